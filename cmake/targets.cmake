@@ -1,0 +1,51 @@
+# Compiler settings and the two helpers that every target of the project is made with.
+
+option(SHIFTWORK_WERROR "Treat compiler warnings as errors" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off $<$<BOOL:${SHIFTWORK_WERROR}>:-Werror>)
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+set(SHIFTWORK_PRECOMPILED
+    <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <span> <string> <string_view>
+    <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# Every .cpp file below the given folders.
+function(collect_sources result)
+  list(TRANSFORM ARGN APPEND /*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A library of the FOLDERS of src/. It can include its own headers and those of SEES and no others, because its
+# include path is a folder of links to just these.
+function(add_layer name)
+  cmake_parse_arguments(LAYER "" "" "FOLDERS;SEES" ${ARGN})
+  set(view ${CMAKE_BINARY_DIR}/include/${name})
+  foreach(folder IN LISTS LAYER_FOLDERS LAYER_SEES)
+    get_filename_component(parent ${view}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC)
+  endforeach()
+
+  list(TRANSFORM LAYER_FOLDERS PREPEND ${CMAKE_SOURCE_DIR}/src/)
+  collect_sources(sources ${LAYER_FOLDERS})
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PRIVATE ${view})
+  target_precompile_headers(${name} PRIVATE ${SHIFTWORK_PRECOMPILED})
+endfunction()

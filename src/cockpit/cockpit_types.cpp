@@ -1,0 +1,3 @@
+#include "cockpit/cockpit_types.h"
+
+void RegisterCockpitTypes(TypeRegistry&) {}

@@ -1,0 +1,3 @@
+#include "economy/economy_types.h"
+
+void RegisterEconomyTypes(TypeRegistry&) {}

@@ -1,0 +1,3 @@
+#include "engine/audio/audio_types.h"
+
+void RegisterAudioTypes(TypeRegistry&) {}

@@ -1,0 +1,13 @@
+#include "engine/engine_types.h"
+
+#include "engine/audio/audio_types.h"
+#include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAudioTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterRenderTypes(types);
+    RegisterUiTypes(types);
+}

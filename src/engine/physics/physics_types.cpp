@@ -1,0 +1,3 @@
+#include "engine/physics/physics_types.h"
+
+void RegisterPhysicsTypes(TypeRegistry&) {}

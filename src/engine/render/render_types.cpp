@@ -1,0 +1,3 @@
+#include "engine/render/render_types.h"
+
+void RegisterRenderTypes(TypeRegistry&) {}

@@ -1,0 +1,3 @@
+#include "engine/ui/ui_types.h"
+
+void RegisterUiTypes(TypeRegistry&) {}

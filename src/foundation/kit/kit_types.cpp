@@ -1,0 +1,3 @@
+#include "foundation/kit/kit_types.h"
+
+void RegisterKitTypes(TypeRegistry&) {}

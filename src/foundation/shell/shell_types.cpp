@@ -1,0 +1,3 @@
+#include "foundation/shell/shell_types.h"
+
+void RegisterShellTypes(TypeRegistry&) {}

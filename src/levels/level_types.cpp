@@ -1,0 +1,3 @@
+#include "levels/level_types.h"
+
+void RegisterLevelTypes(TypeRegistry&) {}

@@ -1,0 +1,3 @@
+#include "presentation/presentation_types.h"
+
+void RegisterPresentationTypes(TypeRegistry&) {}

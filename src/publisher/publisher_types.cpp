@@ -1,0 +1,3 @@
+#include "publisher/publisher_types.h"
+
+void RegisterPublisherTypes(TypeRegistry&) {}

@@ -1,0 +1,3 @@
+#include "vehicles/vehicle_types.h"
+
+void RegisterVehicleTypes(TypeRegistry&) {}
