@@ -281,6 +281,12 @@ std::optional<Value> Parse(std::string_view text, std::string& failure) {
     return std::move(builder.Result());
 }
 
+std::string ValidUtf8(std::string_view text) {
+    std::string valid;
+    AppendValidUtf8(valid, text, false);
+    return valid;
+}
+
 std::string Write(const Value& value, bool pretty) {
     Writer writer(pretty);
     writer.Write(value, 0);

@@ -23,6 +23,9 @@ std::optional<Value> Parse(std::string_view text);
 /// As above; when the text is unreadable, `failure` says where and why, for a log message.
 std::optional<Value> Parse(std::string_view text, std::string& failure);
 
+/// The text as written JSON keeps it: each byte that is not part of well-formed UTF-8 becomes U+FFFD.
+std::string ValidUtf8(std::string_view text);
+
 /// Pretty text puts each entry on a line of its own, indented by two spaces per level.
 std::string Write(const Value& value, bool pretty = false);
 
