@@ -21,8 +21,6 @@
 #include <string_view>
 #include <vector>
 
-class FileSystem;
-
 class Preferences {
 public:
     static constexpr std::string_view FileName = "preferences.json";

@@ -55,15 +55,25 @@ std::string BackupSnapshotOf(const TemporaryFolder& folder) {
     return SnapshotOf(copy);
 }
 
-int CountSaveOperations() {
+// A folder with Before in its file and Older as the backup, and a store on it changed to After, about to save.
+struct ChangedStore {
     TemporaryFolder folder;
-    SaveTwoVersions(folder);
+    LogRecorder log;
     FaultyFileSystem files;
-    Preferences store(folder.Path(), files);
-    ChangeBeforeToAfter(store);
-    files.ResetCount();
-    EXPECT_TRUE(store.Save());
-    return files.Count();
+    std::optional<Preferences> store;
+
+    ChangedStore() {
+        SaveTwoVersions(folder);
+        store.emplace(folder.Path(), files);
+        ChangeBeforeToAfter(*store);
+        files.ResetCount();
+    }
+};
+
+int CountSaveOperations() {
+    ChangedStore changed;
+    EXPECT_TRUE(changed.store->Save());
+    return changed.files.Count();
 }
 
 TEST(PreferenceDurabilityTest, TwoSavesKeepTheLatestAndTheOneBefore) {
@@ -79,17 +89,15 @@ TEST(PreferenceDurabilityTest, AfterAnyFailedOperationTheFileHoldsAStateThatExis
     ASSERT_GE(operations, 8);  // folder, create, write, sync, close, two renames, folder sync
     for (int failing = 0; failing < operations; ++failing) {
         SCOPED_TRACE(fmt::format("operation {} fails", failing));
-        TemporaryFolder folder;
-        SaveTwoVersions(folder);
-        LogRecorder log;
-        FaultyFileSystem files;
-        Preferences store(folder.Path(), files);
-        ChangeBeforeToAfter(store);
-        files.ResetCount();
+        ChangedStore changed;
+        const TemporaryFolder& folder = changed.folder;
+        FaultyFileSystem& files = changed.files;
+        Preferences& store = *changed.store;
         files.FailOperation(failing);
 
         EXPECT_FALSE(store.Save());
-        EXPECT_TRUE(log.Has(Log::Level::Error, "injected failure of " + files.Done()[failing])) << log.All();
+        EXPECT_TRUE(changed.log.Has(Log::Level::Error, "injected failure of " + files.Done()[failing]))
+            << changed.log.All();
         EXPECT_TRUE(store.HasUnsavedChanges());
         EXPECT_THAT(SnapshotOf(folder), AnyOf(Eq(Before), Eq(After)));
         EXPECT_THAT(BackupSnapshotOf(folder), AnyOf(Eq(Older), Eq(Before), Eq(After)));
@@ -107,17 +115,11 @@ TEST(PreferenceDurabilityTest, AGameKilledAtAnyOperationRelaunchesWithAStateThat
     std::set<std::string> recoveredStates;
     for (int killedAt = 0; killedAt < operations; ++killedAt) {
         SCOPED_TRACE(fmt::format("killed at operation {}", killedAt));
-        TemporaryFolder folder;
-        SaveTwoVersions(folder);
-        {
-            LogRecorder log;
-            FaultyFileSystem files;
-            Preferences store(folder.Path(), files);
-            ChangeBeforeToAfter(store);
-            files.ResetCount();
-            files.CrashAtOperation(killedAt);
-            EXPECT_FALSE(store.Save());
-        }
+        ChangedStore killed;
+        const TemporaryFolder& folder = killed.folder;
+        killed.files.CrashAtOperation(killedAt);
+        EXPECT_FALSE(killed.store->Save());
+        killed.store.reset();  // its last save on closing fails too: the game is gone
         // The relaunch finds the torn temporary file, perhaps no main file, and must carry on from what it reads.
         LogRecorder log;
         std::string recovered;
