@@ -1,8 +1,10 @@
-// What the storage tests share: a temporary folder, a log recorder, and a file system that fails on demand.
+// A file system that fails on demand, for the storage tests.
 #pragma once
 
 #include "engine/core/log.h"
 #include "engine/storage/file_system.h"
+#include "support/log_recorder.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,76 +13,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-/// A new empty folder, removed with everything in it at the end.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shiftwork-storage-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        _path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return _path; }
-    std::string operator/(std::string_view name) const { return _path + "/" + std::string(name); }
-
-    void WriteFile(std::string_view name, std::string_view contents) const {
-        std::ofstream(*this / name, std::ios::binary) << contents;
-    }
-    std::string ReadFile(std::string_view name) const {
-        std::ifstream file(*this / name, std::ios::binary);
-        std::ostringstream contents;
-        contents << file.rdbuf();
-        return contents.str();
-    }
-    bool Has(std::string_view name) const { return std::filesystem::exists(*this / name); }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(_path)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    std::string _path;
-};
-
-/// Keeps every warning and error logged while it lives.
-class LogRecorder {
-public:
-    LogRecorder()
-        : _tap([this](Log::Level level, std::string_view message) {
-              if (level != Log::Level::Info) _messages.push_back({level, std::string(message)});
-          }) {}
-
-    int Count(Log::Level level) const {
-        return static_cast<int>(std::count_if(_messages.begin(), _messages.end(),
-                                              [&](const auto& message) { return message.first == level; }));
-    }
-    bool Has(Log::Level level, std::string_view part) const {
-        return std::any_of(_messages.begin(), _messages.end(), [&](const auto& message) {
-            return message.first == level && message.second.find(part) != std::string::npos;
-        });
-    }
-    std::string All() const {
-        std::string all;
-        for (const auto& message : _messages) all += message.second + "\n";
-        return all;
-    }
-    void Clear() { _messages.clear(); }
-
-private:
-    std::vector<std::pair<Log::Level, std::string>> _messages;
-    Log::Tap _tap;
-};
 
 /// The local file system, with faults on demand. Operations that read or change files are numbered from 0 as they
 /// are called; Exists is a question and is not counted. A failed write first writes half of its bytes, as a full
