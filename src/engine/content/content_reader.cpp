@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <unordered_map>
 
@@ -72,8 +73,11 @@ struct ContentReader::Lua {
     static int RunFile(lua_State* lua, const std::string& path) {
         Lua& self = From(lua);
         if (!IsSafePath(path)) return luaL_error(lua, "\"%s\" is not a content path", path.c_str());
-        const std::string file = (self.folder / (path + ".lua")).string();
-        if (luaL_loadfilex(lua, file.c_str(), "t") != LUA_OK) return lua_error(lua);
+        std::ifstream file(self.folder / (path + ".lua"), std::ios::binary);
+        if (!file) return luaL_error(lua, "no file content/%s.lua", path.c_str());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::string chunk = "=content/" + path + ".lua";
+        if (luaL_loadbufferx(lua, text.data(), text.size(), chunk.c_str(), "t") != LUA_OK) return lua_error(lua);
         lua_newtable(lua);  // the file's own globals
         lua_newtable(lua);
         lua_getfield(lua, LUA_REGISTRYINDEX, SandboxKey);
@@ -290,7 +294,9 @@ std::optional<Value> ContentReader::Read(std::string_view path) {
     lua_pushcfunction(lua, [](lua_State* inner) { return Lua::RunFile(inner, lua_tostring(inner, 1)); });
     lua_pushstring(lua, name.c_str());
     if (lua_pcall(lua, 1, 1, 0) != LUA_OK) {
-        Log::Error("content/{}.lua: {}", name, lua_tostring(lua, -1) ? lua_tostring(lua, -1) : "failed");
+        // Lua's message names the file and line already.
+        const char* message = lua_tostring(lua, -1);
+        Log::Error("{}", message ? message : fmt::format("content/{}.lua: failed", name));
         lua_settop(lua, top);
         return std::nullopt;
     }

@@ -131,6 +131,10 @@ bool ReadColor(const Value& value, Color& out, ReadContext& context) {
         return true;
     }
     Vec4 rgba;
+    if (!value.IsList() || value.AsList().size() != 4) {
+        context.Fail("expected a colour: a hex text, or a list of three or four numbers");
+        return false;
+    }
     if (!ReadFloats(value, &rgba[0], 4, context)) return false;
     out = {rgba.r, rgba.g, rgba.b, rgba.a};
     return true;
@@ -142,8 +146,11 @@ Object* ReadReference(const Value& value, const TypeInfo& expected, ReadContext&
         object = context.LoadAsset(value.AsString(), expected);
         if (!object) context.Fail("no {} at \"{}\"", expected.Name(), value.AsString());
     } else if (value.IsRecord()) {
+        const int failuresBefore = context.Failures();
         object = context.ResolveReference(value.AsRecord(), expected);
-        if (!object) context.Fail("refers to something that is not a {}", expected.Name());
+        if (!object && context.Failures() == failuresBefore) {
+            context.Fail("refers to something that is not a {}", expected.Name());
+        }
     } else {
         WrongKind(value, "a reference or an asset path", context);
     }

@@ -28,6 +28,7 @@
 #include "engine/content/data_context.h"
 #include "engine/content/type_info.h"
 #include "engine/content/value.h"
+#include "engine/content/wired_event.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -84,6 +85,10 @@ const TypeInfo& DescribedTypeOf();
 
 template <class M>
 struct Codec;
+template <class M>
+void CopyValue(const M& from, M& to, const CopyContext& context);
+template <class M>
+bool EqualValues(const M& a, const M& b);
 
 namespace FieldDetail {
 bool ReadRecordFields(const TypeInfo& type, void* record, const Value& value, ReadContext& context);
@@ -153,7 +158,7 @@ template <class M>
 requires std::is_enum_v<M>
 struct Codec<M> {
     static bool Read(const Value& value, M& out, ReadContext& context) {
-        int64_t read;
+        int64_t read = static_cast<int64_t>(out);
         if (!FieldDetail::ReadEnum(TypeOf<M>(), value, read, context)) return false;
         out = static_cast<M>(read);
         return true;
@@ -384,6 +389,69 @@ struct Codec<Ref<M>> {
     }
     static bool Equal(const Ref<M>& a, const Ref<M>& b) { return a == b; }
     static bool IsWritten(const WriteContext&) { return false; }
+};
+
+/// Raw data, kept as it was written.
+template <>
+struct Codec<Value> {
+    static bool Read(const Value& value, Value& out, ReadContext&) {
+        out = value;
+        return true;
+    }
+    static Value Write(const Value& value, const WriteContext&) { return value; }
+};
+
+/// Designer data only: a list of `call(target, "Method", argument)`, checked against the target's methods.
+template <>
+struct Codec<WiredEvent> {
+    static bool Read(const Value& value, WiredEvent& out, ReadContext& context) {
+        if (!context.IsContent() || value.IsNull()) return true;
+        if (!value.IsList()) return FieldDetail::WrongKind(value, "a list of call(...)", context), false;
+        out.bindings.clear();
+        bool ok = true;
+        for (size_t i = 0; i < value.AsList().size(); ++i) {
+            ReadContext::FieldScope scope(context, fmt::format("[{}]", i + 1));
+            const Value& call = value.AsList()[i];
+            if (!call.IsRecord() || call.AsRecord().type != "@call") {
+                FieldDetail::WrongKind(call, "call(target, \"Method\", argument)", context);
+                ok = false;
+                continue;
+            }
+            WiredEvent::Binding binding{nullptr, call["method"].IsString() ? call["method"].AsString() : "",
+                                        call["argument"]};
+            Object* target = FieldDetail::ReadReference(call["target"], TypeOf<Object>(), context);
+            if (!target) {
+                ok = false;
+                continue;
+            }
+            if (!target->Type().FindMethod(binding.method)) {
+                context.Fail("{} has no method {} that data may call", target->Type().Name(), binding.method);
+                ok = false;
+                continue;
+            }
+            binding.target = target;
+            out.bindings.push_back(std::move(binding));
+        }
+        return ok;
+    }
+    static Value Write(const WiredEvent&, const WriteContext&) { return Value(); }
+    static bool IsWritten(const WriteContext&) { return false; }
+    static void Copy(const WiredEvent& from, WiredEvent& to, const CopyContext& context) {
+        to.bindings = from.bindings;
+        for (WiredEvent::Binding& binding : to.bindings) {
+            if (Object* target = binding.target.Get()) binding.target = context.Remap(target);
+        }
+    }
+    static bool Equal(const WiredEvent& a, const WiredEvent& b) {
+        if (a.bindings.size() != b.bindings.size()) return false;
+        for (size_t i = 0; i < a.bindings.size(); ++i) {
+            if (!(a.bindings[i].method == b.bindings[i].method) ||
+                !(a.bindings[i].argument == b.bindings[i].argument)) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 template <class M>

@@ -196,6 +196,8 @@ Object* ObjectBuilder::ResolveReference(const Value::Record& reference, const Ty
 }
 
 Object* ObjectBuilder::LoadAsset(std::string_view path, const TypeInfo& expected) {
+    // A missing file is this file's fault, and the message says which field named it.
+    if (!_world.Assets().FindLoaded(path) && !_world.Assets().Reader().Exists(path)) return nullptr;
     return _world.Assets().Load(path, expected);
 }
 

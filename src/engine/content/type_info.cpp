@@ -1,10 +1,29 @@
 #include "engine/content/type_info.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 #include "engine/content/fields.h"
 #include "engine/content/type_registry.h"
 #include "engine/core/log.h"
 
-TypeInfo::TypeInfo(const std::type_info& native) : _native(native) {}
+namespace {
+
+/// The compiler's name of a type that was never registered, readable and without namespaces.
+std::string ReadableName(const std::type_info& native) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(native.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : native.name();
+    std::free(demangled);
+    const size_t templateStart = name.find('<');
+    const size_t lastColon = name.rfind("::", templateStart);
+    return lastColon == std::string::npos ? name : name.substr(lastColon + 2);
+}
+
+}  // namespace
+
+TypeInfo::TypeInfo(const std::type_info& native) : _native(native), _name(ReadableName(native)) {}
 
 TypeInfo::~TypeInfo() = default;
 

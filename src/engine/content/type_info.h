@@ -67,7 +67,7 @@ private:
     friend const TypeInfo& DescribedTypeOf();
 
     const std::type_info& _native;
-    std::string _name = _native.name();
+    std::string _name;
     TypeKind _kind = TypeKind::Record;
     const TypeInfo* _base = nullptr;
     bool _registered = false;

@@ -29,6 +29,10 @@ bool SameTree(const SceneObject& a, const SceneObject& b) {
 
 }  // namespace
 
+void Template::Describe(Fields<Template>& fields) {
+    fields.Inherit<Asset>();
+}
+
 bool Template::Equals(const Template& other) const {
     return SameTree(*_root, *other._root);
 }

@@ -7,6 +7,8 @@
 
 class Template final : public Asset {
 public:
+    static void Describe(Fields<Template>& fields);
+
     SceneObject& Root() const { return *_root; }
     /// A component of the root.
     template <class T>
