@@ -272,7 +272,7 @@ bool ContentReader::Exists(std::string_view path) const {
 
 std::vector<std::string> ContentReader::List(std::string_view folder) const {
     std::vector<std::string> paths;
-    if (!IsSafePath(folder)) return paths;
+    if (!folder.empty() && !IsSafePath(folder)) return paths;
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder / folder, error)) {
         if (entry.path().extension() != ".lua") continue;
