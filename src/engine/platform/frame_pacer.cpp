@@ -17,7 +17,8 @@ float FramePacer::WaitForNextFrame() {
         return 0;
     }
     if (_targetRate > 0) {
-        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / _targetRate));
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / _targetRate));
         _due += period;
         // More than a frame behind: start the schedule again rather than rush to catch up.
         if (_due < now - period) _due = now;

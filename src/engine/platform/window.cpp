@@ -254,8 +254,7 @@ void Window::PollEvents(PlatformEventQueue& queue) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const Vec2 position =
-                    state.ToGame(Vec2(event.tfinger.x, event.tfinger.y) * Vec2(state.DrawableSize()));
+                const Vec2 position = state.ToGame(Vec2(event.tfinger.x, event.tfinger.y) * Vec2(state.DrawableSize()));
                 auto found = state.fingers.find(event.tfinger.fingerId);
                 if (event.type == SDL_FINGERDOWN) {
                     if (found != state.fingers.end()) break;

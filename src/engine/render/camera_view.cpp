@@ -14,7 +14,8 @@ Vec4 CameraView::PixelViewport(Vec2Int targetSize) const {
 Mat4 CameraView::ProjectionMatrix(Vec2Int targetSize) const {
     const Vec4 pixels = PixelViewport(targetSize);
     const float aspect = pixels.w > 0 ? pixels.z / pixels.w : 1;
-    const float halfHeight = orthographic ? orthographicSize : nearPlane * std::tan(fieldOfView * 0.5f * DegreesToRadians);
+    const float halfHeight =
+        orthographic ? orthographicSize : nearPlane * std::tan(fieldOfView * 0.5f * DegreesToRadians);
     const float halfWidth = halfHeight * aspect;
     const float x = lensShift.x * 2 * halfWidth, y = lensShift.y * 2 * halfHeight;
     if (orthographic)

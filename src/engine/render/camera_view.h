@@ -28,10 +28,10 @@ enum class CameraClear {
 struct CameraView {
     Pose pose;
     bool orthographic = false;
-    float fieldOfView = 50;  // vertical, degrees
+    float fieldOfView = 50;      // vertical, degrees
     float orthographicSize = 5;  // half the visible height, m
-    float nearPlane = 0.3f;   // m
-    float farPlane = 1000;    // m
+    float nearPlane = 0.3f;      // m
+    float farPlane = 1000;       // m
     /// Shifts the picture by this share of its size, without turning the camera (a dashboard seen off-axis).
     Vec2 lensShift{0};
     /// The part of the target drawn into, as shares of it, origin top left.

@@ -5,8 +5,8 @@
 namespace {
 
 constexpr std::array<const char*, static_cast<size_t>(EngineUniform::Count)> EngineUniformNames = {
-    "uModel",     "uNormalMatrix", "uViewProjection", "uEye",         "uSunDirection", "uSunColor",  "uAmbientSky",
-    "uAmbientGround", "uWallShade", "uFogColor",      "uFogRange",    "uShadowMatrix", "uShadowParams", "uShadowMap"};
+    "uModel",         "uNormalMatrix", "uViewProjection", "uEye",      "uSunDirection", "uSunColor",     "uAmbientSky",
+    "uAmbientGround", "uWallShade",    "uFogColor",       "uFogRange", "uShadowMatrix", "uShadowParams", "uShadowMap"};
 
 constexpr const char* UniformDeclarations = R"(
 uniform mat4 uModel, uViewProjection, uShadowMatrix;

@@ -15,7 +15,8 @@ Color Image::At(int x, int y) const {
 }
 
 bool SavePng(const Image& image, const std::string& path) {
-    if (image.IsEmpty() || !stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
+    if (image.IsEmpty() ||
+        !stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
         Log::Warning("Could not write the picture {}", path);
         return false;
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
 #include <glm/ext/vector_uint4_sized.hpp>
+#include "engine/core/color.h"
 
 #include "engine/core/math.h"
 

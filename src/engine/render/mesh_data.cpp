@@ -51,7 +51,8 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
         const SubMesh part = other.GetSubMesh(s);
         if (other.SubMeshCount() > 1 || !subMeshes.empty()) BeginSubMesh();
         for (uint32_t i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
-            const uint32_t a = base + other.indices[i], b = base + other.indices[i + 1], c = base + other.indices[i + 2];
+            const uint32_t a = base + other.indices[i], b = base + other.indices[i + 1],
+                           c = base + other.indices[i + 2];
             mirrored ? AddTriangle(a, c, b) : AddTriangle(a, b, c);
         }
     }

@@ -71,8 +71,10 @@ RenderSettings Renderer::Backend::Resolve(const RenderSettings& settings) const 
     RenderSettings resolved = settings;
     ShadowSettings& shadows = resolved.shadows;
     // The cheap path measured fastest on a software rasteriser: one tap from a kept map, and FXAA.
-    if (shadows.quality == ShadowQuality::Auto) shadows.quality = software ? ShadowQuality::OneTap : ShadowQuality::FourTaps;
-    if (shadows.caching == ShadowCaching::Auto) shadows.caching = software ? ShadowCaching::Cached : ShadowCaching::Live;
+    if (shadows.quality == ShadowQuality::Auto)
+        shadows.quality = software ? ShadowQuality::OneTap : ShadowQuality::FourTaps;
+    if (shadows.caching == ShadowCaching::Auto)
+        shadows.caching = software ? ShadowCaching::Cached : ShadowCaching::Live;
     if (resolved.antiAliasing == AntiAliasing::Auto) resolved.antiAliasing = AntiAliasing::Fxaa;
     shadows.resolution = Clamp(shadows.resolution, 16, 4096);
     return resolved;
@@ -295,7 +297,9 @@ void Renderer::Backend::UseProgram(const GlProgram& program) {
     const auto vector3 = [&](EngineUniform uniform, const Vec3& value) {
         if (program.Location(uniform) >= 0) glUniform3fv(program.Location(uniform), 1, glm::value_ptr(value));
     };
-    const auto color3 = [&](EngineUniform uniform, const Color& value) { vector3(uniform, {value.r, value.g, value.b}); };
+    const auto color3 = [&](EngineUniform uniform, const Color& value) {
+        vector3(uniform, {value.r, value.g, value.b});
+    };
     glUniformMatrix4fv(program.Location(EngineUniform::ViewProjection), 1, GL_FALSE,
                        glm::value_ptr(pass.viewProjection));
     vector3(EngineUniform::Eye, pass.eye);
@@ -353,7 +357,8 @@ void Renderer::Backend::ApplyState(const RenderState& wanted, bool mirroredWindi
     stateKnown = true;
 }
 
-void Renderer::Backend::ApplyProperties(const GlProgram& program, const Material& material, const PropertyBlock* block) {
+void Renderer::Backend::ApplyProperties(const GlProgram& program, const Material& material,
+                                        const PropertyBlock* block) {
     if (boundMaterial == &material && boundBlock == block) return;
     for (const GlProgram::Property& property : program.properties) {
         const MaterialValue* value = block ? block->Find(property.name) : nullptr;
@@ -377,7 +382,8 @@ void Renderer::Backend::Draw(const DrawEntry& entry) {
         const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(item.world)));
         glUniformMatrix3fv(program.Location(EngineUniform::NormalMatrix), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     }
-    const MeshData::SubMesh part = entry.mesh->parts[Clamp(item.subMesh, 0, static_cast<int>(entry.mesh->parts.size()) - 1)];
+    const MeshData::SubMesh part =
+        entry.mesh->parts[Clamp(item.subMesh, 0, static_cast<int>(entry.mesh->parts.size()) - 1)];
     if (part.indexCount == 0) return;
     glBindVertexArray(entry.mesh->vertexArray);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,

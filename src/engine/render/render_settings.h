@@ -26,10 +26,10 @@ enum class AntiAliasing { Auto, None, Fxaa };
 struct ShadowSettings {
     ShadowQuality quality = ShadowQuality::Auto;
     ShadowCaching caching = ShadowCaching::Auto;
-    int resolution = 2048;       // texels per side
-    float distance = 40;         // half the width of the shadowed area, m; its depth is three quarters of that
-    float softness = 0.8f;       // spread of the four taps, texels
-    float normalOffset = 1.1f;   // receivers are pushed out along their normal by this many texels
+    int resolution = 2048;      // texels per side
+    float distance = 40;        // half the width of the shadowed area, m; its depth is three quarters of that
+    float softness = 0.8f;      // spread of the four taps, texels
+    float normalOffset = 1.1f;  // receivers are pushed out along their normal by this many texels
 };
 
 struct RenderSettings {

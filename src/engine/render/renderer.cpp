@@ -65,8 +65,10 @@ Renderer::Renderer(bool drawing) : _backend(std::make_unique<Backend>()) {
     Backend& b = *_backend;
     b.renderer = this;
     b.drawing = drawing;
-    for (auto [name, define] : {std::pair{Material::Matte, "KIND_MATTE"}, {Material::Gloss, "KIND_GLOSS"},
-                                {Material::Glass, "KIND_GLASS"}, {Material::Unlit, "KIND_UNLIT"}})
+    for (auto [name, define] : {std::pair{Material::Matte, "KIND_MATTE"},
+                                {Material::Gloss, "KIND_GLOSS"},
+                                {Material::Glass, "KIND_GLASS"},
+                                {Material::Unlit, "KIND_UNLIT"}})
         b.shaders[std::string(name)] = LitShader(define);
     if (!drawing) return;
     const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -95,7 +97,8 @@ Renderer::~Renderer() {
     for (auto& [key, program] : b.programs) glDeleteProgram(program.id);
     for (const GlProgram* program : {&b.shadowCaster, &b.sky, &b.fxaa}) glDeleteProgram(program->id);
     for (ShadowMap& map : b.shadowMaps) {
-        const GLuint textures[] = {map.texture, map.cacheTexture}, framebuffers[] = {map.framebuffer, map.cacheFramebuffer};
+        const GLuint textures[] = {map.texture, map.cacheTexture},
+                     framebuffers[] = {map.framebuffer, map.cacheFramebuffer};
         glDeleteTextures(2, textures);
         glDeleteFramebuffers(2, framebuffers);
     }

@@ -72,10 +72,12 @@ const ShadowMap* Renderer::Backend::RenderShadow(size_t lightIndex, const Direct
     const Vec3 focus = Focus(camera, light, settings.distance);
     const Vec2 texelSize(2 * halfWidth / resolution, 2 * halfHeight / resolution);
     const Vec3 center = right * (std::round(glm::dot(focus, right) / texelSize.x) * texelSize.x) +
-                        up * (std::round(glm::dot(focus, up) / texelSize.y) * texelSize.y) + ahead * glm::dot(focus, ahead);
+                        up * (std::round(glm::dot(focus, up) / texelSize.y) * texelSize.y) +
+                        ahead * glm::dot(focus, ahead);
     const Mat4 view = glm::inverse(ComposeMatrix(center, rotation, Vec3(1)));
-    map.matrix = glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, -2 * settings.distance,
-                                 2 * settings.distance) * view;
+    map.matrix =
+        glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, -2 * settings.distance, 2 * settings.distance) *
+        view;
     map.texel = std::max(texelSize.x, texelSize.y);
 
     const Frustum frustum = Frustum::FromMatrix(map.matrix);

@@ -2,10 +2,11 @@
 
 void IcosphereShape::Build(MeshBuilder& builder) const {
     const float t = 1.618034f;
-    const Vec3 corners[] = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
-                            {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
-    constexpr int Faces[] = {0, 11, 5, 0, 5, 1, 0, 1, 7, 0, 7, 10, 0, 10, 11, 1, 5, 9, 5, 11, 4, 11, 10, 2, 10, 7, 6, 7, 1, 8,
-                             3, 9, 4, 3, 4, 2, 3, 2, 6, 3, 6, 8, 3, 8, 9, 4, 9, 5, 2, 4, 11, 6, 2, 10, 8, 6, 7, 9, 8, 1};
+    const Vec3 corners[] = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                            {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+    constexpr int Faces[] = {0, 11, 5,  0, 5,  1, 0, 1, 7, 0, 7,  10, 0, 10, 11, 1, 5, 9, 5, 11,
+                             4, 11, 10, 2, 10, 7, 6, 7, 1, 8, 3,  9,  4, 3,  4,  2, 3, 2, 6, 3,
+                             6, 8,  3,  8, 9,  4, 9, 5, 2, 4, 11, 6,  2, 10, 8,  6, 7, 9, 8, 1};
     std::vector<Vec3> points;
     for (int index : Faces) points.push_back(Normalized(corners[index]));
     for (int level = 0; level < std::clamp(subdivisions, 0, 5); ++level) {
@@ -29,7 +30,8 @@ void IcosphereShape::Build(MeshBuilder& builder) const {
             vertex[k] = {center + q * radius * lump, Normalized(q / safeRadius), shade};
         }
         if (jitter > 0) {
-            const Vec3 facet = Normalized(glm::cross(vertex[1].position - vertex[0].position, vertex[2].position - vertex[0].position));
+            const Vec3 facet = Normalized(
+                glm::cross(vertex[1].position - vertex[0].position, vertex[2].position - vertex[0].position));
             for (ShapeVertex& corner : vertex) corner.normal = glm::dot(facet, corner.normal) < 0 ? -facet : facet;
         }
         builder.Triangle(vertex[0], vertex[1], vertex[2]);

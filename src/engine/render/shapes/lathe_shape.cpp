@@ -18,9 +18,10 @@ void LatheShape::Build(MeshBuilder& builder) const {
             const auto vertex = [&](int point, int around, Vec2 normal) {
                 const float angle = float(around % segments) * 2 * Pi / segments;
                 const float facing = smooth ? angle : (k + 0.5f) * 2 * Pi / segments;
-                return ShapeVertex{{profile[point].x * std::cos(angle), profile[point].y, profile[point].x * std::sin(angle)},
-                                   {normal.x * std::cos(facing), normal.y, normal.x * std::sin(facing)},
-                                   color};
+                return ShapeVertex{
+                    {profile[point].x * std::cos(angle), profile[point].y, profile[point].x * std::sin(angle)},
+                    {normal.x * std::cos(facing), normal.y, normal.x * std::sin(facing)},
+                    color};
             };
             const Vec2 lower = shared(i, i - 1), upper = shared(i, i + 1);
             builder.Quad(vertex(i, k, lower), vertex(i, k + 1, lower), vertex(i + 1, k + 1, upper),

@@ -10,7 +10,8 @@ std::vector<Vec2> RoundCorners(const std::vector<Vec3>& points, int segments) {
             outline.push_back(corner);
             continue;
         }
-        const Vec2 from = corner + Normalized(previous - corner) * std::min(radius, glm::distance(previous, corner) * 0.49f);
+        const Vec2 from =
+            corner + Normalized(previous - corner) * std::min(radius, glm::distance(previous, corner) * 0.49f);
         const Vec2 to = corner + Normalized(next - corner) * std::min(radius, glm::distance(next, corner) * 0.49f);
         // A rational quadratic through the corner: rounder than a plain one, close to a circle's arc.
         for (int k = 0; k <= segments; ++k) {
@@ -73,7 +74,8 @@ void ProfileShape::Build(MeshBuilder& builder) const {
             ShapeVertex corners[3];
             for (int k = 0; k < 3; ++k) {
                 const Vec2 r = inset[triangles[t + k]];
-                corners[k] = {{offset + side * width / 2 * widthAt(r.y), r.y, r.x}, {side, taper * width / 2, 0}, color};
+                corners[k] = {
+                    {offset + side * width / 2 * widthAt(r.y), r.y, r.x}, {side, taper * width / 2, 0}, color};
             }
             builder.Triangle(corners[0], corners[1], corners[2]);
         }

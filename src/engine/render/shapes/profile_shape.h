@@ -11,10 +11,10 @@
 struct ProfileShape {
     /// x: forward (z), y: up, z: corner radius.
     std::vector<Vec3> points;
-    float width = 1;        // m across x
-    float offset = 0;       // m, centre of the extrusion on x
-    float bevel = 0;        // m
-    float taper = 0;        // share of the width lost per metre of height above the lowest point
+    float width = 1;   // m across x
+    float offset = 0;  // m, centre of the extrusion on x
+    float bevel = 0;   // m
+    float taper = 0;   // share of the width lost per metre of height above the lowest point
     int cornerSegments = 3;
     Color color;
 
