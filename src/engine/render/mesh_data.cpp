@@ -60,6 +60,26 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
         subMeshes.back().indexCount = static_cast<uint32_t>(indices.size()) - subMeshes.back().firstIndex;
 }
 
+void MeshData::AppendSubMesh(const MeshData& other, int subMesh, const Mat4& transform) {
+    const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(transform)));
+    const bool mirrored = glm::determinant(Mat3(transform)) < 0;
+    const SubMesh part = other.GetSubMesh(subMesh);
+    std::vector<uint32_t> remap(other.positions.size(), UINT32_MAX);
+    const auto vertex = [&](uint32_t index) {
+        if (remap[index] == UINT32_MAX)
+            remap[index] =
+                AddVertex(Vec3(transform * Vec4(other.positions[index], 1)),
+                          Normalized(normalMatrix * other.normals[index]), other.colors[index], other.uvs[index]);
+        return remap[index];
+    };
+    for (uint32_t i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
+        const uint32_t a = vertex(other.indices[i]), b = vertex(other.indices[i + 1]), c = vertex(other.indices[i + 2]);
+        mirrored ? AddTriangle(a, c, b) : AddTriangle(a, b, c);
+    }
+    if (!subMeshes.empty())
+        subMeshes.back().indexCount = static_cast<uint32_t>(indices.size()) - subMeshes.back().firstIndex;
+}
+
 std::string MeshData::Problem() const {
     const size_t count = positions.size();
     if (normals.size() != count || colors.size() != count || uvs.size() != count)

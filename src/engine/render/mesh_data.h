@@ -40,6 +40,9 @@ struct MeshData {
     /// Appends all of `other`, moved by `transform`; sub-meshes are kept. A mirroring transform keeps faces facing
     /// out.
     void Append(const MeshData& other, const Mat4& transform = Mat4(1));
+    /// Appends one sub-mesh of `other` and only the vertices it uses, moved by `transform`, into the current
+    /// sub-mesh.
+    void AppendSubMesh(const MeshData& other, int subMesh, const Mat4& transform);
 
     /// Empty when consistent, else what is wrong (attribute lists of unequal length, indices out of range).
     std::string Problem() const;
