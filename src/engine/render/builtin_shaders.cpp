@@ -8,7 +8,7 @@ namespace {
 constexpr const char* LitVertex = R"(
 uniform vec4 color;
 out vec3 vAmbient, vDiffuse, vShadow, vNormal, vToEye, vWorld;
-out float vFog, vAlpha;
+out float vFog, vAlpha, vWall;
 out vec2 vUv;
 void main() {
     vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
@@ -19,11 +19,12 @@ void main() {
 #ifdef KIND_UNLIT
     vAmbient = albedo;
     vDiffuse = vec3(0.0);
+    vWall = 0.0;
 #else
-    float wall = uWallShade.y > 0.0 ? mix(uWallShade.x, 1.0, smoothstep(0.0, uWallShade.y, world.y)) : 1.0;
-    float occlusion = mix(1.0, wall, 1.0 - max(n.y, 0.0));
-    vAmbient = albedo * mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * occlusion;
+    vAmbient = albedo * mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vDiffuse = albedo * uSunColor * max(dot(n, uSunDirection), 0.0);
+    // How much of a wall this is: the foot darkening is worked out per pixel, as walls have few vertices.
+    vWall = uWallShade.y > 0.0 ? 1.0 - max(n.y, 0.0) : 0.0;
 #endif
     vShadow = (uShadowMatrix * vec4(world + n * uShadowParams.x, 1.0)).xyz * 0.5 + 0.5;
     vShadow.z -= 0.0004;
@@ -42,11 +43,12 @@ uniform vec4 tint;
 uniform sampler2D mainTexture;
 #endif
 in vec3 vAmbient, vDiffuse, vShadow, vNormal, vToEye, vWorld;
-in float vFog, vAlpha;
+in float vFog, vAlpha, vWall;
 in vec2 vUv;
 out vec4 fragColor;
 void main() {
     float lit = 1.0;
+    float foot = mix(uWallShade.x, 1.0, smoothstep(0.0, max(uWallShade.y, 0.001), vWorld.y));
 #if SHADOW_TAPS == 1
     lit = texture(uShadowMap, vShadow);
 #elif SHADOW_TAPS == 4
@@ -54,7 +56,7 @@ void main() {
     lit = 0.25 * (texture(uShadowMap, vShadow + vec3(t, 0.4 * t, 0.0)) + texture(uShadowMap, vShadow + vec3(-0.4 * t, t, 0.0)) +
                   texture(uShadowMap, vShadow + vec3(-t, -0.4 * t, 0.0)) + texture(uShadowMap, vShadow + vec3(0.4 * t, -t, 0.0)));
 #endif
-    vec3 c = vAmbient + vDiffuse * lit;
+    vec3 c = vAmbient * mix(1.0, foot, vWall) + vDiffuse * lit;
 #if defined(KIND_GLOSS) || defined(KIND_GLASS)
     vec3 n = normalize(vNormal), e = normalize(vToEye);
     float h = max(dot(n, normalize(e + uSunDirection)), 0.0), rim = 1.0 - max(dot(n, e), 0.0);

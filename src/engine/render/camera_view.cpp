@@ -20,7 +20,17 @@ Mat4 CameraView::ProjectionMatrix(Vec2Int targetSize) const {
     const float x = lensShift.x * 2 * halfWidth, y = lensShift.y * 2 * halfHeight;
     if (orthographic)
         return glm::orthoLH_NO(-halfWidth + x, halfWidth + x, -halfHeight + y, halfHeight + y, nearPlane, farPlane);
-    return glm::frustumLH_NO(-halfWidth + x, halfWidth + x, -halfHeight + y, halfHeight + y, nearPlane, farPlane);
+    // Written out: the off-centre terms must change sign with the handedness, as w is +z here.
+    const float left = -halfWidth + x, right = halfWidth + x, bottom = -halfHeight + y, top = halfHeight + y;
+    Mat4 projection(0);
+    projection[0][0] = 2 * nearPlane / (right - left);
+    projection[1][1] = 2 * nearPlane / (top - bottom);
+    projection[2][0] = -(right + left) / (right - left);
+    projection[2][1] = -(top + bottom) / (top - bottom);
+    projection[2][2] = (farPlane + nearPlane) / (farPlane - nearPlane);
+    projection[2][3] = 1;
+    projection[3][2] = -2 * farPlane * nearPlane / (farPlane - nearPlane);
+    return projection;
 }
 
 Ray CameraView::ScreenPointToRay(Vec2 screenPoint, Vec2Int targetSize) const {

@@ -310,6 +310,10 @@ void Renderer::DrawNow(const RenderItem& item) {
     if (program) b.Draw({&item, mesh, program});
 }
 
+void Renderer::Finish() {
+    if (_backend->drawing) glFinish();
+}
+
 Image Renderer::ReadPixels(RenderTargetHandle target) const {
     const Backend& b = *_backend;
     if (!b.drawing) return {};

@@ -87,6 +87,8 @@ public:
     void DrawNow(const RenderItem& item);
 
     const FrameStats& LastFrameStats() const { return _stats; }
+    /// Waits until the GPU has drawn everything asked of it, for measurements.
+    void Finish();
 
     /// The target's pixels (the game viewport of the screen for an empty handle), top row first. Empty without
     /// drawing.

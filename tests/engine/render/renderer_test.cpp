@@ -177,6 +177,16 @@ TEST_F(RendererTest, ScreenRaysHitWhatIsDrawnThere) {
     EXPECT_NEAR(glm::distance(ray.PointAt(glm::distance(ray.origin, target)), target), 0, 1e-3f);
     EXPECT_GT(screen.z, 0);
 
+    // A lens shift moves the view without turning it: upwards shows more above, so what was centred sinks.
+    for (bool orthographic : {false, true}) {
+        CameraView shifted = FlatCamera();
+        shifted.orthographic = orthographic;
+        shifted.lensShift = {0.1f, 0.25f};
+        const Vec3 centre = shifted.WorldToScreenPoint({0, 0, 5}, Size);
+        EXPECT_NEAR(centre.x, Size.x * 0.4f, 1e-3f);
+        EXPECT_NEAR(centre.y, Size.y * 0.75f, 1e-3f);
+    }
+
     Material material = UnlitMaterial();
     material.State().cull = CullMode::Off;
     RenderItem marker = Item(Square(Color::FromHex(0xFF0000), 0.5f), material, target);
@@ -229,6 +239,45 @@ TEST_F(RendererTest, SunShadowsDarkenTheGroundAndTheKeptMapMatchesTheLiveOne) {
     EXPECT_EQ(live.pixels, kept.pixels);
     EXPECT_EQ(kept.pixels, keptAgain.pixels);
     EXPECT_GT(renderer->LastFrameStats().shadowDraws, 0);
+
+    // On a software rasteriser the automatic choice is the kept map: once drawn, still casters cost nothing.
+    ASSERT_TRUE(renderer->IsSoftwareDriver()) << "these tests run on Mesa's software driver";
+    const Image automatic = draw(ShadowQuality::Auto, ShadowCaching::Auto);
+    EXPECT_EQ(automatic.pixels, kept.pixels);
+    EXPECT_EQ(renderer->LastFrameStats().shadowDraws, 0);
+}
+
+TEST_F(RendererTest, MeshesChangeAtRunTimeUnderTheSameHandle) {
+    Material material = UnlitMaterial();
+    const MeshHandle square = Square(Color::FromHex(0xFF0000));
+    renderer->AddCamera(FlatCamera());
+    renderer->Submit(Item(square, material));
+    EXPECT_THAT(Center(Draw()), NearColor(Red, 2));
+    MeshData green;
+    MeshBuilder builder(green);
+    PolygonShape{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, Vec3(0), Color::FromHex(0x00FF00)}.Build(builder);
+    renderer->UpdateMesh(square, green);
+    renderer->AddCamera(FlatCamera());
+    renderer->Submit(Item(square, material));
+    EXPECT_THAT(Center(Draw()), NearColor(Green, 2));
+}
+
+TEST_F(RendererTest, WallsDarkenTowardsTheirFoot) {
+    MeshData wall;
+    MeshBuilder builder(wall);
+    BoxShape{{0, 1.5f, 0}, {3, 3, 0.2f}, 0, Colors::White}.Build(builder);
+    Material matte;
+    CameraView camera = FlatCamera();
+    camera.pose.position = {0, 1.5f, -10};
+    renderer->AddCamera(camera);
+    renderer->Submit(Item(renderer->CreateMesh(wall), matte));
+    const Image image = Draw();
+    const auto red = [&](float height) { return image.Bytes(Size.x / 2, int(Size.y * (1.5f + 2 - height) / 4)).r; };
+    EXPECT_LT(red(0.1f), red(1.0f));
+    EXPECT_LT(red(1.0f), red(1.45f));
+    EXPECT_EQ(red(1.8f), red(2.8f)) << "full ambient light above 1.5 m";
+    // At the foot, ambient light falls to 66%: sqrt(0.66) of the colour.
+    EXPECT_NEAR(red(0.02f) / float(red(2.8f)), std::sqrt(0.66f), 0.03f);
 }
 
 TEST_F(RendererTest, FogFadesFarSurfacesTowardsTheFogColour) {
