@@ -130,6 +130,9 @@ struct Renderer::Backend {
                                   const ShadowSettings& settings, bool cached);
 };
 
+/// An RGBA8 colour texture with a depth and stencil buffer behind one framebuffer; false when incomplete.
+bool MakeColorTarget(Vec2Int size, GLuint& texture, GLuint& depthStencil, GLuint& framebuffer);
+
 /// Sets the uniform from a material value, converting where the types allow; null sets zero.
 void SetUniform(const GlProgram::Property& property, const MaterialValue* value,
                 const std::unordered_map<uint32_t, GpuTexture>& textures);
