@@ -1,5 +1,7 @@
 #include "engine/platform/data_folder.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 std::string PlatformDataFolder() {
@@ -15,4 +17,11 @@ std::string PlatformDataFolder() {
     std::string base = home && home[0] ? home : ".";
     if (base.back() != '/') base += '/';
     return base + ".local/share/" + GameFolder;
+}
+
+std::string ProgramFolder() {
+    char* base = SDL_GetBasePath();
+    std::string folder = base ? base : "./";
+    SDL_free(base);
+    return folder;
 }

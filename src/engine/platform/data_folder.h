@@ -5,3 +5,6 @@
 #include <string>
 
 std::string PlatformDataFolder();
+
+/// The folder that holds the running program, ending in a slash; the game's content/ lies beside it.
+std::string ProgramFolder();

@@ -4,6 +4,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/content/type_registry.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/asset_library.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -48,7 +49,7 @@ World::World(WorldOptions options)
     RegisterSceneTypes(*_types);
     if (_options.registerTypes) _options.registerTypes(*_types);
     if (_options.contentFolder.empty()) _options.contentFolder = std::filesystem::current_path() / "content";
-    if (_options.dataFolder.empty()) _options.dataFolder = Preferences::DefaultFolder();
+    if (_options.dataFolder.empty()) _options.dataFolder = PlatformDataFolder();
     _preferences = std::make_unique<Preferences>(_options.dataFolder.string());
     _assets = std::make_unique<AssetLibrary>(*this);
     _persistentScene = &NewScene("persistent");
