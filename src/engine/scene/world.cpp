@@ -266,6 +266,13 @@ void World::RunStartHooks() {
 
 // ---- the frame
 
+template <class F>
+void World::ForEachSystem(F&& call) {
+    // By index: a system's phase may make another system, which joins from the next phase on.
+    const size_t count = _systems.size();
+    for (size_t i = 0; i < count; ++i) call(*_systems[i]);
+}
+
 void World::Step(double seconds) {
     current = this;
     const float delta = static_cast<float>(Clamp(seconds, 0.0, double{FrameTime::MaxDeltaTime}));
@@ -276,11 +283,11 @@ void World::Step(double seconds) {
     _time.time += _time.deltaTime;
 
     RunStartHooks();
-    for (auto& system : _systems) system->OnInput();
+    ForEachSystem([&](WorldSystem& system) { system.OnInput(); });
     RunPhysicsSteps();
     RunHooks(_frameHooks, FrameHook);
     _scheduler.RunFrame();
-    for (auto& system : _systems) system->OnFrame();
+    ForEachSystem([&](WorldSystem& system) { system.OnFrame(); });
     _scheduler.RunRoutines();
     for (size_t i = 0; i < _loads.size(); ++i) _loads[i]->Advance();
     std::erase_if(_loads, [](const auto& load) { return load->IsFinished(); });
@@ -289,9 +296,9 @@ void World::Step(double seconds) {
     ProcessDestruction();
     FinishUnloading();
     _preferences->EndFrame(_time.unscaledTime);
-    for (auto& system : _systems) system->OnEndFrame();
-    for (auto& system : _systems) system->OnLayout();
-    for (auto& system : _systems) system->OnDraw();
+    ForEachSystem([&](WorldSystem& system) { system.OnEndFrame(); });
+    ForEachSystem([&](WorldSystem& system) { system.OnLayout(); });
+    ForEachSystem([&](WorldSystem& system) { system.OnDraw(); });
 }
 
 void World::RunPhysicsSteps() {
@@ -301,7 +308,7 @@ void World::RunPhysicsSteps() {
         _physicsDue -= FrameTime::FixedDeltaTime;
         RunHooks(_physicsHooks, PhysicsHook);
         _scheduler.RunPhysicsStreams();
-        for (auto& system : _systems) system->OnPhysicsStep();
+        ForEachSystem([&](WorldSystem& system) { system.OnPhysicsStep(); });
         ++_time.physicsSteps;
         _scheduler.RunAfterPhysicsStep();
     }
@@ -423,11 +430,11 @@ void World::DestroyEverything() {
 }
 
 void World::NotifyMoved(SceneObject& object) {
-    for (auto& system : _systems) system->OnObjectMoved(object);
+    ForEachSystem([&](WorldSystem& system) { system.OnObjectMoved(object); });
 }
 
 void World::NotifyReparented(SceneObject& object) {
-    for (auto& system : _systems) system->OnObjectReparented(object);
+    ForEachSystem([&](WorldSystem& system) { system.OnObjectReparented(object); });
 }
 
 // ---- instantiation

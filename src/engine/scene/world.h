@@ -181,6 +181,8 @@ private:
     void RunPhysicsSteps();
     enum Hook : unsigned { FrameHook = 1, LateHook = 2, PhysicsHook = 4 };
     void RunHooks(std::vector<Component*>& list, Hook hook);
+    template <class F>
+    void ForEachSystem(F&& call);
     void Subscribe(Component& component);
     void Unsubscribe(Component& component);
     void ProcessDestruction();

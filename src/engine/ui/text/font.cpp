@@ -1,0 +1,137 @@
+#include "engine/ui/text/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
+
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/render/image.h"
+
+namespace {
+
+// A pixel of empty atlas between letters keeps filtering from bleeding one into the next.
+constexpr int Gap = 1;
+
+}  // namespace
+
+struct Font::Face {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    std::string name;
+    Image atlas{AtlasSize, AtlasSize};
+    uint64_t version = 1;
+    std::map<char32_t, Glyph> glyphs;
+    Vec2Int cursor{Gap};
+    int shelfHeight = 0;
+    bool warnedFull = false;
+
+    ~Face() {
+        if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
+
+    bool Place(int width, int height, Vec2Int& at) {
+        if (cursor.x + width + Gap > AtlasSize) {
+            cursor = {Gap, cursor.y + shelfHeight + Gap};
+            shelfHeight = 0;
+        }
+        if (cursor.y + height + Gap > AtlasSize || width + 2 * Gap > AtlasSize) return false;
+        at = cursor;
+        cursor.x += width + Gap;
+        shelfHeight = std::max(shelfHeight, height);
+        return true;
+    }
+
+    Glyph Render(char32_t code) {
+        Glyph glyph;
+        if (FT_Load_Char(face, code, FT_LOAD_DEFAULT) != 0) return glyph;
+        const FT_GlyphSlot slot = face->glyph;
+        glyph.advance = float(slot->advance.x) / 64.0f / EmPixels;
+        if (slot->outline.n_points == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return glyph;
+        const FT_Bitmap& bitmap = slot->bitmap;
+        const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
+        if (width == 0 || height == 0) return glyph;
+        Vec2Int at;
+        if (!Place(width, height, at)) {
+            if (!warnedFull) Log::Warning("The atlas of font {} is full; some letters are not drawn", name);
+            warnedFull = true;
+            return glyph;
+        }
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const uint8_t value = bitmap.buffer[y * bitmap.pitch + x];
+                uint8_t* pixel = &atlas.pixels[(size_t(at.y + y) * AtlasSize + size_t(at.x + x)) * 4];
+                pixel[0] = pixel[1] = pixel[2] = pixel[3] = value;
+            }
+        }
+        ++version;
+        const Vec2 left(float(slot->bitmap_left), float(slot->bitmap_top));
+        glyph.min = Vec2(left.x, left.y - float(height)) / float(EmPixels);
+        glyph.max = Vec2(left.x + float(width), left.y) / float(EmPixels);
+        glyph.uv = Vec4(at.x, at.y, at.x + width, at.y + height) / float(AtlasSize);
+        glyph.drawn = true;
+        return glyph;
+    }
+};
+
+Font::Font(std::unique_ptr<Face> face) : _face(std::move(face)) {}
+
+Font::~Font() = default;
+
+std::unique_ptr<Font> Font::Open(const std::string& path, std::string name, std::string& error) {
+    auto face = std::make_unique<Face>();
+    face->name = std::move(name);
+    if (FT_Init_FreeType(&face->library) != 0) {
+        error = "FreeType did not start";
+        return nullptr;
+    }
+    FT_Int spread = Spread;
+    FT_Property_Set(face->library, "sdf", "spread", &spread);
+    if (FT_New_Face(face->library, path.c_str(), 0, &face->face) != 0) {
+        error = "cannot read " + path + " as a font";
+        return nullptr;
+    }
+    FT_Set_Pixel_Sizes(face->face, 0, EmPixels);
+    // The empty atlas reads as far outside every letter.
+    for (size_t i = 0; i < face->atlas.pixels.size(); ++i) face->atlas.pixels[i] = 0;
+    std::unique_ptr<Font> font(new Font(std::move(face)));
+    for (char32_t code = 32; code < 127; ++code) font->Find(code);
+    return font;
+}
+
+const std::string& Font::Name() const {
+    return _face->name;
+}
+
+bool Font::Has(char32_t code) const {
+    return FT_Get_Char_Index(_face->face, code) != 0;
+}
+
+const Glyph* Font::Find(char32_t code) {
+    const auto found = _face->glyphs.find(code);
+    if (found != _face->glyphs.end()) return &found->second;
+    if (!Has(code)) return nullptr;
+    return &_face->glyphs.emplace(code, _face->Render(code)).first->second;
+}
+
+float Font::Ascender() const {
+    return float(_face->face->size->metrics.ascender) / 64.0f / EmPixels;
+}
+
+float Font::Descender() const {
+    return float(_face->face->size->metrics.descender) / 64.0f / EmPixels;
+}
+
+float Font::LineHeight() const {
+    return float(_face->face->size->metrics.height) / 64.0f / EmPixels;
+}
+
+const Image& Font::AtlasImage() const {
+    return _face->atlas;
+}
+
+uint64_t Font::AtlasVersion() const {
+    return _face->version;
+}

@@ -1,0 +1,33 @@
+// The fonts the interface draws with, found by name in a folder (the program's fonts/ by default) and opened on
+// first use. A letter that a font lacks is drawn from the first fallback that has it: the icon font by default, so
+// that icon code points can sit inside any text.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Font;
+
+class FontLibrary {
+public:
+    static constexpr std::string_view DefaultFont = "Quicksand-Bold";
+    static constexpr std::string_view IconFont = "MaterialIcons-Regular";
+
+    /// Empty: the program's fonts/ folder.
+    explicit FontLibrary(std::string folder = {});
+    ~FontLibrary();
+
+    /// "name.ttf" in the folder; null, with one error for each name, when it cannot be opened.
+    Font* Find(std::string_view name);
+    const std::vector<std::string>& Fallbacks() const { return _fallbacks; }
+    void SetFallbacks(std::vector<std::string> names) { _fallbacks = std::move(names); }
+    /// The font that draws a letter: `primary` when it has it, else the first fallback that does, else null.
+    Font* FontFor(Font& primary, char32_t code);
+
+private:
+    std::string _folder;
+    std::vector<std::string> _fallbacks{std::string(IconFont)};
+    std::vector<std::pair<std::string, std::unique_ptr<Font>>> _fonts;  // null when it failed to open
+};

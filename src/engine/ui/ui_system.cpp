@@ -1,0 +1,393 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/input/input_system.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/text/font_library.h"
+#include "engine/ui/ui_draw_list.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_resources.h"
+#include "engine/ui/world_text.h"
+
+namespace {
+
+// The overlay camera looks along +z from this far in front of the canvases, which lie at z = 0; models stack in
+// the space between.
+constexpr float OverlayDepth = 100000;
+
+CameraView OverlayView(Vec2Int screen, uint32_t layerMask) {
+    CameraView view;
+    view.orthographic = true;
+    view.orthographicSize = float(screen.y) * 0.5f;
+    view.pose.position = {float(screen.x) * 0.5f, float(screen.y) * 0.5f, -OverlayDepth * 0.5f};
+    view.nearPlane = 1;
+    view.farPlane = OverlayDepth;
+    view.order = UiSystem::OverlayOrder;
+    view.clear = CameraClear::DepthOnly;
+    view.layerMask = layerMask;
+    view.settings.fog = false;
+    view.settings.antiAliasing = AntiAliasing::None;
+    view.settings.shadows.quality = ShadowQuality::Off;
+    return view;
+}
+
+/// Where a game-viewport point meets the plane z = 0 of an object's space, and how far along the view's ray.
+std::optional<std::pair<Vec3, float>> PointOnPlane(const CameraView& view, bool overlay, Vec2Int screen,
+                                                   const SceneObject& object, Vec2 point) {
+    if (overlay) {
+        const Vec3 world(point.x, float(screen.y) - point.y, 0);
+        return std::pair{object.InverseTransformPoint(world), 0.0f};
+    }
+    const Ray ray = view.ScreenPointToRay(point, screen);
+    const Mat4 toLocal = object.WorldToLocal();
+    const Vec3 origin = Vec3(toLocal * Vec4(ray.origin, 1)), direction = Vec3(toLocal * Vec4(ray.direction, 0));
+    if (std::abs(direction.z) < 1e-8f) return std::nullopt;
+    const float along = -origin.z / direction.z;
+    if (along < 0) return std::nullopt;
+    const Vec3 local = origin + direction * along;
+    return std::pair{local, glm::length(object.TransformPoint(local) - ray.origin)};
+}
+
+}  // namespace
+
+struct UiSystem::State {
+    struct Mask {
+        Ref<SceneObject> object;
+        const UiRect* rect = nullptr;
+        float cornerRadius = 0;
+        int parent = -1;
+    };
+    struct Node {
+        enum class Kind { Graphics, PushMask, PopMask } kind = Kind::Graphics;
+        Ref<SceneObject> object;
+        UiRect* rect = nullptr;
+        std::vector<Graphic*> graphics;
+        float alpha = 1;
+        bool blocksRaycasts = true;
+        int mask = -1;  // the innermost mask around it
+    };
+    /// A canvas that draws on its own, with everything below it that does not.
+    struct Group {
+        Ref<Canvas> canvas;
+        bool overlay = true;
+        const CanvasCamera* camera = nullptr;
+        CameraView view;
+        std::vector<Node> nodes;
+        std::vector<Mask> masks;
+    };
+
+    explicit State(World& world) : world(world), uiLayer(world.LayerIndex("UI")) {}
+
+    World& world;
+    int uiLayer;
+    std::vector<Ref<Canvas>> canvases;  // in the order they were enabled
+    std::vector<Ref<WorldText>> texts;
+    std::vector<Group> groups;  // back to front
+    Vec2Int screen{0};
+    FontLibrary fonts;
+    UiResources resources;
+    std::vector<std::unique_ptr<UiDrawList>> lists;
+
+    uint32_t LayerMask() const { return 1u << uiLayer; }
+    Vec2Int Screen() { return world.System<InputSystem>().ScreenSize(); }
+
+    void PlaceRoot(Canvas& canvas, UiRect& rect);
+    void Collect(SceneObject& object, size_t group, float alpha, bool blocks, int mask);
+    bool HitsMasks(const Group& group, int mask, Vec2 point) const;
+};
+
+UiSystem::UiSystem(World& world) : _state(std::make_unique<State>(world)) {}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::Add(Canvas& canvas) {
+    if (std::find(_state->canvases.begin(), _state->canvases.end(), &canvas) == _state->canvases.end())
+        _state->canvases.emplace_back(&canvas);
+}
+
+void UiSystem::Remove(Canvas& canvas) {
+    std::erase(_state->canvases, Ref<Canvas>(&canvas));
+}
+
+void UiSystem::Add(WorldText& text) {
+    if (std::find(_state->texts.begin(), _state->texts.end(), &text) == _state->texts.end())
+        _state->texts.emplace_back(&text);
+}
+
+void UiSystem::Remove(WorldText& text) {
+    std::erase(_state->texts, Ref<WorldText>(&text));
+}
+
+FontLibrary& UiSystem::Fonts() {
+    return _state->fonts;
+}
+
+void UiSystem::Release(UiMeshSlot& slot) {
+    _state->resources.Release(slot);
+}
+
+void UiSystem::OnLayout() {
+    LayOut();
+}
+
+// ---- layout
+
+void UiSystem::State::PlaceRoot(Canvas& canvas, UiRect& rect) {
+    SceneObject& host = canvas.Host();
+    const CanvasCamera* camera = canvas.GetCamera();
+    if (canvas.mode == CanvasMode::World && camera) {
+        rect.Place({-rect.size * rect.pivot, rect.size * (Vec2(1) - rect.pivot)});
+        return;
+    }
+    const CameraView view = camera ? camera->CanvasView() : CameraView{};
+    const Vec4 pixels = camera ? view.PixelViewport(screen) : Vec4(0, 0, Vec2(screen));
+    const Vec2 shown = glm::max(Vec2(pixels.z, pixels.w), Vec2(1));
+    const float scale = canvas.ScaleFor(Vec2Int(shown));
+    canvas._scaleFactor = scale;
+    const Vec2 size = shown / scale;
+    rect.anchorMin = rect.anchorMax = Vec2(0.5f);
+    rect.position = Vec2(0);
+    rect.size = size;
+    rect.Place({-size * 0.5f, size * 0.5f});
+    Vec3 position;
+    Quat rotation = NoRotation;
+    float worldScale = scale;
+    if (camera) {
+        // On a plane in front of the camera, filling its view there.
+        const float distance = std::max(canvas.planeDistance, view.nearPlane);
+        const float height = view.orthographic ? 2 * view.orthographicSize
+                                               : 2 * distance * std::tan(view.fieldOfView * 0.5f * DegreesToRadians);
+        worldScale = height / size.y;
+        rotation = view.pose.rotation;
+        const Vec2 offset = (rect.pivot - Vec2(0.5f)) * size * worldScale;
+        position = view.pose.position + rotation * Vec3(offset, distance);
+    } else {
+        position = Vec3(rect.pivot * Vec2(screen), 0);
+    }
+    host.SetPosition(position);
+    host.SetRotation(rotation);
+    const Vec3 parentScale = host.Parent() ? host.Parent()->LossyScale() : Vec3(1);
+    host.SetLocalScale(SafeDivide(Vec3(worldScale, worldScale, worldScale), parentScale));
+}
+
+void UiSystem::State::Collect(SceneObject& object, size_t groupIndex, float alpha, bool blocks, int mask) {
+    if (!object.IsActive() || object.IsDestroying()) return;
+    if (Canvas* nested = object.Find<Canvas>();
+        nested && nested->IsEnabled() && nested->overrideSorting && groups[groupIndex].canvas != nested) {
+        Group group;
+        group.canvas = nested;
+        group.overlay = groups[groupIndex].overlay;
+        group.camera = groups[groupIndex].camera;
+        group.view = groups[groupIndex].view;
+        groups.push_back(std::move(group));
+        // Masks and groups above still count: they are worked out again for the new group.
+        return Collect(object, groups.size() - 1, alpha, blocks, -1);
+    }
+    for (const CanvasGroup* settings : object.FindAll<CanvasGroup>()) {
+        if (!settings->IsEnabled()) continue;
+        alpha *= Clamp01(settings->alpha);
+        blocks = blocks && settings->blocksRaycasts;
+    }
+    UiRect* rect = object.Find<UiRect>();
+    Node node;
+    node.object = &object;
+    node.rect = rect;
+    node.alpha = alpha;
+    node.blocksRaycasts = blocks;
+    node.mask = mask;
+    if (rect) {
+        for (Graphic* graphic : object.FindAll<Graphic>()) {
+            if (graphic->IsEnabled()) node.graphics.push_back(graphic);
+        }
+    }
+    if (!node.graphics.empty()) groups[groupIndex].nodes.push_back(node);
+    RectMask* clip = rect ? object.Find<RectMask>() : nullptr;
+    if (clip && !clip->IsEnabled()) clip = nullptr;
+    int inner = mask;
+    if (clip) {
+        Group& group = groups[groupIndex];
+        group.masks.push_back({&object, rect, clip->cornerRadius, mask});
+        inner = static_cast<int>(group.masks.size()) - 1;
+        Node push = node;
+        push.kind = Node::Kind::PushMask;
+        push.mask = inner;
+        push.graphics.clear();
+        group.nodes.push_back(push);
+    }
+    for (SceneObject* child : object.Children()) Collect(*child, groupIndex, alpha, blocks, inner);
+    if (clip) {
+        Node pop;
+        pop.kind = Node::Kind::PopMask;
+        pop.object = &object;
+        pop.rect = rect;
+        pop.mask = inner;
+        groups[groupIndex].nodes.push_back(pop);
+    }
+}
+
+void UiSystem::LayOut() {
+    State& s = *_state;
+    s.screen = s.Screen();
+    s.groups.clear();
+    std::erase_if(s.canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
+    for (const Ref<Canvas>& ref : std::vector<Ref<Canvas>>(s.canvases)) {
+        Canvas* canvas = ref.Get();
+        if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
+        UiRect* rect = canvas->Host().Find<UiRect>();
+        if (!rect) rect = canvas->Host().Add<UiRect>();
+        s.PlaceRoot(*canvas, *rect);
+        LayOutChildren(canvas->Host(), rect->GetRect());
+
+        const CanvasCamera* camera = canvas->GetCamera();
+        if (canvas->mode == CanvasMode::World && !camera) continue;
+        State::Group group;
+        group.canvas = canvas;
+        group.overlay = !camera;
+        group.camera = camera;
+        group.view = camera ? camera->CanvasView() : OverlayView(s.screen, s.LayerMask());
+        s.groups.push_back(std::move(group));
+        s.Collect(canvas->Host(), s.groups.size() - 1, 1, true, -1);
+    }
+    // Cameras first by their order, the overlay last; then canvases by sorting order; ties keep the order found.
+    std::stable_sort(s.groups.begin(), s.groups.end(), [](const State::Group& a, const State::Group& b) {
+        if (a.overlay != b.overlay) return b.overlay;
+        if (a.view.order != b.view.order) return a.view.order < b.view.order;
+        if (a.camera != b.camera) return std::less<>()(a.camera, b.camera);
+        return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    });
+}
+
+void UiSystem::Rebuild(UiRect& rect) {
+    SceneObject& host = rect.Host();
+    const Canvas* canvas = host.Find<Canvas>();
+    const SceneObject* parent = host.Parent();
+    const UiRect* parentRect = parent ? parent->FindInParents<UiRect>(true) : nullptr;
+    if ((canvas && canvas->IsRoot()) || !parentRect) return LayOut();
+    LayOutSubtree(host, parentRect->GetRect());
+}
+
+// ---- hits
+
+bool UiSystem::State::HitsMasks(const Group& group, int mask, Vec2 point) const {
+    for (int at = mask; at >= 0; at = group.masks[static_cast<size_t>(at)].parent) {
+        const Mask& clip = group.masks[static_cast<size_t>(at)];
+        const SceneObject* object = clip.object.Get();
+        if (!object) return false;
+        const auto local = PointOnPlane(group.view, group.overlay, screen, *object, point);
+        if (!local) return false;
+        const Rect& area = clip.rect->GetRect();
+        const Vec2 half = area.Size() * 0.5f, offset = glm::abs(Vec2(local->first) - area.Center());
+        const float radius = std::min(clip.cornerRadius, std::min(half.x, half.y));
+        const Vec2 corner = glm::max(offset - half + Vec2(radius), Vec2(0));
+        if (offset.x > half.x || offset.y > half.y || glm::length(corner) > radius + 1e-4f) return false;
+    }
+    return true;
+}
+
+std::optional<PointerHit> UiSystem::Raycast(Vec2 screenPoint) {
+    const State& s = *_state;
+    for (auto group = s.groups.rbegin(); group != s.groups.rend(); ++group) {
+        for (auto node = group->nodes.rbegin(); node != group->nodes.rend(); ++node) {
+            if (node->kind != State::Node::Kind::Graphics || !node->blocksRaycasts) continue;
+            const SceneObject* object = node->object.Get();
+            if (!object || object->IsDestroying() || !object->IsActive()) continue;
+            const auto local = PointOnPlane(group->view, group->overlay, s.screen, *object, screenPoint);
+            if (!local) continue;
+            const bool hit = std::any_of(node->graphics.begin(), node->graphics.end(), [&](const Graphic* graphic) {
+                return graphic->raycastTarget && graphic->IsActiveAndEnabled() &&
+                       graphic->Contains(Vec2(local->first), *node->rect);
+            });
+            if (!hit || !s.HitsMasks(*group, node->mask, screenPoint)) continue;
+            PointerHit result;
+            result.object = const_cast<SceneObject*>(object);
+            result.worldPoint = object->TransformPoint(local->first);
+            result.distance = local->second;
+            result.camera = group->view;
+            return result;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> UiSystem::ScreenToLocal(const UiRect& rect, Vec2 screenPoint) const {
+    const State& s = *_state;
+    Canvas* canvas = rect.GetCanvas();
+    if (!canvas) return std::nullopt;
+    Canvas& root = canvas->RootCanvas();
+    const CanvasCamera* camera = root.GetCamera();
+    if (root.mode == CanvasMode::World && !camera) return std::nullopt;
+    const CameraView view = camera ? camera->CanvasView() : OverlayView(s.screen, s.LayerMask());
+    const auto local = PointOnPlane(view, !camera, s.screen, rect.Host(), screenPoint);
+    if (!local) return std::nullopt;
+    return Vec2(local->first);
+}
+
+// ---- drawing
+
+void UiSystem::SubmitTo(Renderer& renderer) {
+    State& s = *_state;
+    if (renderer.ScreenSize() != s.screen && renderer.ScreenSize().x > 0) {
+        s.world.System<InputSystem>().SetScreenSize(renderer.ScreenSize());
+        LayOut();
+    }
+    s.resources.Bind(renderer);
+    DirectionalLight light;
+    light.layerMask = s.LayerMask();
+    light.castsShadows = false;
+    renderer.AddLight(light);
+
+    size_t passes = 0;
+    for (size_t first = 0; first < s.groups.size();) {
+        size_t end = first + 1;
+        while (end < s.groups.size() && s.groups[end].overlay == s.groups[first].overlay &&
+               s.groups[end].camera == s.groups[first].camera)
+            ++end;
+        if (passes == s.lists.size()) s.lists.push_back(std::make_unique<UiDrawList>());
+        UiDrawList* list = s.lists[passes++].get();
+        CameraView view = s.groups[first].view;
+        if (!s.groups[first].overlay) {
+            view.clear = CameraClear::Nothing;
+            view.layerMask = s.LayerMask();
+            view.settings.shadows.quality = ShadowQuality::Off;
+        }
+        view.beforeDraw = nullptr;
+        view.afterDraw = [list](Renderer&) { list->DrawAll(); };
+        list->Begin(&s.resources, &renderer, s.groups[first].overlay,
+                    view.ViewProjectionMatrix(renderer.TargetSize(view.target)));
+        for (size_t g = first; g < end; ++g) {
+            for (const State::Node& node : s.groups[g].nodes) {
+                SceneObject* object = node.object.Get();
+                if (!object || object->IsDestroying()) continue;
+                switch (node.kind) {
+                    case State::Node::Kind::PushMask: {
+                        UiShape shape;
+                        shape.rect = node.rect->GetRect();
+                        shape.cornerRadius = s.groups[g].masks[static_cast<size_t>(node.mask)].cornerRadius;
+                        list->PushMask(object->LocalToWorld(), shape);
+                        break;
+                    }
+                    case State::Node::Kind::PopMask: list->PopMask(); break;
+                    case State::Node::Kind::Graphics:
+                        list->SetAlpha(node.alpha);
+                        for (Graphic* graphic : node.graphics) {
+                            Guarded(graphic, "drawing", [&] { graphic->Draw(*list, *node.rect); });
+                        }
+                        break;
+                }
+            }
+        }
+        renderer.AddCamera(view);
+        first = end;
+    }
+    for (const Ref<WorldText>& ref : std::vector<Ref<WorldText>>(s.texts)) {
+        if (WorldText* text = ref.Get(); text && text->IsActiveAndEnabled()) {
+            Guarded(text, "drawing", [&] { text->Submit(renderer, s.resources); });
+        }
+    }
+}
