@@ -76,7 +76,7 @@ void ContentSizeFitter::Fit(UiRect& rect, const Rect& parent) {
     const Vec2 span = (rect.anchorMax - rect.anchorMin) * parent.Size();
     float width = span.x + rect.size.x;
     if (horizontalFit == FitMode::Preferred) {
-        width = PreferredSizeOf(Host(), width).x;
+        width = PreferredSizeOf(Host(), -1).x;
         rect.size.x = width - span.x;
     }
     if (verticalFit == FitMode::Preferred) rect.size.y = PreferredSizeOf(Host(), width).y - span.y;

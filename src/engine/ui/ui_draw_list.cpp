@@ -112,10 +112,16 @@ void UiDrawList::AddText(const Mat4& objectToWorld, MeshHandle mesh, int subMesh
     pass.items.push_back(item);
 }
 
-void UiDrawList::AddModel(const Mat4& world, MeshHandle mesh, int subMesh, const Material& material, float depth) {
+void UiDrawList::AddModel(const Mat4& world, MeshHandle mesh, int subMesh, const Material& material, float depth,
+                          const Color& tint) {
     Pass& pass = *_pass;
     if (!pass.renderer || !mesh) return;
+    PropertyBlock& block = pass.NextBlock();
+    const MaterialValue* own = material.Properties().Find("color");
+    const Color base = own && std::holds_alternative<Color>(*own) ? std::get<Color>(*own) : Colors::White;
+    block.SetColor("color", base * tint);
     RenderItem item;
+    item.properties = &block;
     item.mesh = mesh;
     item.subMesh = subMesh;
     item.material = &pass.resources->Adapted(material, pass.Key(UiDrawKind::Model, _overlay));

@@ -79,8 +79,10 @@ public:
     /// `spread` is the atlas' distance range, pixels.
     void AddText(const Mat4& objectToWorld, MeshHandle mesh, int subMesh, TextureHandle atlas, const UiTextStyle& style,
                  float spread);
-    /// A lit mesh, already placed by `world`; `depth` is its extent along the camera's view, for its slice.
-    void AddModel(const Mat4& world, MeshHandle mesh, int subMesh, const Material& material, float depth);
+    /// A lit mesh, already placed by `world`; `depth` is its extent along the camera's view, for its slice. `tint`
+    /// multiplies its colours.
+    void AddModel(const Mat4& world, MeshHandle mesh, int subMesh, const Material& material, float depth,
+                  const Color& tint = Colors::White);
 
     /// The renderer's copy of a font's atlas, uploaded again when the font has added letters.
     TextureHandle FontAtlas(Font& font);

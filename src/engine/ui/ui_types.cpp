@@ -1,6 +1,7 @@
 #include "engine/ui/ui_types.h"
 
 #include "engine/content/type_registry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
@@ -8,8 +9,10 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_model.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/world_text.h"
 
@@ -51,4 +54,10 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.AddComponent<VerticalLayout>("VerticalLayout");
     types.AddComponent<GridLayout>("GridLayout");
     types.AddComponent<ContentSizeFitter>("ContentSizeFitter");
+    types.AddEnum<ButtonTransition>("ButtonTransition", {{"None", ButtonTransition::None},
+                                                         {"ColorTint", ButtonTransition::ColorTint},
+                                                         {"Scale", ButtonTransition::Scale}});
+    types.AddComponent<Button>("Button");
+    types.AddComponent<ScrollView>("ScrollView");
+    types.AddComponent<UiModel>("UiModel");
 }

@@ -96,9 +96,7 @@ std::unique_ptr<Font> Font::Open(const std::string& path, std::string name, std:
     FT_Set_Pixel_Sizes(face->face, 0, EmPixels);
     // The empty atlas reads as far outside every letter.
     for (size_t i = 0; i < face->atlas.pixels.size(); ++i) face->atlas.pixels[i] = 0;
-    std::unique_ptr<Font> font(new Font(std::move(face)));
-    for (char32_t code = 32; code < 127; ++code) font->Find(code);
-    return font;
+    return std::unique_ptr<Font>(new Font(std::move(face)));
 }
 
 const std::string& Font::Name() const {

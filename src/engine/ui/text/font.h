@@ -1,7 +1,6 @@
 // A typeface drawn from distance fields: each letter is rendered once, at `EmPixels`, as a field of distances to
-// its outline (`Spread` pixels each way), into an atlas that grows letter by letter as text asks for them; the
-// printable ASCII letters are there from the start. Letters drawn from the field stay sharp at any size, and can
-// be thickened and outlined by moving the edge.
+// its outline (`Spread` pixels each way), into an atlas that grows letter by letter as text first asks for them.
+// Letters drawn from the field stay sharp at any size, and can be thickened and outlined by moving the edge.
 //
 // Metrics are in ems (shares of the font size), x right, y up from the baseline. The atlas is one RGBA image,
 // `AtlasSize` square, with the distance in every channel; `AtlasVersion` changes whenever letters are added.

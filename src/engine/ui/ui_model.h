@@ -1,0 +1,35 @@
+// A lit 3D model in the interface, fitted into its rectangle: stars, coins and vehicle pictures between the layers
+// of a screen. On an overlay canvas it is drawn in its place in the canvas' order, in depth of its own, so that what
+// the canvas draws before it stays behind and what it draws after covers it; on camera and world canvases it
+// simply stands in the scene. It turns by its object's rotation and `rotation`, about its bounds' centre, and its
+// largest side takes `fill` of the rectangle's smaller side. The colour tints it; canvas-group alpha does not fade
+// it. The mesh is given from code and shared; sub-meshes take the materials in order (matte by default).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_draw_list.h"
+
+struct MeshData;
+
+class UiModel : public Graphic {
+public:
+    static void Describe(Fields<UiModel>& fields);
+
+    Vec3 rotation{0};  // Euler degrees
+    float fill = 0.9f;
+
+    void SetMesh(std::shared_ptr<const MeshData> mesh, std::vector<std::shared_ptr<Material>> materials = {});
+    void Draw(UiDrawList& list, const UiRect& rect) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<const MeshData> _mesh;
+    std::vector<std::shared_ptr<Material>> _materials;
+    UiMeshSlot _slot;
+    bool _uploaded = false;
+};
