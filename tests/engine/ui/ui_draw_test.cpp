@@ -1,26 +1,266 @@
-// The interface on real pixels: shapes, text, masks and the order of canvases.
+// The interface on real pixels: shapes, text, masks, the order of canvases, and models between layers.
 #include <gmock/gmock.h>
 
+#include "engine/render/shapes/icosphere_shape.h"
+#include "engine/render/shapes/mesh_builder.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/drop_shadow.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_model.h"
+#include "engine/ui/world_text.h"
 #include "ui_fixture.h"
 
 namespace {
 
-class UiDrawTest : public UiTest {};
+const Color Blue = Color::FromHex(0x3688EE);
+const glm::u8vec4 BlueBytes{0x36, 0x88, 0xEE, 255}, WhiteBytes{255, 255, 255, 255}, RedBytes{0xEE, 0x3B, 0x3B, 255},
+    GreenBytes{0x56, 0xB5, 0x53, 255};
+const Color Red = Color::FromHex(0xEE3B3B), Green = Color::FromHex(0x56B553);
 
-TEST_F(UiDrawTest, Smoke) {
+bool Near(glm::u8vec4 a, glm::u8vec4 b, int tolerance) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(int(a[i]) - int(b[i])) > tolerance) return false;
+    return true;
+}
+
+class UiDrawTest : public UiTest {
+protected:
+    /// Pixels of a row from x0 to x1 that are neither of two colours: the edge's blend.
+    static int Blended(const Image& image, int y, int x0, int x1, glm::u8vec4 a, glm::u8vec4 b) {
+        int count = 0;
+        for (int x = x0; x <= x1; ++x) count += !Near(image.Bytes(x, y), a, 12) && !Near(image.Bytes(x, y), b, 12);
+        return count;
+    }
+};
+
+TEST_F(UiDrawTest, RoundedCornersAreRoundAndTheirEdgesSmooth) {
     Canvas& canvas = MakeCanvas();
-    UiImage& panel = MakeImage(canvas.Host(), "Panel", {0.5f, 0.5f}, {800, 400}, Color::FromHex(0x86E650));
-    panel.cornerRadius = 60;
-    panel.useGradient = true;
-    panel.bottomColor = Color::FromHex(0x3FC04A);
-    panel.borderWidth = 12;
-    Text* text = MakeRect(panel.Host(), "Label", {0.5f, 0.5f}, {700, 300}).Host().Add<Text>();
-    text->text = "NEXT";
-    text->fontSize = 140;
-    text->outlineWidth = 8;
-    const Image image = Render();
-    Save(image, "smoke");
+    UiImage& panel = MakeImage(canvas.Host(), "Panel", {0.5f, 0.5f}, {800, 800}, Colors::White);
+    panel.cornerRadius = 200;
+    const Image image = Render(Blue);
+    Save(image, "rounded_corners");
+    // The panel spans 140..940 x 560..1360 in reference pixels.
+    EXPECT_THAT(At(image, {540, 960}), NearBytes(WhiteBytes, 2));
+    EXPECT_THAT(At(image, {150, 570}), NearBytes(BlueBytes, 2));   // cut off by the corner
+    EXPECT_THAT(At(image, {150, 960}), NearBytes(WhiteBytes, 2));  // the straight side is full
+    EXPECT_THAT(At(image, {220, 640}), NearBytes(WhiteBytes, 2));  // inside the arc
+    // Straight edges are crisp: at most one blended pixel; the arc is antialiased: some blended pixels.
+    const int row = image.height / 2;
+    EXPECT_LE(Blended(image, row, 0, image.width / 2, BlueBytes, WhiteBytes), 1);
+    int arc = 0;
+    for (int y = image.height / 2 - 100; y < image.height / 2 - 60; ++y)
+        arc += Blended(image, y, 0, image.width / 2, BlueBytes, WhiteBytes);
+    EXPECT_GT(arc, 10);
+}
+
+TEST_F(UiDrawTest, CanvasesDrawInSortingOrderAndANestedOneAtItsOwn) {
+    Canvas& top = MakeCanvas("Top");
+    top.sortingOrder = 2;
+    MakeImage(top.Host(), "Green", {0.5f, 0.5f}, {600, 600}, Green);
+    Canvas& bottom = MakeCanvas("Bottom");  // made later, drawn first
+    bottom.sortingOrder = 1;
+    UiImage& red = MakeImage(bottom.Host(), "Red", {0.5f, 0.5f}, {1000, 1000}, Red);
+    SceneObject& badge = MakeImage(red.Host(), "Badge", {0.5f, 0.5f}, {200, 200}, Colors::White).Host();
+    Image image = Render(Blue);
+    EXPECT_THAT(At(image, {540, 960}), NearBytes(GreenBytes, 2));
+    EXPECT_THAT(At(image, {540 - 400, 960}), NearBytes(RedBytes, 2));
+    Canvas* own = badge.Add<Canvas>();
+    own->overrideSorting = true;
+    own->sortingOrder = 3;
+    image = Render(Blue);
+    Save(image, "sorting");
+    EXPECT_THAT(At(image, {540, 960}), NearBytes(WhiteBytes, 2));
+    EXPECT_THAT(At(image, {540 - 200, 960}), NearBytes(GreenBytes, 2));
+}
+
+TEST_F(UiDrawTest, MasksClipEverythingBelowThemAndNest) {
+    Canvas& canvas = MakeCanvas();
+    UiImage& outer = MakeImage(canvas.Host(), "Outer", {0.5f, 0.5f}, {600, 600}, Colors::White);
+    outer.Host().Add<RectMask>();
+    UiImage& wide = MakeImage(outer.Host(), "Wide", {0.5f, 0.5f}, {1000, 200}, Red);
+    UiRect& inner = MakeRect(outer.Host(), "Inner", {0.5f, 0}, {200, 1000}, {0, -500});
+    inner.Host().Add<RectMask>()->cornerRadius = 100;
+    MakeImage(inner.Host(), "Tall", {0.5f, 0.5f}, {300, 2000}, Green);
+    const Image image = Render(Blue);
+    Save(image, "masks");
+    // The wide bar only shows inside the outer mask.
+    EXPECT_THAT(At(image, {540 - 250, 960}), NearBytes(RedBytes, 2));
+    EXPECT_THAT(At(image, {540 - 350, 960}), NearBytes(BlueBytes, 2));
+    // The tall one shows where both masks overlap: inside the outer, and within the inner's 200 wide column.
+    EXPECT_THAT(At(image, {540, 960 + 250}), NearBytes(GreenBytes, 2));
+    EXPECT_THAT(At(image, {540, 960 - 250}), NearBytes(WhiteBytes, 2));  // the inner column stops below this
+    EXPECT_THAT(At(image, {540, 960 + 350}), NearBytes(BlueBytes, 2));
+    EXPECT_THAT(At(image, {540 + 130, 960 + 250}), NearBytes(WhiteBytes, 2));
+    (void)wide;
+}
+
+TEST_F(UiDrawTest, TextIsDrawnSharpAtAnySize) {
+    Canvas& canvas = MakeCanvas();
+    Text* text = MakeRect(canvas.Host(), "Label", {0.5f, 0.5f}, {1080, 1920}).Host().Add<Text>();
+    text->text = "I";
+    text->thicken = 0;
+    for (const float size : {160.0f, 600.0f, 1800.0f}) {
+        text->fontSize = size;
+        const Image image = Render(Blue);
+        Save(image, fmt::format("text_{}", int(size)));
+        // Across the stem, through the middle: background, a sharp edge, the stem, a sharp edge, background.
+        const int row = image.height / 2;
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width; ++x) {
+            if (!Near(image.Bytes(x, row), BlueBytes, 12)) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        }
+        ASSERT_GE(first, 0) << "no text at size " << size;
+        const float stem = float(last - first + 1);
+        EXPECT_LE(Blended(image, row, 0, image.width - 1, BlueBytes, WhiteBytes), 4) << size;
+        // The stem grows with the size, a little under a tenth of it (a quarter pixel per unit).
+        EXPECT_NEAR(stem / (size * 0.25f), 0.12f, 0.04f) << size;
+        const Rect bounds = text->MeasuredBounds();
+        EXPECT_GT(bounds.Height(), size * 0.9f);
+    }
+}
+
+TEST_F(UiDrawTest, AnOutlineSurroundsTheLettersAndADroppedCopyFallsBelow) {
+    Canvas& canvas = MakeCanvas();
+    Text* text = MakeRect(canvas.Host(), "Label", {0.5f, 0.5f}, {1080, 800}).Host().Add<Text>();
+    text->text = "I";
+    text->fontSize = 800;
+    const Image plain = Render(Blue);
+    text->outlineWidth = 20;
+    auto* shadow = text->Host().Add<DropShadow>();
+    shadow->offset = {0, -60};
+    shadow->softness = 0;
+    shadow->color = Color::FromHex(0x262B45);
+    const Image outlined = Render(Blue);
+    Save(outlined, "text_outline");
+    const int row = outlined.height / 2;
+    const auto firstNotBlue = [&](const Image& image, int y) {
+        for (int x = 0; x < image.width; ++x)
+            if (!Near(image.Bytes(x, y), BlueBytes, 12)) return x;
+        return -1;
+    };
+    const int plainEdge = firstNotBlue(plain, row), outlinedEdge = firstNotBlue(outlined, row);
+    // 20 units are 5 pixels, all in the outline's ink colour.
+    EXPECT_NEAR(plainEdge - outlinedEdge, 5, 1);
+    EXPECT_THAT(outlined.Bytes(outlinedEdge + 2, row), NearBytes(glm::u8vec4(0x26, 0x2B, 0x45, 255), 8));
+    EXPECT_THAT(outlined.Bytes(plainEdge + 4, row), NearBytes(WhiteBytes, 8));
+    // Below the letter's foot the dropped copy shows.
+    int lowestPlain = 0, lowestOutlined = 0;
+    for (int y = 0; y < plain.height; ++y) {
+        if (!Near(plain.Bytes(plain.width / 2, y), BlueBytes, 12)) lowestPlain = y;
+        if (!Near(outlined.Bytes(outlined.width / 2, y), BlueBytes, 12)) lowestOutlined = y;
+    }
+    EXPECT_NEAR(lowestOutlined - lowestPlain, 15 + 5, 2);
+}
+
+TEST_F(UiDrawTest, AnimatedLettersMoveOnScreen) {
+    Canvas& canvas = MakeCanvas();
+    Text* text = MakeRect(canvas.Host(), "Label", {0.5f, 0.5f}, {1080, 400}).Host().Add<Text>();
+    text->text = "II";
+    text->fontSize = 400;
+    const auto topOf = [](const Image& image, int x) {
+        for (int y = 0; y < image.height; ++y)
+            if (!Near(image.Bytes(x, y), BlueBytes, 12)) return y;
+        return -1;
+    };
+    const Image still = Render(Blue);
+    const TextLayout& layout = text->Layout();
+    ASSERT_EQ(layout.letters.size(), 2u);
+    const int secondX = int((layout.letters[1].Center().x + 540) * 0.25f);
+    const int firstX = int((layout.letters[0].Center().x + 540) * 0.25f);
+    text->SetLetterAnimator({text, [](std::span<TextLetter> letters) { letters[1].Move({0, 200, 0}); }});
+    const Image moved = Render(Blue);
+    Save(moved, "text_animated");
+    EXPECT_EQ(topOf(moved, firstX), topOf(still, firstX));
+    EXPECT_NEAR(topOf(still, secondX) - topOf(moved, secondX), 50, 1);
+    EXPECT_EQ(text->Layout().letters[1].Center(), layout.letters[1].Center());
+}
+
+TEST_F(UiDrawTest, ImagesShowGradientsFillsBordersAndGroupAlpha) {
+    Canvas& canvas = MakeCanvas();
+    UiImage& gradient = MakeImage(canvas.Host(), "Gradient", {0.25f, 0.75f}, {400, 400}, Colors::White);
+    gradient.useGradient = true;
+    gradient.bottomColor = Colors::Black;
+    UiImage& bar = MakeImage(canvas.Host(), "Bar", {0.75f, 0.75f}, {400, 400}, Red);
+    bar.fill = FillMethod::Horizontal;
+    bar.fillAmount = 0.5f;
+    UiImage& timer = MakeImage(canvas.Host(), "Timer", {0.25f, 0.25f}, {400, 400}, Red);
+    timer.fill = FillMethod::Radial;
+    timer.fillAmount = 0.25f;
+    UiImage& faded = MakeImage(canvas.Host(), "Faded", {0.75f, 0.25f}, {400, 400}, Colors::White);
+    faded.borderWidth = 40;
+    faded.borderColor = Red;
+    faded.Host().Add<CanvasGroup>()->alpha = 0.5f;
+    for (UiImage* image : {&gradient, &bar, &timer, &faded}) image->Host().Find<UiRect>()->pivot = Vec2(0.5f);
+    const Image image = Render(Blue);
+    Save(image, "images");
+    EXPECT_THAT(At(image, {270, 480 - 190}), NearBytes(glm::u8vec4(250, 250, 250, 255), 8));
+    EXPECT_THAT(At(image, {270, 480 + 190}), NearBytes(glm::u8vec4(5, 5, 5, 255), 8));
+    EXPECT_THAT(At(image, {270, 480}), NearBytes(glm::u8vec4(128, 128, 128, 255), 8));
+    EXPECT_THAT(At(image, {810 - 100, 480}), NearBytes(RedBytes, 2));
+    EXPECT_THAT(At(image, {810 + 100, 480}), NearBytes(BlueBytes, 2));
+    // A quarter turn clockwise from the top: the top right quarter only.
+    EXPECT_THAT(At(image, {270 + 100, 1440 - 100}), NearBytes(RedBytes, 2));
+    EXPECT_THAT(At(image, {270 - 100, 1440 - 100}), NearBytes(BlueBytes, 2));
+    EXPECT_THAT(At(image, {270 + 100, 1440 + 100}), NearBytes(BlueBytes, 2));
+    // Half of white over blue, and half of the red border.
+    EXPECT_THAT(At(image, {810, 1440}), NearBytes(glm::u8vec4(0x9A, 0xC3, 0xF6, 255), 3));
+    EXPECT_THAT(At(image, {810 - 185, 1440}), NearBytes(glm::u8vec4(0x92, 0x61, 0x94, 255), 3));
+}
+
+TEST_F(UiDrawTest, ALitModelSitsBetweenTheLayersDrawnBeforeAndAfterIt) {
+    Canvas& canvas = MakeCanvas();
+    MakeImage(canvas.Host(), "Back", {0.5f, 0.5f}, {1000, 1000}, Colors::White);
+    auto mesh = std::make_shared<MeshData>();
+    MeshBuilder builder(*mesh);
+    IcosphereShape sphere;
+    sphere.radius = Vec3(1);
+    sphere.color = Red;
+    sphere.subdivisions = 3;
+    sphere.Build(builder);
+    UiModel* model = MakeRect(canvas.Host(), "Ball", {0.5f, 0.5f}, {800, 800}).Host().Add<UiModel>();
+    model->SetMesh(mesh);
+    model->fill = 1;
+    MakeImage(canvas.Host(), "Front", {0.5f, 0.5f}, {200, 200}, Green);
+    const Image image = Render(Blue);
+    Save(image, "model_between_layers");
+    EXPECT_THAT(At(image, {540, 960}), NearBytes(GreenBytes, 2));        // the front layer covers it
+    EXPECT_THAT(At(image, {540, 960 - 470}), NearBytes(WhiteBytes, 2));  // the back layer beyond its edge
+    // Lit: red, lighter where it faces the light (up and right) than where it faces away.
+    const glm::u8vec4 lit = At(image, {540 + 200, 960 - 200}), shaded = At(image, {540 - 250, 960 + 250});
+    EXPECT_GT(lit.r, lit.g + 60);
+    EXPECT_GT(int(lit.r) + lit.g + lit.b, int(shaded.r) + shaded.g + shaded.b + 30);
+}
+
+TEST_F(UiDrawTest, TextInTheWorldIsDrawnByTheScenesCamera) {
+    SceneObject& sign = GetWorld().CreateObject("Sign");
+    WorldText* text = sign.Add<WorldText>();
+    text->text = "GO";
+    text->fontSize = 1;
+    text->outlineWidth = 0.05f;
+    Step();
+    Renderer& r = GetRenderer();
+    CameraView camera;
+    camera.pose.position = {0, 0, -5};
+    camera.clear = CameraClear::Color;
+    camera.clearColor = Blue;
+    camera.settings.fog = false;
+    camera.settings.antiAliasing = AntiAliasing::None;
+    camera.settings.shadows.quality = ShadowQuality::Off;
+    r.AddCamera(camera);
+    Ui().SubmitTo(r);
+    r.EndFrame();
+    const Image image = r.ReadPixels();
+    Save(image, "world_text");
+    int ink = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) ink += Near(image.Bytes(x, y), WhiteBytes, 10);
+    // Two letters a metre tall, 5 m away: a good few hundred pixels.
+    EXPECT_GT(ink, 300);
+    EXPECT_TRUE(Near(image.Bytes(2, 2), BlueBytes, 2));
 }
 
 }  // namespace
