@@ -3,6 +3,7 @@
 #include "engine/content/object_builder.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/asset_library.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/kit/asset_singleton_registry.h"
 #include "support/game_test.h"
 

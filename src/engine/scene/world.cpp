@@ -16,6 +16,8 @@
 namespace {
 
 World* current = nullptr;
+/// Every world alive, oldest first; the newest is current once another ends.
+std::vector<World*> alive;
 
 void RegisterSceneTypes(TypeRegistry& types) {
     types.AddRecord<SceneObject>("SceneObject");
@@ -41,7 +43,7 @@ World* World::CurrentOrNull() {
 
 World::World(WorldOptions options)
     : _options(std::move(options)), _types(std::make_unique<TypeRegistry>()), _random(_options.seed) {
-    _previous = current;
+    alive.push_back(this);
     current = this;
     _errorTap = std::make_unique<Log::Tap>([this](Log::Level level, std::string_view) {
         if (level == Log::Level::Error) ++_errors;
@@ -69,7 +71,8 @@ World::~World() {
     // Templates and assets were never in a scene; they go without hooks.
     for (const auto& object : _objects) Identities::Free(object->_handle);
     _objects.clear();
-    current = _previous;
+    std::erase(alive, this);
+    current = alive.empty() ? nullptr : alive.back();
 }
 
 void World::Quit() {
