@@ -23,6 +23,14 @@ private:
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The graphics driver unloads its modules at exit, and what it kept for the whole run then shows as leaked from an
+// unknown module. Kept loaded, such leaks carry the module's name, so that a real leak of it would be named.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 WorldTest::WorldTest() = default;
 
 WorldTest::~WorldTest() {
