@@ -152,7 +152,6 @@ public:
             _tone.tremolo.rate = WholeCyclesPer(loopSeconds, _tone.tremolo.rate);
             const double cycles = CyclesInPart();
             _tuning = cycles > 0 ? static_cast<float>(std::max(1.0, std::round(cycles)) / cycles) : 1;
-            _noiseSteps = static_cast<uint32_t>(std::max(1.0, std::round(cycles)));
         }
     }
 
@@ -208,8 +207,7 @@ private:
             phase += increment;
             if (phase >= 1) {
                 phase -= std::floor(phase);
-                step = _noiseSteps > 0 ? (step + 1) % _noiseSteps : step + 1;
-                noise = RandomLevel(_seed, _part.index, step);
+                noise = RandomLevel(_seed, _part.index, ++step);
             }
             if (!mix) continue;
             int at = _first + i;
@@ -227,7 +225,6 @@ private:
     float _sweepTime = 0;
     bool _constantPitch = true;
     float _tuning = 1;
-    uint32_t _noiseSteps = 0;  // 0 is unbounded; a continuous part repeats its noise every loop
     float _lowState = 0;
     float _highState = 0;
 };
