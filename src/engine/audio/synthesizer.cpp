@@ -3,6 +3,7 @@
 #include "engine/audio/sound_recipe.h"
 #include "engine/core/math.h"
 
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -82,16 +83,33 @@ float StepCorrection(float phase, float increment) {
     return 0;
 }
 
+/// A sine of a phase in cycles, from a table: the game synthesises millions of samples.
+float FastSine(float phase) {
+    constexpr int Size = 4096;
+    static const std::array<float, Size + 1> table = [] {
+        std::array<float, Size + 1> values{};
+        for (int i = 0; i <= Size; ++i) values[i] = static_cast<float>(std::sin(2 * 3.14159265358979 * i / Size));
+        return values;
+    }();
+    const float at = phase * Size;
+    const int index = Clamp(static_cast<int>(at), 0, Size - 1);
+    return LerpUnclamped(table[index], table[index + 1], at - static_cast<float>(index));
+}
+
 /// The waveform at a phase in cycles, [0, 1). Saw and square are corrected against aliasing.
 float Wave(Waveform waveform, float phase, float increment, float pulseWidth) {
     switch (waveform) {
-        case Waveform::Sine: return std::sin(2 * Pi * phase);
+        case Waveform::Sine: return FastSine(phase);
         case Waveform::Saw: return 2 * phase - 1 - StepCorrection(phase, increment);
-        case Waveform::Triangle: return 1 - 4 * std::abs(Repeat(phase + 0.25f, 1) - 0.5f);
+        case Waveform::Triangle: {
+            const float shifted = phase < 0.75f ? phase + 0.25f : phase - 0.75f;
+            return 1 - 4 * std::abs(shifted - 0.5f);
+        }
         case Waveform::Square: {
             const float high = phase < pulseWidth ? 1.0f : -1.0f;
+            const float edge = phase + 1 - pulseWidth;
             const float edges =
-                StepCorrection(phase, increment) - StepCorrection(Repeat(phase + 1 - pulseWidth, 1), increment);
+                StepCorrection(phase, increment) - StepCorrection(edge < 1 ? edge : edge - 1, increment);
             return high + edges - (2 * pulseWidth - 1);
         }
         case Waveform::Noise: return 0;  // stepped levels, made by the caller
@@ -132,26 +150,34 @@ float PoleCoefficient(float cutoff, int sampleRate) {
     return 1 - std::exp(-2 * Pi * clamped / static_cast<float>(sampleRate));
 }
 
+/// Samples between updates of pitch and loudness, which glide in between.
+constexpr int ControlStep = 16;
+
 /// Writes one part into the mix. A part of a loop wraps round, and a continuous one is tuned to whole cycles
 /// per loop and played twice so that its filters start the loop in the state they end it with.
 class PartRenderer {
 public:
     PartRenderer(const Part& part, uint32_t seed, int sampleRate, int clipSamples)
         : _part(part), _tone(part.tone), _seed(seed), _rate(static_cast<float>(sampleRate)) {
-        _tone.envelope.attack = std::max(_tone.envelope.attack, 0.0f);
-        _tone.envelope.decay = std::max(_tone.envelope.decay, 0.0f);
-        _tone.envelope.sustain = Clamp01(_tone.envelope.sustain);
+        Envelope& envelope = _tone.envelope;
+        envelope.attack = std::max(envelope.attack, 0.0f);
+        envelope.decay = std::max(envelope.decay, 0.0f);
+        envelope.sustain = Clamp01(envelope.sustain);
         _tone.pulseWidth = Clamp(_tone.pulseWidth, 0.05f, 0.95f);
         _first = RoundToInt(part.start * _rate);
-        _count = part.continuous ? clipSamples : RoundToInt(std::max(part.End() - part.start, 0.0f) * _rate);
+        // A part that decays to nothing ends there.
+        const bool fadesOut = envelope.sustain == 0 && envelope.attack + envelope.decay <= part.length;
+        const float seconds = fadesOut ? envelope.attack + envelope.decay : part.End() - part.start;
+        _count = part.continuous ? clipSamples : RoundToInt(std::max(seconds, 0.0f) * _rate);
         const float loopSeconds = static_cast<float>(clipSamples) / _rate;
         _sweepTime = _tone.sweepTime > 0 ? _tone.sweepTime : (part.continuous ? loopSeconds : part.length);
         _constantPitch = _tone.sweep == 0 && (_tone.vibrato.rate <= 0 || _tone.vibrato.depth == 0);
         if (part.continuous) {
             _tone.vibrato.rate = WholeCyclesPer(loopSeconds, _tone.vibrato.rate);
             _tone.tremolo.rate = WholeCyclesPer(loopSeconds, _tone.tremolo.rate);
-            const double cycles = CyclesInPart();
-            _tuning = cycles > 0 ? static_cast<float>(std::max(1.0, std::round(cycles)) / cycles) : 1;
+            double cycles = 0;
+            ForEachSample([&cycles](int, float increment, float) { cycles += increment; });
+            if (cycles > 0) _tuning = static_cast<float>(std::max(1.0, std::round(cycles)) / cycles);
         }
     }
 
@@ -165,7 +191,9 @@ private:
         return rate > 0 && seconds > 0 ? std::max(1.0f, std::round(rate * seconds)) / seconds : rate;
     }
 
-    float Frequency(float seconds) const {
+    /// Phase moved per sample at sample `i`.
+    float Increment(int i) const {
+        const float seconds = static_cast<float>(i) / _rate;
         float semitones = _tone.transpose;
         if (!_constantPitch) {
             semitones += _tone.sweep * Clamp01(_sweepTime > 0 ? seconds / _sweepTime : 1);
@@ -174,46 +202,62 @@ private:
             }
         }
         const float limit = _tone.waveform == Waveform::Noise ? _rate : 0.5f * _rate;
-        return Clamp(_part.frequency * std::exp2(semitones / 12), 0.0f, limit);
+        return Clamp(_part.frequency * std::exp2(semitones / 12), 0.0f, limit) / _rate * _tuning;
     }
 
-    double CyclesInPart() const {
-        double cycles = 0;
-        if (_constantPitch) return static_cast<double>(Frequency(0)) / _rate * _count;
-        for (int i = 0; i < _count; ++i) cycles += Frequency(static_cast<float>(i) / _rate) / _rate;
-        return cycles;
+    /// Loudness at sample `i`, before the filters.
+    float Gain(int i) const {
+        const float seconds = static_cast<float>(i) / _rate;
+        float gain = _part.continuous ? 1 : EnvelopeLevel(_tone.envelope, seconds, _part.length);
+        if (_tone.tremolo.rate > 0) {
+            gain *=
+                1 - Clamp01(_tone.tremolo.depth) * (0.5f + 0.5f * ModulationLevel(_tone.tremolo, seconds, _part.index));
+        }
+        return gain * _tone.volume;
+    }
+
+    /// Calls visit(sample, increment, gain) for each sample of the part, with pitch and loudness worked out every
+    /// ControlStep samples.
+    template <class Visit>
+    void ForEachSample(Visit visit) const {
+        float increment = Increment(0);
+        float gain = Gain(0);
+        for (int block = 0; block < _count; block += ControlStep) {
+            const int end = std::min(block + ControlStep, _count);
+            const float nextIncrement = Increment(end);
+            const float nextGain = Gain(end);
+            for (int i = block; i < end; ++i) {
+                const float t = static_cast<float>(i - block) * (1.0f / ControlStep);
+                visit(i, LerpUnclamped(increment, nextIncrement, t), LerpUnclamped(gain, nextGain, t));
+            }
+            increment = nextIncrement;
+            gain = nextGain;
+        }
     }
 
     void Run(std::vector<float>* mix, bool wrap) {
         const float lowPass = _tone.lowPass > 0 ? PoleCoefficient(_tone.lowPass, static_cast<int>(_rate)) : 0;
         const float highPass = _tone.highPass > 0 ? PoleCoefficient(_tone.highPass, static_cast<int>(_rate)) : 0;
         const int size = mix ? static_cast<int>(mix->size()) : 0;
+        const bool noise = _tone.waveform == Waveform::Noise;
         float phase = 0;
         uint32_t step = 0;
-        float noise = RandomLevel(_seed, _part.index, 0);
-        float increment = Frequency(0) / _rate * _tuning;
-        for (int i = 0; i < _count; ++i) {
-            const float seconds = static_cast<float>(i) / _rate;
-            if (!_constantPitch) increment = Frequency(seconds) / _rate * _tuning;
-            float level =
-                _tone.waveform == Waveform::Noise ? noise : Wave(_tone.waveform, phase, increment, _tone.pulseWidth);
-            if (!_part.continuous) level *= EnvelopeLevel(_tone.envelope, seconds, _part.length);
-            if (_tone.tremolo.rate > 0) {
-                level *= 1 - Clamp01(_tone.tremolo.depth) *
-                                 (0.5f + 0.5f * ModulationLevel(_tone.tremolo, seconds, _part.index));
-            }
-            if (lowPass > 0) level = _lowState += lowPass * (level - _lowState);
-            if (highPass > 0) level -= _highState += highPass * (level - _highState);
+        float level = RandomLevel(_seed, _part.index, 0);
+        ForEachSample([&](int i, float increment, float gain) {
+            if (!noise) level = Wave(_tone.waveform, phase, increment, _tone.pulseWidth);
+            float sample = level * gain;
+            if (lowPass > 0) sample = _lowState += lowPass * (sample - _lowState);
+            if (highPass > 0) sample -= _highState += highPass * (sample - _highState);
             phase += increment;
             if (phase >= 1) {
                 phase -= std::floor(phase);
-                noise = RandomLevel(_seed, _part.index, ++step);
+                if (noise) level = RandomLevel(_seed, _part.index, ++step);
             }
-            if (!mix) continue;
+            if (!mix) return;
             int at = _first + i;
             if (wrap) at %= size;
-            if (at >= 0 && at < size) (*mix)[at] += level * _tone.volume;
-        }
+            if (at >= 0 && at < size) (*mix)[at] += sample;
+        });
     }
 
     const Part& _part;
