@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_device.h"
 #include "engine/scene/world.h"
 #include "support/log_recorder.h"
 #include "support/temporary_folder.h"
@@ -33,6 +34,8 @@ protected:
 
     TemporaryFolder data;
     TemporaryFolder content;
+    /// Set before the world is made.
+    AudioDevice::Output audioOutput = AudioDevice::Output::Silent;
 
 private:
     std::unique_ptr<World> _world;

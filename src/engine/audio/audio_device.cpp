@@ -97,6 +97,7 @@ AudioDevice::AudioDevice() : AudioDevice(Settings{}) {}
 AudioDevice::AudioDevice(const Settings& settings) : _impl(std::make_unique<Impl>()) {
     Impl& impl = *_impl;
     impl.maxSounds = std::max(settings.maxSounds, 1);
+    if (settings.output == Output::Silent) return;
     const bool memory = settings.output == Output::Memory;
     impl.device = memory ? OpenMemoryOutput(impl.renderSamples)
                          : alcOpenDevice(settings.deviceName.empty() ? nullptr : settings.deviceName.c_str());

@@ -21,7 +21,8 @@ class Voice;
 
 class AudioDevice {
 public:
-    enum class Output { Speakers, Memory };
+    /// Silent is for runs that want no sound, such as tests and tools; it does not warn.
+    enum class Output { Speakers, Memory, Silent };
 
     struct Settings {
         Output output = Output::Speakers;

@@ -8,6 +8,11 @@
 
 namespace {
 
+using Envelope = SoundRecipe::Envelope;
+using Modulation = SoundRecipe::Modulation;
+using Tone = SoundRecipe::Tone;
+using Waveform = SoundRecipe::Waveform;
+
 // One tone sounding from a start time, as layers and the notes of sequences all become.
 struct Part {
     Tone tone;
@@ -20,22 +25,22 @@ struct Part {
     float End() const { return start + length + (continuous ? 0 : tone.envelope.release); }
 };
 
-float SecondsPerBeat(const Sequence& sequence) {
+float SecondsPerBeat(const SoundRecipe::Sequence& sequence) {
     return 60 / std::max(sequence.tempo, 1.0f);
 }
 
 std::vector<Part> CollectParts(const SoundRecipe& recipe) {
     std::vector<Part> parts;
-    for (const Layer& layer : recipe.layers) {
+    for (const SoundRecipe::Layer& layer : recipe.layers) {
         parts.push_back({.tone = layer.tone,
                          .start = layer.start,
                          .length = layer.length,
                          .frequency = layer.tone.frequency,
                          .continuous = recipe.loop && layer.length <= 0});
     }
-    for (const Sequence& sequence : recipe.sequences) {
+    for (const SoundRecipe::Sequence& sequence : recipe.sequences) {
         const float beat = SecondsPerBeat(sequence);
-        for (const Note& note : sequence.notes) {
+        for (const SoundRecipe::Note& note : sequence.notes) {
             for (const Tone& tone : sequence.instrument) {
                 Part part{.tone = tone, .start = sequence.start + note.beat * beat, .length = note.beats * beat};
                 part.tone.volume *= note.volume;

@@ -8,6 +8,12 @@
 
 namespace {
 
+using Envelope = SoundRecipe::Envelope;
+using Modulation = SoundRecipe::Modulation;
+using Note = SoundRecipe::Note;
+using Tone = SoundRecipe::Tone;
+using Waveform = SoundRecipe::Waveform;
+
 constexpr int Rate = ClipSampleRate;
 
 SoundRecipe OneTone(Tone tone, float length = 1) {
