@@ -9,16 +9,16 @@ return AudioClip {
   sequences = {
     { tempo = 133,
       instrument = {
-        { waveform = "Saw", lowPass = 1100, envelope = held, volume = 0.16 },
-        { waveform = "Square", transpose = -12, lowPass = 600, envelope = held, volume = 0.08 },
+        { waveform = "Saw", lowPass = 1100, envelope = held, volume = 0.26 },
+        { waveform = "Square", transpose = -12, lowPass = 600, envelope = held, volume = 0.13 },
       },
       notes = music.melody("G4*0.9 -/10 F#4*0.9 -/10 F4*0.9") },
     { tempo = 133,
       instrument = {
         { waveform = "Saw", lowPass = 1100, envelope = fading, vibrato = wobble, sweep = -1, sweepTime = 1.2,
-          volume = 0.16 },
+          volume = 0.26 },
         { waveform = "Square", transpose = -12, lowPass = 600, envelope = fading, vibrato = wobble, sweep = -1,
-          sweepTime = 1.2, volume = 0.08 },
+          sweepTime = 1.2, volume = 0.13 },
       },
       notes = { { beat = 3, beats = 2, pitches = { music.note("E4") } } } },
   },

@@ -15,5 +15,5 @@ return music.tune {
   kickLine = "x...x...x...x...",
   snareLine = "....x.......x..o",
   hatLine = "xoxoxoxoxoxoxoxo",
-  volume = 0.75,
+  volume = 0.7,
 }

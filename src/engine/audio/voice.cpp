@@ -53,7 +53,7 @@ void Voice::SetPosition(const std::optional<Vec3>& position) {
 void Voice::SetTime(float seconds) {
     const float length = _clip ? _clip->Length() : 0;
     _time = Clamp(seconds, 0.0f, length);
-    if (!_source) return;
+    if (!_source || _state == State::Stopped) return;  // a stopped voice's source is only running out
     _device->_impl->MakeCurrent();
     alSourcef(_source, AL_SEC_OFFSET, _time);
 }
