@@ -4,6 +4,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/content/type_registry.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/asset_library.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -15,6 +16,8 @@
 namespace {
 
 World* current = nullptr;
+/// Every world alive, oldest first; the newest is current once another ends.
+std::vector<World*> alive;
 
 void RegisterSceneTypes(TypeRegistry& types) {
     types.AddRecord<SceneObject>("SceneObject");
@@ -40,7 +43,7 @@ World* World::CurrentOrNull() {
 
 World::World(WorldOptions options)
     : _options(std::move(options)), _types(std::make_unique<TypeRegistry>()), _random(_options.seed) {
-    _previous = current;
+    alive.push_back(this);
     current = this;
     _errorTap = std::make_unique<Log::Tap>([this](Log::Level level, std::string_view) {
         if (level == Log::Level::Error) ++_errors;
@@ -48,7 +51,7 @@ World::World(WorldOptions options)
     RegisterSceneTypes(*_types);
     if (_options.registerTypes) _options.registerTypes(*_types);
     if (_options.contentFolder.empty()) _options.contentFolder = std::filesystem::current_path() / "content";
-    if (_options.dataFolder.empty()) _options.dataFolder = Preferences::DefaultFolder();
+    if (_options.dataFolder.empty()) _options.dataFolder = PlatformDataFolder();
     _preferences = std::make_unique<Preferences>(_options.dataFolder.string());
     _assets = std::make_unique<AssetLibrary>(*this);
     _persistentScene = &NewScene("persistent");
@@ -68,7 +71,8 @@ World::~World() {
     // Templates and assets were never in a scene; they go without hooks.
     for (const auto& object : _objects) Identities::Free(object->_handle);
     _objects.clear();
-    current = _previous;
+    std::erase(alive, this);
+    current = alive.empty() ? nullptr : alive.back();
 }
 
 void World::Quit() {
@@ -286,6 +290,7 @@ void World::Step(double seconds) {
     RunHooks(_lateHooks, LateHook);
     _scheduler.RunAfterFrame();
     ProcessDestruction();
+    FinishUnloading();
     _preferences->EndFrame(_time.unscaledTime);
     for (auto& system : _systems) system->OnEndFrame();
     for (auto& system : _systems) system->OnLayout();
@@ -510,21 +515,28 @@ SceneLoad& World::LoadScene(std::string path, LoadMode mode) {
 void World::UnloadScene(Scene& scene, Callback unloaded) {
     if (scene._persistent) throw std::invalid_argument("the persistent scene stays for the whole run");
     for (SceneObject* root : scene._roots) Destroy(root);
-    const int id = scene._id;
-    Scene* replaced = &scene;
-    // The objects go at the frame's end; the scene and its assets once they have.
-    _scheduler.NextFrame(nullptr, [this, replaced, id, unloaded] {
-        std::erase(_scenes, replaced);
-        if (_activeScene == replaced) {
+    // The objects go at the frame's end; the scene and its assets right after them.
+    _unloading.emplace_back(&scene, std::move(unloaded));
+}
+
+void World::FinishUnloading() {
+    std::vector<std::pair<Ref<Scene>, Callback>> finished;
+    finished.swap(_unloading);
+    for (auto& [sceneRef, unloaded] : finished) {
+        Scene* scene = sceneRef.Get();
+        if (!scene) continue;
+        std::erase(_scenes, scene);
+        if (_activeScene == scene) {
             _activeScene = _persistentScene;
             for (Scene* other : _scenes) {
                 if (!other->_persistent) _activeScene = other;
             }
         }
-        Free(*replaced);
+        const int id = scene->_id;
+        Free(*scene);
         _assets->ReleaseSceneAssets(id);
         unloaded();
-    });
+    }
 }
 
 void ReportFailure(const Object* owner, const char* what, const std::exception& failure) {

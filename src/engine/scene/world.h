@@ -184,6 +184,7 @@ private:
     void Subscribe(Component& component);
     void Unsubscribe(Component& component);
     void ProcessDestruction();
+    void FinishUnloading();
     void DestroyTree(SceneObject& object);
     void Free(Object& object);
     void DestroyEverything();
@@ -193,7 +194,6 @@ private:
     void MarkDestroying(Object& object);
 
     WorldOptions _options;
-    World* _previous = nullptr;
     std::unique_ptr<TypeRegistry> _types;
     std::vector<std::unique_ptr<Object>> _objects;
     FrameTime _time;
@@ -218,6 +218,7 @@ private:
     std::vector<Component*> _lateHooks;
     std::vector<Component*> _physicsHooks;
     std::vector<Object*> _pendingDestruction;
+    std::vector<std::pair<Ref<Scene>, Callback>> _unloading;
     bool _defaultHookRan = false;
     bool _quitting = false;
     int _errors = 0;
