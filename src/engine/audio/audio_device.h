@@ -9,12 +9,12 @@
 // whose clips have become ready.
 #pragma once
 
-#include "engine/audio/mixer.h"
-#include "engine/core/math.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/math.h"
 
 class Clip;
 class Voice;

@@ -1,15 +1,14 @@
 // Private to engine/audio: the OpenAL side of the audio device, shared by the device and its voices.
 #pragma once
 
-#include "engine/audio/audio_device.h"
-#include "engine/audio/synthesis_worker.h"
-
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-
 #include <memory>
 #include <vector>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/synthesis_worker.h"
 
 inline constexpr float HearingDistance = 5;   // m within which a placed voice is heard at full volume
 inline constexpr float MaxSourceGain = 1000;  // how far a source's gain may rise with the mixer's groups

@@ -6,13 +6,13 @@
 // once call Samples(), which synthesises on the calling thread. Either way the samples are the same.
 #pragma once
 
-#include "engine/audio/sound_recipe.h"
-
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <span>
 #include <vector>
+
+#include "engine/audio/sound_recipe.h"
 
 class Clip {
 public:

@@ -1,8 +1,8 @@
 #include "engine/audio/synthesis_worker.h"
 
-#include "engine/audio/clip.h"
-
 #include <algorithm>
+
+#include "engine/audio/clip.h"
 
 SynthesisWorker::~SynthesisWorker() {
     {

@@ -1,10 +1,10 @@
 #include "engine/audio/synthesizer.h"
 
-#include "engine/audio/sound_recipe.h"
-#include "engine/core/math.h"
-
 #include <array>
 #include <cstdint>
+
+#include "engine/audio/sound_recipe.h"
+#include "engine/core/math.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 // The voice must not outlive its device's use: a voice whose device is gone stays silent.
 #pragma once
 
-#include "engine/core/math.h"
-
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/core/math.h"
 
 class AudioDevice;
 class Clip;

@@ -1,9 +1,9 @@
 #include "engine/audio/wav_writer.h"
 
-#include "engine/core/math.h"
-
 #include <cstdio>
 #include <vector>
+
+#include "engine/core/math.h"
 
 namespace {
 

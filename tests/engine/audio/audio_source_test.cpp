@@ -1,10 +1,9 @@
 // Audio sources in a world, heard through memory output.
-#include "engine/audio/audio_source.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_levels.h"
 #include "engine/scene/asset_library.h"

@@ -2,13 +2,13 @@
 // frame's samples.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip.h"
 #include "engine/audio/sound_levels.h"
 #include "engine/audio/sound_recipe.h"
-
-#include <memory>
-#include <vector>
 
 struct MemoryOutput {
     AudioDevice device;

@@ -1,10 +1,9 @@
-#include "engine/audio/synthesizer.h"
+#include <gtest/gtest.h>
 
 #include "engine/audio/sound_levels.h"
 #include "engine/audio/sound_recipe.h"
+#include "engine/audio/synthesizer.h"
 #include "engine/core/math.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "engine/audio/voice.h"
+#include <gtest/gtest.h>
 
 #include "engine/audio/memory_output.h"
 #include "engine/audio/synthesizer.h"
+#include "engine/audio/voice.h"
 #include "engine/core/log.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
