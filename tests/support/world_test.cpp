@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/audio_system.h"
 #include "engine/engine_types.h"
 
 namespace {
@@ -48,6 +49,8 @@ World& WorldTest::GetWorld() {
         options.dataFolder = data.Path();
         options.registerTypes = [this](TypeRegistry& types) { RegisterTypes(types); };
         _world = std::make_unique<World>(std::move(options));
+        // Tests hear nothing unless they ask for memory output.
+        _world->System<AudioSystem>().SetSettings({.output = audioOutput});
     }
     return *_world;
 }

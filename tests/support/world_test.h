@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_device.h"
 #include "engine/scene/world.h"
 #include "support/log_recorder.h"
 #include "support/temporary_folder.h"
@@ -35,6 +36,8 @@ protected:
 
     TemporaryFolder data;
     TemporaryFolder content;
+    /// Set before the world is made.
+    AudioDevice::Output audioOutput = AudioDevice::Output::Silent;
 
 private:
     std::string _contentFolder = content.Path();
