@@ -25,8 +25,8 @@ private:
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-// The graphics driver unloads its modules at exit, and what it kept for the whole run then shows as leaked from an
-// unknown module. Kept loaded, such leaks carry the module's name, so that a real leak of it would be named.
+// The graphics driver unloads its modules at exit, and what it kept for the whole run would then show as leaked from
+// an unknown module. Kept loaded, its memory stays reachable, and a leak of ours still shows.
 extern "C" int dlclose(void*) {
     return 0;
 }
