@@ -118,6 +118,7 @@ const PhysicsEvents& PhysicsSpace::Step() {
     State& state = *_state;
     state.events.Clear();
     state.JudgePushes();
+    state.RestStillKinematics();
     for (uint32_t slot = 0; slot < state.bodies.Size(); ++slot) {
         BodyRecord& body = state.bodies[slot];
         if (!body.alive) continue;
@@ -133,9 +134,11 @@ const PhysicsEvents& PhysicsSpace::Step() {
         } else {
             body.previous = state.BodyPose(body);
             body.velocityBeforeStep = ToVec3(rigid.getLinearVelocity());
+            body.centerBeforeStep = rigid.getWorldTransform().getOrigin();
         }
     }
     state.dynamics.stepSimulation(StepSeconds, 0, StepSeconds);
+    state.StopTunnelling(*this);
     for (uint32_t slot = 0; slot < state.bodies.Size(); ++slot) {
         BodyRecord& body = state.bodies[slot];
         if (body.alive && (body.awakeBeforeStep || body.rigid->isActive())) state.SyncBodyQueries(body);

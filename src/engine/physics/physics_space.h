@@ -29,6 +29,14 @@ enum class ForceMode {
     VelocityChange,  // m/s, at once, whatever the mass
 };
 
+struct ColliderOptions {
+    int layer = 0;  // 0 to 31
+    bool enabled = true;
+    bool trigger = false;
+    float friction = 0.6f;
+    float bounce = 0;  // 0 to 1
+};
+
 /// Bits of Body freezes: world axes for position, the body's own axes for rotation.
 namespace Freeze {
 inline constexpr uint32_t PositionX = 1, PositionY = 2, PositionZ = 4;
@@ -115,9 +123,9 @@ public:
     /// In newton metres for the force modes, N m s for the impulse ones.
     void AddTorque(BodyId body, const Vec3& torque, ForceMode mode = ForceMode::Force);
 
-    // Colliders: enabled, solid, layer 0, friction 0.6, bounce 0. Without a body it is static at `pose` in the world;
-    // with one, `pose` is in the body's frame.
-    ColliderId CreateCollider(const ColliderShape& shape, BodyId body, const Pose& pose);
+    // Colliders. Without a body it is static at `pose` in the world; with one, `pose` is in the body's frame.
+    ColliderId CreateCollider(const ColliderShape& shape, BodyId body, const Pose& pose,
+                              const ColliderOptions& options = {});
     void DestroyCollider(ColliderId collider);
     bool Exists(ColliderId collider) const;
 

@@ -1,4 +1,6 @@
 // Bodies: their Bullet rigid bodies, mass properties, switches, and the pushes and writes that wake them.
+#include <glm/gtx/component_wise.hpp>
+
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/space_state.h"
 
@@ -99,15 +101,51 @@ void PhysicsSpace::State::ApplyFreezes(BodyRecord& body) {
     }
 }
 
+// Bullet's own continuous detection skips compound shapes, which all our bodies are; StopTunnelling stands in.
 void PhysicsSpace::State::ApplyContinuous(BodyRecord& body) {
-    float radius = 0;
+    body.sweepRadius = 0;
     if (body.continuous && body.compound->getNumChildShapes() > 0) {
         btVector3 min, max;
         body.compound->getAabb(btTransform::getIdentity(), min, max);
-        radius = 0.5f * (max - min).minAxis() * 0.8f;
+        body.sweepRadius = 0.4f * glm::compMin(ToVec3(max - min));  // well inside the body
     }
-    body.rigid->setCcdMotionThreshold(radius);
-    body.rigid->setCcdSweptSphereRadius(radius);
+}
+
+void PhysicsSpace::State::StopTunnelling(const PhysicsSpace& space) {
+    for (uint32_t slot = 0; slot < bodies.Size(); ++slot) {
+        BodyRecord& body = bodies[slot];
+        if (!body.alive || body.sweepRadius <= 0 || body.kinematic || !body.awakeBeforeStep) continue;
+        btRigidBody& rigid = *body.rigid;
+        btVector3 motion = rigid.getWorldTransform().getOrigin() - body.centerBeforeStep;
+        float distance = motion.length();
+        if (distance <= body.sweepRadius) continue;
+        CastFilter filter{0, false, bodies.HandleOf(slot)};
+        for (uint32_t c : body.colliders) {
+            if (colliders[c].IsSolidAndEnabled()) filter.layers |= layerMatrix[colliders[c].layer];
+        }
+        CastHit hit =
+            space.CastSphere({ToVec3(body.centerBeforeStep), ToVec3(motion)}, body.sweepRadius, distance, filter);
+        if (!hit) continue;
+        // Stop at the surface with the velocity kept, so that the next step's contact takes the blow.
+        btTransform transform = rigid.getWorldTransform();
+        transform.setOrigin(body.centerBeforeStep + motion * (std::max(0.0f, hit.distance - 0.001f) / distance));
+        rigid.setWorldTransform(transform);
+        rigid.setInterpolationWorldTransform(transform);
+        dynamics.updateSingleAabb(&rigid);
+    }
+}
+
+// A kinematic body must stay active to carry velocity, but an active one keeps all it touches awake; so one that
+// has stood still for a whole step sleeps until it is moved.
+void PhysicsSpace::State::RestStillKinematics() {
+    for (uint32_t slot = 0; slot < bodies.Size(); ++slot) {
+        BodyRecord& body = bodies[slot];
+        if (!body.alive || !body.kinematic) continue;
+        btRigidBody& rigid = *body.rigid;
+        bool still = rigid.getWorldTransform() == rigid.getInterpolationWorldTransform() &&
+                     rigid.getLinearVelocity().isZero() && rigid.getAngularVelocity().isZero();
+        rigid.forceActivationState(still ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    }
 }
 
 void PhysicsSpace::State::RefreshMass(uint32_t slot) {
@@ -392,7 +430,7 @@ void PhysicsSpace::SetContinuous(BodyId id, bool continuous) {
 
 bool PhysicsSpace::IsSleeping(BodyId id) const {
     const BodyRecord* body = _state->bodies.Find(id);
-    return body && !body->rigid->isActive();
+    return body && !body->kinematic && !body->rigid->isActive();
 }
 
 void PhysicsSpace::WakeUp(BodyId id) {

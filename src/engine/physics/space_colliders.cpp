@@ -167,8 +167,10 @@ void PhysicsSpace::State::WakeAround(const Bounds& bounds) {
 void PhysicsSpace::State::Restructure(uint32_t slot, const std::function<void(ColliderRecord&)>& change) {
     ColliderRecord& collider = colliders[slot];
     bool wasEnabled = collider.enabled;
+    bool wasSolid = collider.IsSolidAndEnabled();
     uint32_t oldBody = collider.body;
-    Bounds before = wasEnabled ? BoundsOf(collider) : Bounds{};
+    // Only solid colliders push; triggers come and go unnoticed by bodies.
+    Bounds before = wasSolid ? BoundsOf(collider) : Bounds{};
     Unlink(slot);
     change(collider);
     if (collider.shape.kind == ColliderShape::Kind::TriangleMesh && collider.body != NoSlot) {
@@ -179,33 +181,39 @@ void PhysicsSpace::State::Restructure(uint32_t slot, const std::function<void(Co
     }
     Link(slot);
     if (wasEnabled && !collider.enabled) ForgetPairs(slot);
+    bool solid = wasSolid || collider.IsSolidAndEnabled();
     if (oldBody != NoSlot) {
         BodyRecord& body = bodies[oldBody];
         if (oldBody != collider.body) std::erase(body.colliders, slot);
         RefreshMass(oldBody);
-        Wake(body);
+        if (solid) Wake(body);
     }
     if (collider.body != NoSlot && collider.body != oldBody) {
         bodies[collider.body].colliders.push_back(slot);
         RefreshMass(collider.body);
     }
-    if (collider.body != NoSlot) Wake(bodies[collider.body]);
+    if (collider.body != NoSlot && solid) Wake(bodies[collider.body]);
     WakeAround(before);
-    if (collider.enabled) WakeAround(BoundsOf(collider));
+    if (collider.IsSolidAndEnabled()) WakeAround(BoundsOf(collider));
 }
 
-ColliderId PhysicsSpace::CreateCollider(const ColliderShape& shape, BodyId body, const Pose& pose) {
+ColliderId PhysicsSpace::CreateCollider(const ColliderShape& shape, BodyId body, const Pose& pose,
+                                        const ColliderOptions& options) {
     ColliderId id = _state->colliders.Add();
     ColliderRecord& collider = _state->colliders[id.slot];
     collider.shape = shape;
     collider.pose = pose;
+    collider.layer = Clamp(options.layer, 0, LayerCount - 1);
+    collider.trigger = options.trigger;
+    collider.friction = std::max(0.0f, options.friction);
+    collider.bounce = Clamp01(options.bounce);
     _state->BuildShape(id.slot);
     // Enabled only once it stands where it belongs.
     collider.enabled = false;
     const BodyRecord* owner = _state->bodies.Find(body);
     _state->Restructure(id.slot, [&](ColliderRecord& record) {
         record.body = owner ? body.slot : NoSlot;
-        record.enabled = true;
+        record.enabled = options.enabled;
     });
     return id;
 }
@@ -248,7 +256,7 @@ Pose PhysicsSpace::LocalPose(ColliderId id) const {
 void PhysicsSpace::SetLocalPose(ColliderId id, const Pose& pose) {
     ColliderRecord* collider = _state->colliders.Find(id);
     if (!collider || (collider->pose.position == pose.position && collider->pose.rotation == pose.rotation)) return;
-    Bounds before = collider->enabled ? _state->BoundsOf(*collider) : Bounds{};
+    Bounds before = collider->IsSolidAndEnabled() ? _state->BoundsOf(*collider) : Bounds{};
     collider->pose = pose;
     if (collider->child >= 0) {
         BodyRecord& body = _state->bodies[collider->body];
@@ -259,8 +267,8 @@ void PhysicsSpace::SetLocalPose(ColliderId id, const Pose& pose) {
         _state->dynamics.updateSingleAabb(collider->solid.get());
     }
     _state->SyncQuery(*collider);
-    if (collider->body != NoSlot) _state->Wake(_state->bodies[collider->body]);
-    if (collider->enabled) {
+    if (collider->IsSolidAndEnabled()) {
+        if (collider->body != NoSlot) _state->Wake(_state->bodies[collider->body]);
         before.Include(_state->BoundsOf(*collider));
         _state->WakeAround(before);
     }

@@ -107,6 +107,8 @@ struct BodyRecord {
     Vec3 velocityBeforeStep{0};
     bool pushedAsleep = false;  // something pushed it while it slept; judged at the next step
     bool awakeBeforeStep = false;
+    float sweepRadius = 0;  // m, of the sphere that continuous detection sweeps; 0 when off
+    btVector3 centerBeforeStep{0, 0, 0};
 };
 
 struct JointRecord {
@@ -189,6 +191,8 @@ struct PhysicsSpace::State {
     void SyncBodyQueries(BodyRecord& body);
     void NotePush(uint32_t slot);
     void JudgePushes();
+    void RestStillKinematics();
+    void StopTunnelling(const PhysicsSpace& space);
     bool Dynamic(const BodyRecord& body) const { return !body.kinematic; }
 
     // Joints (space_joints.cpp)
