@@ -8,7 +8,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off $<$<BOOL:${SHIFTWORK_WERROR}>:-Werror>)
+# GCC 12 reports variants and optionals as maybe uninitialised where they are not.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-maybe-uninitialized -ffp-contract=off $<$<BOOL:${SHIFTWORK_WERROR}>:-Werror>)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 find_program(CCACHE ccache)

@@ -1,0 +1,23 @@
+#include "engine/content/data_context.h"
+
+#include "engine/core/log.h"
+
+void ReadContext::Fail(std::string_view message) {
+    ++_failures;
+    if (!IsContent()) return;
+    std::string field;
+    for (const std::string& name : _fieldPath) {
+        if (!field.empty() && name.front() != '[') field += '.';
+        field += name;
+    }
+    Log::Error("{}: {}{}{}: {}", file.empty() ? "content" : file, objectPath.empty() ? "" : objectPath,
+               objectPath.empty() || field.empty() ? "" : " ", field, message);
+}
+
+Object* ReadContext::ResolveReference(const Value::Record&, const TypeInfo&) {
+    return nullptr;
+}
+
+Object* ReadContext::LoadAsset(std::string_view, const TypeInfo&) {
+    return nullptr;
+}

@@ -1,0 +1,39 @@
+// The one fixture: a world of its own on a fresh data folder and a content folder that the test can write to.
+// A second world on the same data folder is a second launch. Errors that the test did not expect fail it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/world.h"
+#include "support/log_recorder.h"
+#include "support/temporary_folder.h"
+
+class WorldTest : public testing::Test {
+protected:
+    WorldTest();
+    ~WorldTest() override;
+
+    /// Made on first use, so that a test can write its content first.
+    World& GetWorld();
+    /// Ends the current world and starts another on the same folders.
+    World& Relaunch();
+    /// A file below content/, without ".lua".
+    void WriteContent(std::string_view path, std::string_view lua);
+    /// Runs frames of 1/60 s.
+    void Step(int frames = 1, double seconds = 1.0 / 60);
+    /// Runs whole seconds of frames of 1/60 s.
+    void StepSeconds(double seconds);
+
+    /// The engine's types; a subclass adds its own.
+    virtual void RegisterTypes(TypeRegistry& types);
+
+    TemporaryFolder data;
+    TemporaryFolder content;
+
+private:
+    std::unique_ptr<World> _world;
+};
