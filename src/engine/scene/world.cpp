@@ -286,6 +286,7 @@ void World::Step(double seconds) {
     RunHooks(_lateHooks, LateHook);
     _scheduler.RunAfterFrame();
     ProcessDestruction();
+    FinishUnloading();
     _preferences->EndFrame(_time.unscaledTime);
     for (auto& system : _systems) system->OnEndFrame();
     for (auto& system : _systems) system->OnLayout();
@@ -510,21 +511,28 @@ SceneLoad& World::LoadScene(std::string path, LoadMode mode) {
 void World::UnloadScene(Scene& scene, Callback unloaded) {
     if (scene._persistent) throw std::invalid_argument("the persistent scene stays for the whole run");
     for (SceneObject* root : scene._roots) Destroy(root);
-    const int id = scene._id;
-    Scene* replaced = &scene;
-    // The objects go at the frame's end; the scene and its assets once they have.
-    _scheduler.NextFrame(nullptr, [this, replaced, id, unloaded] {
-        std::erase(_scenes, replaced);
-        if (_activeScene == replaced) {
+    // The objects go at the frame's end; the scene and its assets right after them.
+    _unloading.emplace_back(&scene, std::move(unloaded));
+}
+
+void World::FinishUnloading() {
+    std::vector<std::pair<Ref<Scene>, Callback>> finished;
+    finished.swap(_unloading);
+    for (auto& [sceneRef, unloaded] : finished) {
+        Scene* scene = sceneRef.Get();
+        if (!scene) continue;
+        std::erase(_scenes, scene);
+        if (_activeScene == scene) {
             _activeScene = _persistentScene;
             for (Scene* other : _scenes) {
                 if (!other->_persistent) _activeScene = other;
             }
         }
-        Free(*replaced);
+        const int id = scene->_id;
+        Free(*scene);
         _assets->ReleaseSceneAssets(id);
         unloaded();
-    });
+    }
 }
 
 void ReportFailure(const Object* owner, const char* what, const std::exception& failure) {

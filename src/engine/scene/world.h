@@ -184,6 +184,7 @@ private:
     void Subscribe(Component& component);
     void Unsubscribe(Component& component);
     void ProcessDestruction();
+    void FinishUnloading();
     void DestroyTree(SceneObject& object);
     void Free(Object& object);
     void DestroyEverything();
@@ -218,6 +219,7 @@ private:
     std::vector<Component*> _lateHooks;
     std::vector<Component*> _physicsHooks;
     std::vector<Object*> _pendingDestruction;
+    std::vector<std::pair<Ref<Scene>, Callback>> _unloading;
     bool _defaultHookRan = false;
     bool _quitting = false;
     int _errors = 0;
