@@ -6,6 +6,9 @@
 
 #include "engine/core/math.h"
 
+template <class T>
+class Fields;
+
 struct JointAxis {
     enum class Mode { Locked, Limited, Free };
     Mode mode = Mode::Locked;
@@ -15,6 +18,8 @@ struct JointAxis {
     static JointAxis Locked() { return {}; }
     static JointAxis Free() { return {Mode::Free}; }
     static JointAxis Limited(float min, float max) { return {Mode::Limited, min, max}; }
+    static void Describe(Fields<JointAxis>& fields);
+    bool operator==(const JointAxis&) const = default;
 };
 
 struct JointSettings {
