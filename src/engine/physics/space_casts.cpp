@@ -103,14 +103,7 @@ void PhysicsSpace::CastRays(std::span<const RayQuery> rays, std::span<CastHit> h
         around.Include(rays[i].ray.origin + direction * rays[i].maxDistance);
     }
     if (around.IsEmpty()) return;
-    struct Collect : btBroadphaseAabbCallback {
-        std::vector<uint32_t>* slots;
-        bool process(const btBroadphaseProxy* proxy) override {
-            slots->push_back(
-                static_cast<uint32_t>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex()));
-            return true;
-        }
-    } collect;
+    SlotCollector collect;
     std::vector<uint32_t>& candidates = _state->candidates;
     candidates.clear();
     collect.slots = &candidates;

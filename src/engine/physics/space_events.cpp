@@ -17,15 +17,6 @@ struct OverlapTest : btCollisionWorld::ContactResultCallback {
     }
 };
 
-struct CandidateList : btBroadphaseAabbCallback {
-    std::vector<uint32_t>* slots;
-    bool process(const btBroadphaseProxy* proxy) override {
-        slots->push_back(
-            static_cast<uint32_t>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex()));
-        return true;
-    }
-};
-
 }  // namespace
 
 bool PhysicsSpace::State::MayPair(const ColliderRecord& a, const ColliderRecord& b) const {
@@ -36,7 +27,7 @@ bool PhysicsSpace::State::MayPair(const ColliderRecord& a, const ColliderRecord&
 
 void PhysicsSpace::State::FindTriggerEvents() {
     nextOverlaps.clear();
-    CandidateList list;
+    SlotCollector list;
     list.slots = &candidates;
     for (uint32_t slot : triggerSlots) {
         ColliderRecord& trigger = colliders[slot];

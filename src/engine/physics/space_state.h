@@ -210,6 +210,16 @@ struct PhysicsSpace::State {
     uint32_t ColliderAt(const btCollisionObject* object, int childIndex) const;
 };
 
+/// Gathers the collider slots of the query world's objects that a box touches.
+struct SlotCollector : btBroadphaseAabbCallback {
+    std::vector<uint32_t>* slots = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+        slots->push_back(
+            static_cast<uint32_t>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex()));
+        return true;
+    }
+};
+
 /// The collider slot that a Bullet shape or object stands for.
 inline uint32_t SlotOf(const btCollisionShape* shape) {
     return shape->getUserIndex() >= 0 ? static_cast<uint32_t>(shape->getUserIndex()) : NoSlot;
