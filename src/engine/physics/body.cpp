@@ -148,7 +148,7 @@ void Body::MoveTo(const Pose& pose) {
     PhysicsSpace* space = Space();
     if (!space) return host.SetPose(pose.position, pose.rotation);
     kinematic ? space->MoveKinematic(_id, pose) : space->SetPose(_id, pose);
-    host.SetPose(pose.position, pose.rotation);
+    GetWorld().System<Physics>().Carry([&] { host.SetPose(pose.position, pose.rotation); });
     _syncedLocal = {host.LocalPosition(), host.LocalRotation()};
     _syncedVersion = host.PoseVersion();
 }

@@ -61,7 +61,8 @@ public:
     void WakeUp();
 
     /// A kinematic move: the body gets there in the next step, with the velocity that takes, pushing what is in the
-    /// way, and its object goes there now. Writing the object's pose instead teleports it.
+    /// way, and its object goes there now, carrying nested bodies as its motion does. Writing the object's pose
+    /// instead teleports it with everything below it.
     void MoveTo(const Pose& pose);
     /// Between the last two steps, for drawing.
     Pose InterpolatedPose() const;
@@ -90,4 +91,5 @@ private:
     Pose _syncedLocal;  // the object's local pose when the space last matched it
     uint64_t _syncedVersion = 0;
     bool _queued = false;
+    bool _movedByCode = false;  // since it was last synced
 };

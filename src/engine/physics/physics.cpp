@@ -167,8 +167,9 @@ void Physics::OnObjectReparented(SceneObject& object) {
 }
 
 void Physics::Queue(Component& component) {
-    bool& queued = dynamic_cast<Body*>(&component) ? static_cast<Body&>(component)._queued
-                                                   : static_cast<Collider&>(component)._queued;
+    auto* body = dynamic_cast<Body*>(&component);
+    if (body && !_carrying) body->_movedByCode = true;
+    bool& queued = body ? body->_queued : static_cast<Collider&>(component)._queued;
     if (queued) return;
     queued = true;
     _moved.emplace_back(&component);
@@ -195,17 +196,27 @@ void Physics::SyncTransforms() {
 
 void Physics::SyncBody(Body& body) {
     SceneObject& host = body.Host();
+    bool byCode = body._movedByCode;
+    body._movedByCode = false;
     if (host.PoseVersion() == body._syncedVersion) return;
     Pose local{host.LocalPosition(), host.LocalRotation()};
-    if (!SamePose(local, body._syncedLocal)) {
-        _space.SetPose(body._id, host.GetPose());  // its own pose was written: a teleport
+    if (byCode || !SamePose(local, body._syncedLocal)) {
+        // Code put it, or something above it, somewhere: it goes there as a teleport.
+        _space.SetPose(body._id, host.GetPose());
     } else if (body.kinematic) {
-        _space.MoveKinematic(body._id, host.GetPose());  // it follows a parent, pushing
+        _space.MoveKinematic(body._id, host.GetPose());  // carried by a moving body above, it pushes
     } else {
-        host.SetPose(_space.GetPose(body._id).position, _space.GetPose(body._id).rotation);  // it stays put
+        Carry([&] { host.SetPose(_space.GetPose(body._id).position, _space.GetPose(body._id).rotation); });
     }
     body._syncedLocal = {host.LocalPosition(), host.LocalRotation()};
     body._syncedVersion = host.PoseVersion();
+}
+
+void Physics::Carry(const std::function<void()>& move) {
+    bool was = _carrying;
+    _carrying = true;
+    move();
+    _carrying = was;
 }
 
 void Physics::SyncCollider(Collider& collider) {
@@ -248,7 +259,7 @@ void Physics::WriteBack() {
     for (Body* body : _written) {
         SceneObject& host = body->Host();
         Pose pose = _space.GetPose(body->_id);
-        host.SetPose(pose.position, pose.rotation);
+        Carry([&] { host.SetPose(pose.position, pose.rotation); });
         body->_syncedLocal = {host.LocalPosition(), host.LocalRotation()};
         body->_syncedVersion = host.PoseVersion();
     }

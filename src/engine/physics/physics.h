@@ -2,12 +2,13 @@
 // components register here; `World::System<Physics>()` makes it on first use.
 //
 // Transforms and bodies stay in step both ways. Before every fixed step and every cast, what moved since is brought
-// over: a collider's pose within its body (or in the world, when static), a teleported body, a kinematic body that
-// follows its moving parent. After the step, bodies that moved write their world poses back, parents first; a
-// dynamic body keeps its world pose when a parent moves. Then the step's events go out to PhysicsListener
-// components.
+// over: a collider's pose within its body (or in the world, when static), and bodies that code put somewhere, which
+// teleport there with all below them. After the step, bodies that moved write their world poses back, parents first.
+// What a body's motion (or Body::MoveTo) carries along is nested bodies: a kinematic one follows and pushes, a
+// dynamic one keeps its world pose. Then the step's events go out to PhysicsListener components.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -77,6 +78,8 @@ private:
     void Resolve(Collider& collider);
     void Queue(Component& component);
     void SyncBody(Body& body);
+    /// Moves an object as physics does, so that bodies below it are carried rather than teleported.
+    void Carry(const std::function<void()>& move);
     void SyncCollider(Collider& collider);
     void WriteBack();
     void Deliver();
@@ -89,4 +92,5 @@ private:
     std::vector<Joint*> _joints;         // every enabled joint component
     std::vector<Ref<Component>> _moved;  // bodies and colliders whose objects moved
     std::vector<Body*> _written;         // scratch for the write-back
+    bool _carrying = false;
 };

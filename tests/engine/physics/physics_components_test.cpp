@@ -121,20 +121,29 @@ TEST_F(PhysicsComponents, AChildColliderMovesInItsBodyWithoutShiftingTheCentreOf
     EXPECT_NEAR(Space().WorldPose(fork.Find<BoxCollider>()->Id()).position.y, 0.5f + 29 * 0.02f, 1e-4f);
 }
 
-TEST_F(PhysicsComponents, AKinematicChildFollowsItsParentAndADynamicOneStays) {
+TEST_F(PhysicsComponents, AMovingBodyCarriesAKinematicChildButNotADynamicOne) {
     SceneObject& crane = Object("crane", {0, 5, 0});
+    Body* arm = crane.Add<Body>();
+    arm->SetKinematic(true);
     SceneObject& hook = Crate("hook", {0, 4, 0}, &crane);
     hook.Find<Body>()->SetKinematic(true);
     SceneObject& loose = Crate("loose", {3, 4, 0}, &crane);
     loose.Find<Body>()->SetUsesGravity(false);
     for (int i = 1; i <= 50; ++i) {
-        crane.SetPosition({i * 0.02f, 5, 0});  // 1 m/s
+        arm->MoveTo({{i * 0.02f, 5, 0}});  // 1 m/s
         GetWorld().Step(FrameTime::FixedDeltaTime);
     }
     EXPECT_NEAR(hook.Position().x, 1, 1e-4f);
     EXPECT_NEAR(hook.Find<Body>()->Velocity().x, 1, 1e-3f);  // it moved as a kinematic body does, and pushes
-    EXPECT_NEAR(loose.Position().x, 3, 1e-4f);
     EXPECT_NEAR(Space().GetPose(hook.Find<Body>()->Id()).position.x, 1, 1e-4f);
+    EXPECT_NEAR(loose.Position().x, 3, 1e-4f);
+
+    // Code that puts the crane somewhere takes everything along, pushing nothing.
+    crane.SetPosition({20, 5, 0});
+    GetWorld().Step(FrameTime::FixedDeltaTime);
+    EXPECT_NEAR(Space().GetPose(hook.Find<Body>()->Id()).position.x, 20, 1e-4f);
+    EXPECT_NEAR(loose.Position().x, 22, 1e-4f);
+    EXPECT_EQ(hook.Find<Body>()->Velocity(), Vec3(0));
 }
 
 TEST_F(PhysicsComponents, MoveToPushesAndAPoseWriteDoesNot) {
