@@ -212,13 +212,6 @@ void Physics::SyncBody(Body& body) {
     body._syncedVersion = host.PoseVersion();
 }
 
-void Physics::Carry(const std::function<void()>& move) {
-    bool was = _carrying;
-    _carrying = true;
-    move();
-    _carrying = was;
-}
-
 void Physics::SyncCollider(Collider& collider) {
     SceneObject& host = collider.Host();
     collider._syncedVersion = host.PoseVersion();

@@ -8,7 +8,6 @@
 // dynamic one keeps its world pose. Then the step's events go out to PhysicsListener components.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -79,7 +78,13 @@ private:
     void Queue(Component& component);
     void SyncBody(Body& body);
     /// Moves an object as physics does, so that bodies below it are carried rather than teleported.
-    void Carry(const std::function<void()>& move);
+    template <class F>
+    void Carry(F&& move) {
+        bool was = _carrying;
+        _carrying = true;
+        move();
+        _carrying = was;
+    }
     void SyncCollider(Collider& collider);
     void WriteBack();
     void Deliver();
