@@ -1,5 +1,7 @@
 // A joint holds two bodies (or a body and the world) at a common anchor. Each of its six axes, taken in the first
-// body's anchor frame, is locked, limited or free. Linear limits are in metres, angular ones in degrees.
+// body's anchor frame, is locked, limited or free. Linear limits are in metres, angular ones in degrees. Angles are
+// taken about x, then y, then z, so a limit about y stays within -90 to 90 degrees: turn the anchor frame to put a
+// wide hinge about x or z.
 #pragma once
 
 #include <array>

@@ -14,6 +14,7 @@ std::unique_ptr<btCollisionShape> HullShape(const std::vector<Vec3>& points) {
     auto hull = std::make_unique<btConvexHullShape>();
     if (points.size() < 4) {
         for (const Vec3& point : points) hull->addPoint(ToBullet(point), false);
+        if (points.empty()) hull->addPoint(btVector3(0, 0, 0), false);  // a hull of nothing is a point
         hull->recalcLocalAabb();
         return hull;
     }
