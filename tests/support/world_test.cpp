@@ -36,7 +36,7 @@ void WorldTest::RegisterTypes(TypeRegistry& types) {
 World& WorldTest::GetWorld() {
     if (!_world) {
         WorldOptions options;
-        options.contentFolder = content.Path();
+        options.contentFolder = _contentFolder;
         options.dataFolder = data.Path();
         options.registerTypes = [this](TypeRegistry& types) { RegisterTypes(types); };
         _world = std::make_unique<World>(std::move(options));

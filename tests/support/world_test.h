@@ -30,10 +30,13 @@ protected:
 
     /// The engine's types; a subclass adds its own.
     virtual void RegisterTypes(TypeRegistry& types);
+    /// Makes the world read the game's own content/ instead of the test's folder.
+    void UseShippedContent() { _contentFolder = SHIFTWORK_CONTENT_FOLDER; }
 
     TemporaryFolder data;
     TemporaryFolder content;
 
 private:
+    std::string _contentFolder = content.Path();
     std::unique_ptr<World> _world;
 };

@@ -236,6 +236,9 @@ struct ContentReader::Lua {
             open.pop_back();
 
             if (type.empty() && !hasNames) return Value(std::move(listed));
+            if (length > 0 && !type.empty()) {
+                throw std::runtime_error(type + " { ... } takes named fields; give a list without the constructor");
+            }
             if (length > 0) throw std::runtime_error("a table mixes a list with named fields");
             Value::Record record;
             record.type = type;
@@ -272,7 +275,7 @@ bool ContentReader::Exists(std::string_view path) const {
 
 std::vector<std::string> ContentReader::List(std::string_view folder) const {
     std::vector<std::string> paths;
-    if (!IsSafePath(folder)) return paths;
+    if (!folder.empty() && !IsSafePath(folder)) return paths;
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder / folder, error)) {
         if (entry.path().extension() != ".lua") continue;

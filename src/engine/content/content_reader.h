@@ -31,7 +31,7 @@ public:
     std::optional<Value> Read(std::string_view path);
     bool Exists(std::string_view path) const;
     const std::filesystem::path& Folder() const { return _folder; }
-    /// Every file below a folder of the content, as paths without ".lua", sorted.
+    /// Every file below a folder of the content (empty: all of it), as paths without ".lua", sorted.
     std::vector<std::string> List(std::string_view folder) const;
     /// A path that names a file below the content folder and nothing else.
     static bool IsSafePath(std::string_view path);

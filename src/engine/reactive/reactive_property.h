@@ -7,6 +7,7 @@
 // second parameter may end itself, also during its first delivery, before its handle has been stored.
 #pragma once
 
+#include <concepts>
 #include <vector>
 
 #include "engine/reactive/callback.h"
@@ -24,8 +25,11 @@ public:
     const T& Get() const { return _value; }
     operator const T&() const { return _value; }
 
+    /// A value type without equality notifies on every write.
     void Set(const T& value) {
-        if (_value == value) return;
+        if constexpr (std::equality_comparable<T>) {
+            if (_value == value) return;
+        }
         SetAndForceNotify(value);
     }
 

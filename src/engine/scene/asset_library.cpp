@@ -59,6 +59,12 @@ void AssetLibrary::Remember(Asset& asset, std::string path) {
     _inLoadOrder.emplace_back(&asset);
 }
 
+void AssetLibrary::TakeIn(Asset& asset, const TypeInfo& type, std::string name) {
+    _world.TakeOwnership(asset, type, std::move(name));
+    NoteUse(asset);
+    _inLoadOrder.emplace_back(&asset);
+}
+
 void AssetLibrary::AdoptEmbedded(Asset& asset, std::string path) {
     Remember(asset, std::move(path));
 }

@@ -37,6 +37,14 @@ public:
     /// Every loaded asset of a type, in the order they were loaded.
     std::vector<Asset*> LoadedOfType(const TypeInfo& type) const;
 
+    /// An asset made at run time, with its defaults; the library owns it, and it has no path.
+    template <class T>
+    T& Create(std::string name) {
+        auto* asset = new T();
+        TakeIn(*asset, TypeOf<T>(), std::move(name));
+        return *asset;
+    }
+
     /// Keeps an asset, and every asset it refers to, for the whole run.
     void KeepForRun(Asset& asset);
     void ReleaseSceneAssets(int sceneId);
@@ -47,6 +55,7 @@ public:
     void AdoptEmbedded(Asset& asset, std::string path);
 
 private:
+    void TakeIn(Asset& asset, const TypeInfo& type, std::string name);
     void Remember(Asset& asset, std::string path);
     void NoteUse(Asset& asset);
 

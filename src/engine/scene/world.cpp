@@ -4,6 +4,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/content/type_registry.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/asset_library.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -15,6 +16,8 @@
 namespace {
 
 World* current = nullptr;
+/// Every world alive, oldest first; the newest is current once another ends.
+std::vector<World*> alive;
 
 void RegisterSceneTypes(TypeRegistry& types) {
     types.AddRecord<SceneObject>("SceneObject");
@@ -40,7 +43,7 @@ World* World::CurrentOrNull() {
 
 World::World(WorldOptions options)
     : _options(std::move(options)), _types(std::make_unique<TypeRegistry>()), _random(_options.seed) {
-    _previous = current;
+    alive.push_back(this);
     current = this;
     _errorTap = std::make_unique<Log::Tap>([this](Log::Level level, std::string_view) {
         if (level == Log::Level::Error) ++_errors;
@@ -48,7 +51,7 @@ World::World(WorldOptions options)
     RegisterSceneTypes(*_types);
     if (_options.registerTypes) _options.registerTypes(*_types);
     if (_options.contentFolder.empty()) _options.contentFolder = std::filesystem::current_path() / "content";
-    if (_options.dataFolder.empty()) _options.dataFolder = Preferences::DefaultFolder();
+    if (_options.dataFolder.empty()) _options.dataFolder = PlatformDataFolder();
     _preferences = std::make_unique<Preferences>(_options.dataFolder.string());
     _assets = std::make_unique<AssetLibrary>(*this);
     _persistentScene = &NewScene("persistent");
@@ -68,7 +71,8 @@ World::~World() {
     // Templates and assets were never in a scene; they go without hooks.
     for (const auto& object : _objects) Identities::Free(object->_handle);
     _objects.clear();
-    current = _previous;
+    std::erase(alive, this);
+    current = alive.empty() ? nullptr : alive.back();
 }
 
 void World::Quit() {

@@ -194,7 +194,6 @@ private:
     void MarkDestroying(Object& object);
 
     WorldOptions _options;
-    World* _previous = nullptr;
     std::unique_ptr<TypeRegistry> _types;
     std::vector<std::unique_ptr<Object>> _objects;
     FrameTime _time;

@@ -3,13 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/storage/json.h"
 
-#include <pwd.h>
-#include <unistd.h>
 
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -31,12 +28,6 @@ double FloatAsDouble(float value) {
     return static_cast<float>(shortest) == value ? shortest : double{value};
 }
 
-std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
-    return ".";
-}
-
 }  // namespace
 
 Preferences::Preferences(std::string folder, FileSystem& files) : _file(files, std::move(folder), FileName) {
@@ -45,14 +36,6 @@ Preferences::Preferences(std::string folder, FileSystem& files) : _file(files, s
 
 Preferences::~Preferences() {
     if (_unsaved) Save();
-}
-
-std::string Preferences::DefaultFolder() {
-    // Relative paths are to be ignored there.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
-        return std::string(data) + "/shiftwork";
-    }
-    return HomeFolder() + "/.local/share/shiftwork";
 }
 
 bool Preferences::GetBool(std::string_view key, bool fallback) const {

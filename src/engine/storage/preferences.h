@@ -1,4 +1,4 @@
-// The game's saved key-value state: one flat JSON record in `preferences.json` in the data folder.
+// The game's saved key-value state: one flat JSON record in `preferences.json` in the data folder (see PlatformDataFolder).
 //
 // Values live in memory; the store writes them all at once, at an explicit Save or at the end of a frame once the
 // oldest unsaved change is SaveDelay seconds old, so a killed game loses at most the last two seconds and the file
@@ -34,9 +34,6 @@ public:
     ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
-
-    /// `$XDG_DATA_HOME/shiftwork`, or `$HOME/.local/share/shiftwork` when that is not set.
-    static std::string DefaultFolder();
 
     bool GetBool(std::string_view key, bool fallback = false) const;
     int GetInt(std::string_view key, int fallback = 0) const;

@@ -1,0 +1,4 @@
+-- Every settings asset of the game, so that each is found by its type. A test checks that none is missing.
+return AssetSingletonRegistry {
+  singletons = {},
+}

@@ -1,0 +1,56 @@
+#include "app/setup/application.h"
+
+#include "app/setup/game_types.h"
+#include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
+#include "engine/scene/world.h"
+
+std::unique_ptr<Application> Application::Start(const ApplicationOptions& options, std::string& error) {
+    WindowSettings settings;
+    settings.presentation = options.presentation;
+    std::unique_ptr<Window> window = Window::Open(settings, error);
+    if (!window) return nullptr;
+
+    WorldOptions world;
+    world.contentFolder = std::filesystem::path(ProgramFolder()) / "content";
+    world.dataFolder = options.dataFolder.empty() ? std::filesystem::path(PlatformDataFolder()) : options.dataFolder;
+    world.seed = options.seed;
+    world.registerTypes = RegisterGameTypes;
+    std::filesystem::create_directories(world.dataFolder);
+    Log::OpenFile((world.dataFolder / "shiftwork.log").string());
+
+    auto application = std::unique_ptr<Application>(new Application());
+    application->_window = std::move(window);
+    application->_world = std::make_unique<World>(std::move(world));
+    return application;
+}
+
+Application::~Application() {
+    _world.reset();
+}
+
+void Application::Feed(const PlatformEvent& event) {
+    _events.Push(event);
+}
+
+bool Application::IsQuitting() const {
+    return _world->IsQuitting();
+}
+
+void Application::Frame(double seconds) {
+    _window->PollEvents(_events);
+    PlatformEvent event;
+    while (_events.Next(event)) Handle(event);
+    _world->Step(seconds);
+    _window->Present();
+}
+
+void Application::Handle(const PlatformEvent& event) {
+    switch (event.type) {
+        case PlatformEvent::Type::Quit: _world->Quit(); break;
+        case PlatformEvent::Type::Pause: _world->Pause(true); break;
+        case PlatformEvent::Type::Resume: _world->Pause(false); break;
+        case PlatformEvent::Type::LowMemory: _world->LowMemory(); break;
+        default: break;
+    }
+}

@@ -1,0 +1,138 @@
+#include "engine/render/builtin_shaders.h"
+
+namespace {
+
+// Lighting happens in squared colour: a vertex colour c lights as c * c, and the result is square-rooted, which is
+// close to the screen's gamma and keeps the pastels from washing out. Ambient and sun are per vertex; shadow,
+// highlight, rim and fog per pixel.
+constexpr const char* LitVertex = R"(
+uniform vec4 color;
+out vec3 vAmbient, vDiffuse, vShadow, vNormal, vToEye, vWorld;
+out float vFog, vAlpha, vWall;
+out vec2 vUv;
+void main() {
+    vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+    vec4 c = aColor * color;
+    vec3 albedo = c.rgb * c.rgb;
+#ifdef KIND_UNLIT
+    vAmbient = albedo;
+    vDiffuse = vec3(0.0);
+    vWall = 0.0;
+#else
+    vAmbient = albedo * mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vDiffuse = albedo * uSunColor * max(dot(n, uSunDirection), 0.0);
+    // How much of a wall this is: the foot darkening is worked out per pixel, as walls have few vertices.
+    vWall = uWallShade.y > 0.0 ? 1.0 - max(n.y, 0.0) : 0.0;
+#endif
+    vShadow = (uShadowMatrix * vec4(world + n * uShadowParams.x, 1.0)).xyz * 0.5 + 0.5;
+    vShadow.z -= 0.0004;
+    vFog = clamp((gl_Position.w - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) * uFogColor.a;
+    vNormal = n;
+    vToEye = uEye - world;
+    vWorld = world;
+    vAlpha = c.a;
+    vUv = aUv;
+}
+)";
+
+constexpr const char* LitFragment = R"(
+uniform vec4 tint;
+#ifdef TEXTURED
+uniform sampler2D mainTexture;
+#endif
+in vec3 vAmbient, vDiffuse, vShadow, vNormal, vToEye, vWorld;
+in float vFog, vAlpha, vWall;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    float lit = 1.0;
+    float foot = mix(uWallShade.x, 1.0, smoothstep(0.0, max(uWallShade.y, 0.001), vWorld.y));
+#if SHADOW_TAPS == 1
+    lit = texture(uShadowMap, vShadow);
+#elif SHADOW_TAPS == 4
+    float t = uShadowParams.y;
+    lit = 0.25 * (texture(uShadowMap, vShadow + vec3(t, 0.4 * t, 0.0)) + texture(uShadowMap, vShadow + vec3(-0.4 * t, t, 0.0)) +
+                  texture(uShadowMap, vShadow + vec3(-t, -0.4 * t, 0.0)) + texture(uShadowMap, vShadow + vec3(0.4 * t, -t, 0.0)));
+#endif
+    vec3 c = vAmbient * mix(1.0, foot, vWall) + vDiffuse * lit;
+#if defined(KIND_GLOSS) || defined(KIND_GLASS)
+    vec3 n = normalize(vNormal), e = normalize(vToEye);
+    float h = max(dot(n, normalize(e + uSunDirection)), 0.0), rim = 1.0 - max(dot(n, e), 0.0);
+    h *= h; h *= h; h *= h; h *= h; h *= h;
+    rim *= rim; rim *= rim;
+    c += vec3(1.0, 0.93, 0.8) * (h * h * 0.42 + h * 0.04) * lit + vec3(0.5, 0.66, 0.9) * rim * 0.22;
+#endif
+#ifdef KIND_GLASS
+    // Diagonal streaks across the pane, fixed in the world so that neighbouring panes line up.
+    float g = fract(dot(vWorld, vec3(0.33, 0.42, -0.25)));
+    c += vec3(0.16, 0.30, 0.42) * (0.3 * abs(g * 2.0 - 1.0) + 0.55 * smoothstep(0.13, 0.11, abs(g - 0.2)) +
+                                   0.4 * smoothstep(0.04, 0.025, abs(g - 0.42)));
+#endif
+    c = sqrt(c);
+    float alpha = vAlpha;
+#ifdef TEXTURED
+    vec4 sampled = texture(mainTexture, vUv);
+    c *= sampled.rgb;
+    alpha *= sampled.a;
+#endif
+    c = mix(c, uFogColor.rgb, vFog);
+    fragColor = vec4(mix(c, tint.rgb, tint.a), alpha);
+}
+)";
+
+// Three vertices from gl_VertexID cover the viewport; no buffers needed.
+constexpr const char* FullScreenVertex = R"(
+out vec2 vUv;
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* SkyFragment = R"(
+uniform vec4 skyTop, skyHorizon;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = vec4(mix(skyHorizon.rgb, skyTop.rgb, smoothstep(0.0, 1.0, vUv.y)), 1.0); }
+)";
+
+// A light FXAA: two taps along the edge found from the luma gradient of four neighbours.
+constexpr const char* FxaaFragment = R"(
+uniform sampler2D sceneTexture;
+uniform vec4 texelSize;
+in vec2 vUv;
+out vec4 fragColor;
+vec3 Tap(vec2 offset) { return textureLod(sceneTexture, vUv + offset * texelSize.xy, 0.0).rgb; }
+void main() {
+    const vec3 luma = vec3(0.3, 0.59, 0.11);
+    float a = dot(Tap(vec2(-0.5, -0.5)), luma), b = dot(Tap(vec2(0.5, -0.5)), luma);
+    float c = dot(Tap(vec2(-0.5, 0.5)), luma), d = dot(Tap(vec2(0.5, 0.5)), luma);
+    vec2 edge = vec2(c + d - a - b, a + c - b - d);
+    edge = clamp(edge / (min(abs(edge.x), abs(edge.y)) + 0.04), -2.0, 2.0);
+    fragColor = vec4(0.5 * (Tap(edge * 0.3) + Tap(-edge * 0.3)), 1.0);
+}
+)";
+
+}  // namespace
+
+ShaderSource LitShader(std::string_view kindDefine) {
+    ShaderSource source{LitVertex, LitFragment, "#define " + std::string(kindDefine) + " 1"};
+    source.defaults.SetColor("color", Colors::White);
+    source.defaults.SetColor("tint", Colors::Clear);
+    return source;
+}
+
+ShaderSource ShadowCasterShader() {
+    return {"void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }\n",
+            "out vec4 fragColor;\nvoid main() { fragColor = vec4(1.0); }\n"};
+}
+
+ShaderSource SkyShader() {
+    return {FullScreenVertex, SkyFragment};
+}
+
+ShaderSource FxaaShader() {
+    return {FullScreenVertex, FxaaFragment};
+}

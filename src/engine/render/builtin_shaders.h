@@ -1,0 +1,14 @@
+// Inside the render folder only: the shaders the renderer brings. The lit one draws the look's four material
+// kinds, chosen by a KIND_ define; the others are the shadow caster, the sky gradient and FXAA.
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/renderer.h"
+
+ShaderSource LitShader(std::string_view kindDefine);
+ShaderSource ShadowCasterShader();
+/// Properties: skyTop, skyHorizon.
+ShaderSource SkyShader();
+/// Properties: sceneTexture, texelSize.
+ShaderSource FxaaShader();

@@ -1,0 +1,54 @@
+// How a camera lights and finishes its picture: ambient light, fog, sky, shadows and anti-aliasing. The level, the
+// dashboard and the interface each use their own. Colours are as the screen shows them; distances in metres.
+// "Auto" values are chosen by the renderer for the driver it runs on (cheap ones on a software driver).
+#pragma once
+
+#include "engine/core/color.h"
+
+enum class ShadowQuality {
+    Auto,
+    Off,
+    /// One filtered tap per pixel.
+    OneTap,
+    /// Four filtered taps in a rotated square.
+    FourTaps,
+};
+
+enum class ShadowCaching {
+    Auto,
+    /// Static casters are drawn once into a kept map; each frame copies it and adds the moving ones.
+    Cached,
+    Live,
+};
+
+enum class AntiAliasing { Auto, None, Fxaa };
+
+struct ShadowSettings {
+    ShadowQuality quality = ShadowQuality::Auto;
+    ShadowCaching caching = ShadowCaching::Auto;
+    int resolution = 2048;      // texels per side
+    float distance = 40;        // half the width of the shadowed area, m; its depth is three quarters of that
+    float softness = 0.8f;      // spread of the four taps, texels
+    float normalOffset = 1.1f;  // receivers are pushed out along their normal by this many texels
+};
+
+struct RenderSettings {
+    Color ambientSky = {0.42f, 0.48f, 0.76f, 1};     // light from above, squared-colour space
+    Color ambientGround = {0.62f, 0.52f, 0.46f, 1};  // light from below, squared-colour space
+    /// Walls darken to this share of ambient light at their foot...
+    float wallShade = 0.66f;
+    /// ...rising back to full over this height, m. 0 turns the darkening off.
+    float wallShadeHeight = 1.5f;
+
+    bool fog = true;
+    Color fogColor = Color::FromHex(0xD5EEF8);
+    float fogStart = 48;       // m from the camera
+    float fogEnd = 115;        // m
+    float fogMaximum = 0.75f;  // share of fog colour at and beyond fogEnd
+
+    Color skyTop = Color::FromHex(0xA8DDF7);
+    Color skyHorizon = Color::FromHex(0xC4E7F8);
+
+    ShadowSettings shadows;
+    AntiAliasing antiAliasing = AntiAliasing::Auto;
+};

@@ -1,0 +1,162 @@
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/material.h"
+#include "engine/render/render_backend.h"
+
+namespace {
+
+// A one-texel border stays clear, so that lookups beyond the map read as lit.
+constexpr int ClearBorder = 3;
+
+void MakeDepthMap(GLuint& texture, GLuint& framebuffer, int resolution) {
+    glDeleteTextures(1, &texture);
+    glDeleteFramebuffers(1, &framebuffer);
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, resolution, resolution);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+}
+
+// Where the camera looks at the ground, or a point ahead of it when it looks above the horizon.
+Vec3 Focus(const CameraView& camera, const DirectionalLight& light, float distance) {
+    if (light.pinned) return light.center;
+    const Vec3 forward = camera.pose.rotation * Axes::Forward;
+    const Vec3& eye = camera.pose.position;
+    if (forward.y < -0.05f) {
+        const float along = Clamp((light.groundHeight - eye.y) / forward.y, 0.0f, camera.farPlane);
+        return eye + forward * along;
+    }
+    return eye + forward * distance;
+}
+
+uint64_t Mix(uint64_t hash, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+bool CastsShadow(const RenderItem& item, const DirectionalLight& light) {
+    return item.castsShadows && item.material && (light.layerMask & (1u << (item.layer & 31))) &&
+           item.material->State().blend == BlendMode::Opaque && item.material->State().depthWrite;
+}
+
+}  // namespace
+
+const ShadowMap* Renderer::Backend::RenderShadow(size_t lightIndex, const DirectionalLight& light,
+                                                 const CameraView& camera, const ShadowSettings& settings,
+                                                 bool cached) {
+    if (shadowMaps.size() <= lightIndex) shadowMaps.resize(lightIndex + 1);
+    ShadowMap& map = shadowMaps[lightIndex];
+    const int resolution = settings.resolution;
+    if (map.resolution != resolution || !map.texture) {
+        MakeDepthMap(map.texture, map.framebuffer, resolution);
+        map.resolution = resolution;
+        map.cacheValid = false;
+        if (map.cacheTexture) MakeDepthMap(map.cacheTexture, map.cacheFramebuffer, resolution);
+    }
+    if (cached && !map.cacheTexture) MakeDepthMap(map.cacheTexture, map.cacheFramebuffer, resolution);
+
+    // The area moves in whole texels so that shadow edges do not crawl as the camera moves.
+    const float halfWidth = settings.distance, halfHeight = settings.distance * 0.75f;
+    const Quat rotation = LookRotation(-Normalized(light.direction));
+    const Vec3 right = rotation * Axes::Right, up = rotation * Axes::Up, ahead = rotation * Axes::Forward;
+    const Vec3 focus = Focus(camera, light, settings.distance);
+    const Vec2 texelSize(2 * halfWidth / resolution, 2 * halfHeight / resolution);
+    const Vec3 center = right * (std::round(glm::dot(focus, right) / texelSize.x) * texelSize.x) +
+                        up * (std::round(glm::dot(focus, up) / texelSize.y) * texelSize.y) +
+                        ahead * glm::dot(focus, ahead);
+    const Mat4 view = glm::inverse(ComposeMatrix(center, rotation, Vec3(1)));
+    map.matrix =
+        glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, -2 * settings.distance, 2 * settings.distance) *
+        view;
+    map.texel = std::max(texelSize.x, texelSize.y);
+
+    const Frustum frustum = Frustum::FromMatrix(map.matrix);
+    std::vector<const RenderItem*> still, moving;
+    uint64_t key = Mix(1469598103934665603ull, glm::value_ptr(map.matrix), sizeof(Mat4));
+    for (const RenderItem& item : items) {
+        if (!CastsShadow(item, light)) continue;
+        const GpuMesh* mesh = FindMesh(item.mesh);
+        if (!mesh || mesh->parts.empty() || !frustum.Intersects(mesh->bounds.Transformed(item.world))) continue;
+        if (cached && item.isStatic) {
+            still.push_back(&item);
+            key = Mix(key, &item.mesh, sizeof item.mesh);
+            key = Mix(key, &item.subMesh, sizeof item.subMesh);
+            key = Mix(key, glm::value_ptr(item.world), sizeof(Mat4));
+        } else {
+            moving.push_back(&item);
+        }
+    }
+
+    RenderState casterState;
+    casterState.depthCompare = CompareFunction::Less;
+    casterState.colorWrite = false;
+    const auto drawCasters = [&](const std::vector<const RenderItem*>& casters) {
+        glUseProgram(shadowCaster.id);
+        boundProgram = shadowCaster.id;
+        glUniformMatrix4fv(shadowCaster.Location(EngineUniform::ViewProjection), 1, GL_FALSE,
+                           glm::value_ptr(map.matrix));
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.6f, 2);
+        for (const RenderItem* item : casters) {
+            const GpuMesh& mesh = *FindMesh(item->mesh);
+            ApplyState(casterState, glm::determinant(Mat3(item->world)) < 0);
+            glUniformMatrix4fv(shadowCaster.Location(EngineUniform::Model), 1, GL_FALSE, glm::value_ptr(item->world));
+            const MeshData::SubMesh part = mesh.parts[Clamp(item->subMesh, 0, static_cast<int>(mesh.parts.size()) - 1)];
+            glBindVertexArray(mesh.vertexArray);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(size_t(part.firstIndex) * sizeof(uint32_t)));
+            ++stats->shadowDraws;
+            stats->triangles += static_cast<int>(part.indexCount / 3);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        ForgetState();
+    };
+    const auto begin = [&](GLuint framebuffer, bool clear) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, resolution, resolution);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        ForgetState();
+        if (clear) {
+            glClearDepthf(1);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(ClearBorder, ClearBorder, resolution - 2 * ClearBorder, resolution - 2 * ClearBorder);
+    };
+
+    if (!cached) {
+        begin(map.framebuffer, true);
+        drawCasters(moving);
+        map.sampled = map.texture;
+        return &map;
+    }
+    if (!map.cacheValid || key != map.cacheKey) {
+        begin(map.cacheFramebuffer, true);
+        drawCasters(still);
+        map.cacheKey = key;
+        map.cacheValid = true;
+    }
+    if (moving.empty()) {
+        map.sampled = map.cacheTexture;
+        return &map;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, map.cacheFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map.framebuffer);
+    glBlitFramebuffer(0, 0, resolution, resolution, 0, 0, resolution, resolution, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    begin(map.framebuffer, false);
+    drawCasters(moving);
+    map.sampled = map.texture;
+    return &map;
+}

@@ -1,0 +1,315 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/render_fixture.h"
+
+namespace {
+
+const glm::u8vec4 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Black{0, 0, 0, 255};
+
+class RendererTest : public RenderFixture {};
+
+TEST_F(RendererTest, QueueOrdersOpaqueAndTranslucentDrawsAlike) {
+    struct Case {
+        int redQueue;
+        BlendMode redBlend;
+        int greenQueue;
+        glm::u8vec4 seen;
+    };
+    // Both squares lie at the same depth and neither tests depth, so whichever draws last shows.
+    for (const Case& c : {Case{RenderQueue::Opaque, BlendMode::Opaque, RenderQueue::Transparent, Green},
+                          Case{RenderQueue::Transparent, BlendMode::Opaque, RenderQueue::Opaque, Red},
+                          Case{RenderQueue::Transparent + 100, BlendMode::Opaque, RenderQueue::Transparent, Red},
+                          Case{RenderQueue::Transparent, BlendMode::Alpha, RenderQueue::Transparent + 100, Green}}) {
+        Material red = UnlitMaterial(), green = UnlitMaterial();
+        red.SetQueue(c.redQueue);
+        red.State().blend = c.redBlend;
+        green.SetQueue(c.greenQueue);
+        for (Material* material : {&red, &green}) material->State().depthTest = false;
+        const MeshHandle redSquare = Square(Color::FromHex(0xFF0000)), greenSquare = Square(Color::FromHex(0x00FF00));
+        renderer->AddCamera(FlatCamera());
+        renderer->Submit(Item(greenSquare, green));
+        renderer->Submit(Item(redSquare, red));
+        EXPECT_THAT(Center(Draw()), NearColor(c.seen, 2)) << "red queue " << c.redQueue << ", green " << c.greenQueue;
+    }
+}
+
+TEST_F(RendererTest, TranslucentDrawsOfOneQueueGoBackToFront) {
+    Material material = Material::Translucent();
+    const MeshHandle nearRed = Square(Color::FromHex(0xFF0000, 0.5f)),
+                     farGreen = Square(Color::FromHex(0x00FF00, 0.5f));
+    renderer->AddCamera(FlatCamera());
+    renderer->Submit(Item(nearRed, material, {0, 0, -1}));
+    renderer->Submit(Item(farGreen, material, {0, 0, 1}));
+    // Green first over black, then red over that: red keeps half, green a quarter.
+    EXPECT_THAT(Center(Draw()), NearColor(glm::u8vec4(128, 64, 0, 255), 3));
+}
+
+TEST_F(RendererTest, StencilLimitsDrawsToTheMarkedArea) {
+    Material mask = UnlitMaterial(), fill = UnlitMaterial();
+    mask.SetQueue(RenderQueue::Opaque - 100);
+    mask.State().colorWrite = false;
+    mask.State().stencil = {true, 1, 0xFF, 0xFF, CompareFunction::Always, StencilOperation::Replace};
+    fill.State().depthTest = false;
+    fill.State().stencil = {true, 1, 0xFF, 0xFF, CompareFunction::Equal};
+    renderer->AddCamera(FlatCamera());
+    renderer->Submit(Item(Square(Colors::White, 0.5f), mask));
+    renderer->Submit(Item(Square(Color::FromHex(0x00FF00), 2), fill));
+    const Image image = Draw();
+    EXPECT_THAT(Center(image), NearColor(Green, 2));
+    EXPECT_THAT(image.Bytes(4, 4), NearColor(Black, 0));
+}
+
+TEST_F(RendererTest, MirroredObjectsKeepTheirFrontFaces) {
+    struct Case {
+        Vec3 scale;
+        float yaw;
+        bool visible;
+    };
+    for (const Case& c : {Case{{1, 1, 1}, 0, true}, Case{{-1, 1, 1}, 0, true}, Case{{1, -1, 1}, 0, true},
+                          Case{{-1, -1, 1}, 0, true}, Case{{1, 1, 1}, 180, false}, Case{{-1, 1, 1}, 180, false}}) {
+        Material material = UnlitMaterial();  // culls back faces
+        RenderItem item = Item(Square(Color::FromHex(0xFF0000)), material);
+        item.world = ComposeMatrix(Vec3(0), FromEuler({0, c.yaw, 0}), c.scale);
+        renderer->AddCamera(FlatCamera());
+        renderer->Submit(item);
+        EXPECT_THAT(Center(Draw()), NearColor(c.visible ? Red : Black, 2))
+            << "scale " << c.scale.x << " " << c.scale.y << ", yaw " << c.yaw;
+    }
+}
+
+TEST_F(RendererTest, LaterCameraClearingOnlyDepthDrawsOverTheEarlierPicture) {
+    for (CameraClear clear : {CameraClear::DepthOnly, CameraClear::Nothing}) {
+        Material material = UnlitMaterial();
+        CameraView first = FlatCamera(), second = FlatCamera();
+        first.layerMask = 1u << 0;
+        second.layerMask = 1u << 1;
+        second.order = 1;
+        second.clear = clear;
+        // Submitted first, drawn second: cameras go by order.
+        renderer->AddCamera(second);
+        renderer->AddCamera(first);
+        RenderItem nearRed = Item(Square(Color::FromHex(0xFF0000), 2), material, {0, 0, -2});
+        RenderItem farGreen = Item(Square(Color::FromHex(0x00FF00), 0.5f), material, {0, 0, 5});
+        farGreen.layer = 1;
+        renderer->Submit(nearRed);
+        renderer->Submit(farGreen);
+        const Image image = Draw();
+        EXPECT_THAT(Center(image), NearColor(clear == CameraClear::DepthOnly ? Green : Red, 2));
+        EXPECT_THAT(image.Bytes(3, 3), NearColor(Red, 2)) << "the first camera's picture stays";
+    }
+}
+
+TEST_F(RendererTest, CamerasDrawOnlyTheLayersInTheirMask) {
+    for (uint32_t mask : {~0u, ~(1u << 3), 1u << 3}) {
+        Material material = UnlitMaterial();
+        CameraView camera = FlatCamera();
+        camera.layerMask = mask;
+        renderer->AddCamera(camera);
+        RenderItem item = Item(Square(Color::FromHex(0xFF0000)), material);
+        item.layer = 3;
+        renderer->Submit(item);
+        EXPECT_THAT(Center(Draw()), NearColor(mask & (1u << 3) ? Red : Black, 2)) << std::hex << mask;
+    }
+}
+
+TEST_F(RendererTest, DrawsIntoARenderTargetAndCullsWhatItCannotSee) {
+    const RenderTargetHandle target = renderer->CreateRenderTarget({32, 16});
+    Material material = UnlitMaterial();
+    CameraView camera = FlatCamera();
+    camera.target = target;
+    renderer->AddCamera(camera);
+    renderer->Submit(Item(Square(Color::FromHex(0x00FF00), 0.5f), material));
+    renderer->Submit(Item(Square(Color::FromHex(0xFF0000)), material, {50, 0, 0}));
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->LastFrameStats().drawCalls, 1);
+    EXPECT_EQ(renderer->LastFrameStats().culled, 1);
+    const Image image = renderer->ReadPixels(target);
+    ASSERT_EQ(image.width, 32);
+    ASSERT_EQ(image.height, 16);
+    EXPECT_THAT(Center(image), NearColor(Green, 2));
+    EXPECT_THAT(image.Bytes(1, 1), NearColor(Black, 0));
+    EXPECT_THAT(Center(renderer->ReadPixels()), ::testing::Not(NearColor(Green, 60))) << "the screen was not drawn";
+}
+
+TEST_F(RendererTest, HooksRunAroundTheCamerasDrawsAndMayDrawThemselves) {
+    Material material = UnlitMaterial();
+    const MeshHandle green = Square(Color::FromHex(0x00FF00), 0.5f);
+    std::vector<std::string> calls;
+    RenderItem overlay = Item(green, material, {0, 0, -5});
+    CameraView camera = FlatCamera();
+    camera.beforeDraw = [&](Renderer&) { calls.push_back("before"); };
+    camera.afterDraw = [&](Renderer& drawing) {
+        calls.push_back("after");
+        drawing.DrawNow(overlay);
+    };
+    renderer->AddCamera(camera);
+    renderer->Submit(Item(Square(Color::FromHex(0xFF0000)), material));
+    const Image image = Draw();
+    EXPECT_EQ(calls, (std::vector<std::string>{"before", "after"}));
+    EXPECT_THAT(Center(image), NearColor(Green, 2));
+    EXPECT_THAT(image.Bytes(16, 16), NearColor(Red, 2));
+}
+
+TEST_F(RendererTest, PropertyBlocksOverrideTheMaterialAndGlobalsFillIn) {
+    Material material = UnlitMaterial();
+    PropertyBlock block;
+    block.SetColor("tint", Color::FromHex(0x0000FF, 1));
+    const MeshHandle square = Square(Colors::White, 0.5f);
+    renderer->SetGlobal("tint", Color::FromHex(0xFF0000, 1));
+    renderer->AddCamera(FlatCamera());
+    RenderItem left = Item(square, material, {-1, 0, 0}), right = Item(square, material, {1, 0, 0});
+    right.properties = &block;
+    renderer->Submit(left);
+    renderer->Submit(right);
+    const Image image = Draw();
+    EXPECT_THAT(image.Bytes(8, 32), NearColor(Red, 2)) << "the global, as neither material nor block sets it";
+    EXPECT_THAT(image.Bytes(40, 32), NearColor(glm::u8vec4(0, 0, 255, 255), 2));
+}
+
+TEST_F(RendererTest, ScreenRaysHitWhatIsDrawnThere) {
+    CameraView camera = FlatCamera();
+    camera.orthographic = false;
+    camera.pose = {{3, 8, -12}, LookRotation(Vec3(-3, -8, 12))};
+    camera.fieldOfView = 50;
+    const Vec3 target(1.5f, 0.5f, 0.5f);
+    const Vec3 screen = camera.WorldToScreenPoint(target, Size);
+    const Ray ray = camera.ScreenPointToRay(Vec2(screen), Size);
+    EXPECT_NEAR(glm::distance(ray.PointAt(glm::distance(ray.origin, target)), target), 0, 1e-3f);
+    EXPECT_GT(screen.z, 0);
+
+    // A lens shift moves the view without turning it: upwards shows more above, so what was centred sinks.
+    for (bool orthographic : {false, true}) {
+        CameraView shifted = FlatCamera();
+        shifted.orthographic = orthographic;
+        shifted.lensShift = {0.1f, 0.25f};
+        const Vec3 centre = shifted.WorldToScreenPoint({0, 0, 5}, Size);
+        EXPECT_NEAR(centre.x, Size.x * 0.4f, 1e-3f);
+        EXPECT_NEAR(centre.y, Size.y * 0.75f, 1e-3f);
+    }
+
+    Material material = UnlitMaterial();
+    material.State().cull = CullMode::Off;
+    RenderItem marker = Item(Square(Color::FromHex(0xFF0000), 0.5f), material, target);
+    renderer->AddCamera(camera);
+    renderer->Submit(marker);
+    EXPECT_THAT(Draw().Bytes(int(screen.x), int(screen.y)), NearColor(Red, 2));
+}
+
+TEST_F(RendererTest, SunShadowsDarkenTheGroundAndTheKeptMapMatchesTheLiveOne) {
+    MeshData ground, block;
+    MeshBuilder groundBuilder(ground), blockBuilder(block);
+    BoxShape{{0, -0.5f, 0}, {30, 1, 30}, 0, Color::FromHex(0xE6D5BC)}.Build(groundBuilder);
+    BoxShape{{0, 1, 0}, {2, 2, 2}, 0.1f, Color::FromHex(0xEE3B3B)}.Build(blockBuilder);
+    const MeshHandle groundMesh = renderer->CreateMesh(ground), blockMesh = renderer->CreateMesh(block);
+    Material matte;
+    DirectionalLight sun;
+    sun.direction = {1, 1, 0};  // the shadow falls towards -x, in the camera's sight
+    CameraView camera = FlatCamera();
+    camera.orthographic = false;
+    camera.pose = {{0, 12, -10}, LookRotation(Vec3(0, -12, 12))};
+    camera.clear = CameraClear::Sky;
+    camera.settings.shadows.distance = 10;
+    camera.settings.shadows.resolution = 512;
+
+    const auto draw = [&](ShadowQuality quality, ShadowCaching caching) {
+        camera.settings.shadows.quality = quality;
+        camera.settings.shadows.caching = caching;
+        renderer->AddCamera(camera);
+        renderer->AddLight(sun);
+        RenderItem groundItem = Item(groundMesh, matte), blockItem = Item(blockMesh, matte);
+        groundItem.isStatic = blockItem.isStatic = true;
+        renderer->Submit(groundItem);
+        renderer->Submit(blockItem);
+        return Draw();
+    };
+    const Vec3 shaded = camera.WorldToScreenPoint({-2, 0, 0}, Size),
+               open = camera.WorldToScreenPoint({-2, 0, -3}, Size);
+    const Image none = draw(ShadowQuality::Off, ShadowCaching::Live);
+    const Image live = draw(ShadowQuality::OneTap, ShadowCaching::Live);
+    const Image kept = draw(ShadowQuality::OneTap, ShadowCaching::Cached);
+    const Image keptAgain = draw(ShadowQuality::OneTap, ShadowCaching::Cached);
+    const Image soft = draw(ShadowQuality::FourTaps, ShadowCaching::Live);
+    const auto brightness = [](const Image& image, const Vec3& at) {
+        const glm::u8vec4 pixel = image.Bytes(int(at.x), int(at.y));
+        return pixel.r + pixel.g + pixel.b;
+    };
+    EXPECT_LT(brightness(live, shaded), brightness(live, open) - 60);
+    EXPECT_LT(brightness(soft, shaded), brightness(soft, open) - 60);
+    EXPECT_NEAR(brightness(none, shaded), brightness(none, open), 6);
+    EXPECT_EQ(live.pixels, kept.pixels);
+    EXPECT_EQ(kept.pixels, keptAgain.pixels);
+    EXPECT_GT(renderer->LastFrameStats().shadowDraws, 0);
+
+    // On a software rasteriser the automatic choice is the kept map: once drawn, still casters cost nothing.
+    ASSERT_TRUE(renderer->IsSoftwareDriver()) << "these tests run on Mesa's software driver";
+    const Image automatic = draw(ShadowQuality::Auto, ShadowCaching::Auto);
+    EXPECT_EQ(automatic.pixels, kept.pixels);
+    EXPECT_EQ(renderer->LastFrameStats().shadowDraws, 0);
+}
+
+TEST_F(RendererTest, MeshesChangeAtRunTimeUnderTheSameHandle) {
+    Material material = UnlitMaterial();
+    const MeshHandle square = Square(Color::FromHex(0xFF0000));
+    renderer->AddCamera(FlatCamera());
+    renderer->Submit(Item(square, material));
+    EXPECT_THAT(Center(Draw()), NearColor(Red, 2));
+    MeshData green;
+    MeshBuilder builder(green);
+    PolygonShape{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, Vec3(0), Color::FromHex(0x00FF00)}.Build(builder);
+    renderer->UpdateMesh(square, green);
+    renderer->AddCamera(FlatCamera());
+    renderer->Submit(Item(square, material));
+    EXPECT_THAT(Center(Draw()), NearColor(Green, 2));
+}
+
+TEST_F(RendererTest, WallsDarkenTowardsTheirFoot) {
+    MeshData wall;
+    MeshBuilder builder(wall);
+    BoxShape{{0, 1.5f, 0}, {3, 3, 0.2f}, 0, Colors::White}.Build(builder);
+    Material matte;
+    CameraView camera = FlatCamera();
+    camera.pose.position = {0, 1.5f, -10};
+    renderer->AddCamera(camera);
+    renderer->Submit(Item(renderer->CreateMesh(wall), matte));
+    const Image image = Draw();
+    const auto red = [&](float height) { return image.Bytes(Size.x / 2, int(Size.y * (1.5f + 2 - height) / 4)).r; };
+    EXPECT_LT(red(0.1f), red(1.0f));
+    EXPECT_LT(red(1.0f), red(1.45f));
+    EXPECT_EQ(red(1.8f), red(2.8f)) << "full ambient light above 1.5 m";
+    // At the foot, ambient light falls to 66%: sqrt(0.66) of the colour.
+    EXPECT_NEAR(red(0.02f) / float(red(2.8f)), std::sqrt(0.66f), 0.03f);
+}
+
+TEST_F(RendererTest, FogFadesFarSurfacesTowardsTheFogColour) {
+    Material material;
+    CameraView camera = FlatCamera();
+    camera.orthographic = false;
+    camera.pose.position = {0, 0, 0};
+    camera.farPlane = 1000;
+    camera.settings.fog = true;
+    camera.settings.fogColor = Color::FromHex(0x0000FF);
+    camera.settings.fogMaximum = 1;
+    renderer->AddCamera(camera);
+    renderer->Submit(Item(Square(Color::FromHex(0xFF0000), 100), material, {0, 0, 200}));
+    EXPECT_THAT(Center(Draw()), NearColor(glm::u8vec4(0, 0, 255, 255), 2));
+}
+
+TEST(RendererWithoutDrawing, KeepsResourcesAndRunsFramesWithoutAContext) {
+    Renderer renderer(false);
+    MeshData data;
+    data.AddVertex({0, 0, 0}, Axes::Up, Colors::White);
+    data.AddVertex({1, 0, 0}, Axes::Up, Colors::White);
+    data.AddVertex({0, 2, 0}, Axes::Up, Colors::White);
+    data.AddTriangle(0, 1, 2);
+    const MeshHandle mesh = renderer.CreateMesh(data);
+    EXPECT_EQ(renderer.MeshBounds(mesh).max, Vec3(1, 2, 0));
+    Material material;
+    renderer.AddCamera({});
+    renderer.Submit({mesh, 0, &material});
+    renderer.EndFrame();
+    EXPECT_TRUE(renderer.ReadPixels().IsEmpty());
+    renderer.Destroy(mesh);
+    EXPECT_EQ(renderer.SubMeshCount(mesh), 0);
+}
+
+}  // namespace
