@@ -57,6 +57,14 @@ bool Joint::IsIntact() const {
     return _id && GetWorld().System<Physics>().Space().IsIntact(_id);
 }
 
+void Joint::SetConnectedBody(Body* body) {
+    connectedBody = body;
+    if (!IsActiveAndEnabled()) return;
+    Physics& physics = GetWorld().System<Physics>();
+    physics.Disable(*this);
+    physics.Enable(*this);
+}
+
 void Joint::SetLinear(int axis, const JointAxis& mode) {
     LinearAxis(axis) = mode;
     if (_id) GetWorld().System<Physics>().Refresh(*this);

@@ -19,6 +19,8 @@ public:
     JointId Id() const { return _id; }
     bool IsIntact() const;
     Body* ConnectedBody() const { return connectedBody.Get(); }
+    /// Null joins the world. The joint starts again, holding the bodies as they stand now.
+    void SetConnectedBody(Body* body);
 
     /// Axes 0 to 2 are x to z.
     const JointAxis& Linear(int axis) const { return const_cast<Joint*>(this)->LinearAxis(axis); }

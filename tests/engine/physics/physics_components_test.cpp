@@ -257,6 +257,48 @@ TEST_F(PhysicsComponents, AJointHoldsAndBreaksAndTellsItsObject) {
     EXPECT_LT(lamp.Position().y, 2);
 }
 
+TEST_F(PhysicsComponents, AJointToAnotherBodyHoldsThemAsPlaced) {
+    WriteContent("props/rig", R"(
+        local trailerBody = Body { useGravity = false }
+        return object {
+            name = "Rig", position = {0, 5, 0},
+            children = {
+                object { name = "Truck", components = {
+                    Body { useGravity = false }, BoxCollider {},
+                    Joint { anchor = {0, 0, -1.1}, connectedBody = trailerBody },
+                } },
+                object { name = "Trailer", position = {0, 0, -2.2}, rotation = {0, 20, 0},
+                         components = { trailerBody, BoxCollider {} } },
+            },
+        })");
+    Template* rig = GetWorld().Assets().Load<Template>("props/rig");
+    ASSERT_NE(rig, nullptr);
+    SceneObject& copy = GetWorld().Instantiate(*rig);
+    SceneObject& truck = *copy.FindChild("Truck");
+    SceneObject& trailer = *copy.FindChild("Trailer");
+    auto relative = [&] {
+        return Pose{glm::inverse(truck.Rotation()) * (trailer.Position() - truck.Position()),
+                    glm::inverse(truck.Rotation()) * trailer.Rotation()};
+    };
+    Pose placed = relative();
+    Body* pulled = truck.Find<Body>();
+    pulled->SetVelocity({2, 0, 3});
+    pulled->SetAngularVelocity({0, 1, 0});
+    StepSeconds(1);
+    Pose now = relative();
+    EXPECT_GT(glm::length(truck.Position() - Vec3(0, 5, 0)), 1);
+    EXPECT_NEAR(glm::distance(now.position, placed.position), 0, 0.01f);
+    EXPECT_NEAR(Angle(now.rotation, placed.rotation), 0, 0.5f);
+    EXPECT_EQ(truck.Find<Joint>()->ConnectedBody(), trailer.Find<Body>());
+
+    // Unhitched at run time, the trailer goes its own way.
+    truck.Find<Joint>()->SetConnectedBody(nullptr);
+    truck.Find<Joint>()->SetEnabled(false);
+    pulled->SetVelocity({0, 0, 5});
+    StepSeconds(0.5f);
+    EXPECT_GT(glm::distance(relative().position, placed.position), 1);
+}
+
 TEST_F(PhysicsComponents, DesignerDataNamesBodiesCollidersAndJoints) {
     WriteContent("props/gate", R"(
         local post = object { name = "Post", components = { BoxCollider { size = {0.2, 2, 0.2}, friction = 0.9 } } }
