@@ -1,5 +1,5 @@
-// Conversions between our maths types and Bullet's. Bullet is built in single precision here, like our types.
-#pragma once
+// Conversions between our maths types and Bullet's, for this folder's source files only. Bullet is built in single
+// precision here, like our types.
 
 #include <LinearMath/btTransform.h>
 
