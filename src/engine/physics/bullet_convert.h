@@ -1,5 +1,6 @@
 // Conversions between our maths types and Bullet's, for this folder's source files only. Bullet is built in single
 // precision here, like our types.
+#pragma once
 
 #include <LinearMath/btTransform.h>
 
