@@ -24,7 +24,9 @@ TEST_F(ContentFilesTest, EveryFileLoadsCleanly) {
         LogRecorder log;
         const std::optional<Value> value = assets.Reader().Read(path);
         ASSERT_TRUE(value.has_value()) << log.All();
-        if (value->IsRecord() && value->AsRecord().type == ContentReader::SceneType) {
+        if (!value->IsRecord() || value->AsRecord().type.empty()) {
+            // Plain data, such as a table of texts: reading it is all there is.
+        } else if (value->AsRecord().type == ContentReader::SceneType) {
             ObjectBuilder builder(GetWorld(), path);
             for (SceneObject* root : builder.BuildScene(*value)) GetWorld().Destroy(root);
         } else {

@@ -18,7 +18,8 @@ protected:
     WorldTest();
     ~WorldTest() override;
 
-    /// Made on first use, so that a test can write its content first.
+    /// Makes the world; content may still be written afterwards, since files are read when first used.
+    void SetUp() override { GetWorld(); }
     World& GetWorld();
     /// Ends the current world and starts another on the same folders.
     World& Relaunch();
