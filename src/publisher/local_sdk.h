@@ -24,7 +24,7 @@
 
 namespace Publisher {
 
-class LocalSdk final : public Sdk {
+class LocalSdk : public Sdk {
 public:
     enum class CardKind { Interstitial, Rewarded, RateApp, Consent, Support };
 
