@@ -1,6 +1,5 @@
 #include "engine/render/model_icon.h"
 
-#include "engine/render/assets/material_asset.h"
 #include "engine/render/assets/model.h"
 #include "engine/render/assets/render_settings_asset.h"
 #include "engine/render/render_system.h"
@@ -31,11 +30,10 @@ RenderTargetHandle DrawModelIcon(RenderSystem& system, const Model& model, Vec2I
     const MeshHandle mesh = system.MeshFor(model);
     const int count = std::max(model.SubMeshCount(), static_cast<int>(model.materials.size()));
     for (int i = 0; i < count; ++i) {
-        MaterialAsset* asset = i < static_cast<int>(model.materials.size()) ? model.materials[i].Get() : nullptr;
         RenderItem item;
         item.mesh = mesh;
         item.subMesh = std::min(i, model.SubMeshCount() - 1);
-        item.material = asset ? asset->Shared().get() : system.DefaultMaterial().get();
+        item.material = system.ModelMaterial(&model, i).get();
         renderer.Submit(item);
     }
     renderer.EndFrame();

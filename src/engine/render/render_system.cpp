@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include "engine/content/content_reader.h"
+#include "engine/render/assets/material_asset.h"
 #include "engine/render/assets/model.h"
 #include "engine/render/assets/render_settings_asset.h"
 #include "engine/render/assets/render_texture.h"
@@ -71,12 +72,18 @@ RenderSettingsAsset& RenderSystem::DefaultSettings() {
     if (RenderSettingsAsset* settings = _defaultSettings.Get()) return *settings;
     AssetLibrary& assets = _world.Assets();
     RenderSettingsAsset* found = nullptr;
-    if (assets.Reader().Exists(RenderSettingsAsset::Path))
-        found = assets.Load<RenderSettingsAsset>(RenderSettingsAsset::Path);
+    if (assets.Reader().Exists(RenderSettingsAsset::ContentPath))
+        found = assets.Load<RenderSettingsAsset>(RenderSettingsAsset::ContentPath);
     if (!found) found = &assets.Create<RenderSettingsAsset>("render_settings");
     assets.KeepForRun(*found);
     _defaultSettings = found;
     return *found;
+}
+
+const std::shared_ptr<Material>& RenderSystem::ModelMaterial(const Model* model, int index) const {
+    if (model && index >= 0 && index < static_cast<int>(model->materials.size()))
+        if (MaterialAsset* asset = model->materials[index].Get()) return asset->Shared();
+    return _defaultMaterial;
 }
 
 MeshHandle RenderSystem::MeshFor(const Model& model) {

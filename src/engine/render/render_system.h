@@ -42,8 +42,8 @@ public:
 
     /// content/settings/render_settings, kept for the run; the look's defaults when there is no such file.
     RenderSettingsAsset& DefaultSettings();
-    /// Plain matte, for sub-meshes nobody gave a material.
-    const std::shared_ptr<Material>& DefaultMaterial() const { return _defaultMaterial; }
+    /// The material a model asks for its sub-mesh `index`, else plain matte; a model may be null.
+    const std::shared_ptr<Material>& ModelMaterial(const Model* model, int index) const;
 
     /// The model's mesh on the GPU, uploaded on first use and again after the model is rebuilt.
     MeshHandle MeshFor(const Model& model);

@@ -1,7 +1,6 @@
 #include "engine/render/assets/model.h"
 
 #include "engine/content/fields.h"
-#include "engine/core/log.h"
 #include "engine/render/assets/material_asset.h"
 #include "engine/render/assets/model_shape.h"
 
@@ -14,18 +13,11 @@ void Model::Describe(Fields<Model>& fields) {
 Model::Model() = default;
 Model::~Model() = default;
 
-void Model::OnLoad() {
-    for (size_t i = 0; i < shapes.size(); ++i)
-        if (shapes[i] && (shapes[i]->subMesh < 0 || shapes[i]->subMesh >= ModelShape::MaxSubMeshes))
-            Log::Error("{}: shape {} asks for sub-mesh {}, but a model has sub-meshes 0 to {}",
-                       static_cast<const Object*>(this)->Describe(), i + 1, shapes[i]->subMesh,
-                       ModelShape::MaxSubMeshes - 1);
-}
-
 const MeshData& Model::Mesh() const {
     if (_mesh) return *_mesh;
+    // Data cannot ask for others; code that does gets the nearest.
     const auto subMeshOf = [](const ModelShape& shape) {
-        return Clamp(shape.subMesh, 0, ModelShape::MaxSubMeshes - 1);
+        return Clamp(shape.subMesh.value, 0, SubMeshIndex::MaxSubMeshes - 1);
     };
     int subMeshes = 1;
     for (const auto& shape : shapes)

@@ -27,8 +27,6 @@ public:
     /// One a sub-mesh, in order; those left out are drawn matte.
     std::vector<Ref<MaterialAsset>> materials;
 
-    void OnLoad() override;
-
     /// Meshed on first use; the same data until `Rebuild`.
     const MeshData& Mesh() const;
     Bounds GetBounds() const;

@@ -2,6 +2,21 @@
 
 #include "engine/content/fields.h"
 
+template <>
+struct Codec<SubMeshIndex> {
+    static bool Read(const Value& value, SubMeshIndex& out, ReadContext& context) {
+        int64_t read = 0;
+        if (!FieldDetail::ReadInteger(value, INT32_MIN, INT32_MAX, read, context)) return false;
+        if (read < 0 || read >= SubMeshIndex::MaxSubMeshes) {
+            context.Fail("sub-mesh {} is not one of 0 to {}", read, SubMeshIndex::MaxSubMeshes - 1);
+            return false;
+        }
+        out.value = static_cast<int>(read);
+        return true;
+    }
+    static Value Write(const SubMeshIndex& index, const WriteContext&) { return int64_t{index.value}; }
+};
+
 void ModelShape::Describe(Fields<ModelShape>& fields) {
     fields.Optional("position", &ModelShape::position);
     fields.Optional("rotation", &ModelShape::rotation);

@@ -16,18 +16,24 @@
 template <class T>
 class Fields;
 
-class ModelShape : public PolymorphicRecord {
-public:
+/// Which of a model's sub-meshes a shape goes into; data outside 0 to MaxSubMeshes - 1 is an error.
+struct SubMeshIndex {
     /// Sub-meshes a model may have; each takes a material of its own.
     static constexpr int MaxSubMeshes = 8;
 
+    int value = 0;
+    bool operator==(const SubMeshIndex&) const = default;
+};
+
+class ModelShape : public PolymorphicRecord {
+public:
     static void Describe(Fields<ModelShape>& fields);
 
     Vec3 position{0};
     Quat rotation = NoRotation;
     /// A negative axis mirrors the shape; it still faces out.
     Vec3 scale{1};
-    int subMesh = 0;
+    SubMeshIndex subMesh;
 
     Mat4 Placement() const { return ComposeMatrix(position, rotation, scale); }
     virtual void Build(MeshBuilder& builder) const = 0;

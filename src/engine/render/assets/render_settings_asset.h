@@ -15,7 +15,7 @@
 
 class RenderSettingsAsset final : public Asset, public RenderSettings {
 public:
-    static constexpr std::string_view Path = "settings/render_settings";
+    static constexpr std::string_view ContentPath = "settings/render_settings";
 
     static void Describe(Fields<RenderSettingsAsset>& fields);
 

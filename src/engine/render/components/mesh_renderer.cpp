@@ -121,9 +121,7 @@ void MeshRenderer::Rebuild(RenderSystem& system) {
         std::shared_ptr<Material> material;
         if (i < static_cast<int>(_overrides.size())) material = _overrides[i];
         if (!material && i < static_cast<int>(materials.size()) && materials[i]) material = materials[i]->Shared();
-        if (!material && drawn && i < static_cast<int>(drawn->materials.size()) && drawn->materials[i])
-            material = drawn->materials[i]->Shared();
-        if (!material) material = system.DefaultMaterial();
+        if (!material) material = system.ModelMaterial(drawn, i);
         RenderItem item;
         item.mesh = mesh;
         item.subMesh = std::min(i, subMeshes - 1);
