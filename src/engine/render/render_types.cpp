@@ -9,6 +9,8 @@
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/components/path_strip.h"
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.AddEnum<CompareFunction>("CompareFunction", {{"Never", CompareFunction::Never},
@@ -60,4 +62,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.AddComponent<Camera>("Camera");
     types.AddComponent<Light>("Light");
     types.AddComponent<MeshRenderer>("MeshRenderer");
+    types.AddRecord<ParticleSystem::Burst>("ParticleBurst");
+    types.AddComponent<ParticleSystem>("ParticleSystem");
+    types.AddComponent<PathStrip>("PathStrip");
 }

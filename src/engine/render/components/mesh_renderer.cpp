@@ -41,6 +41,12 @@ void MeshRenderer::ClearMesh() {
     MarkChanged();
 }
 
+void MeshRenderer::SetMaterials(std::vector<Ref<MaterialAsset>> list) {
+    if (list == materials) return;
+    materials = std::move(list);
+    MarkChanged();
+}
+
 const Material* MeshRenderer::GetMaterial(int index) const {
     if (index >= 0 && index < static_cast<int>(_materials.size())) return _materials[index].get();
     return nullptr;

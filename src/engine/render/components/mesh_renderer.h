@@ -42,6 +42,8 @@ public:
     /// Null without a run-time mesh.
     const MeshData* RuntimeMesh() const { return _runtime ? &*_runtime : nullptr; }
 
+    /// Replaces `materials`; nothing changes when the list is the same.
+    void SetMaterials(std::vector<Ref<MaterialAsset>> list);
     /// The material that draws item `index`, shared with whoever else uses it.
     const Material* GetMaterial(int index) const;
     /// Replaces the material of item `index` for this renderer only; beyond the list it adds items.
