@@ -189,22 +189,16 @@ void RenderSystem::OnObjectMoved(SceneObject& object) {
 // ---- the frame
 
 void RenderSystem::DropFreedAssets() {
-    for (auto entry = _models.begin(); entry != _models.end();) {
-        if (entry->second.model) {
-            ++entry;
-            continue;
-        }
-        _renderer->Destroy(entry->second.mesh);
-        entry = _models.erase(entry);
-    }
-    for (auto entry = _targets.begin(); entry != _targets.end();) {
-        if (entry->second.texture) {
-            ++entry;
-            continue;
-        }
-        _renderer->Destroy(entry->second.target);
-        entry = _targets.erase(entry);
-    }
+    std::erase_if(_models, [this](const auto& entry) {
+        if (entry.second.model) return false;
+        _renderer->Destroy(entry.second.mesh);
+        return true;
+    });
+    std::erase_if(_targets, [this](const auto& entry) {
+        if (entry.second.texture) return false;
+        _renderer->Destroy(entry.second.target);
+        return true;
+    });
 }
 
 void RenderSystem::RebuildStaticBatch() {

@@ -19,12 +19,8 @@ protected:
     static constexpr Vec2Int Size{48, 64};  // 3:4; the flat camera sees 3 by 4 m, 16 pixels a metre
 
     void SetUp() override {
-        std::string error;
-        WindowSettings settings;
-        settings.presentation = Presentation::Offscreen;
-        settings.offscreenSize = Size;
-        _window = Window::Open(settings, error);
-        ASSERT_TRUE(_window) << error;
+        _window = OpenOffscreen(Size);
+        ASSERT_TRUE(_window);
         WriteContent("settings/render_settings",
                      R"(return RenderSettings { fog = false, antiAliasing = "None", shadows = { quality = "Off" } })");
         WriteContent("materials/flat", R"(return Material { kind = "unlit" })");

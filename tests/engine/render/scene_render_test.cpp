@@ -148,9 +148,7 @@ TEST_F(SceneRenderTest, StaticRenderersBecomeAFewDrawsBuiltOnlyWhenTheyChange) {
     for (int i = 0; i < Count; ++i) {
         MeshRenderer& renderer = Place("models/square", {(i % 12) * 0.25f - 1.375f, (i / 12) * 0.375f - 1.6875f, 0});
         renderer.Host().SetLocalScale(Vec3(0.2f));
-        renderer.isStatic = true;
-        renderer.SetEnabled(false);
-        renderer.SetEnabled(true);
+        renderer.SetStatic(true);
         still.push_back(&renderer);
     }
     MeshRenderer& moving = Place("models/green_square", {0, 0, -1});

@@ -25,6 +25,15 @@ void MeshRenderer::OnDisable() {
     if (_system) _system->Remove(*this);
 }
 
+void MeshRenderer::SetStatic(bool still) {
+    if (still == isStatic) return;
+    isStatic = still;
+    if (RenderSystem* system = _system) {
+        system->Remove(*this);
+        system->Add(*this);
+    }
+}
+
 void MeshRenderer::SetMesh(MeshData mesh, bool worldSpace) {
     if (!_runtime || _runtime->SubMeshCount() != mesh.SubMeshCount()) _stale = true;
     _runtime = std::move(mesh);
@@ -161,4 +170,11 @@ void MeshRenderer::Prepare(RenderSystem& system) {
 
 void MeshRenderer::Submit(Renderer& renderer) const {
     for (const RenderItem& item : _items) renderer.Submit(item);
+}
+
+MeshRenderer& RendererOf(SceneObject& object) {
+    if (MeshRenderer* found = object.Find<MeshRenderer>()) return *found;
+    MeshRenderer& made = *object.Add<MeshRenderer>();
+    made.castShadows = false;
+    return made;
 }

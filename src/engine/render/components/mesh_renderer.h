@@ -4,7 +4,7 @@
 //
 // Renderers register with the render system while enabled. A moving renderer's place is taken again only when its
 // object's pose version changes. Static renderers are merged into a few large meshes when the set of them changes,
-// and cost nothing per frame after that; what makes them static is read when they are enabled.
+// and cost nothing per frame after that.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +33,10 @@ public:
     std::vector<Ref<MaterialAsset>> materials;
     bool castShadows = true;
     bool receiveShadows = true;
-    /// Never moves: merged with other static renderers into few draws.
+    /// Never moves: merged with other static renderers into few draws. Set it in code with SetStatic.
     bool isStatic = false;
+
+    void SetStatic(bool still);
 
     /// A mesh made at run time, drawn in place of the model; `worldSpace` ignores the object's pose.
     void SetMesh(MeshData mesh, bool worldSpace = false);
@@ -58,7 +60,7 @@ public:
 
     /// The drawn mesh's box in the world; empty with nothing to draw.
     Bounds WorldBounds() const;
-    /// Tells the renderer that its materials list or static flag changed at run time.
+    /// Tells the renderer that its materials list changed at run time.
     void MarkChanged();
 
 protected:
@@ -94,3 +96,7 @@ private:
     bool _drawnAlone = false;  // static, but left out of the batch
     size_t _slot = 0;
 };
+
+/// The object's renderer, for components that make meshes at run time: one made if there is none, casting no
+/// shadows.
+MeshRenderer& RendererOf(SceneObject& object);

@@ -53,11 +53,7 @@ ParticleSystem::ParticleSystem() = default;
 ParticleSystem::~ParticleSystem() = default;
 
 void ParticleSystem::OnCreate() {
-    _renderer = Host().Find<MeshRenderer>();
-    if (!_renderer) {
-        _renderer = Host().Add<MeshRenderer>();
-        _renderer->castShadows = false;
-    }
+    _renderer = &RendererOf(Host());
 }
 
 void ParticleSystem::OnStart() {

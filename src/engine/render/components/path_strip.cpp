@@ -33,11 +33,7 @@ void PathStrip::Describe(Fields<PathStrip>& fields) {
 }
 
 void PathStrip::OnCreate() {
-    _renderer = Host().Find<MeshRenderer>();
-    if (!_renderer) {
-        _renderer = Host().Add<MeshRenderer>();
-        _renderer->castShadows = false;
-    }
+    _renderer = &RendererOf(Host());
     Show();
 }
 
