@@ -5,6 +5,7 @@
 #include "engine/content/type_info.h"
 #include "engine/platform/window.h"
 #include "engine/render/assets/model.h"
+#include "engine/render/assets/render_settings_asset.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/framing.h"
@@ -21,16 +22,17 @@ constexpr Vec2Int SceneSize{540, 960};  // the phone's portrait screen
 // Scenes are seen as the street camera sees them, from high up and a little off the road's axis.
 constexpr Framing SceneFraming{10, 40, 50, 1.0f};
 constexpr float FramesToSettle = 3;
+constexpr float StreetCameraDistance = 39;  // m from the street camera to the ground it looks at
 
 /// Opens an off-screen picture of the size and draws the world into it, with the world's own cameras turned off
 /// and one that frames `bounds`.
 bool Draw(World& world, const PreviewRequest& request, const Bounds& bounds, Vec2Int size, const Framing& framing) {
     if (request.size.x > 0 && request.size.y > 0) size = request.size;
-    WindowSettings settings;
-    settings.presentation = Presentation::Offscreen;
-    settings.offscreenSize = size;
+    WindowSettings windowSettings;
+    windowSettings.presentation = Presentation::Offscreen;
+    windowSettings.offscreenSize = size;
     std::string error;
-    std::unique_ptr<Window> window = Window::Open(settings, error);
+    std::unique_ptr<Window> window = Window::Open(windowSettings, error);
     if (!window) {
         fmt::print(stderr, "{}\n", error);
         return false;
@@ -45,6 +47,15 @@ bool Draw(World& world, const PreviewRequest& request, const Bounds& bounds, Vec
     SceneObject& eye = world.CreateObject("Preview camera");
     eye.SetPose(view.pose.position, view.pose.rotation);
     Camera* camera = eye.Add<Camera>();
+    // Fog starts as far beyond the subject as it would from the street camera, so that a whole level is not lost
+    // in it.
+    auto& settings = world.Assets().Create<RenderSettingsAsset>("preview settings");
+    static_cast<RenderSettings&>(settings) = system.DefaultSettings().Settings();
+    settings.sun = system.DefaultSettings().sun;
+    const float beyond = std::max(0.0f, glm::distance(view.pose.position, bounds.Center()) - StreetCameraDistance);
+    settings.fogStart += beyond;
+    settings.fogEnd += beyond;
+    camera->settings = &settings;
     camera->fieldOfView = view.fieldOfView;
     camera->nearPlane = view.nearPlane;
     camera->farPlane = std::max(view.farPlane, 200.0f);
