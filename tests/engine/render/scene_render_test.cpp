@@ -1,5 +1,6 @@
 // The scene side of drawing on real pixels: models from designer data drawn through cameras and mesh renderers.
 #include "engine/render/assets/material_asset.h"
+#include "engine/render/assets/render_texture.h"
 #include "engine/render/components/light.h"
 #include "engine/render/scene_render_fixture.h"
 #include "engine/scene/asset_library.h"
@@ -173,6 +174,55 @@ TEST_F(SceneRenderTest, StaticRenderersBecomeAFewDrawsBuiltOnlyWhenTheyChange) {
     EXPECT_THAT(At(image, {-1.25f, 1.8f}), NearColor(Red, 2));
     EXPECT_THAT(At(image, {-1.375f, -1.6875f}), NearColor(Black, 2));
     EXPECT_THAT(At(image, {1.375f, 1.6875f}), NearColor(Black, 2));
+}
+
+TEST_F(SceneRenderTest, AnOwnMaterialOrPropertyBlockChangesOneRendererOnly) {
+    WriteContent("models/white_square", R"(return Model {
+        materials = { "materials/flat" },
+        shapes = { Polygon { points = { {-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5} } } },
+    })");
+    FlatCamera();
+    MeshRenderer& left = Place("models/white_square", {-1, 1, 0});
+    MeshRenderer& middle = Place("models/white_square", {0, -1, 0});
+    MeshRenderer& right = Place("models/white_square", {1, 1, 0});
+    left.OwnMaterial(0).Properties().SetColor("color", Color::FromHex(0xFF0000));
+    middle.Properties().SetColor("color", Color::FromHex(0x00FF00));
+    const Image image = Frame();
+    EXPECT_THAT(At(image, {-1, 1}), NearColor(Red, 2));
+    EXPECT_THAT(At(image, {0, -1}), NearColor(Green, 2));
+    EXPECT_THAT(At(image, {1, 1}), NearColor(glm::u8vec4(255, 255, 255, 255), 2)) << "still the shared material";
+    EXPECT_EQ(right.GetMaterial(0), GetWorld().Assets().Load<MaterialAsset>("materials/flat")->Shared().get());
+    EXPECT_NE(left.GetMaterial(0), right.GetMaterial(0));
+}
+
+TEST_F(SceneRenderTest, ACameraDrawsIntoItsRenderTextureAndCallsItsHooksThere) {
+    WriteContent("textures/mirror", "return RenderTexture { width = 32, height = 32 }");
+    FlatCamera("Screen");
+    Camera& mirror = FlatCamera("Mirror");
+    mirror.target = GetWorld().Assets().Load<RenderTexture>("textures/mirror");
+    mirror.clearColor = Color::FromHex(0x0000FF);
+    mirror.order = -1;
+    Place("models/square", Vec3(0));
+    // Drawn in the mirror's hook only, over what the mirror drew.
+    MeshRenderer& marker = Place("models/green_square", {0, 0, -1});
+    marker.SetEnabled(false);
+    int hooks = 0;
+    mirror.AfterDraw.Add(&mirror, [&](Renderer& renderer) {
+        ++hooks;
+        RenderItem item;
+        item.mesh = Render().MeshFor(*marker.model);
+        item.material = Render().ModelMaterial(marker.model.Get(), 0).get();
+        item.world = ComposeMatrix({0.5f, 0.5f, -1}, NoRotation, Vec3(1));
+        renderer.DrawNow(item);
+    });
+    const Image picture = Frame();
+    EXPECT_EQ(hooks, 1);
+    EXPECT_THAT(At(picture, {0.25f, 0.25f}), NearColor(Red, 2)) << "the hook drew into the mirror, not the screen";
+    const Image reflected = Render().GetRenderer().ReadPixels(Render().TargetFor(*mirror.target));
+    ASSERT_EQ(reflected.width, 32);
+    EXPECT_THAT(reflected.Bytes(2, 30), NearColor(Blue, 2));
+    EXPECT_THAT(reflected.Bytes(14, 17), NearColor(Red, 2));
+    EXPECT_THAT(reflected.Bytes(20, 10), NearColor(Green, 2));
 }
 
 }  // namespace
