@@ -135,6 +135,7 @@ void RenderSystem::Add(MeshRenderer& renderer) {
     renderer._registeredStatic = renderer.isStatic;
     if (renderer.isStatic) {
         Insert(_static, renderer, renderer._slot);
+        // Left on when it goes: other systems may watch the same object, and a stray call costs little.
         renderer.Host().SetWatched(true);
         _batchDirty = true;
     } else {
@@ -209,8 +210,10 @@ void RenderSystem::RebuildStaticBatch() {
     _staticLoose.clear();
     _batchMaterials.clear();
     for (MeshRenderer* renderer : _static) {
-        renderer->_drawnAlone = !renderer->_properties.IsEmpty();
-        if (renderer->_drawnAlone) {
+        const bool alone = !renderer->_properties.IsEmpty();
+        if (alone != renderer->_drawnAlone) renderer->_stale = true;
+        renderer->_drawnAlone = alone;
+        if (alone) {
             _staticLoose.push_back(renderer);
             continue;
         }

@@ -174,6 +174,13 @@ TEST_F(SceneRenderTest, StaticRenderersBecomeAFewDrawsBuiltOnlyWhenTheyChange) {
     EXPECT_THAT(At(image, {-1.25f, 1.8f}), NearColor(Red, 2));
     EXPECT_THAT(At(image, {-1.375f, -1.6875f}), NearColor(Black, 2));
     EXPECT_THAT(At(image, {1.375f, 1.6875f}), NearColor(Black, 2));
+
+    // One with a property block of its own leaves the batch and is drawn alone.
+    still[5]->Properties().SetColor("tint", Color::FromHex(0x00FF00));
+    image = Frame();
+    EXPECT_THAT(At(image, {-0.125f, -1.6875f}), NearColor(Green, 2));
+    EXPECT_THAT(At(image, {-0.375f, -1.6875f}), NearColor(Red, 2));
+    EXPECT_EQ(Render().StaticBatchBuilds(), builds + 2);
 }
 
 TEST_F(SceneRenderTest, AnOwnMaterialOrPropertyBlockChangesOneRendererOnly) {

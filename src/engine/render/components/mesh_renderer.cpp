@@ -116,21 +116,23 @@ void MeshRenderer::Rebuild(RenderSystem& system) {
     const Model* drawn = _runtime ? nullptr : model.Get();
     _builtModel = const_cast<Model*>(drawn);
     _builtModelVersion = drawn ? drawn->Version() : 0;
+    // The static batch merges the CPU copy, so a renderer inside it needs nothing on the GPU of its own.
+    const bool uploads = !_registeredStatic || _drawnAlone;
     MeshHandle mesh;
     int subMeshes = 0;
     if (_runtime) {
-        if (!_runtimeHandle)
+        if (uploads && !_runtimeHandle)
             _runtimeHandle = system.GetRenderer().CreateMesh(*_runtime);
-        else if (_runtimeChanged)
+        else if (uploads && _runtimeChanged)
             system.GetRenderer().UpdateMesh(_runtimeHandle, *_runtime);
-        _runtimeChanged = false;
+        _runtimeChanged = !uploads;
         mesh = _runtimeHandle;
         subMeshes = _runtime->SubMeshCount();
     } else if (drawn) {
-        mesh = system.MeshFor(*drawn);
+        if (uploads) mesh = system.MeshFor(*drawn);
         subMeshes = drawn->SubMeshCount();
     }
-    if (!mesh) return;
+    if (subMeshes == 0) return;
     const int count = std::max({subMeshes, static_cast<int>(materials.size()), static_cast<int>(_overrides.size())});
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Material> material;
@@ -152,7 +154,7 @@ void MeshRenderer::Rebuild(RenderSystem& system) {
 void MeshRenderer::Prepare(RenderSystem& system) {
     const Model* drawn = _runtime ? nullptr : model.Get();
     if (_stale || _builtModel.Get() != drawn || (drawn && drawn->Version() != _builtModelVersion)) Rebuild(system);
-    if (_runtime && _runtimeChanged) {
+    if (_runtime && _runtimeChanged && _runtimeHandle) {
         system.GetRenderer().UpdateMesh(_runtimeHandle, *_runtime);
         _runtimeChanged = false;
     }
