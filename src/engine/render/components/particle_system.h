@@ -9,6 +9,7 @@
 // Metres, seconds, degrees.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
