@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/content/data_context.h"
+#include "engine/content/polymorphic_record.h"
 #include "engine/content/type_info.h"
 #include "engine/content/value.h"
 #include "engine/content/wired_event.h"
@@ -36,17 +37,6 @@
 
 template <class T>
 class Fields;
-
-/// The base of records that are told apart by their type name in data, such as a model's shapes.
-class PolymorphicRecord {
-public:
-    virtual ~PolymorphicRecord() = default;
-    const TypeInfo& Type() const { return *_type; }
-
-private:
-    friend class TypeRegistry;
-    const TypeInfo* _type = nullptr;
-};
 
 class FieldInfo {
 public:
