@@ -279,11 +279,11 @@ void World::Step(double seconds) {
     _time.time += _time.deltaTime;
 
     RunStartHooks();
-    for (auto& system : _systems) system->OnInput();
+    ForEachSystem([](WorldSystem& system) { system.OnInput(); });
     RunPhysicsSteps();
     RunHooks(_frameHooks, FrameHook);
     _scheduler.RunFrame();
-    for (auto& system : _systems) system->OnFrame();
+    ForEachSystem([](WorldSystem& system) { system.OnFrame(); });
     _scheduler.RunRoutines();
     for (size_t i = 0; i < _loads.size(); ++i) _loads[i]->Advance();
     std::erase_if(_loads, [](const auto& load) { return load->IsFinished(); });
@@ -292,9 +292,9 @@ void World::Step(double seconds) {
     ProcessDestruction();
     FinishUnloading();
     _preferences->EndFrame(_time.unscaledTime);
-    for (auto& system : _systems) system->OnEndFrame();
-    for (auto& system : _systems) system->OnLayout();
-    for (auto& system : _systems) system->OnDraw();
+    ForEachSystem([](WorldSystem& system) { system.OnEndFrame(); });
+    ForEachSystem([](WorldSystem& system) { system.OnLayout(); });
+    ForEachSystem([](WorldSystem& system) { system.OnDraw(); });
 }
 
 void World::RunPhysicsSteps() {
@@ -304,7 +304,7 @@ void World::RunPhysicsSteps() {
         _physicsDue -= FrameTime::FixedDeltaTime;
         RunHooks(_physicsHooks, PhysicsHook);
         _scheduler.RunPhysicsStreams();
-        for (auto& system : _systems) system->OnPhysicsStep();
+        ForEachSystem([](WorldSystem& system) { system.OnPhysicsStep(); });
         ++_time.physicsSteps;
         _scheduler.RunAfterPhysicsStep();
     }
@@ -425,12 +425,18 @@ void World::DestroyEverything() {
     ProcessDestruction();
 }
 
+template <class F>
+void World::ForEachSystem(F&& call) {
+    // By index: a system may be made during another's phase, and it joins from the next phase on.
+    for (size_t i = 0, count = _systems.size(); i < count; ++i) call(*_systems[i]);
+}
+
 void World::NotifyMoved(SceneObject& object) {
-    for (auto& system : _systems) system->OnObjectMoved(object);
+    ForEachSystem([&](WorldSystem& system) { system.OnObjectMoved(object); });
 }
 
 void World::NotifyReparented(SceneObject& object) {
-    for (auto& system : _systems) system->OnObjectReparented(object);
+    ForEachSystem([&](WorldSystem& system) { system.OnObjectReparented(object); });
 }
 
 // ---- instantiation

@@ -189,6 +189,8 @@ private:
     void Free(Object& object);
     void DestroyEverything();
     Scene& NewScene(std::string path);
+    template <class F>
+    void ForEachSystem(F&& call);
     void NotifyMoved(SceneObject& object);
     void NotifyReparented(SceneObject& object);
     void MarkDestroying(Object& object);
