@@ -2,5 +2,7 @@
 return AssetSingletonRegistry {
   singletons = {
     "settings/build_settings",
+    "settings/fps_optimizer",
+    "settings/quality_controller",
   },
 }
