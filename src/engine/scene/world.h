@@ -82,6 +82,9 @@ public:
     // ---- time
     const FrameTime& Time() const { return _time; }
     void SetTimeScale(float scale) { _time.timeScale = std::max(scale, 0.0f); }
+    /// Frames a second that the window should hold; the loop that steps the world paces itself by it.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
     /// Runs one frame that advanced by this much real time.
     void Step(double seconds);
 
@@ -200,6 +203,7 @@ private:
     std::vector<std::unique_ptr<Object>> _objects;
     FrameTime _time;
     double _physicsDue = 0;
+    int _targetFrameRate = 60;
     Scheduler _scheduler{_time};
     Random _random;
     std::unique_ptr<Preferences> _preferences;

@@ -1,6 +1,7 @@
 #include "foundation/shell/shell_types.h"
 
 #include "engine/content/type_registry.h"
+#include "foundation/shell/app_manager.h"
 #include "foundation/shell/build_settings.h"
 #include "foundation/shell/fps_optimizer.h"
 #include "foundation/shell/ovra_kit_game_config.h"
@@ -9,6 +10,7 @@
 
 void RegisterShellTypes(TypeRegistry& types) {
     types.AddAsset<BuildSettings>("BuildSettings");
+    types.AddComponent<Core::AppManager>("AppManager");
     types.AddRecord<OvraKitGameConfig>("OvraKitGameConfig");
     types.AddComponent<Managers::OvraKitManager>("OvraKitManager");
     types.AddRecord<Managers::QualityController::QualityData>("QualityData");
