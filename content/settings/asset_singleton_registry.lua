@@ -1,4 +1,8 @@
 -- Every settings asset of the game, so that each is found by its type. A test checks that none is missing.
 return AssetSingletonRegistry {
-  singletons = {},
+  singletons = {
+    "settings/build_settings",
+    "settings/fps_optimizer",
+    "settings/quality_controller",
+  },
 }

@@ -3,6 +3,7 @@
 
 #include "app/setup/application.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/scene/world.h"
 
 int main() {
     std::string error;
@@ -11,7 +12,10 @@ int main() {
         std::fprintf(stderr, "Shiftwork cannot start: %s\n", error.c_str());
         return 1;
     }
-    FramePacer pacer(60);
-    while (!game->IsQuitting()) game->Frame(pacer.WaitForNextFrame());
+    FramePacer pacer(static_cast<float>(game->GetWorld().TargetFrameRate()));
+    while (!game->IsQuitting()) {
+        pacer.SetTargetRate(static_cast<float>(game->GetWorld().TargetFrameRate()));
+        game->Frame(pacer.WaitForNextFrame());
+    }
     return 0;
 }

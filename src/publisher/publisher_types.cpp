@@ -1,3 +1,8 @@
 #include "publisher/publisher_types.h"
 
-void RegisterPublisherTypes(TypeRegistry&) {}
+#include "engine/content/type_registry.h"
+#include "publisher/local_sdk_settings.h"
+
+void RegisterPublisherTypes(TypeRegistry& types) {
+    types.AddAsset<Publisher::LocalSdkSettings>("LocalSdkSettings");
+}

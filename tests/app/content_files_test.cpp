@@ -3,6 +3,7 @@
 #include "engine/content/object_builder.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/asset_library.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/kit/asset_singleton_registry.h"
 #include "support/game_test.h"
 
@@ -23,7 +24,9 @@ TEST_F(ContentFilesTest, EveryFileLoadsCleanly) {
         LogRecorder log;
         const std::optional<Value> value = assets.Reader().Read(path);
         ASSERT_TRUE(value.has_value()) << log.All();
-        if (value->IsRecord() && value->AsRecord().type == ContentReader::SceneType) {
+        if (!value->IsRecord() || value->AsRecord().type.empty()) {
+            // Plain data, such as a table of texts: reading it is all there is.
+        } else if (value->AsRecord().type == ContentReader::SceneType) {
             ObjectBuilder builder(GetWorld(), path);
             for (SceneObject* root : builder.BuildScene(*value)) GetWorld().Destroy(root);
         } else {

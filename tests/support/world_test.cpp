@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/audio_system.h"
 #include "engine/engine_types.h"
 
 namespace {
@@ -23,6 +24,14 @@ private:
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The graphics driver unloads its modules at exit, and what it kept for the whole run would then show as leaked from
+// an unknown module. Kept loaded, its memory stays reachable, and a leak of ours still shows.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 WorldTest::WorldTest() = default;
 
 WorldTest::~WorldTest() {
@@ -40,6 +49,8 @@ World& WorldTest::GetWorld() {
         options.dataFolder = data.Path();
         options.registerTypes = [this](TypeRegistry& types) { RegisterTypes(types); };
         _world = std::make_unique<World>(std::move(options));
+        // Tests hear nothing unless they ask for memory output.
+        _world->System<AudioSystem>().SetSettings({.output = audioOutput});
     }
     return *_world;
 }

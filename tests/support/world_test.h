@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_device.h"
 #include "engine/scene/world.h"
 #include "support/log_recorder.h"
 #include "support/temporary_folder.h"
@@ -17,7 +18,8 @@ protected:
     WorldTest();
     ~WorldTest() override;
 
-    /// Made on first use, so that a test can write its content first.
+    /// Makes the world; content may still be written afterwards, since files are read when first used.
+    void SetUp() override { GetWorld(); }
     World& GetWorld();
     /// Ends the current world and starts another on the same folders.
     World& Relaunch();
@@ -35,6 +37,8 @@ protected:
 
     TemporaryFolder data;
     TemporaryFolder content;
+    /// Set before the world is made.
+    AudioDevice::Output audioOutput = AudioDevice::Output::Silent;
 
 private:
     std::string _contentFolder = content.Path();

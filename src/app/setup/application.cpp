@@ -3,6 +3,7 @@
 #include "app/setup/game_types.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 
 std::unique_ptr<Application> Application::Start(const ApplicationOptions& options, std::string& error) {
@@ -22,6 +23,10 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
     auto application = std::unique_ptr<Application>(new Application());
     application->_window = std::move(window);
     application->_world = std::make_unique<World>(std::move(world));
+    // Made before the first frame, so that no system is made in the middle of another's phase.
+    RenderSystem& drawing = application->_world->System<RenderSystem>();
+    drawing.SetDrawing(application->_window->IsDrawing());
+    application->FitScreen();
     return application;
 }
 
@@ -45,8 +50,13 @@ void Application::Frame(double seconds) {
     _window->Present();
 }
 
+void Application::FitScreen() {
+    _world->System<RenderSystem>().SetScreen(_window->DrawableSize(), _window->GameViewport());
+}
+
 void Application::Handle(const PlatformEvent& event) {
     switch (event.type) {
+        case PlatformEvent::Type::Resize: FitScreen(); break;
         case PlatformEvent::Type::Quit: _world->Quit(); break;
         case PlatformEvent::Type::Pause: _world->Pause(true); break;
         case PlatformEvent::Type::Resume: _world->Pause(false); break;

@@ -36,6 +36,7 @@ public:
 private:
     Application() = default;
     void Handle(const PlatformEvent& event);
+    void FitScreen();
 
     std::unique_ptr<Window> _window;
     std::unique_ptr<World> _world;

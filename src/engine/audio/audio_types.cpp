@@ -1,3 +1,20 @@
 #include "engine/audio/audio_types.h"
 
-void RegisterAudioTypes(TypeRegistry&) {}
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content/type_registry.h"
+
+void RegisterAudioTypes(TypeRegistry& types) {
+    using Waveform = SoundRecipe::Waveform;
+    types.AddEnum<Waveform>("Waveform", {{"Sine", Waveform::Sine},
+                                         {"Square", Waveform::Square},
+                                         {"Saw", Waveform::Saw},
+                                         {"Triangle", Waveform::Triangle},
+                                         {"Noise", Waveform::Noise}});
+    types.AddAsset<AudioClip>("AudioClip");
+    types.AddAsset<AudioMixer>("AudioMixer");
+    types.AddComponent<AudioSource>("AudioSource");
+    types.AddComponent<AudioListener>("AudioListener");
+}

@@ -236,6 +236,9 @@ struct ContentReader::Lua {
             open.pop_back();
 
             if (type.empty() && !hasNames) return Value(std::move(listed));
+            if (length > 0 && !type.empty()) {
+                throw std::runtime_error(type + " { ... } takes named fields; give a list without the constructor");
+            }
             if (length > 0) throw std::runtime_error("a table mixes a list with named fields");
             Value::Record record;
             record.type = type;

@@ -10,8 +10,10 @@ void ReadContext::Fail(std::string_view message) {
         if (!field.empty() && name.front() != '[') field += '.';
         field += name;
     }
-    Log::Error("{}: {}{}{}: {}", file.empty() ? "content" : file, objectPath.empty() ? "" : objectPath,
-               objectPath.empty() || field.empty() ? "" : " ", field, message);
+    std::string where = objectPath;
+    if (!where.empty() && !field.empty()) where += ' ';
+    where += field;
+    Log::Error("{}: {}{}{}", file.empty() ? "content" : file, where, where.empty() ? "" : ": ", message);
 }
 
 Object* ReadContext::ResolveReference(const Value::Record&, const TypeInfo&) {

@@ -8,6 +8,26 @@ void WrongKind(const Value& value, std::string_view expected, ReadContext& conte
     context.Fail("expected {}, found {}", expected, Value::KindName(value.GetKind()));
 }
 
+std::optional<double> NonFiniteFromText(std::string_view text) {
+    if (text == "Infinity") return INFINITY;
+    if (text == "-Infinity") return -INFINITY;
+    if (text == "NaN") return NAN;
+    return std::nullopt;
+}
+
+std::string NonFiniteText(double value) {
+    return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+}
+
+bool IsRecordOf(const Value& value, const TypeInfo& type, ReadContext& context) {
+    // A record that names its constructor must name this type or one derived from it.
+    if (!value.IsRecord() || value.AsRecord().type.empty() || !context.types) return true;
+    const TypeInfo* named = context.types->Find(value.AsRecord().type);
+    if (named && named->IsA(type)) return true;
+    context.Fail("expected a {}, found a {}", type.Name(), value.AsRecord().type);
+    return false;
+}
+
 bool ReadRecordFields(const TypeInfo& type, void* record, const Value& value, ReadContext& context) {
     if (!value.IsRecord()) return WrongKind(value, "a record", context), false;
     const int failuresBefore = context.Failures();

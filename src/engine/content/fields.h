@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/content/data_context.h"
+#include "engine/content/polymorphic_record.h"
 #include "engine/content/type_info.h"
 #include "engine/content/value.h"
 #include "engine/content/wired_event.h"
@@ -36,17 +37,6 @@
 
 template <class T>
 class Fields;
-
-/// The base of records that are told apart by their type name in data, such as a model's shapes.
-class PolymorphicRecord {
-public:
-    virtual ~PolymorphicRecord() = default;
-    const TypeInfo& Type() const { return *_type; }
-
-private:
-    friend class TypeRegistry;
-    const TypeInfo* _type = nullptr;
-};
 
 class FieldInfo {
 public:
@@ -105,6 +95,9 @@ PolymorphicRecord* ReadPolymorphic(const Value& value, const TypeInfo& base, Rea
 Value WritePolymorphic(const PolymorphicRecord& record, const WriteContext& context);
 PolymorphicRecord* ClonePolymorphic(const PolymorphicRecord& record, const CopyContext& context);
 void WrongKind(const Value& value, std::string_view expected, ReadContext& context);
+std::optional<double> NonFiniteFromText(std::string_view text);
+std::string NonFiniteText(double value);
+bool IsRecordOf(const Value& value, const TypeInfo& type, ReadContext& context);
 }  // namespace FieldDetail
 
 template <>
@@ -129,9 +122,16 @@ requires std::is_integral_v<M> &&(!std::is_same_v<M, bool>)struct Codec<M> {
     static Value Write(M value, const WriteContext&) { return static_cast<int64_t>(value); }
 };
 
+/// JSON has no infinities, so those and NaN are written as texts, and read back from them.
 template <std::floating_point M>
 struct Codec<M> {
     static bool Read(const Value& value, M& out, ReadContext& context) {
+        if (value.IsString()) {
+            const std::optional<double> special = FieldDetail::NonFiniteFromText(value.AsString());
+            if (!special) return FieldDetail::WrongKind(value, "a number", context), false;
+            out = static_cast<M>(*special);
+            return true;
+        }
         if (!value.IsNumber()) return FieldDetail::WrongKind(value, "a number", context), false;
         const double number = value.AsNumber();
         if (std::isfinite(number) && std::abs(number) > std::numeric_limits<M>::max()) {
@@ -141,7 +141,10 @@ struct Codec<M> {
         out = static_cast<M>(number);
         return true;
     }
-    static Value Write(M value, const WriteContext&) { return static_cast<double>(value); }
+    static Value Write(M value, const WriteContext&) {
+        if (!std::isfinite(value)) return FieldDetail::NonFiniteText(value);
+        return static_cast<double>(value);
+    }
 };
 
 template <>
@@ -331,6 +334,7 @@ template <DescribedRecord M>
 requires(!std::is_base_of_v<Object, M>) struct Codec<M> {
     static bool Read(const Value& value, M& out, ReadContext& context) {
         if (value.IsNull()) return true;
+        if (!FieldDetail::IsRecordOf(value, DescribedTypeOf<M>(), context)) return false;
         return FieldDetail::ReadRecordFields(DescribedTypeOf<M>(), &out, value, context);
     }
     static Value Write(const M& value, const WriteContext& context) {

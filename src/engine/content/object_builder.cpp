@@ -47,11 +47,14 @@ Asset* ObjectBuilder::BuildAsset(const Value& value, const TypeInfo& expected) {
         return nullptr;
     }
     ReadFields();
-    FinishAssets();
     if (asset && !asset->Type().IsA(expected)) {
         Fail("holds a {}, not a {}", asset->Type().Name(), expected.Name());
+        FinishAssets();
         return nullptr;
     }
+    // Known by its path before its load hook runs, so that the hook can name its file.
+    if (asset) _world.Assets().Remember(*asset, _path);
+    FinishAssets();
     return asset;
 }
 

@@ -18,7 +18,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/scene/component.h"
+#include "engine/reactive/clock.h"
 
 namespace Wait {
 enum class Kind { Frame, Seconds, PhysicsStep, Until, Routine };

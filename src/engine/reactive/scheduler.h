@@ -8,9 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/reactive/routine.h"
 #include "engine/reactive/subscription.h"
 
+class Object;
 struct FrameTime;
 
 class Scheduler {

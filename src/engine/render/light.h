@@ -8,7 +8,13 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 
+template <class T>
+class Fields;
+
 struct DirectionalLight {
+    /// Data sets the sun's direction, colour and shadows only.
+    static void Describe(Fields<DirectionalLight>& fields);
+
     /// Towards the light, world space; need not be normalised.
     Vec3 direction{0.62f, 0.72f, -0.26f};
     /// Squared-colour space, as the lighting maths uses it.

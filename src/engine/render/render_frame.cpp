@@ -224,7 +224,7 @@ void Renderer::Backend::DrawCamera(const CameraView& camera, const TargetBinding
             ++stats->culled;
             continue;
         }
-        const GlProgram* program = ProgramFor(*item.material, pass.shadowTaps);
+        const GlProgram* program = ProgramFor(*item.material, item.receivesShadows ? pass.shadowTaps : 0);
         if (!program) continue;
         entries.push_back({&item, mesh, program, ViewDepth(camera, bounds), i});
     }

@@ -19,6 +19,8 @@ struct RenderItem {
     const PropertyBlock* properties = nullptr;
     int layer = 0;  // 0 to 31
     bool castsShadows = true;
+    /// False draws it lit as if no shadow fell on it.
+    bool receivesShadows = true;
     /// Does not move: its shadow may be drawn once into a kept map.
     bool isStatic = false;
 };

@@ -5,6 +5,9 @@
 
 #include "engine/core/color.h"
 
+template <class T>
+class Fields;
+
 enum class ShadowQuality {
     Auto,
     Off,
@@ -24,6 +27,8 @@ enum class ShadowCaching {
 enum class AntiAliasing { Auto, None, Fxaa };
 
 struct ShadowSettings {
+    static void Describe(Fields<ShadowSettings>& fields);
+
     ShadowQuality quality = ShadowQuality::Auto;
     ShadowCaching caching = ShadowCaching::Auto;
     int resolution = 2048;      // texels per side

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+template <class T>
+class Fields;
+
 enum class CompareFunction { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
 enum class StencilOperation { Keep, Zero, Replace, Increment, Decrement, Invert };
 enum class CullMode { Back, Front, Off };
@@ -16,6 +19,8 @@ enum class BlendMode {
 };
 
 struct StencilState {
+    static void Describe(Fields<StencilState>& fields);
+
     bool enabled = false;
     uint8_t reference = 0;
     uint8_t readMask = 0xFF;
@@ -29,6 +34,8 @@ struct StencilState {
 };
 
 struct RenderState {
+    static void Describe(Fields<RenderState>& fields);
+
     bool depthTest = true;
     bool depthWrite = true;
     CompareFunction depthCompare = CompareFunction::LessEqual;

@@ -311,7 +311,7 @@ void Renderer::DrawNow(const RenderItem& item) {
     }
     const GpuMesh* mesh = b.FindMesh(item.mesh);
     if (!mesh || !item.material) return;
-    const GlProgram* program = b.ProgramFor(*item.material, b.pass.shadowTaps);
+    const GlProgram* program = b.ProgramFor(*item.material, item.receivesShadows ? b.pass.shadowTaps : 0);
     if (program) b.Draw({&item, mesh, program});
 }
 

@@ -11,12 +11,12 @@ void StaticBatch::Build(Renderer& renderer) {
     };
     // Groups keep the order in which they first appear, so the draws come out the same every run.
     std::vector<Group> groups;
-    std::map<std::tuple<const Material*, int, bool, int, int>, size_t> index;
+    std::map<std::tuple<const Material*, int, bool, bool, int, int>, size_t> index;
     for (const Part& part : _parts) {
         if (!part.mesh || !part.material) continue;
         const Vec3 center = part.mesh->ComputeBounds().Transformed(part.world).Center();
-        const auto key = std::make_tuple(part.material, part.layer, part.castsShadows, RoundToInt(center.x / cellSize),
-                                         RoundToInt(center.z / cellSize));
+        const auto key = std::make_tuple(part.material, part.layer, part.castsShadows, part.receivesShadows,
+                                         RoundToInt(center.x / cellSize), RoundToInt(center.z / cellSize));
         auto [found, added] = index.try_emplace(key, groups.size());
         if (added) groups.push_back({{}, &part});
         groups[found->second].data.AppendSubMesh(*part.mesh, part.subMesh, part.world);
@@ -29,6 +29,7 @@ void StaticBatch::Build(Renderer& renderer) {
         item.material = group.first->material;
         item.layer = group.first->layer;
         item.castsShadows = group.first->castsShadows;
+        item.receivesShadows = group.first->receivesShadows;
         item.isStatic = true;
         _items.push_back(item);
     }

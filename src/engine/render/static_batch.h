@@ -1,6 +1,6 @@
 // Merges the sub-meshes of things that never move into a few large meshes in world space, one per material, layer
-// and shadow casting within each cell of a ground grid, so that a town is a handful of draws yet parts of it are
-// still culled. Built once (when a level loads); the items it yields are submitted every frame.
+// and shadow casting and receiving within each cell of a ground grid, so that a town is a handful of draws yet parts of
+// it are still culled. Built once (when a level loads); the items it yields are submitted every frame.
 #pragma once
 
 #include <vector>
@@ -16,6 +16,7 @@ public:
         const Material* material = nullptr;
         int layer = 0;
         bool castsShadows = true;
+        bool receivesShadows = true;
     };
 
     float cellSize = 32;  // m, side of a grid cell on x and z; one cell is centred on the origin

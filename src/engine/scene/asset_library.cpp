@@ -46,7 +46,6 @@ Asset* AssetLibrary::Load(std::string_view path, const TypeInfo& expected) {
     ObjectBuilder builder(_world, std::string(path));
     Asset* asset = builder.BuildAsset(*value, expected);
     --_depth;
-    if (asset) Remember(*asset, std::string(path));
     return asset;
 }
 

@@ -55,6 +55,8 @@ public:
     void AdoptEmbedded(Asset& asset, std::string path);
 
 private:
+    friend class ObjectBuilder;
+
     void TakeIn(Asset& asset, const TypeInfo& type, std::string name);
     void Remember(Asset& asset, std::string path);
     void NoteUse(Asset& asset);

@@ -18,6 +18,7 @@
 
 #include "engine/content/type_info.h"
 #include "engine/reactive/callback.h"
+#include "engine/reactive/clock.h"
 #include "engine/reactive/event.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/subscription.h"
@@ -26,8 +27,6 @@
 class Routine;
 template <class T>
 class Fields;
-
-enum class Clock { Scaled, Unscaled };
 
 class Component : public Object {
 public:

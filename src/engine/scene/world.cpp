@@ -16,6 +16,8 @@
 namespace {
 
 World* current = nullptr;
+/// Every world alive, oldest first; the newest is current once another ends.
+std::vector<World*> alive;
 
 void RegisterSceneTypes(TypeRegistry& types) {
     types.AddRecord<SceneObject>("SceneObject");
@@ -41,7 +43,7 @@ World* World::CurrentOrNull() {
 
 World::World(WorldOptions options)
     : _options(std::move(options)), _types(std::make_unique<TypeRegistry>()), _random(_options.seed) {
-    _previous = current;
+    alive.push_back(this);
     current = this;
     _errorTap = std::make_unique<Log::Tap>([this](Log::Level level, std::string_view) {
         if (level == Log::Level::Error) ++_errors;
@@ -69,7 +71,8 @@ World::~World() {
     // Templates and assets were never in a scene; they go without hooks.
     for (const auto& object : _objects) Identities::Free(object->_handle);
     _objects.clear();
-    current = _previous;
+    std::erase(alive, this);
+    current = alive.empty() ? nullptr : alive.back();
 }
 
 void World::Quit() {
@@ -266,13 +269,6 @@ void World::RunStartHooks() {
 
 // ---- the frame
 
-template <class F>
-void World::ForEachSystem(F&& call) {
-    // By index: a system's phase may make another system, which joins from the next phase on.
-    const size_t count = _systems.size();
-    for (size_t i = 0; i < count; ++i) call(*_systems[i]);
-}
-
 void World::Step(double seconds) {
     current = this;
     const float delta = static_cast<float>(Clamp(seconds, 0.0, double{FrameTime::MaxDeltaTime}));
@@ -283,11 +279,11 @@ void World::Step(double seconds) {
     _time.time += _time.deltaTime;
 
     RunStartHooks();
-    ForEachSystem([&](WorldSystem& system) { system.OnInput(); });
+    ForEachSystem([](WorldSystem& system) { system.OnInput(); });
     RunPhysicsSteps();
     RunHooks(_frameHooks, FrameHook);
     _scheduler.RunFrame();
-    ForEachSystem([&](WorldSystem& system) { system.OnFrame(); });
+    ForEachSystem([](WorldSystem& system) { system.OnFrame(); });
     _scheduler.RunRoutines();
     for (size_t i = 0; i < _loads.size(); ++i) _loads[i]->Advance();
     std::erase_if(_loads, [](const auto& load) { return load->IsFinished(); });
@@ -296,9 +292,9 @@ void World::Step(double seconds) {
     ProcessDestruction();
     FinishUnloading();
     _preferences->EndFrame(_time.unscaledTime);
-    ForEachSystem([&](WorldSystem& system) { system.OnEndFrame(); });
-    ForEachSystem([&](WorldSystem& system) { system.OnLayout(); });
-    ForEachSystem([&](WorldSystem& system) { system.OnDraw(); });
+    ForEachSystem([](WorldSystem& system) { system.OnEndFrame(); });
+    ForEachSystem([](WorldSystem& system) { system.OnLayout(); });
+    ForEachSystem([](WorldSystem& system) { system.OnDraw(); });
 }
 
 void World::RunPhysicsSteps() {
@@ -308,7 +304,7 @@ void World::RunPhysicsSteps() {
         _physicsDue -= FrameTime::FixedDeltaTime;
         RunHooks(_physicsHooks, PhysicsHook);
         _scheduler.RunPhysicsStreams();
-        ForEachSystem([&](WorldSystem& system) { system.OnPhysicsStep(); });
+        ForEachSystem([](WorldSystem& system) { system.OnPhysicsStep(); });
         ++_time.physicsSteps;
         _scheduler.RunAfterPhysicsStep();
     }
@@ -427,6 +423,12 @@ void World::DestroyEverything() {
         for (SceneObject* root : scene->_roots) Destroy(root);
     }
     ProcessDestruction();
+}
+
+template <class F>
+void World::ForEachSystem(F&& call) {
+    // By index: a system may be made during another's phase, and it joins from the next phase on.
+    for (size_t i = 0, count = _systems.size(); i < count; ++i) call(*_systems[i]);
 }
 
 void World::NotifyMoved(SceneObject& object) {

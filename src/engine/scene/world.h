@@ -82,6 +82,9 @@ public:
     // ---- time
     const FrameTime& Time() const { return _time; }
     void SetTimeScale(float scale) { _time.timeScale = std::max(scale, 0.0f); }
+    /// Frames a second that the window should hold; the loop that steps the world paces itself by it.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
     /// Runs one frame that advanced by this much real time.
     void Step(double seconds);
 
@@ -181,8 +184,6 @@ private:
     void RunPhysicsSteps();
     enum Hook : unsigned { FrameHook = 1, LateHook = 2, PhysicsHook = 4 };
     void RunHooks(std::vector<Component*>& list, Hook hook);
-    template <class F>
-    void ForEachSystem(F&& call);
     void Subscribe(Component& component);
     void Unsubscribe(Component& component);
     void ProcessDestruction();
@@ -191,16 +192,18 @@ private:
     void Free(Object& object);
     void DestroyEverything();
     Scene& NewScene(std::string path);
+    template <class F>
+    void ForEachSystem(F&& call);
     void NotifyMoved(SceneObject& object);
     void NotifyReparented(SceneObject& object);
     void MarkDestroying(Object& object);
 
     WorldOptions _options;
-    World* _previous = nullptr;
     std::unique_ptr<TypeRegistry> _types;
     std::vector<std::unique_ptr<Object>> _objects;
     FrameTime _time;
     double _physicsDue = 0;
+    int _targetFrameRate = 60;
     Scheduler _scheduler{_time};
     Random _random;
     std::unique_ptr<Preferences> _preferences;

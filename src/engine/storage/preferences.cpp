@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/storage/json.h"
 
-
 #include <cfloat>
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,5 @@
-// The game's saved key-value state: one flat JSON record in `preferences.json` in the data folder (see PlatformDataFolder).
+// The game's saved key-value state: one flat JSON record in `preferences.json` in the data folder (see
+// PlatformDataFolder).
 //
 // Values live in memory; the store writes them all at once, at an explicit Save or at the end of a frame once the
 // oldest unsaved change is SaveDelay seconds old, so a killed game loses at most the last two seconds and the file

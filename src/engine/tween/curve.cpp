@@ -15,27 +15,6 @@ float Slope(Vec2 from, Vec2 to) {
     return to.x > from.x ? (to.y - from.y) / (to.x - from.x) : 0.0f;
 }
 
-/// A copy of JSON curve data in which null tangents are steps again.
-Value RestoreSteps(const Value& value) {
-    const Value& keys = value["keys"];
-    if (!keys.IsList()) return value;
-    Value::List restored;
-    for (const Value& key : keys.AsList()) {
-        if (!key.IsRecord()) {
-            restored.push_back(key);
-            continue;
-        }
-        Value::Record record = key.AsRecord();
-        for (auto& [name, entry] : record.entries) {
-            if ((name == "inTangent" || name == "outTangent") && entry.IsNull()) entry = double{Curve::StepTangent};
-        }
-        restored.emplace_back(std::move(record));
-    }
-    Value::Record curve = value.AsRecord();
-    curve.Set("keys", std::move(restored));
-    return curve;
-}
-
 }  // namespace
 
 void Curve::Key::Describe(Fields<Key>& fields) {
@@ -101,8 +80,7 @@ bool Codec<Curve>::Read(const Value& value, Curve& out, ReadContext& context) {
         return true;
     }
     const TypeInfo& type = DescribedTypeOf<Curve>();
-    const bool read =
-        FieldDetail::ReadRecordFields(type, &out, context.IsContent() ? value : RestoreSteps(value), context);
+    const bool read = FieldDetail::ReadRecordFields(type, &out, value, context);
     SortByTime(out.keys);
     return read;
 }

@@ -1,3 +1,20 @@
 #include "foundation/shell/shell_types.h"
 
-void RegisterShellTypes(TypeRegistry&) {}
+#include "engine/content/type_registry.h"
+#include "foundation/shell/app_manager.h"
+#include "foundation/shell/build_settings.h"
+#include "foundation/shell/fps_optimizer.h"
+#include "foundation/shell/ovra_kit_game_config.h"
+#include "foundation/shell/ovra_kit_manager.h"
+#include "foundation/shell/quality_controller.h"
+
+void RegisterShellTypes(TypeRegistry& types) {
+    types.AddAsset<BuildSettings>("BuildSettings");
+    types.AddComponent<Core::AppManager>("AppManager");
+    types.AddRecord<OvraKitGameConfig>("OvraKitGameConfig");
+    types.AddComponent<Managers::OvraKitManager>("OvraKitManager");
+    types.AddRecord<Managers::QualityController::QualityData>("QualityData");
+    types.AddAsset<Managers::QualityController>("QualityController");
+    types.AddAsset<Managers::FPSOptimizer>("FPSOptimizer");
+    types.AddComponent<Managers::FpsOptimizerCounter>("FpsOptimizerCounter");
+}

@@ -11,17 +11,24 @@
 #include "engine/render/shapes/box_shape.h"
 #include "engine/render/shapes/polygon_shape.h"
 
+/// A GL context with nothing shown; null, with a test failure, when there is none.
+inline std::unique_ptr<Window> OpenOffscreen(Vec2Int size) {
+    std::string error;
+    WindowSettings settings;
+    settings.presentation = Presentation::Offscreen;
+    settings.offscreenSize = size;
+    std::unique_ptr<Window> window = Window::Open(settings, error);
+    if (!window) ADD_FAILURE() << error;
+    return window;
+}
+
 class RenderFixture : public ::testing::Test {
 protected:
     static constexpr Vec2Int Size{48, 64};  // 3:4, the widest shape drawn whole
 
     void SetUp() override {
-        std::string error;
-        WindowSettings settings;
-        settings.presentation = Presentation::Offscreen;
-        settings.offscreenSize = Size;
-        _window = Window::Open(settings, error);
-        ASSERT_TRUE(_window) << error;
+        _window = OpenOffscreen(Size);
+        ASSERT_TRUE(_window);
         renderer = std::make_unique<Renderer>(true);
         renderer->SetScreen(_window->DrawableSize(), _window->GameViewport());
     }

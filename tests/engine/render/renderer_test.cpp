@@ -113,6 +113,9 @@ TEST_F(RendererTest, CamerasDrawOnlyTheLayersInTheirMask) {
 }
 
 TEST_F(RendererTest, DrawsIntoARenderTargetAndCullsWhatItCannotSee) {
+    // The screen holds whatever came before until something clears it.
+    renderer->AddCamera(FlatCamera());
+    renderer->EndFrame();
     const RenderTargetHandle target = renderer->CreateRenderTarget({32, 16});
     Material material = UnlitMaterial();
     CameraView camera = FlatCamera();

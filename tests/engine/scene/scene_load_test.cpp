@@ -46,6 +46,7 @@ protected:
         types.AddComponent<Marker>("Marker");
     }
     void SetUp() override {
+        WorldTest::SetUp();
         Marker::created = 0;
         Marker::createdBeforeFirstStart = -1;
         WriteContent("tints/red", "return Tint {}");

@@ -67,7 +67,7 @@ TEST(CurveTest, BothJsonFormsGiveTheSameCurveBackStepsIncluded) {
         ASSERT_TRUE(keys.IsList()) << text;
         ASSERT_EQ(keys.AsList().size(), 3u);
         EXPECT_EQ(keys.AsList()[1]["value"].AsNumber(), 3) << text;
-        EXPECT_TRUE(keys.AsList()[0]["outTangent"].IsNull()) << text;
+        EXPECT_EQ(keys.AsList()[0]["outTangent"], Value("Infinity")) << "JSON has no infinity: " << text;
         Curve read;
         ASSERT_TRUE(ReadRecord(*parsed, read, form)) << text;
         EXPECT_EQ(read, original) << text;

@@ -8,10 +8,7 @@ using Bralkit::SaveSystem::CustomPrefs;
 
 namespace {
 
-class CustomPrefsTest : public GameTest {
-protected:
-    void SetUp() override { GetWorld(); }
-};
+class CustomPrefsTest : public GameTest {};
 
 struct Progress {
     static void Describe(Fields<Progress>& fields) {

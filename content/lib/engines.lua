@@ -1,0 +1,98 @@
+-- Engine sounds. An engine is the tones of its idle, at idle speed; its idle loop, its start and its stop are all
+-- made from them, so the three always sound like one engine. The game pitches the idle loop with the speed, from
+-- 0.8 to 2 times.
+local engines = {}
+
+local function with(table, changes)
+  local copy = {}
+  for key, value in pairs(table) do copy[key] = value end
+  for key, value in pairs(changes) do copy[key] = value end
+  return copy
+end
+
+local carFiring = 28 -- Hz of the cylinders' beat at idle
+engines.car = {
+  idle = {
+    { waveform = "Saw", frequency = 2 * carFiring, tremolo = { rate = carFiring, depth = 0.45 }, lowPass = 500,
+      volume = 0.3 },
+    { waveform = "Square", frequency = carFiring, pulseWidth = 0.3, lowPass = 260, volume = 0.28 },
+    { frequency = 4 * carFiring, tremolo = { rate = carFiring, depth = 0.3 }, volume = 0.08 },
+    { waveform = "Noise", frequency = 1800, tremolo = { rate = carFiring, depth = 0.8 }, lowPass = 1400,
+      highPass = 250, volume = 0.12 },
+  },
+  crankRate = 9, -- Hz of the starter's strokes
+  crankSeconds = 0.7,
+  rev = 9, -- semitones it revs by as it catches
+}
+
+local truckFiring = 18
+engines.truck = {
+  idle = {
+    { waveform = "Saw", frequency = 2 * truckFiring, tremolo = { rate = truckFiring, depth = 0.5 }, lowPass = 380,
+      volume = 0.3 },
+    { waveform = "Square", frequency = truckFiring, pulseWidth = 0.25, lowPass = 200, volume = 0.3 },
+    { frequency = 4 * truckFiring, volume = 0.1 },
+    { waveform = "Noise", frequency = 3500, tremolo = { waveform = "Square", rate = 2 * truckFiring, depth = 0.95 },
+      lowPass = 3800, highPass = 900, volume = 0.14 },
+    { frequency = 2100, volume = 0.015 }, -- the turbocharger
+  },
+  crankRate = 6,
+  crankSeconds = 1.0,
+  rev = 7,
+  airBrake = true, -- hisses as it stops
+}
+
+--- A seamless second of idling.
+function engines.idle(engine)
+  local layers = {}
+  for _, tone in ipairs(engine.idle) do layers[#layers + 1] = { tone = tone } end
+  return AudioClip { length = 1, loop = true, layers = layers }
+end
+
+local function addIdle(layers, engine, start, length, transpose, sweep, envelope)
+  for _, tone in ipairs(engine.idle) do
+    layers[#layers + 1] = {
+      start = start, length = length,
+      tone = with(tone, { transpose = transpose, sweep = sweep, sweepTime = length, envelope = envelope }),
+    }
+  end
+end
+
+--- The starter cranks, the engine catches, revs and settles into the idle that the idle loop carries on.
+function engines.start(engine)
+  local crankEnvelope = { attack = 0.02, release = 0.08 }
+  local layers = {
+    { length = engine.crankSeconds,
+      tone = { waveform = "Saw", frequency = 140, lowPass = 900, envelope = crankEnvelope, volume = 0.14,
+               tremolo = { waveform = "Square", rate = engine.crankRate, depth = 0.7 } } },
+    { length = engine.crankSeconds,
+      tone = { waveform = "Noise", frequency = 2500, lowPass = 2000, highPass = 300, envelope = crankEnvelope,
+               volume = 0.12, tremolo = { waveform = "Square", rate = engine.crankRate, depth = 0.9 } } },
+  }
+  local caught = engine.crankSeconds - 0.1
+  local crossfade = { attack = 0.05, release = 0.1 }
+  addIdle(layers, engine, caught, 0.35, 0, engine.rev, { attack = 0.03, release = 0.1 })
+  addIdle(layers, engine, caught + 0.35, 0.5, engine.rev, -engine.rev, crossfade)
+  addIdle(layers, engine, caught + 0.85, 0.45, 0, 0, crossfade)
+  return AudioClip { layers = layers }
+end
+
+--- The idle winds down and the engine knocks to a stop.
+function engines.stop(engine)
+  local layers = {}
+  addIdle(layers, engine, 0, 0.9, 0, -10, { attack = 0.005, decay = 0.9, sustain = 0, release = 0.05 })
+  layers[#layers + 1] = {
+    start = 0.75, length = 0.05,
+    tone = { frequency = 70, sweep = -12, envelope = { attack = 0.002, decay = 0.15, sustain = 0 }, volume = 0.25 },
+  }
+  if engine.airBrake then
+    layers[#layers + 1] = {
+      start = 1.0, length = 0.3,
+      tone = { waveform = "Noise", frequency = 44100, lowPass = 9000, highPass = 2500,
+               envelope = { attack = 0.01, release = 0.5 }, volume = 0.16 },
+    }
+  end
+  return AudioClip { layers = layers }
+end
+
+return engines

@@ -1,0 +1,2 @@
+-- Windows: glossy, with diagonal streaks.
+return Material { kind = "glass" }

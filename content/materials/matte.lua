@@ -1,0 +1,2 @@
+-- Most of the world: lit, shadowed, no highlight.
+return Material { kind = "matte" }

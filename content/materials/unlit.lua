@@ -1,0 +1,2 @@
+-- Lamps and signs that give their own light.
+return Material { kind = "unlit" }

@@ -1,0 +1,4 @@
+-- The car engine: its stop, from the idle.
+local engines = require "engines"
+
+return engines.stop(engines.car)

@@ -1,0 +1,40 @@
+// A joint holds two bodies (or a body and the world) at a common anchor. Each of its six axes, taken in the first
+// body's anchor frame, is locked, limited or free. Linear limits are in metres, angular ones in degrees. Angles are
+// taken about x, then y, then z, so a limit about y stays within -90 to 90 degrees: turn the anchor frame to put a
+// wide hinge about x or z.
+#pragma once
+
+#include <array>
+
+#include "engine/core/math.h"
+
+template <class T>
+class Fields;
+
+struct JointAxis {
+    enum class Mode { Locked, Limited, Free };
+    Mode mode = Mode::Locked;
+    float min = 0;
+    float max = 0;
+
+    static JointAxis Locked() { return {}; }
+    static JointAxis Free() { return {Mode::Free}; }
+    static JointAxis Limited(float min, float max) { return {Mode::Limited, min, max}; }
+    static void Describe(Fields<JointAxis>& fields);
+    bool operator==(const JointAxis&) const = default;
+};
+
+struct JointSettings {
+    enum class Kind {
+        Axes,   // six configurable axes
+        Point,  // a ball joint without limits: cheap and firm, for trailers
+    };
+
+    Kind kind = Kind::Axes;
+    Pose anchor;                        // in the first body's frame
+    Pose otherAnchor;                   // in the second body's frame, or in the world without one
+    std::array<JointAxis, 3> linear{};  // x, y, z of the anchor frame
+    std::array<JointAxis, 3> angular{};
+    float breakForce = INFINITY;  // newtons
+    bool collideConnected = false;
+};

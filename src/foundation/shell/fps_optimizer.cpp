@@ -1,0 +1,114 @@
+#include "foundation/shell/fps_optimizer.h"
+
+#include <algorithm>
+
+#include "engine/content/fields.h"
+#include "engine/render/assets/render_settings_asset.h"
+#include "engine/render/render_system.h"
+#include "engine/storage/json.h"
+#include "foundation/kit/save_system/custom_prefs.h"
+#include "foundation/kit/save_system/statistics.h"
+
+namespace Managers {
+
+using Bralkit::SaveSystem::CustomPrefs;
+
+void FPSOptimizer::Describe(Fields<FPSOptimizer>& fields) {
+    fields.Inherit<BaseAssetSingleton>();
+    fields.Optional("enabled", &FPSOptimizer::enabled);
+    fields.Optional("minFPS", &FPSOptimizer::minFPS);
+    fields.Optional("disableTrajectory", &FPSOptimizer::disableTrajectory);
+}
+
+bool FPSOptimizer::IsChecked() {
+    return CustomPrefs::GetBool("fps_optimizer_is_checked", false);
+}
+
+bool FPSOptimizer::IsLowPerformance() {
+    return CustomPrefs::GetBool("fps_optimizer_is_low_performance", false);
+}
+
+void FPSOptimizer::StartChecking(SceneObject& level) {
+    if (!enabled) return;
+    if (!IsChecked()) {
+        if (Statistics::Instance().LevelIndex().Get() != 0) return;
+        for (FpsOptimizerCounter* old : level.FindAll<FpsOptimizerCounter>()) World::Current().Destroy(old);
+        level.Add<FpsOptimizerCounter>();
+        _isActive = true;
+    } else if (IsLowPerformance()) {
+        World::Current().System<RenderSystem>().DefaultSettings().shadows.quality = ShadowQuality::Off;
+    }
+}
+
+void FPSOptimizer::FinishChecking(SceneObject& level) {
+    if (!_isActive) return;
+    if (FpsOptimizerCounter* counter = level.Find<FpsOptimizerCounter>()) {
+        if (const std::optional<float> median = counter->TryGetMedianFPS()) {
+            CustomPrefs::SetBool("fps_optimizer_is_checked", true);
+            CustomPrefs::SetBool("fps_optimizer_is_low_performance", *median < static_cast<float>(minFPS));
+        }
+        World::Current().Destroy(counter);
+    }
+    _isActive = false;
+}
+
+void FPSOptimizer::Deserialize(std::string_view json) {
+    if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
+    const std::optional<Value> parsed = Json::Parse(json);
+    if (!parsed) return;
+    // Keys the text leaves out take these defaults, not the designer's values.
+    struct Remote {
+        static void Describe(Fields<Remote>& fields) {
+            fields.Optional("enabled", &Remote::enabled);
+            fields.Optional("minFPS", &Remote::minFPS);
+            fields.Optional("disableTrajectory", &Remote::disableTrajectory);
+        }
+        bool enabled = false;
+        int minFPS = 0;
+        bool disableTrajectory = true;
+    } remote;
+    if (!ReadRecord(*parsed, remote, DataForm::Engine)) return;
+    enabled = remote.enabled;
+    minFPS = remote.minFPS;
+    disableTrajectory = remote.disableTrajectory;
+}
+
+void FpsOptimizerCounter::Describe(Fields<FpsOptimizerCounter>& fields) {
+    fields.Inherit<Component>();
+}
+
+void FpsOptimizerCounter::OnCreate() {
+    // A pause throws away the window that spans it.
+    Listen(GetWorld().OnPause, [this](bool paused) {
+        if (paused) _wasPaused = true;
+    });
+}
+
+void FpsOptimizerCounter::OnFrame() {
+    // The first window starts at the unscaled clock's zero, when the application started.
+    const float now = static_cast<float>(GetWorld().Time().unscaledTime);
+    if (_wasPaused) {
+        _wasPaused = false;
+        _lastFrames = 0;
+        _lastTime = now;
+        return;
+    }
+    ++_lastFrames;
+    if (now - _lastTime > RefreshRate) {
+        _fpsList.push_back(RoundToInt(_lastFrames / static_cast<double>(now - _lastTime)));
+        _lastFrames = 0;
+        _lastTime = now;
+    }
+}
+
+std::optional<float> FpsOptimizerCounter::TryGetMedianFPS() {
+    std::sort(_fpsList.begin(), _fpsList.end());
+    const size_t count = _fpsList.size();
+    if (count == 0) return std::nullopt;
+    const float median =
+        count % 2 ? static_cast<float>(_fpsList[count / 2]) : (_fpsList[count / 2 - 1] + _fpsList[count / 2]) / 2.0f;
+    if (median < 0) return std::nullopt;
+    return median;
+}
+
+}  // namespace Managers

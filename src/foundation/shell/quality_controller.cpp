@@ -1,0 +1,61 @@
+#include "foundation/shell/quality_controller.h"
+
+#include "engine/content/fields.h"
+#include "engine/render/assets/render_settings_asset.h"
+#include "engine/render/render_system.h"
+#include "engine/storage/json.h"
+
+namespace Managers {
+
+void QualityController::QualityData::Describe(Fields<QualityData>& fields) {
+    fields.Optional("shadowmaskMode", &QualityData::shadowmaskMode);
+    fields.Optional("shadowResolution", &QualityData::shadowResolution);
+    fields.Optional("shadowProjection", &QualityData::shadowProjection);
+    fields.Optional("shadowQuality", &QualityData::shadowQuality);
+    fields.Optional("shadowDistance", &QualityData::shadowDistance);
+    fields.Optional("shadowDistanceDivider", &QualityData::shadowDistanceDivider);
+    fields.Optional("shadowNearPlaneOffset", &QualityData::shadowNearPlaneOffset);
+}
+
+void QualityController::Describe(Fields<QualityController>& fields) {
+    fields.Inherit<BaseAssetSingleton>();
+    fields.Optional("useQualityData", &QualityController::useQualityData);
+    fields.Optional("qualityData", &QualityController::qualityData);
+}
+
+void QualityController::SetupShadow() const {
+    if (!useQualityData || !qualityData) return;
+    ShadowSettings& shadows = World::Current().System<RenderSystem>().DefaultSettings().shadows;
+    static constexpr int Resolutions[] = {512, 1024, 2048, 4096};
+    shadows.resolution = Resolutions[Clamp(qualityData->shadowResolution, 0, 3)];
+    const float divider = qualityData->shadowDistanceDivider > 0 ? qualityData->shadowDistanceDivider : 1;
+    shadows.distance = static_cast<float>(qualityData->shadowDistance) / divider;
+    shadows.quality = qualityData->shadowQuality <= 0   ? ShadowQuality::Off
+                      : qualityData->shadowQuality == 1 ? ShadowQuality::OneTap
+                                                        : ShadowQuality::FourTaps;
+}
+
+float QualityController::ShadowDistanceDivider() const {
+    if (!useQualityData || !qualityData || qualityData->shadowDistanceDivider <= 0) return 1;
+    return qualityData->shadowDistanceDivider;
+}
+
+void QualityController::Deserialize(std::string_view json) {
+    if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
+    const std::optional<Value> parsed = Json::Parse(json);
+    if (!parsed) return;
+    // Keys the text leaves out take the record's defaults, not the designer's values.
+    struct Remote {
+        static void Describe(Fields<Remote>& fields) {
+            fields.Optional("useQualityData", &Remote::useQualityData);
+            fields.Optional("qualityData", &Remote::qualityData);
+        }
+        bool useQualityData = false;
+        QualityData qualityData;
+    } remote;
+    if (!ReadRecord(*parsed, remote, DataForm::Engine)) return;
+    useQualityData = remote.useQualityData;
+    qualityData = remote.qualityData;
+}
+
+}  // namespace Managers

@@ -1,0 +1,92 @@
+#include "engine/physics/physics_fixture.h"
+
+namespace {
+
+using PhysicsCollisions = PhysicsTest;
+
+TEST_F(PhysicsCollisions, ALandingBeginsOnceForEachSideWithContactsTowardsTheReceiver) {
+    BodyId box = Box({0, 3, 0}, Vec3(1), 2);
+    ColliderId boxCollider{1, 1};  // the ground took the first slot
+    std::vector<CollisionEvent> begins;
+    std::vector<ContactPoint> boxContacts;
+    Vec3 velocityBefore(0);
+    for (int i = 0; i < 150; ++i) {
+        Vec3 velocity = space.Velocity(box);
+        const PhysicsEvents& events = space.Step();
+        for (const CollisionEvent& event : events.collisions) {
+            begins.push_back(event);
+            if (event.collider == boxCollider) {
+                velocityBefore = velocity;
+                auto contacts = events.Contacts(event);
+                boxContacts.assign(contacts.begin(), contacts.end());
+            }
+        }
+    }
+    ASSERT_EQ(begins.size(), 2u);  // it settles without further begins
+    const CollisionEvent& onGround = begins[0];
+    const CollisionEvent& onBox = begins[1];
+    EXPECT_EQ(onGround.collider, ground);
+    EXPECT_FALSE(onGround.body);
+    EXPECT_EQ(onGround.other, boxCollider);
+    EXPECT_EQ(onGround.otherBody, box);
+    EXPECT_EQ(onBox.collider, boxCollider);
+    EXPECT_EQ(onBox.body, box);
+
+    ASSERT_GE(boxContacts.size(), 1u);
+    for (const ContactPoint& contact : boxContacts) {
+        EXPECT_NEAR(contact.normal.y, 1, 1e-4f);  // up, towards the box
+        EXPECT_NEAR(contact.point.y, 0, 0.1f);    // midway into a fast landing's overlap
+    }
+    EXPECT_NEAR(onBox.relativeVelocity.y, velocityBefore.y, 1e-4f);
+    EXPECT_LT(onBox.relativeVelocity.y, -5);
+    EXPECT_NEAR(onGround.relativeVelocity.y, -velocityBefore.y, 1e-4f);
+    // The solver stopped the fall in that step: about m v upwards on the box.
+    EXPECT_NEAR(onBox.impulse.y, -2 * velocityBefore.y, 0.25f * 2 * -velocityBefore.y);
+    EXPECT_NEAR(onGround.impulse.y, -onBox.impulse.y, 1e-4f);
+}
+
+TEST_F(PhysicsCollisions, PairsAreColliderPairsAndBeginAgainAfterBeingSwitchedOff) {
+    BodyId body = space.CreateBody({{0, 2, 0}});
+    ColliderId left = space.CreateCollider(ColliderShape::Box(Vec3(0.5f)), body, {{-1, 0, 0}});
+    ColliderId right = space.CreateCollider(ColliderShape::Box(Vec3(0.5f)), body, {{1, 0, 0}});
+    auto beginsOf = [&](ColliderId collider) {
+        int count = 0;
+        for (const CollisionEvent& event : space.Step().collisions) count += event.collider == collider;
+        return count;
+    };
+    int leftBegins = 0, rightBegins = 0;
+    for (int i = 0; i < 100; ++i) {
+        const PhysicsEvents& events = space.Step();
+        for (const CollisionEvent& event : events.collisions) {
+            leftBegins += event.collider == left;
+            rightBegins += event.collider == right;
+        }
+    }
+    EXPECT_EQ(leftBegins, 1);
+    EXPECT_EQ(rightBegins, 1);
+    space.SetEnabled(left, false);
+    space.SetEnabled(left, true);
+    EXPECT_EQ(beginsOf(left), 1);
+    EXPECT_EQ(beginsOf(right), 0);
+}
+
+TEST(PhysicsJointCollisions, BodiesOfOneJointCollideOnlyIfAsked) {
+    for (bool collide : {false, true}) {
+        PhysicsSpace s;
+        s.SetGravity(Vec3(0));
+        BodyId a = AddBox(s, {0, 5, 0});
+        BodyId b = AddBox(s, {3, 5, 0});
+        JointSettings hinge;
+        hinge.anchor = {{1.5f, 0, 0}};
+        hinge.otherAnchor = {{-1.5f, 0, 0}};
+        hinge.linear = {JointAxis::Free(), JointAxis::Locked(), JointAxis::Locked()};
+        hinge.collideConnected = collide;
+        s.CreateJoint(a, b, hinge);
+        s.SetVelocity(b, {-3, 0, 0});
+        int begins = 0;
+        for (int i = 0; i < 50; ++i) begins += static_cast<int>(s.Step().collisions.size());
+        EXPECT_EQ(begins > 0, collide);
+    }
+}
+
+}  // namespace

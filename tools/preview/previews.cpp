@@ -1,0 +1,127 @@
+#include "previews.h"
+
+#include <fmt/core.h>
+
+#include "engine/content/type_info.h"
+#include "engine/platform/window.h"
+#include "engine/render/assets/model.h"
+#include "engine/render/assets/render_settings_asset.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/framing.h"
+#include "engine/render/render_system.h"
+#include "engine/render/shapes/box_shape.h"
+#include "engine/scene/asset_library.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+
+namespace {
+
+constexpr Vec2Int ModelSize{480, 640};  // 3:4, the widest picture the game draws whole
+constexpr Vec2Int SceneSize{540, 960};  // the phone's portrait screen
+// Scenes are seen as the street camera sees them, from high up and a little off the road's axis.
+constexpr Framing SceneFraming{10, 40, 50, 1.0f};
+constexpr float FramesToSettle = 3;
+constexpr float StreetCameraDistance = 39;  // m from the street camera to the ground it looks at
+
+/// Opens an off-screen picture of the size and draws the world into it, with the world's own cameras turned off
+/// and one that frames `bounds`.
+bool Draw(World& world, const PreviewRequest& request, const Bounds& bounds, Vec2Int size, const Framing& framing) {
+    if (request.size.x > 0 && request.size.y > 0) size = request.size;
+    WindowSettings windowSettings;
+    windowSettings.presentation = Presentation::Offscreen;
+    windowSettings.offscreenSize = size;
+    std::string error;
+    std::unique_ptr<Window> window = Window::Open(windowSettings, error);
+    if (!window) {
+        fmt::print(stderr, "{}\n", error);
+        return false;
+    }
+    RenderSystem& system = world.System<RenderSystem>();
+    system.SetDrawing(true);
+    system.SetScreen(window->DrawableSize(), window->GameViewport());
+
+    for (Camera* camera : std::vector<Camera*>(system.Cameras())) camera->SetEnabled(false);
+    const Vec2Int screen = system.ScreenSize();
+    const CameraView view = FrameBounds(bounds, float(screen.x) / std::max(screen.y, 1), framing);
+    SceneObject& eye = world.CreateObject("Preview camera");
+    eye.SetPose(view.pose.position, view.pose.rotation);
+    Camera* camera = eye.Add<Camera>();
+    // Fog starts as far beyond the subject as it would from the street camera, so that a whole level is not lost
+    // in it.
+    auto& settings = world.Assets().Create<RenderSettingsAsset>("preview settings");
+    static_cast<RenderSettings&>(settings) = system.DefaultSettings().Settings();
+    settings.sun = system.DefaultSettings().sun;
+    const float beyond = std::max(0.0f, glm::distance(view.pose.position, bounds.Center()) - StreetCameraDistance);
+    settings.fogStart += beyond;
+    settings.fogEnd += beyond;
+    camera->settings = &settings;
+    camera->fieldOfView = view.fieldOfView;
+    camera->nearPlane = view.nearPlane;
+    camera->farPlane = std::max(view.farPlane, 200.0f);
+
+    for (int frame = 0; frame < FramesToSettle; ++frame) world.Step(1.0 / 60);
+    const bool saved = SavePng(system.GetRenderer().ReadPixels(), request.out);
+    system.SetDrawing(false);
+    return saved;
+}
+
+/// Pavement under a model or template, a little wider than it, so that its shadow has somewhere to fall.
+void AddGround(World& world, const Bounds& bounds) {
+    const Vec3 size = bounds.Size();
+    const float side = std::max(size.x, size.z) * 1.6f + 1;
+    MeshData data;
+    MeshBuilder builder(data);
+    BoxShape{{bounds.Center().x, -0.05f, bounds.Center().z}, {side, 0.1f, side}, 0, Color::FromHex(0xE6D5BC)}.Build(
+        builder);
+    world.CreateObject("Preview ground").Add<MeshRenderer>()->SetMesh(std::move(data));
+}
+
+Bounds DrawnBounds(World& world) {
+    Bounds bounds;
+    for (MeshRenderer* renderer : world.System<RenderSystem>().Renderers()) bounds.Include(renderer->WorldBounds());
+    return bounds;
+}
+
+bool WriteModel(World& world, Asset& asset, const PreviewRequest& request) {
+    auto& model = static_cast<Model&>(asset);
+    MeshRenderer* renderer = world.CreateObject(model.Name()).Add<MeshRenderer>();
+    renderer->model = &model;
+    const Bounds bounds = DrawnBounds(world);
+    AddGround(world, bounds);
+    fmt::print("{}: {} triangles in {} sub-meshes, {:.2f} x {:.2f} x {:.2f} m\n", request.path,
+               model.Mesh().TriangleCount(), model.SubMeshCount(), bounds.Size().x, bounds.Size().y, bounds.Size().z);
+    return Draw(world, request, bounds, ModelSize, {});
+}
+
+bool WriteTemplate(World& world, Asset& asset, const PreviewRequest& request) {
+    world.Instantiate(static_cast<Template&>(asset));
+    const Bounds bounds = DrawnBounds(world);
+    if (bounds.IsEmpty()) {
+        fmt::print(stderr, "content/{}.lua draws nothing\n", request.path);
+        return false;
+    }
+    AddGround(world, bounds);
+    return Draw(world, request, bounds, ModelSize, {});
+}
+
+}  // namespace
+
+std::vector<PreviewKind> AssetPreviews() {
+    return {{&TypeOf<Model>(), WriteModel}, {&TypeOf<Template>(), WriteTemplate}};
+}
+
+bool WriteScenePreview(World& world, const PreviewRequest& request) {
+    SceneLoad& load = world.LoadScene(request.path, World::LoadMode::Additive);
+    for (int frame = 0; frame < 600 && !load.IsDone(); ++frame) world.Step(1.0 / 60);
+    if (!load.IsDone() || load.Failed()) {
+        fmt::print(stderr, "content/{}.lua did not load\n", request.path);
+        return false;
+    }
+    const Bounds bounds = DrawnBounds(world);
+    if (bounds.IsEmpty()) {
+        fmt::print(stderr, "content/{}.lua draws nothing\n", request.path);
+        return false;
+    }
+    return Draw(world, request, bounds, SceneSize, SceneFraming);
+}
