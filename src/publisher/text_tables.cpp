@@ -75,7 +75,8 @@ std::string TextTables::Text(std::string_view key, std::span<const std::optional
 
 std::string SubstituteValues(std::string text, std::span<const std::optional<std::string>> values) {
     for (size_t index = 0; index < values.size(); ++index) {
-        const std::string marker = "{" + std::to_string(index) + "}";
+        // Formatted rather than added up: GCC 12 warns falsely about the sum's copy.
+        const std::string marker = fmt::format("{{{}}}", index);
         const std::string value = values[index].value_or("");
         for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size())) {
             text.replace(at, marker.size(), value);

@@ -4,6 +4,8 @@
 
 #include "engine/input/pointer_handlers.h"
 #include "engine/input/pointer_raycaster.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/component.h"
 
 namespace {
@@ -97,12 +99,9 @@ InputSystem::Pointer* InputSystem::FindPointer(int id) {
     return nullptr;
 }
 
-void InputSystem::SetCameras(std::vector<CameraView> cameras) {
-    _cameras = std::move(cameras);
-    // Front-most first; equal orders draw in the order given, so the later one is in front.
-    std::reverse(_cameras.begin(), _cameras.end());
-    std::stable_sort(_cameras.begin(), _cameras.end(),
-                     [](const CameraView& a, const CameraView& b) { return a.order > b.order; });
+Vec2Int InputSystem::ScreenSize() const {
+    const RenderSystem* render = _world.FindSystem<RenderSystem>();
+    return render ? render->ScreenSize() : Vec2Int(540, 960);
 }
 
 SceneObject* InputSystem::PressedObject(int touchId) const {
@@ -147,12 +146,22 @@ PointerHit InputSystem::Raycast(Vec2 screenPoint) {
         if (std::optional<PointerHit> hit = screen->Raycast(screenPoint)) return *hit;
     }
     auto* colliders = _world.FindSystem<PointerRaycaster>();
-    if (!colliders) return {};
-    for (const CameraView& camera : _cameras) {
-        if (camera.target || !InViewport(camera, screenPoint, _screenSize)) continue;
-        const Ray ray = camera.ScreenPointToRay(screenPoint, _screenSize);
-        if (std::optional<PointerHit> hit = colliders->Raycast(ray, camera.farPlane, camera.layerMask)) {
-            hit->camera = camera;
+    const RenderSystem* render = _world.FindSystem<RenderSystem>();
+    if (!colliders || !render) return {};
+    std::vector<CameraView> views;
+    for (const Camera* camera : render->Cameras()) {
+        if (!camera->target) views.push_back(camera->View());
+    }
+    // Front-most first; of equal orders the later one draws over the earlier, so it is in front.
+    std::reverse(views.begin(), views.end());
+    std::stable_sort(views.begin(), views.end(),
+                     [](const CameraView& a, const CameraView& b) { return a.order > b.order; });
+    const Vec2Int screen = ScreenSize();
+    for (const CameraView& view : views) {
+        if (!InViewport(view, screenPoint, screen)) continue;
+        const Ray ray = view.ScreenPointToRay(screenPoint, screen);
+        if (std::optional<PointerHit> hit = colliders->Raycast(ray, view.farPlane, view.layerMask)) {
+            hit->camera = view;
             return *hit;
         }
     }
@@ -169,7 +178,7 @@ void InputSystem::Press(int id, Vec2 position) {
     PointerEvent& event = p.event;
     event.touchId = id;
     event.position = event.pressPosition = position;
-    event.screenSize = _screenSize;
+    event.screenSize = ScreenSize();
     event.hit = event.pressHit = Raycast(position);
 
     SceneObject* hit = event.hit.object.Get();

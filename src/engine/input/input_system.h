@@ -3,9 +3,9 @@
 // - keeps the touches (id, phase, positions) for code that reads them directly: touches that ended this frame are
 //   still listed, with phase Ended or Cancelled, until the next frame;
 // - runs one pointer per touch over the interface and the 3D colliders: the canvases first (any system that is a
-//   `ScreenRaycaster`), then each camera given by `SetCameras`, highest order first, through the system that is a
-//   `PointerRaycaster` (physics). Handlers hear presses, releases, clicks, drags, enters and exits (see
-//   pointer_handlers.h); a release always reaches what heard the press. Losing focus cancels every touch.
+//   `ScreenRaycaster`), then the render system's cameras that draw to the screen, highest order first, through the
+//   system that is a `PointerRaycaster` (physics). Handlers hear presses, releases, clicks, drags, enters and exits
+//   (see pointer_handlers.h); a release always reaches what heard the press. Losing focus cancels every touch.
 //
 // Positions are in game-viewport pixels, origin top left, y down. Hits use the layout and cameras of the frame
 // the player saw, the previous one.
@@ -16,7 +16,6 @@
 
 #include "engine/input/touch.h"
 #include "engine/platform/platform_event.h"
-#include "engine/render/camera_view.h"
 #include "engine/scene/world.h"
 
 struct PointerHit;
@@ -39,11 +38,8 @@ public:
     bool HasFocus() const { return _focused; }
 
     // ---- pointers
-    /// The game viewport's size, pixels; the canvases scale to it.
-    Vec2Int ScreenSize() const { return _screenSize; }
-    void SetScreenSize(Vec2Int size) { _screenSize = size; }
-    /// The cameras whose 3D colliders pointers can hit; those drawing into a render target are passed over.
-    void SetCameras(std::vector<CameraView> cameras);
+    /// The game viewport's size, pixels: the render system's.
+    Vec2Int ScreenSize() const;
     /// How far a touch moves before a drag begins and its click is off, pixels.
     float DragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
@@ -69,8 +65,6 @@ private:
     std::vector<PlatformEvent> _queued;
     std::vector<Touch> _touches;
     std::vector<std::unique_ptr<Pointer>> _pointers;
-    std::vector<CameraView> _cameras;
-    Vec2Int _screenSize{540, 960};
     float _dragThreshold = 10;  // px
     bool _focused = true;
 };

@@ -245,5 +245,6 @@ void RenderSystem::OnDraw() {
             renderer->Prepare(*this);
             renderer->Submit(*_renderer);
         }
+    BeforeEndFrame.Raise(*_renderer);
     _renderer->EndFrame();
 }

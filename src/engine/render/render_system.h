@@ -1,6 +1,7 @@
 // The scene side of drawing: each frame the render system hands the renderer the enabled cameras, the sun and every
-// enabled mesh renderer, then has it draw. It owns the renderer, which draws only once a GL context has been given
-// (`SetDrawing`); tests and tools without a window run the same without one.
+// enabled mesh renderer, lets others add theirs (`BeforeEndFrame`), then has it draw. It owns the renderer, which
+// draws only once a GL context has been given (`SetDrawing`); tests and tools without a window run the same without
+// one.
 //
 // Nothing is walked per frame that did not ask to be: components register while enabled. Moving renderers take
 // their place again when their object's pose version changes. Static ones are merged into a batch, rebuilt only when
@@ -58,6 +59,10 @@ public:
     const FrameStats& LastFrameStats() const { return _renderer->LastFrameStats(); }
     /// Counts the rebuilds of the static batch, so that a test can tell that nothing static is redone per frame.
     int StaticBatchBuilds() const { return _batchBuilds; }
+
+    /// Raised every frame that draws, once the scene's cameras, lights and items are in and just before the
+    /// renderer draws them: the interface adds its own cameras there.
+    Event<Renderer&> BeforeEndFrame;
 
     void OnDraw() override;
     void OnObjectMoved(SceneObject& object) override;

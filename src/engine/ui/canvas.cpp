@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/content/fields.h"
+#include "engine/render/components/camera.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
@@ -28,9 +29,9 @@ Canvas& Canvas::RootCanvas() {
     return *root;
 }
 
-const CanvasCamera* Canvas::GetCamera() const {
-    if (mode == CanvasMode::Overlay) return nullptr;
-    return dynamic_cast<const CanvasCamera*>(camera.Get());
+const Camera* Canvas::GetCamera() const {
+    const Camera* found = mode == CanvasMode::Overlay ? nullptr : camera.Get();
+    return found && found->IsActiveAndEnabled() ? found : nullptr;
 }
 
 float Canvas::ScaleFor(Vec2Int screen) const {

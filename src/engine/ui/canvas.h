@@ -13,16 +13,9 @@
 // front to back, the reverse of drawing.
 #pragma once
 
-#include "engine/render/camera_view.h"
 #include "engine/scene/component.h"
 
-/// A camera that canvases can be drawn and hit through. The scene's camera component implements it.
-class CanvasCamera {
-public:
-    virtual ~CanvasCamera() = default;
-    /// This frame's view; it draws into the game viewport unless it has a target.
-    virtual CameraView CanvasView() const = 0;
-};
+class Camera;
 
 enum class CanvasMode { Overlay, Camera, World };
 
@@ -38,8 +31,8 @@ public:
     int sortingOrder = 0;
     /// For a nested canvas: draw at its own `sortingOrder` instead of inside its parent canvas.
     bool overrideSorting = false;
-    /// Camera and World modes: a component that is a `CanvasCamera`.
-    Ref<Component> camera;
+    /// Camera and World modes: the camera that draws it, and through which it is hit.
+    Ref<Camera> camera;
     float planeDistance = 10;  // m, Camera mode
 
     /// Screen pixels per canvas unit (Overlay and Camera modes), set by the last layout.
@@ -51,7 +44,7 @@ public:
     /// Draws on its own: a root, or a nested canvas that overrides sorting.
     bool IsSortingRoot() const { return IsRoot() || overrideSorting; }
     /// The camera it is drawn through; null in Overlay mode, or when the camera is missing.
-    const CanvasCamera* GetCamera() const;
+    const Camera* GetCamera() const;
 
     /// The scale factor for a screen of this size.
     float ScaleFor(Vec2Int screen) const;

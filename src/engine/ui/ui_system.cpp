@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/input/input_system.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -76,13 +77,14 @@ struct UiSystem::State {
     struct Group {
         Ref<Canvas> canvas;
         bool overlay = true;
-        const CanvasCamera* camera = nullptr;
+        const Camera* camera = nullptr;
         CameraView view;
         std::vector<Node> nodes;
         std::vector<Mask> masks;
     };
 
     explicit State(World& world) : world(world), uiLayer(world.LayerIndex("UI")) {}
+    ~State() { drawing.Cancel(); }
 
     World& world;
     int uiLayer;
@@ -93,16 +95,21 @@ struct UiSystem::State {
     FontLibrary fonts;
     UiResources resources;
     std::vector<std::unique_ptr<UiDrawList>> lists;
+    Subscription drawing;
 
     uint32_t LayerMask() const { return 1u << uiLayer; }
-    Vec2Int Screen() { return world.System<InputSystem>().ScreenSize(); }
+    Vec2Int Screen() { return world.System<RenderSystem>().ScreenSize(); }
 
     void PlaceRoot(Canvas& canvas, UiRect& rect);
     void Collect(SceneObject& object, size_t group, float alpha, bool blocks, int mask);
     bool HitsMasks(const Group& group, int mask, Vec2 point) const;
 };
 
-UiSystem::UiSystem(World& world) : _state(std::make_unique<State>(world)) {}
+UiSystem::UiSystem(World& world) : _state(std::make_unique<State>(world)) {
+    // The render system is older than this one, so it is still there when this one goes and cancels.
+    _state->drawing =
+        world.System<RenderSystem>().BeforeEndFrame.Add(nullptr, [this](Renderer& renderer) { SubmitTo(renderer); });
+}
 
 UiSystem::~UiSystem() = default;
 
@@ -140,13 +147,13 @@ void UiSystem::OnLayout() {
 
 void UiSystem::State::PlaceRoot(Canvas& canvas, UiRect& rect) {
     SceneObject& host = canvas.Host();
-    const CanvasCamera* camera = canvas.GetCamera();
+    const Camera* camera = canvas.GetCamera();
     if (canvas.mode == CanvasMode::World && camera) {
         rect.Place({-rect.size * rect.pivot, rect.size * (Vec2(1) - rect.pivot)});
         return;
     }
-    const CameraView view = camera ? camera->CanvasView() : CameraView{};
-    const Vec4 pixels = camera ? view.PixelViewport(screen) : Vec4(0, 0, Vec2(screen));
+    const CameraView view = camera ? camera->View() : CameraView{};
+    const Vec4 pixels = camera ? view.PixelViewport(camera->TargetSize()) : Vec4(0, 0, Vec2(screen));
     const Vec2 shown = glm::max(Vec2(pixels.z, pixels.w), Vec2(1));
     const float scale = canvas.ScaleFor(Vec2Int(shown));
     canvas._scaleFactor = scale;
@@ -244,13 +251,13 @@ void UiSystem::LayOut() {
         s.PlaceRoot(*canvas, *rect);
         LayOutChildren(canvas->Host(), rect->GetRect());
 
-        const CanvasCamera* camera = canvas->GetCamera();
+        const Camera* camera = canvas->GetCamera();
         if (canvas->mode == CanvasMode::World && !camera) continue;
         State::Group group;
         group.canvas = canvas;
         group.overlay = !camera;
         group.camera = camera;
-        group.view = camera ? camera->CanvasView() : OverlayView(s.screen, s.LayerMask());
+        group.view = camera ? camera->View() : OverlayView(s.screen, s.LayerMask());
         s.groups.push_back(std::move(group));
         s.Collect(canvas->Host(), s.groups.size() - 1, 1, true, -1);
     }
@@ -320,9 +327,9 @@ std::optional<Vec2> UiSystem::ScreenToLocal(const UiRect& rect, Vec2 screenPoint
     Canvas* canvas = rect.GetCanvas();
     if (!canvas) return std::nullopt;
     Canvas& root = canvas->RootCanvas();
-    const CanvasCamera* camera = root.GetCamera();
+    const Camera* camera = root.GetCamera();
     if (root.mode == CanvasMode::World && !camera) return std::nullopt;
-    const CameraView view = camera ? camera->CanvasView() : OverlayView(s.screen, s.LayerMask());
+    const CameraView view = camera ? camera->View() : OverlayView(s.screen, s.LayerMask());
     const auto local = PointOnPlane(view, !camera, s.screen, rect.Host(), screenPoint);
     if (!local) return std::nullopt;
     return Vec2(local->first);
@@ -332,10 +339,6 @@ std::optional<Vec2> UiSystem::ScreenToLocal(const UiRect& rect, Vec2 screenPoint
 
 void UiSystem::SubmitTo(Renderer& renderer) {
     State& s = *_state;
-    if (renderer.ScreenSize() != s.screen && renderer.ScreenSize().x > 0) {
-        s.world.System<InputSystem>().SetScreenSize(renderer.ScreenSize());
-        LayOut();
-    }
     s.resources.Bind(renderer);
     DirectionalLight light;
     light.layerMask = s.LayerMask();

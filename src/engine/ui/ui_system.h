@@ -2,8 +2,9 @@
 // the pointers' hit tests (the canvases are the input system's `ScreenRaycaster`), and hands the renderer a camera
 // pass per camera that draws canvases, overlays last.
 //
-// Drawing goes through one seam, `SubmitTo`, which whoever owns the renderer calls once a frame before EndFrame:
-// the interface adds its cameras, whose hooks draw the canvases in order, and the 3D texts as ordinary items.
+// Drawing goes through one seam, `SubmitTo`, which the render system calls once a frame before its renderer draws
+// (through `RenderSystem::BeforeEndFrame`): the interface adds its cameras, whose hooks draw the canvases in order,
+// and the 3D texts as ordinary items. Tools with a renderer of their own may call it themselves.
 //
 // Sorting: each canvas that is a root, or nested and overriding sorting, is a group; groups draw by camera (the
 // overlay last), then by sorting order, then in the order canvases were enabled, and inside a group in hierarchy

@@ -5,6 +5,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/input/pointer_raycaster.h"
+#include "engine/render/components/camera.h"
 #include "engine/scene/component.h"
 #include "support/world_test.h"
 
@@ -290,11 +291,11 @@ TEST_F(InputTest, AHandlerMadeDuringInputIsStartedBeforeItHearsAnything) {
 
 class PointerCameraTest : public InputTest {
 protected:
-    static CameraView Camera(int order, Vec3 position) {
-        CameraView camera;
-        camera.order = order;
-        camera.pose.position = position;
-        return camera;
+    Camera& MakeCamera(int order, Vec3 position) {
+        Camera* camera = GetWorld().CreateObject("Camera").Add<Camera>();
+        camera->order = order;
+        camera->Host().SetPosition(position);
+        return *camera;
     }
     Vec2 Middle() { return Vec2(Input().ScreenSize()) * 0.5f; }
 };
@@ -306,7 +307,9 @@ TEST_F(PointerCameraTest, CollidersAreHitThroughTheFrontCameraBehindTheInterface
     Presser& barrel = Make<Presser>("Barrel");
     barrel.Host().SetLayer(GetWorld().LayerIndex("Props"));
     colliders.spheres = {{{0, 0, 0}, 1, &crateCollider}, {{100, 0, 0}, 1, &barrel.Host()}};
-    CameraView front = Camera(1, {100, 0, -10}), back = Camera(0, {0, 0, -10});
+    // Made first but with the higher order: tried first.
+    Camera& front = MakeCamera(1, {100, 0, -10});
+    MakeCamera(0, {0, 0, -10});
 
     struct Case {
         const char* name;
@@ -320,8 +323,7 @@ TEST_F(PointerCameraTest, CollidersAreHitThroughTheFrontCameraBehindTheInterface
         log.clear();
         Screen().areas.clear();
         if (c.interface) OnScreen(Make<Presser>("Button").Host(), {0, 0}, Vec2(Input().ScreenSize()));
-        front.layerMask = c.frontMask;
-        Input().SetCameras({front, back});
+        front.SetLayerMask(c.frontMask);
         const PointerHit hit = Input().Raycast(Middle());
         ASSERT_TRUE(hit) << c.name;
         Frame({{Type::TouchDown, 1, Middle()}, {Type::TouchUp, 1, Middle()}});
@@ -338,9 +340,7 @@ TEST_F(PointerCameraTest, CamerasOnlyTakePointsInsideTheirViewport) {
     auto& colliders = GetWorld().System<FakeColliders>();
     Presser& crate = Make<Presser>("Crate");
     colliders.spheres = {{{0, 0, 0}, 5, &crate.Host()}};
-    CameraView leftHalf = Camera(0, {0, 0, -10});
-    leftHalf.viewport = {0, 0, 0.5f, 1};
-    Input().SetCameras({leftHalf});
+    MakeCamera(0, {0, 0, -10}).viewport = {0, 0, 0.5f, 1};
     EXPECT_TRUE(Input().Raycast({Middle().x * 0.5f, Middle().y}));
     EXPECT_FALSE(Input().Raycast({Middle().x * 1.5f, Middle().y}));
 }

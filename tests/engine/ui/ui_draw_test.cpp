@@ -241,19 +241,13 @@ TEST_F(UiDrawTest, TextInTheWorldIsDrawnByTheScenesCamera) {
     text->text = "GO";
     text->fontSize = 1;
     text->outlineWidth = 0.05f;
+    GetRenderer();
+    Camera* camera = GetWorld().CreateObject("Camera").Add<Camera>();
+    camera->Host().SetPosition({0, 0, -5});
+    camera->clear = CameraClear::Color;
+    camera->clearColor = Blue;
     Step();
-    Renderer& r = GetRenderer();
-    CameraView camera;
-    camera.pose.position = {0, 0, -5};
-    camera.clear = CameraClear::Color;
-    camera.clearColor = Blue;
-    camera.settings.fog = false;
-    camera.settings.antiAliasing = AntiAliasing::None;
-    camera.settings.shadows.quality = ShadowQuality::Off;
-    r.AddCamera(camera);
-    Ui().SubmitTo(r);
-    r.EndFrame();
-    const Image image = r.ReadPixels();
+    const Image image = GetWorld().System<RenderSystem>().GetRenderer().ReadPixels();
     Save(image, "world_text");
     int ink = 0;
     for (int y = 0; y < image.height; ++y)

@@ -1,5 +1,6 @@
-// A world with canvases, drawn off screen on the machine's GL (Mesa's software rasteriser when headless) at a
-// quarter of the reference resolution, so that one canvas unit is a quarter pixel. Pictures go to the test's
+// A world with canvases on a screen of a quarter of the reference resolution, so that one canvas unit is a quarter
+// pixel; drawn, when a test asks, by the render system off screen on the machine's GL (Mesa's software rasteriser
+// when headless). Pictures go to the test's
 // output folder as PNGs, for looking at.
 #pragma once
 
@@ -7,8 +8,10 @@
 
 #include "engine/input/input_system.h"
 #include "engine/platform/window.h"
+#include "engine/render/components/camera.h"
 #include "engine/render/image.h"
-#include "engine/render/renderer.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -19,26 +22,28 @@ class UiTest : public WorldTest {
 protected:
     static constexpr Vec2Int ScreenSize{270, 480};
 
-    void SetUp() override { GetWorld().System<InputSystem>().SetScreenSize(ScreenSize); }
+    void SetUp() override {
+        WriteContent("settings/render_settings",
+                     R"(return RenderSettings { fog = false, antiAliasing = "None", shadows = { quality = "Off" } })");
+        GetWorld().System<RenderSystem>().SetScreen(ScreenSize, {0, 0, ScreenSize.x, ScreenSize.y});
+    }
 
     void TearDown() override {
-        renderer.reset();
+        // The GL renderer goes while its context still exists.
+        if (window) GetWorld().System<RenderSystem>().SetDrawing(false);
         window.reset();
     }
 
-    /// Opens the off-screen window and renderer on first use.
+    /// Opens the off-screen window and lets the render system draw into it, on first use.
     Renderer& GetRenderer() {
-        if (!renderer) {
-            std::string error;
-            WindowSettings settings;
-            settings.presentation = Presentation::Offscreen;
-            settings.offscreenSize = ScreenSize;
-            window = Window::Open(settings, error);
-            EXPECT_TRUE(window) << error;
-            renderer = std::make_unique<Renderer>(true);
-            renderer->SetScreen(window->DrawableSize(), window->GameViewport());
+        RenderSystem& system = GetWorld().System<RenderSystem>();
+        if (!window) {
+            window = OpenOffscreen(ScreenSize);
+            EXPECT_TRUE(window);
+            system.SetDrawing(true);
+            system.SetScreen(window->DrawableSize(), window->GameViewport());
         }
-        return *renderer;
+        return system.GetRenderer();
     }
 
     UiSystem& Ui() { return GetWorld().System<UiSystem>(); }
@@ -67,20 +72,18 @@ protected:
         return *image;
     }
 
-    /// Steps a frame, then draws the interface over a clear of `background`.
+    /// Draws a frame: a camera that sees nothing clears to `background`, and the interface draws over it.
     Image Render(Color background = Color::FromHex(0x3688EE)) {
+        Renderer& renderer = GetRenderer();
+        if (!_clear) {
+            _clear = GetWorld().CreateObject("Clear").Add<Camera>();
+            _clear->order = -100;
+            _clear->clear = CameraClear::Color;
+            _clear->SetLayerMask(0);
+        }
+        _clear->clearColor = background;
         Step();
-        Renderer& r = GetRenderer();
-        CameraView clear;
-        clear.clear = CameraClear::Color;
-        clear.clearColor = background;
-        clear.layerMask = 0;
-        clear.settings.antiAliasing = AntiAliasing::None;
-        clear.settings.shadows.quality = ShadowQuality::Off;
-        r.AddCamera(clear);
-        Ui().SubmitTo(r);
-        r.EndFrame();
-        return r.ReadPixels();
+        return renderer.ReadPixels();
     }
 
     /// Saves a picture under the build's test output folder and returns its path.
@@ -97,7 +100,9 @@ protected:
     }
 
     std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
+
+private:
+    Camera* _clear = nullptr;
 };
 
 MATCHER_P2(NearBytes, expected, tolerance, "") {

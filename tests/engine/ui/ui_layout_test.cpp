@@ -34,7 +34,7 @@ TEST_F(UiLayoutTest, CanvasesScaleFromTheReferenceResolutionByWidthHeightOrBoth)
     for (const Case& c : {Case{{540, 960}, 0, 0.5f, {1080, 1920}}, Case{{720, 960}, 0, 720 / 1080.0f, {1080, 1440}},
                           Case{{720, 960}, 1, 0.5f, {1440, 1920}},
                           Case{{1080, 960}, 0.5f, std::sqrt(0.5f), {1080 / std::sqrt(0.5f), 960 / std::sqrt(0.5f)}}}) {
-        GetWorld().System<InputSystem>().SetScreenSize(c.screen);
+        GetWorld().System<RenderSystem>().SetScreen(c.screen, {0, 0, c.screen.x, c.screen.y});
         Canvas& canvas = MakeCanvas();
         canvas.matchHeight = c.matchHeight;
         Step();

@@ -17,13 +17,6 @@ namespace {
 
 using Type = PlatformEvent::Type;
 
-/// A camera standing in for the scene's: at 10 m looking along +z.
-class FixedCamera : public Component, public CanvasCamera {
-public:
-    CameraView view;
-    CameraView CanvasView() const override { return view; }
-};
-
 class UiPointerTest : public UiTest {
 protected:
     /// A game-viewport point from reference pixels, top left origin.
@@ -109,8 +102,8 @@ TEST_F(UiPointerTest, GroupsThatDoNotBlockAndMasksLetPointersThrough) {
 }
 
 TEST_F(UiPointerTest, CameraAndWorldCanvasesAreHitThroughTheirCamera) {
-    FixedCamera* camera = GetWorld().CreateObject("Camera").Add<FixedCamera>();
-    camera->view.pose.position = {0, 0, -10};
+    Camera* camera = GetWorld().CreateObject("Camera").Add<Camera>();
+    camera->Host().SetPosition({0, 0, -10});
     Canvas& hud = MakeCanvas("Hud");
     hud.mode = CanvasMode::Camera;
     hud.camera = camera;
@@ -130,7 +123,7 @@ TEST_F(UiPointerTest, CameraAndWorldCanvasesAreHitThroughTheirCamera) {
     const PointerHit hit = Input().Raycast(Screen({540, 960}));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.object->Name(), "Board");
-    EXPECT_NEAR(hit.distance, 10 - camera->view.nearPlane, 0.01f);  // rays start on the near plane
+    EXPECT_NEAR(hit.distance, 10 - camera->nearPlane, 0.01f);  // rays start on the near plane
     EXPECT_NEAR(hit.worldPoint.z, 0, 1e-3f);
     // Beyond the board's metre to either side of the centre.
     EXPECT_EQ(HitName({540, 960 - 200}), "nothing");
