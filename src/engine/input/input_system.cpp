@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/input/collider_raycaster.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/input/pointer_raycaster.h"
+#include "engine/physics/physics.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/component.h"
@@ -146,6 +148,7 @@ PointerHit InputSystem::Raycast(Vec2 screenPoint) {
         if (std::optional<PointerHit> hit = screen->Raycast(screenPoint)) return *hit;
     }
     auto* colliders = _world.FindSystem<PointerRaycaster>();
+    if (!colliders && _world.FindSystem<Physics>()) colliders = &_world.System<ColliderRaycaster>();
     const RenderSystem* render = _world.FindSystem<RenderSystem>();
     if (!colliders || !render) return {};
     std::vector<CameraView> views;

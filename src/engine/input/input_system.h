@@ -4,8 +4,9 @@
 //   still listed, with phase Ended or Cancelled, until the next frame;
 // - runs one pointer per touch over the interface and the 3D colliders: the canvases first (any system that is a
 //   `ScreenRaycaster`), then the render system's cameras that draw to the screen, highest order first, through the
-//   system that is a `PointerRaycaster` (physics). Handlers hear presses, releases, clicks, drags, enters and exits
-//   (see pointer_handlers.h); a release always reaches what heard the press. Losing focus cancels every touch.
+//   system that is a `PointerRaycaster` (the physics layer's colliders by default, see collider_raycaster.h). Handlers
+//   hear presses, releases, clicks, drags, enters and exits (see pointer_handlers.h); a release always reaches what
+//   heard the press. Losing focus cancels every touch.
 //
 // Positions are in game-viewport pixels, origin top left, y down. Hits use the layout and cameras of the frame
 // the player saw, the previous one.

@@ -5,6 +5,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/input/pointer_raycaster.h"
+#include "engine/physics/shaped_colliders.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/component.h"
 #include "support/world_test.h"
@@ -343,6 +344,19 @@ TEST_F(PointerCameraTest, CamerasOnlyTakePointsInsideTheirViewport) {
     MakeCamera(0, {0, 0, -10}).viewport = {0, 0, 0.5f, 1};
     EXPECT_TRUE(Input().Raycast({Middle().x * 0.5f, Middle().y}));
     EXPECT_FALSE(Input().Raycast({Middle().x * 1.5f, Middle().y}));
+}
+
+TEST_F(PointerCameraTest, WithPhysicsThePointerHitsCollidersButNotTriggers) {
+    Presser& crate = Make<Presser>("Crate");
+    SceneObject& body = GetWorld().CreateObject("Body", &crate.Host());
+    body.Add<BoxCollider>()->SetSize({2, 2, 2});
+    SceneObject& zone = GetWorld().CreateObject("Zone");
+    zone.SetPosition({0, 0, -3});
+    zone.Add<SphereCollider>()->SetTrigger(true);
+    Make<Presser>("ZoneHandler", &zone);
+    MakeCamera(0, {0, 0, -10});
+    Frame({{Type::TouchDown, 1, Middle()}, {Type::TouchUp, 1, Middle()}});
+    EXPECT_THAT(log, ElementsAre("Crate:Down", "Crate:Up", "Crate:Click"));
 }
 
 }  // namespace
