@@ -1,8 +1,11 @@
 // The interface on real pixels: shapes, text, masks, the order of canvases, and models between layers.
 #include <gmock/gmock.h>
 
+#include "engine/render/assets/model.h"
+#include "engine/render/components/mesh_renderer.h"
 #include "engine/render/shapes/icosphere_shape.h"
 #include "engine/render/shapes/mesh_builder.h"
+#include "engine/scene/asset_library.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/drop_shadow.h"
 #include "engine/ui/rect_mask.h"
@@ -255,6 +258,43 @@ TEST_F(UiDrawTest, TextInTheWorldIsDrawnByTheScenesCamera) {
     // Two letters a metre tall, 5 m away: a good few hundred pixels.
     EXPECT_GT(ink, 300);
     EXPECT_TRUE(Near(image.Bytes(2, 2), BlueBytes, 2));
+}
+
+TEST_F(UiDrawTest, ACameraCanvasStandsInTheSceneBetweenNearerAndFartherThings) {
+    WriteContent("materials/flat", R"(return Material { kind = "unlit" })");
+    WriteContent("models/red_square", R"(return Model {
+        materials = { "materials/flat" },
+        shapes = { Polygon { points = { {-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5} }, color = "EE3B3B" } },
+    })");
+    GetRenderer();
+    Camera* camera = GetWorld().CreateObject("Camera").Add<Camera>();
+    camera->Host().SetPosition({0, 0, -10});
+    camera->clear = CameraClear::Color;
+    camera->clearColor = Blue;
+    Canvas& canvas = MakeCanvas();
+    canvas.mode = CanvasMode::Camera;
+    canvas.camera = camera;
+    canvas.planeDistance = 5;
+    MakeImage(canvas.Host(), "Panel", {0.5f, 0.5f}, {600, 600}, Colors::White);
+    // One square nearer than the canvas' plane, one beyond it, both where the panel is.
+    for (const float z : {-7.0f, 2.0f}) {
+        SceneObject& square = GetWorld().CreateObject("Square");
+        square.SetPosition({z < 0 ? -0.3f : 0.3f, 0, z});
+        square.SetLocalScale(Vec3(z < 0 ? 0.3f : 4.0f));
+        square.Add<MeshRenderer>()->model = GetWorld().Assets().Load<Model>("models/red_square");
+    }
+    Step();
+    const Image image = GetWorld().System<RenderSystem>().GetRenderer().ReadPixels();
+    Save(image, "camera_canvas");
+    // The near square covers the panel; the far one is hidden behind it where they overlap.
+    const Vec3 nearPoint = camera->WorldToScreenPoint({-0.3f, 0, -7}),
+               farPoint = camera->WorldToScreenPoint({0.3f, 0, 2});
+    EXPECT_THAT(image.Bytes(int(nearPoint.x), int(nearPoint.y)), NearBytes(RedBytes, 3));
+    EXPECT_THAT(image.Bytes(int(farPoint.x), int(farPoint.y)), NearBytes(WhiteBytes, 3));
+    // The far square is there: it shows beyond the panel's side.
+    const Vec3 farEdge = camera->WorldToScreenPoint({0.3f + 1.8f, 0, 2});
+    EXPECT_THAT(image.Bytes(int(farEdge.x), int(farEdge.y)), NearBytes(RedBytes, 3));
+    EXPECT_THAT(image.Bytes(2, 2), NearBytes(BlueBytes, 2));
 }
 
 }  // namespace
