@@ -29,7 +29,10 @@ public:
     /// `color` times the tint.
     Color ShownColor() const { return color * _tint; }
 
-    /// Adds this graphic's draws for its object's rectangle; `alpha` is the canvas groups'.
+    /// Before any graphic of the frame draws: work that changes what others draw with (a text's letters go into
+    /// its font's atlas, whose texture every text of the font shares).
+    virtual void Prepare(const UiRect&) {}
+    /// Adds this graphic's draws for its object's rectangle.
     virtual void Draw(UiDrawList& list, const UiRect& rect) = 0;
     /// Whether a point of the object's space hits it; the rectangle by default.
     virtual bool Contains(Vec2 local, const UiRect& rect) const;

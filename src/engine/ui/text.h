@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_source.h"
 #include "engine/ui/text/text_block.h"
+#include "engine/ui/ui_rect.h"
 
 class Text : public Graphic, public LayoutSource {
 public:
@@ -39,6 +40,7 @@ public:
     Rect MeasuredBounds() { return Layout().bounds; }
     void SetLetterAnimator(Delegate<std::span<TextLetter>> animator) { _block.animator = std::move(animator); }
 
+    void Prepare(const UiRect& rect) override { LayoutIn(rect.GetRect()); }
     void Draw(UiDrawList& list, const UiRect& rect) override;
     Vec2 PreferredSize(float width) override;
 

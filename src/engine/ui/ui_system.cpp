@@ -345,6 +345,16 @@ void UiSystem::SubmitTo(Renderer& renderer) {
     light.castsShadows = false;
     renderer.AddLight(light);
 
+    // Every letter goes into its atlas before any atlas goes to the renderer.
+    for (const State::Group& group : s.groups) {
+        for (const State::Node& node : group.nodes) {
+            if (!node.object) continue;
+            for (Graphic* graphic : node.graphics) Guarded(graphic, "drawing", [&] { graphic->Prepare(*node.rect); });
+        }
+    }
+    for (const Ref<WorldText>& text : s.texts) {
+        if (text && text->IsActiveAndEnabled()) Guarded(text.Get(), "drawing", [&] { text->Layout(); });
+    }
     size_t passes = 0;
     for (size_t first = 0; first < s.groups.size();) {
         size_t end = first + 1;

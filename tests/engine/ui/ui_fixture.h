@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         WriteContent("settings/render_settings",
                      R"(return RenderSettings { fog = false, antiAliasing = "None", shadows = { quality = "Off" } })");
-        GetWorld().System<RenderSystem>().SetScreen(ScreenSize, {0, 0, ScreenSize.x, ScreenSize.y});
+        GetWorld().System<RenderSystem>().SetScreen(screen, {0, 0, screen.x, screen.y});
     }
 
     void TearDown() override {
@@ -38,7 +38,7 @@ protected:
     Renderer& GetRenderer() {
         RenderSystem& system = GetWorld().System<RenderSystem>();
         if (!window) {
-            window = OpenOffscreen(ScreenSize);
+            window = OpenOffscreen(screen);
             EXPECT_TRUE(window);
             system.SetDrawing(true);
             system.SetScreen(window->DrawableSize(), window->GameViewport());
@@ -100,6 +100,8 @@ protected:
     }
 
     std::unique_ptr<Window> window;
+    /// Set before `SetUp` to draw at another size.
+    Vec2Int screen = ScreenSize;
 
 private:
     Camera* _clear = nullptr;
