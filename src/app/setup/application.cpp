@@ -2,6 +2,7 @@
 
 #include "app/setup/game_types.h"
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
@@ -55,6 +56,8 @@ void Application::FitScreen() {
 }
 
 void Application::Handle(const PlatformEvent& event) {
+    // Touches, cancels and focus go to the pointers; it passes over the rest.
+    _world->System<InputSystem>().Push(event);
     switch (event.type) {
         case PlatformEvent::Type::Resize: FitScreen(); break;
         case PlatformEvent::Type::Quit: _world->Quit(); break;
