@@ -54,8 +54,13 @@ const TextLayout& Text::Layout() {
 Vec2 Text::PreferredSize(float width) {
     TextFormat format = Format();
     format.autoSize = false;
-    const Rect box{{0, 0}, {wrap && width >= 0 ? width : -1, -1}};
-    return LayOutText(DecodeUtf8(text), format, box, GetWorld().System<UiSystem>().Fonts()).bounds.Size();
+    if (!wrap || width < 0) width = -1;
+    if (_measured && _measured->text == text && _measured->format == format && _measured->width == width)
+        return _measured->size;
+    const Rect box{{0, 0}, {width, -1}};
+    const Vec2 size = LayOutText(DecodeUtf8(text), format, box, GetWorld().System<UiSystem>().Fonts()).bounds.Size();
+    _measured = Measured{text, format, width, size};
+    return size;
 }
 
 void Text::Draw(UiDrawList& list, const UiRect& rect) {

@@ -7,6 +7,7 @@
 // laid-out letters before every draw.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -52,4 +53,11 @@ private:
     const TextLayout& LayoutIn(const Rect& box);
 
     TextBlock _block;
+    struct Measured {
+        std::string text;
+        TextFormat format;
+        float width = 0;
+        Vec2 size{0};
+    };
+    std::optional<Measured> _measured;  // layout groups ask every frame
 };

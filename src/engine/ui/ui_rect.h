@@ -49,6 +49,8 @@ public:
     Vec2 RectSize() const { return _rect.Size(); }
     /// Works this rectangle out in its parent's rectangle, and places the object.
     void Place(const Rect& parent);
+    /// For a canvas: a rectangle of this size about the pivot, leaving the object where it is.
+    void PlaceAsRoot(Vec2 extent) { _rect = {-pivot * extent, (Vec2(1) - pivot) * extent}; }
     /// A point of the object's space from a world point.
     Vec2 WorldToLocal(const Vec3& world) const;
     /// The corners in the world, bottom left first, anticlockwise.

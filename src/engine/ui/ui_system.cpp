@@ -78,6 +78,7 @@ struct UiSystem::State {
         Ref<Canvas> canvas;
         bool overlay = true;
         const Camera* camera = nullptr;
+        int cameraRank = 0;
         CameraView view;
         std::vector<Node> nodes;
         std::vector<Mask> masks;
@@ -149,7 +150,7 @@ void UiSystem::State::PlaceRoot(Canvas& canvas, UiRect& rect) {
     SceneObject& host = canvas.Host();
     const Camera* camera = canvas.GetCamera();
     if (canvas.mode == CanvasMode::World && camera) {
-        rect.Place({-rect.size * rect.pivot, rect.size * (Vec2(1) - rect.pivot)});
+        rect.PlaceAsRoot(rect.size);
         return;
     }
     const CameraView view = camera ? camera->View() : CameraView{};
@@ -158,10 +159,8 @@ void UiSystem::State::PlaceRoot(Canvas& canvas, UiRect& rect) {
     const float scale = canvas.ScaleFor(Vec2Int(shown));
     canvas._scaleFactor = scale;
     const Vec2 size = shown / scale;
-    rect.anchorMin = rect.anchorMax = Vec2(0.5f);
-    rect.position = Vec2(0);
     rect.size = size;
-    rect.Place({-size * 0.5f, size * 0.5f});
+    rect.PlaceAsRoot(size);
     Vec3 position;
     Quat rotation = NoRotation;
     float worldScale = scale;
@@ -193,7 +192,7 @@ void UiSystem::State::Collect(SceneObject& object, size_t groupIndex, float alph
         group.camera = groups[groupIndex].camera;
         group.view = groups[groupIndex].view;
         groups.push_back(std::move(group));
-        // Masks and groups above still count: they are worked out again for the new group.
+        // Canvas groups above still count; masks above do not, as its draws come elsewhere in the order.
         return Collect(object, groups.size() - 1, alpha, blocks, -1);
     }
     for (const CanvasGroup* settings : object.FindAll<CanvasGroup>()) {
@@ -261,11 +260,18 @@ void UiSystem::LayOut() {
         s.groups.push_back(std::move(group));
         s.Collect(canvas->Host(), s.groups.size() - 1, 1, true, -1);
     }
-    // Cameras first by their order, the overlay last; then canvases by sorting order; ties keep the order found.
+    // Cameras first by their order (of equal ones, the first found), the overlay last; then canvases by sorting
+    // order; ties keep the order found.
+    std::vector<const Camera*> found;
+    for (State::Group& group : s.groups) {
+        auto at = std::find(found.begin(), found.end(), group.camera);
+        if (at == found.end()) at = found.insert(found.end(), group.camera);
+        group.cameraRank = static_cast<int>(at - found.begin());
+    }
     std::stable_sort(s.groups.begin(), s.groups.end(), [](const State::Group& a, const State::Group& b) {
         if (a.overlay != b.overlay) return b.overlay;
         if (a.view.order != b.view.order) return a.view.order < b.view.order;
-        if (a.camera != b.camera) return std::less<>()(a.camera, b.camera);
+        if (a.cameraRank != b.cameraRank) return a.cameraRank < b.cameraRank;
         return a.canvas->sortingOrder < b.canvas->sortingOrder;
     });
 }
