@@ -98,6 +98,23 @@ TEST_F(UiDrawTest, MasksClipEverythingBelowThemAndNest) {
     (void)wide;
 }
 
+TEST_F(UiDrawTest, MasksClipOverASceneDrawnThroughAntialiasing) {
+    // The scene goes through FXAA into a buffer of its own; the overlay then draws on the screen's, whose stencil
+    // nobody cleared.
+    WriteContent("settings/render_settings",
+                 R"(return RenderSettings { fog = false, antiAliasing = "Fxaa", shadows = { quality = "Off" } })");
+    Canvas& canvas = MakeCanvas();
+    UiImage& frame = MakeImage(canvas.Host(), "Frame", {0.5f, 0.5f}, {400, 400}, Colors::White);
+    frame.Host().Add<RectMask>();
+    MakeImage(frame.Host(), "Wide", {0.5f, 0.5f}, {1000, 200}, Red);
+    for (int i = 0; i < 2; ++i) {
+        const Image image = Render(Blue);
+        EXPECT_THAT(At(image, {540 - 150, 960}), NearBytes(RedBytes, 2));
+        EXPECT_THAT(At(image, {540 - 300, 960}), NearBytes(BlueBytes, 2));
+        EXPECT_THAT(At(image, {540, 960 + 150}), NearBytes(WhiteBytes, 2));
+    }
+}
+
 TEST_F(UiDrawTest, TextIsDrawnSharpAtAnySize) {
     Canvas& canvas = MakeCanvas();
     Text* text = MakeRect(canvas.Host(), "Label", {0.5f, 0.5f}, {1080, 1920}).Host().Add<Text>();
