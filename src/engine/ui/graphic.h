@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 
 class Material;
+class MaterialAsset;
 class UiDrawList;
 class UiRect;
 struct Rect;
@@ -21,7 +22,12 @@ public:
     /// Pointers stop at it; off for decoration that should let them through.
     bool raycastTarget = true;
     /// Drawn with this instead of the interface's own material; its shader is fed the same properties.
-    std::shared_ptr<Material> material;
+    Ref<MaterialAsset> material;
+
+    /// From code, over `material`.
+    void SetMaterial(std::shared_ptr<Material> own) { _material = std::move(own); }
+    /// The material it is drawn with, or null for the interface's own.
+    const Material* ShownMaterial() const;
 
     /// Multiplies `color`: buttons show their states through it.
     const Color& Tint() const { return _tint; }
@@ -39,4 +45,5 @@ public:
 
 private:
     Color _tint = Colors::White;
+    std::shared_ptr<Material> _material;
 };

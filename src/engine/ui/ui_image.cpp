@@ -59,7 +59,7 @@ void UiImage::Draw(UiDrawList& list, const UiRect& rect) {
         copy.texture = {};
         list.AddShape(toWorld, copy);
     }
-    list.AddShape(toWorld, shape, material.get());
+    list.AddShape(toWorld, shape, ShownMaterial());
 }
 
 bool UiImage::Contains(Vec2 local, const UiRect& rect) const {

@@ -1,12 +1,15 @@
 #include "engine/ui/ui_model.h"
 
 #include "engine/content/fields.h"
+#include "engine/render/assets/model.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_data.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/ui_system.h"
 
 void UiModel::Describe(Fields<UiModel>& fields) {
     fields.Inherit<Graphic>();
+    fields.Optional("model", &UiModel::model);
     fields.Optional("rotation", &UiModel::rotation);
     fields.Optional("fill", &UiModel::fill);
 }
@@ -18,12 +21,27 @@ void UiModel::SetMesh(std::shared_ptr<const MeshData> mesh, std::vector<std::sha
 }
 
 void UiModel::Draw(UiDrawList& list, const UiRect& rect) {
-    if (!_mesh || !list.GetRenderer()) return;
+    if (!list.GetRenderer()) return;
+    if (const Model* asset = model.Get()) {
+        RenderSystem& render = GetWorld().System<RenderSystem>();
+        if (&render.GetRenderer() != list.GetRenderer()) return;
+        DrawMesh(list, rect, render.MeshFor(*asset), asset->GetBounds(), asset->SubMeshCount(),
+                 [&](int index) -> const Material& { return *render.ModelMaterial(asset, index); });
+        return;
+    }
+    if (!_mesh) return;
     if (!_uploaded || !list.Holds(_slot)) {
         list.Upload(_slot, *_mesh);
         _uploaded = true;
     }
-    const Bounds bounds = _mesh->ComputeBounds();
+    static const Material matte;
+    DrawMesh(list, rect, _slot.mesh, _mesh->ComputeBounds(), _mesh->SubMeshCount(), [&](int index) -> const Material& {
+        return index < int(_materials.size()) && _materials[size_t(index)] ? *_materials[size_t(index)] : matte;
+    });
+}
+
+void UiModel::DrawMesh(UiDrawList& list, const UiRect& rect, MeshHandle mesh, const Bounds& bounds, int subMeshes,
+                       const std::function<const Material&(int)>& materialOf) {
     const Vec3 extent = bounds.Size();
     const float largest = std::max({extent.x, extent.y, extent.z, 1e-6f});
     const Rect& area = rect.GetRect();
@@ -31,12 +49,7 @@ void UiModel::Draw(UiDrawList& list, const UiRect& rect) {
     const Mat4 world = Host().LocalToWorld() * ComposeMatrix(Vec3(area.Center(), 0), FromEuler(rotation), Vec3(scale)) *
                        ComposeMatrix(-bounds.Center(), NoRotation, Vec3(1));
     const float depth = largest * scale * Host().LossyScale().z;
-    static const Material matte;
-    for (int i = 0; i < _mesh->SubMeshCount(); ++i) {
-        const Material& material =
-            _materials.empty() ? matte : *_materials[static_cast<size_t>(std::min<int>(i, int(_materials.size()) - 1))];
-        list.AddModel(world, _slot.mesh, i, material, depth, ShownColor());
-    }
+    for (int i = 0; i < subMeshes; ++i) list.AddModel(world, mesh, i, materialOf(i), depth, ShownColor());
 }
 
 void UiModel::OnDestroy() {

@@ -3,7 +3,8 @@
 // the canvas draws before it stays behind and what it draws after covers it; on camera and world canvases it
 // simply stands in the scene. It turns by its object's rotation and `rotation`, about its bounds' centre, and its
 // largest side takes `fill` of the rectangle's smaller side. The colour tints it; canvas-group alpha does not fade
-// it. The mesh is given from code and shared; sub-meshes take the materials in order (matte by default).
+// it. The mesh is a `Model` asset, drawn with its materials, or one given from code with materials in sub-mesh
+// order (matte for those left out).
 #pragma once
 
 #include <memory>
@@ -13,14 +14,17 @@
 #include "engine/ui/ui_draw_list.h"
 
 struct MeshData;
+class Model;
 
 class UiModel : public Graphic {
 public:
     static void Describe(Fields<UiModel>& fields);
 
+    Ref<Model> model;
     Vec3 rotation{0};  // Euler degrees
     float fill = 0.9f;
 
+    /// In place of a model.
     void SetMesh(std::shared_ptr<const MeshData> mesh, std::vector<std::shared_ptr<Material>> materials = {});
     void Draw(UiDrawList& list, const UiRect& rect) override;
 
@@ -28,6 +32,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void DrawMesh(UiDrawList& list, const UiRect& rect, MeshHandle mesh, const Bounds& bounds, int subMeshes,
+                  const std::function<const Material&(int)>& materialOf);
+
     std::shared_ptr<const MeshData> _mesh;
     std::vector<std::shared_ptr<Material>> _materials;
     UiMeshSlot _slot;

@@ -6,6 +6,7 @@
 #include "engine/render/shapes/icosphere_shape.h"
 #include "engine/render/shapes/mesh_builder.h"
 #include "engine/scene/asset_library.h"
+#include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/drop_shadow.h"
 #include "engine/ui/rect_mask.h"
@@ -312,6 +313,32 @@ TEST_F(UiDrawTest, ACameraCanvasStandsInTheSceneBetweenNearerAndFartherThings) {
     const Vec3 farEdge = camera->WorldToScreenPoint({0.3f + 1.8f, 0, 2});
     EXPECT_THAT(image.Bytes(int(farEdge.x), int(farEdge.y)), NearBytes(RedBytes, 3));
     EXPECT_THAT(image.Bytes(2, 2), NearBytes(BlueBytes, 2));
+}
+
+TEST_F(UiDrawTest, DesignerDataPutsAModelAndAMaterialOnACanvas) {
+    WriteContent("models/crate", R"(return Model { shapes = { Box { size = {1, 1, 1}, color = "A9714B" } } })");
+    WriteContent("materials/flat_red", R"(return Material { kind = "unlit", color = "EE3B3B" })");
+    WriteContent("screens/shop", R"(return object {
+        components = { UiRect {}, Canvas {} },
+        children = {
+            object { name = "Tile", components = {
+                UiRect { anchorMin = {0.5, 0.75}, anchorMax = {0.5, 0.75}, size = {400, 400} },
+                UiImage { cornerRadius = 200, material = "materials/flat_red" },
+            } },
+            object { name = "Crate", components = {
+                UiRect { anchorMin = {0.5, 0.25}, anchorMax = {0.5, 0.25}, size = {400, 400} },
+                UiModel { model = "models/crate", rotation = {20, 30, 0}, fill = 0.6 },
+            } },
+        },
+    })");
+    GetWorld().Instantiate(*GetWorld().Assets().Load<Template>("screens/shop"));
+    const Image image = Render(Blue);
+    Save(image, "designer_data");
+    // The material's own shader knows nothing of rounded corners: its quad is square, and red.
+    EXPECT_THAT(At(image, {540 - 190, 480 - 190}), NearBytes(RedBytes, 3));
+    // The crate is there, wood brown in some shade, not the background.
+    const glm::u8vec4 crate = At(image, {540, 1440});
+    EXPECT_GT(int(crate.r), int(crate.b) + 20);
 }
 
 }  // namespace

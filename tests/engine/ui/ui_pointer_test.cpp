@@ -115,7 +115,7 @@ TEST_F(UiPointerTest, CameraAndWorldCanvasesAreHitThroughTheirCamera) {
     sign.camera = camera;
     sign.Host().Find<UiRect>()->size = {200, 100};
     sign.Host().Find<UiRect>()->pivot = {0, 0};
-    sign.Host().SetLocalScale(Vec3(0.01f));  // 2 m by 1 m
+    sign.Host().SetLocalScale(Vec3(0.01f));   // 2 m by 1 m
     sign.Host().SetPosition({-1, -0.5f, 0});  // its bottom left: the board's centre is at the origin
     MakeImage(sign.Host(), "Board", {0.5f, 0.5f}, {200, 100}, Colors::White);
     Step();
