@@ -7,6 +7,7 @@
 //   that 3D things nearer the camera are in front of it.
 // - World: placed by its object's pose like any 3D thing, its size set by its `UiRect` and its object's scale
 //   (units to metres); drawn and hit through the camera given.
+// A camera canvas without a camera is drawn as an overlay; a world canvas without one is not drawn.
 //
 // Sorting: canvases are drawn in order of `sortingOrder`, overlays last; a canvas nested in another belongs to it
 // unless it `overrideSorting`, in which case it and all below it draw and take hits at its own order. Hits go

@@ -4,7 +4,9 @@
 //
 // Drawing goes through one seam, `SubmitTo`, which the render system calls once a frame before its renderer draws
 // (through `RenderSystem::BeforeEndFrame`): the interface adds its cameras, whose hooks draw the canvases in order,
-// and the 3D texts as ordinary items. Tools with a renderer of their own may call it themselves.
+// and the 3D texts as ordinary items. Tools with a renderer of their own may call it themselves. The interface's
+// cameras see the layer named "UI" only, and add a sun for it that lights models in overlays; scene things keep off
+// that layer.
 //
 // Sorting: each canvas that is a root, or nested and overriding sorting, is a group; groups draw by camera (the
 // overlay last), then by sorting order, then in the order canvases were enabled, and inside a group in hierarchy
