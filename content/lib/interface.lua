@@ -1,0 +1,113 @@
+-- The look's interface as designer data: canvases, panels, labels and buttons. Sizes and positions are reference
+-- pixels of a 1080 by 1920 portrait screen, y up. `anchor` is the point of the parent a piece hangs from ({0, 1} its
+-- top left), and also the piece's own pivot unless `pivot` says otherwise; `at` moves it from there.
+--
+-- Labels are white on colour, thickened, with a dark outline and a dropped copy. Buttons have a soft shadow under a
+-- darker lip, a body with a gradient and a white border, and a gloss over its top; they shrink a little when
+-- pressed. The main action is green, secondary ones blue.
+local palette = require "palette"
+local interface = {}
+
+interface.styles = {
+  main = { top = "86E650", bottom = "3FC04A", lip = "2E9468", ink = "1F7A3A" },
+  secondary = { top = "5FA8FF", bottom = palette.blue, lip = palette.roof, ink = "1F4FA0" },
+}
+
+-- Icons of the icon font, by name.
+interface.icons = {
+  play = "\u{e037}", replay = "\u{e042}", refresh = "\u{e5d5}", settings = "\u{e8b8}", cash = "\u{e263}",
+  star = "\u{e838}", lock = "\u{e897}", close = "\u{e5cd}", check = "\u{e5ca}", home = "\u{e88a}",
+}
+
+local function place(fields)
+  local anchor = fields.anchor or { 0.5, 0.5 }
+  return UiRect {
+    anchorMin = anchor, anchorMax = anchor, pivot = fields.pivot or anchor,
+    position = fields.at or { 0, 0 }, size = fields.size or { 100, 100 },
+  }
+end
+
+--- The root of a screen, scaled from the reference screen by width and height alike.
+function interface.canvas(fields)
+  return object {
+    name = fields.name or "Canvas",
+    components = { UiRect {}, Canvas { matchHeight = 0.5, sortingOrder = fields.order or 0 } },
+    children = fields.children,
+  }
+end
+
+--- A rectangle of colour: `color`, or a gradient from `color` down to `bottom`; `radius`, `border`,
+--- `borderColor`, `shadow` (true for a soft one below).
+function interface.panel(fields)
+  local components = {
+    place(fields),
+    UiImage {
+      color = fields.color or palette.white, cornerRadius = fields.radius or 0,
+      useGradient = fields.bottom ~= nil, bottomColor = fields.bottom,
+      borderWidth = fields.border or 0, borderColor = fields.borderColor or "FFFFFF",
+      raycastTarget = fields.raycastTarget,
+    },
+  }
+  if fields.shadow then
+    components[#components + 1] = DropShadow { offset = { 0, -16 }, softness = 30, color = "262B4559" }
+  end
+  return object { name = fields.name or "Panel", components = components, children = fields.children }
+end
+
+--- Text in `size` reference pixels; `outline` is the outline's and the dropped copy's colour (none with `plain`).
+function interface.label(fields)
+  local size = fields.size or 64
+  local outline = fields.outline or palette.ink
+  local components = {
+    place { anchor = fields.anchor, pivot = fields.pivot or { 0.5, 0.5 }, at = fields.at, size = fields.box or { 1000, size * 1.6 } },
+    Text {
+      text = fields.text, fontSize = size, color = fields.color or "FFFFFF", align = fields.align,
+      outlineWidth = fields.plain and 0 or size * 0.07, outlineColor = outline,
+    },
+  }
+  if not fields.plain then
+    components[#components + 1] = DropShadow { offset = { 0, -size * 0.07 }, softness = 0, color = outline }
+  end
+  return object { name = fields.name or "Label", components = components }
+end
+
+--- The look's button: `style` "main" or "secondary", a `label` and or an `icon`, and `onClick` wired in data.
+function interface.button(fields)
+  local style = interface.styles[fields.style or "main"]
+  local size = fields.size or { 700, 220 }
+  local radius = math.min(size[1], size[2]) * 0.26
+  local lip = 14 -- how far the darker lip shows below the body
+  local body = UiImage {
+    color = style.top, useGradient = true, bottomColor = style.bottom, cornerRadius = radius,
+    borderWidth = 9, borderColor = "FFFFFF",
+  }
+  local text = fields.label or ""
+  if fields.icon then text = (text ~= "" and text .. " " or "") .. interface.icons[fields.icon] end
+  return object {
+    name = fields.name or "Button",
+    components = {
+      place { anchor = fields.anchor, pivot = { 0.5, 0.5 }, at = fields.at, size = size },
+      Button { transition = "Scale", targetGraphic = body, onClick = fields.onClick },
+    },
+    children = {
+      object { name = "Lip", components = {
+        place { size = size, at = { 0, -lip } },
+        UiImage { color = style.lip, cornerRadius = radius, borderWidth = 9, borderColor = "FFFFFF" },
+        DropShadow { offset = { 0, -18 }, softness = 36, color = "262B4559" },
+      } },
+      object { name = "Body", components = { place { size = { size[1], size[2] - lip }, at = { 0, lip / 2 } }, body },
+        children = {
+          object { name = "Gloss", components = {
+            place { anchor = { 0.5, 1 }, pivot = { 0.5, 0.5 }, size = { size[1] - 60, size[2] * 0.36 },
+                    at = { 0, -size[2] * 0.2 - 10 } },
+            UiImage { color = "FFFFFF52", useGradient = true, bottomColor = "FFFFFF0A", cornerRadius = radius * 0.7,
+                      raycastTarget = false },
+          } },
+          interface.label { text = text, size = fields.textSize or size[2] * 0.55, outline = style.ink,
+                            box = { size[1] - 60, size[2] - lip } },
+        } },
+    },
+  }
+end
+
+return interface
