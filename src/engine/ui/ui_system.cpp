@@ -176,10 +176,13 @@ void UiSystem::State::PlaceRoot(Canvas& canvas, UiRect& rect) {
     } else {
         position = Vec3(rect.pivot * Vec2(screen), 0);
     }
-    host.SetPosition(position);
-    host.SetRotation(rotation);
+    // Only when it changed: a move invalidates every pose below.
     const Vec3 parentScale = host.Parent() ? host.Parent()->LossyScale() : Vec3(1);
-    host.SetLocalScale(SafeDivide(Vec3(worldScale, worldScale, worldScale), parentScale));
+    const Vec3 localScale = SafeDivide(Vec3(worldScale), parentScale);
+    if (glm::distance(host.Position(), position) > 1e-5f * std::max(1.0f, glm::length(position)) ||
+        Angle(host.Rotation(), rotation) > 1e-3f)
+        host.SetPose(position, rotation);
+    if (host.LocalScale() != localScale) host.SetLocalScale(localScale);
 }
 
 void UiSystem::State::Collect(SceneObject& object, size_t groupIndex, float alpha, bool blocks, int mask) {
