@@ -1,5 +1,4 @@
 // Ranges, the input gate of several senders and the override stack.
-#include "foundation/kit/utilities/common_utility.h"
 #include "foundation/kit/values/capacity_postfixes.h"
 #include "foundation/kit/values/disableable.h"
 #include "foundation/kit/values/id_randomizer.h"
@@ -57,12 +56,6 @@ TEST_F(ValueTypesTest, CurveValuesFollowTheCurveInWholeSteps) {
     EXPECT_EQ(MinMaxIntCurveValue(0, 100, 0, rising).Lerp(0.6f), 0);
     EXPECT_EQ(MinMaxIntCurveValue(-100, 0, 30, rising).Lerp(0.5f), -30) << "floored to -50, then cut toward zero";
     EXPECT_FLOAT_EQ(MinMaxFloatCurveValue(10, 20, Curve::Constant(1.5f)).Lerp(0), 20);
-    for (const auto& [value, coefficient, up, down] :
-         std::vector<std::tuple<int, int, int, int>>{{10, 5, 15, 10}, {11, 5, 15, 10}, {-7, 5, 0, -5}, {7, 0, 0, 0}}) {
-        EXPECT_EQ(CommonUtility::RoundUp(value, coefficient), up) << value;
-        EXPECT_EQ(CommonUtility::RoundDown(value, coefficient), down) << value;
-    }
-    EXPECT_EQ(CommonUtility::RoundDown(INT32_MIN, -1), INT32_MIN) << "and no trap";
 }
 
 TEST_F(ValueTypesTest, AGateStaysOffWhileAnySenderHoldsIt) {

@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/fields.h"
 #include "foundation/kit/extensions/collection_extensions.h"
+#include "foundation/kit/utilities/common_utility.h"
 
 namespace {
 
@@ -33,8 +35,5 @@ std::string CapacityPostfixes::GetStringValue(int value) const {
 }
 
 int CapacityPostfixes::GetCapacity(int intValue, int value) {
-    if (value < 2) return 0;
-    int capacity = 0;
-    for (int quotient = intValue / value; quotient >= 1; quotient /= value) ++capacity;
-    return capacity;
+    return std::max(CommonUtility::GetCapacity(intValue, value) - 1, 0);
 }
