@@ -2,10 +2,14 @@
 
 #include "engine/content/type_registry.h"
 #include "foundation/kit/asset_singleton_registry.h"
+#include "foundation/kit/asset_system/level_link.h"
+#include "foundation/kit/storage/object_storage.h"
 #include "foundation/kit/values/min_max.h"
 
 void RegisterKitTypes(TypeRegistry& types) {
     types.AddAsset<AssetSingletonRegistry>("AssetSingletonRegistry");
+    types.AddAsset<Managers::ObjectStorage>("ObjectStorage");
+    types.AddRecord<Bralkit::AssetSystem::LevelLink>("LevelLink");
 
     types.AddRecord<MinMaxFloat>("MinMaxFloat");
     types.AddRecord<MinMaxInt>("MinMaxInt");
