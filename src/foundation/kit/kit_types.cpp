@@ -21,6 +21,7 @@ void RegisterKitTypes(TypeRegistry& types) {
     types.AddRecord<MinMaxFloat>("MinMaxFloat");
     types.AddRecord<MinMaxInt>("MinMaxInt");
     types.AddRecord<MinMaxVector2>("MinMaxVector2");
+    types.AddRecord<MinMaxVector2Int>("MinMaxVector2Int");
     types.AddRecord<MinMaxVector3>("MinMaxVector3");
     types.AddRecord<Color32>("Color32");
     types.AddRecord<MinMaxColor32>("MinMaxColor32");

@@ -81,12 +81,16 @@ TEST_F(ObjectPoolTest, ThePoolKeepsNoMoreThanItsLimitButLendsBeyondIt) {
     EXPECT_NE(pool.Pop(nullptr), nullptr) << "a cleared pool stays usable";
 }
 
-TEST_F(ObjectPoolTest, APooledCopyThatOthersDestroyedComesOutAsNone) {
-    TemplatePool& pool = MakePool(1, -1);
-    SceneObject* pooled = pool.Host().Children().front();
-    GetWorld().Destroy(pooled);
-    EXPECT_EQ(pool.Pop(nullptr), nullptr);
-    EXPECT_NE(pool.Pop(nullptr), nullptr) << "the next one is made anew";
+TEST_F(ObjectPoolTest, APooledCopyThatOthersDestroyedIsPassedOver) {
+    TemplatePool& pool = MakePool(2, -1);
+    SceneObject* destroyed = pool.Host().Children().front();
+    SceneObject* kept = pool.Host().Children().back();
+    GetWorld().Destroy(destroyed);
+    EXPECT_EQ(pool.Pop(nullptr), kept) << "never a destroyed copy";
+    Step();
+    SceneObject* made = pool.Pop(nullptr);
+    ASSERT_NE(made, nullptr) << "an empty pool makes a new one";
+    EXPECT_FALSE(made->IsDestroying());
 }
 
 TEST_F(ObjectPoolTest, TheManagerKeepsOnePoolPerTemplate) {

@@ -29,14 +29,14 @@ void TemplatePool::Initialize() {
 }
 
 SceneObject* TemplatePool::Pop(SceneObject* parent) {
+    // Copies that other code destroyed while they were pooled are passed over.
     SceneObject* copy = nullptr;
-    if (!_objects.empty()) {
-        copy = _objects.front().Get();
+    while (!copy && !_objects.empty()) {
+        SceneObject* next = _objects.front().Get();
         _objects.erase(_objects.begin());
-    } else {
-        copy = &MakeCopy();
+        if (IsAlive(next)) copy = next;
     }
-    if (!IsAlive(copy)) return nullptr;
+    if (!copy) copy = &MakeCopy();
     copy->SetParent(parent, true);
     SetObjectActive(*copy, true);
     return copy;

@@ -54,6 +54,11 @@ float MinMaxInt::GetFactor(float value) const {
     return InverseLerp(static_cast<float>(min), static_cast<float>(max), value);
 }
 
+void MinMaxVector2Int::Describe(Fields<MinMaxVector2Int>& fields) {
+    fields.Optional("min", &MinMaxVector2Int::min);
+    fields.Optional("max", &MinMaxVector2Int::max);
+}
+
 void MinMaxVector2::Describe(Fields<MinMaxVector2>& fields) {
     DescribeBounds(fields);
 }

@@ -55,6 +55,15 @@ struct MinMaxVector2 {
     Vec2 Lerp(float t) const;
 };
 
+struct MinMaxVector2Int {
+    Vec2Int min{0};
+    Vec2Int max{0};
+
+    MinMaxVector2Int() = default;
+    MinMaxVector2Int(Vec2Int min, Vec2Int max) : min(min), max(max) {}
+    static void Describe(Fields<MinMaxVector2Int>& fields);
+};
+
 struct MinMaxVector3 {
     Vec3 min{0};
     Vec3 max{0};
