@@ -3,6 +3,7 @@ return AssetSingletonRegistry {
   singletons = {
     "settings/build_settings",
     "settings/fps_optimizer",
+    "settings/game_settings",
     "settings/quality_controller",
   },
 }

@@ -184,6 +184,25 @@ struct Codec<glm::vec<N, float, glm::defaultp>> {
     }
 };
 
+template <int N>
+struct Codec<glm::vec<N, int, glm::defaultp>> {
+    using Vector = glm::vec<N, int, glm::defaultp>;
+    static bool Read(const Value& value, Vector& out, ReadContext& context) {
+        glm::vec<N, float, glm::defaultp> read(out);
+        if (!FieldDetail::ReadFloats(value, &read[0], N, context)) return false;
+        for (int i = 0; i < N; ++i) {
+            if (read[i] != std::floor(read[i])) return context.Fail("{} is not a whole number", read[i]), false;
+        }
+        out = Vector(read);
+        return true;
+    }
+    static Value Write(const Vector& value, const WriteContext&) {
+        Value::List list;
+        for (int i = 0; i < N; ++i) list.emplace_back(int64_t{value[i]});
+        return list;
+    }
+};
+
 /// Rotations are written as Euler angles in degrees.
 template <>
 struct Codec<Quat> {

@@ -455,6 +455,14 @@ SceneObject& World::Instantiate(const Template& original, SceneObject* parent) {
 }
 
 SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent) {
+    return CopyTree(original, parent, nullptr);
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent, const Pose& worldPose) {
+    return CopyTree(original, parent, &worldPose);
+}
+
+SceneObject& World::CopyTree(const SceneObject& original, SceneObject* parent, const Pose* worldPose) {
     CopyContext context;
     std::vector<std::pair<const Component*, Component*>> components;
     const std::function<SceneObject*(const SceneObject&)> copyTree = [&](const SceneObject& from) {
@@ -499,7 +507,11 @@ SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent
         to->_enabled = from->_enabled;
     }
     Adopt(*root, parent, parent ? parent->_scene : _activeScene);
-    root->MarkMoved();
+    if (worldPose) {
+        root->SetPose(worldPose->position, worldPose->rotation);
+    } else {
+        root->MarkMoved();
+    }
     if (root->IsActive()) CreateTree(*root);
     return *root;
 }

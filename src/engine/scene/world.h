@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/reactive/event.h"
 #include "engine/reactive/scheduler.h"
@@ -93,6 +94,8 @@ public:
     /// Into the parent's scene, or the active scene when there is no parent.
     SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
     SceneObject& Instantiate(const Template& original, SceneObject* parent = nullptr);
+    /// Placed at a world pose before its creation hooks run.
+    SceneObject& Instantiate(const SceneObject& original, SceneObject* parent, const Pose& worldPose);
     /// Marks at once, frees at the end of the frame.
     void Destroy(Object* object);
     /// A component's start hook, if it is due; for systems that call components outside the frame's hooks.
@@ -173,6 +176,7 @@ private:
     template <class T>
     T& Own(T* object, std::string name);
     void TakeOwnership(Object& object, const TypeInfo& type, std::string name);
+    SceneObject& CopyTree(const SceneObject& original, SceneObject* parent, const Pose* worldPose);
     /// Outside every scene: the contents of a template, or of a scene before it is activated.
     SceneObject& CreateDetachedObject(std::string name, SceneObject* parent);
     void AttachComponent(SceneObject& host, Component& component, const TypeInfo& type);

@@ -2,7 +2,30 @@
 
 #include "engine/content/type_registry.h"
 #include "foundation/kit/asset_singleton_registry.h"
+#include "foundation/kit/asset_system/level_link.h"
+#include "foundation/kit/pool/pool_manager.h"
+#include "foundation/kit/pool/pool_object.h"
+#include "foundation/kit/storage/object_storage.h"
+#include "foundation/kit/values/min_max.h"
 
 void RegisterKitTypes(TypeRegistry& types) {
     types.AddAsset<AssetSingletonRegistry>("AssetSingletonRegistry");
+    types.AddAsset<Managers::ObjectStorage>("ObjectStorage");
+    types.AddRecord<Bralkit::AssetSystem::LevelLink>("LevelLink");
+
+    types.AddRecord<ZunkPoolManager::PoolSettings>("PoolSettings");
+    types.AddComponent<ZunkPoolManager::TemplatePool>("TemplatePool");
+    types.AddComponent<ZunkPoolManager::PoolObject>("PoolObject");
+    types.AddComponent<ZunkPoolManager::PoolManager>("PoolManager");
+
+    types.AddRecord<MinMaxFloat>("MinMaxFloat");
+    types.AddRecord<MinMaxInt>("MinMaxInt");
+    types.AddRecord<MinMaxVector2>("MinMaxVector2");
+    types.AddRecord<MinMaxVector2Int>("MinMaxVector2Int");
+    types.AddRecord<MinMaxVector3>("MinMaxVector3");
+    types.AddRecord<Color32>("Color32");
+    types.AddRecord<MinMaxColor32>("MinMaxColor32");
+    types.AddRecord<MinMaxColor>("MinMaxColor");
+    types.AddRecord<MinMaxIntCurveValue>("MinMaxIntCurveValue");
+    types.AddRecord<MinMaxFloatCurveValue>("MinMaxFloatCurveValue");
 }

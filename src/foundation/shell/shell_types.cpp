@@ -4,6 +4,7 @@
 #include "foundation/shell/app_manager.h"
 #include "foundation/shell/build_settings.h"
 #include "foundation/shell/fps_optimizer.h"
+#include "foundation/shell/game_settings.h"
 #include "foundation/shell/ovra_kit_game_config.h"
 #include "foundation/shell/ovra_kit_manager.h"
 #include "foundation/shell/quality_controller.h"
@@ -11,6 +12,13 @@
 void RegisterShellTypes(TypeRegistry& types) {
     types.AddAsset<BuildSettings>("BuildSettings");
     types.AddComponent<Core::AppManager>("AppManager");
+    using Core::AutoMovingCraneType;
+    types.AddEnum<AutoMovingCraneType>("AutoMovingCraneType",
+                                       {{"None", AutoMovingCraneType::None},
+                                        {"OnNearestContainer", AutoMovingCraneType::OnNearestContainer},
+                                        {"OnNearestCargo", AutoMovingCraneType::OnNearestCargo},
+                                        {"OnStartPoint", AutoMovingCraneType::OnStartPoint}});
+    types.AddAsset<Core::GameSettings>("GameSettings");
     types.AddRecord<OvraKitGameConfig>("OvraKitGameConfig");
     types.AddComponent<Managers::OvraKitManager>("OvraKitManager");
     types.AddRecord<Managers::QualityController::QualityData>("QualityData");
