@@ -309,6 +309,8 @@ bool UiSystem::State::HitsMasks(const Group& group, int mask, Vec2 point) const 
 std::optional<PointerHit> UiSystem::Raycast(Vec2 screenPoint) {
     const State& s = *_state;
     for (auto group = s.groups.rbegin(); group != s.groups.rend(); ++group) {
+        // What a camera draws into a texture is not on the screen to be touched.
+        if (group->camera && group->camera->target) continue;
         for (auto node = group->nodes.rbegin(); node != group->nodes.rend(); ++node) {
             if (node->kind != State::Node::Kind::Graphics || !node->blocksRaycasts) continue;
             const SceneObject* object = node->object.Get();
