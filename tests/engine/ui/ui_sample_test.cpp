@@ -105,7 +105,8 @@ TEST_F(UiSampleTest, ALevelEndInTheLook) {
     ASSERT_NE(screenObject.FindChild("Next")->Find<Button>(), nullptr);
 
     const Image image = Render(Color::FromHex(0x3688EE));
-    std::cout << "sample screen: " << Save(image, "sample_level_end") << "\n";
+    std::cout << "sample screen: " << Save(image, "sample_level_end") << ", "
+              << GetWorld().System<RenderSystem>().LastFrameStats().drawCalls << " draws\n";
     // The main button's body, low down where the gradient is nearly at its bottom colour.
     EXPECT_THAT(image.Bytes(335, 900), NearBytes(glm::u8vec4(0x46, 0xC4, 0x4A, 255), 16));
     // The middle star is lit gold.
