@@ -59,7 +59,8 @@ function interface.label(fields)
   local size = fields.size or 64
   local outline = fields.outline or palette.ink
   local components = {
-    place { anchor = fields.anchor, pivot = fields.pivot or { 0.5, 0.5 }, at = fields.at, size = fields.box or { 1000, size * 1.6 } },
+    place { anchor = fields.anchor, pivot = fields.pivot or { 0.5, 0.5 }, at = fields.at,
+            size = fields.box or { 1000, size * 1.6 } },
     Text {
       text = fields.text, fontSize = size, color = fields.color or "FFFFFF", align = fields.align,
       outlineWidth = fields.plain and 0 or size * 0.07, outlineColor = outline,

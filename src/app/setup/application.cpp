@@ -6,6 +6,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
+#include "foundation/shell/ovra_kit_app.h"
 
 std::unique_ptr<Application> Application::Start(const ApplicationOptions& options, std::string& error) {
     WindowSettings settings;
@@ -28,6 +29,8 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
     RenderSystem& drawing = application->_world->System<RenderSystem>();
     drawing.SetDrawing(application->_window->IsDrawing());
     application->FitScreen();
+    OvraKitApp::HookBeforeFirstScene(*application->_world);
+    application->_world->LoadScene(std::string(BootScene), World::LoadMode::Single);
     return application;
 }
 

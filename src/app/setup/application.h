@@ -20,6 +20,9 @@ struct ApplicationOptions {
 
 class Application {
 public:
+    /// The first scene of every run.
+    static constexpr std::string_view BootScene = "scenes/boot";
+
     /// Null, with one sentence in `error`, when the window cannot be had.
     static std::unique_ptr<Application> Start(const ApplicationOptions& options, std::string& error);
     ~Application();

@@ -232,7 +232,7 @@ void RenderSystem::RebuildStaticBatch() {
 void RenderSystem::OnDraw() {
     DropFreedAssets();
     if (_batchDirty) RebuildStaticBatch();
-    if (_cameras.empty()) return;
+    // With no scene camera the interface may still draw: its cameras join in BeforeEndFrame.
     for (const Camera* camera : _cameras) _renderer->AddCamera(camera->View());
     if (_lights.empty()) {
         _renderer->AddLight(DefaultSettings().sun);

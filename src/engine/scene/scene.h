@@ -55,6 +55,8 @@ public:
     /// The scene being loaded; null if the file could not be read.
     Scene* GetScene() const { return _scene.Get(); }
     bool Failed() const { return _failed; }
+    /// Raised once the scene is active, before its start hooks; its listeners outlive whoever asked for the load.
+    Event<> OnDone;
 
 private:
     friend class World;

@@ -62,6 +62,7 @@ void SceneLoader::Activate() {
     _load->_progress = 1;
     _load->_done = true;
     _stage = Stage::Finished;
+    _load->OnDone.Raise();
 }
 
 void SceneLoader::Fail() {

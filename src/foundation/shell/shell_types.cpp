@@ -5,6 +5,8 @@
 #include "foundation/shell/build_settings.h"
 #include "foundation/shell/fps_optimizer.h"
 #include "foundation/shell/game_settings.h"
+#include "foundation/shell/loading_manager.h"
+#include "foundation/shell/loading_screen.h"
 #include "foundation/shell/ovra_kit_game_config.h"
 #include "foundation/shell/ovra_kit_manager.h"
 #include "foundation/shell/quality_controller.h"
@@ -19,6 +21,8 @@ void RegisterShellTypes(TypeRegistry& types) {
                                         {"OnNearestCargo", AutoMovingCraneType::OnNearestCargo},
                                         {"OnStartPoint", AutoMovingCraneType::OnStartPoint}});
     types.AddAsset<Core::GameSettings>("GameSettings");
+    types.AddComponent<LoadingSystem::LoadingScreen>("LoadingScreen");
+    types.AddComponent<LoadingSystem::LoadingManager>("LoadingManager");
     types.AddRecord<OvraKitGameConfig>("OvraKitGameConfig");
     types.AddComponent<Managers::OvraKitManager>("OvraKitManager");
     types.AddRecord<Managers::QualityController::QualityData>("QualityData");

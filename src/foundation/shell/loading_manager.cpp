@@ -1,0 +1,92 @@
+#include "foundation/shell/loading_manager.h"
+
+#include "engine/content/fields.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "foundation/kit/save_system/statistics.h"
+#include "foundation/shell/fps_optimizer.h"
+#include "foundation/shell/game_settings.h"
+#include "foundation/shell/loading_screen.h"
+#include "foundation/shell/ovra_kit_game_config.h"
+#include "foundation/shell/ovra_kit_manager.h"
+#include "foundation/shell/quality_controller.h"
+#include "publisher/sdk.h"
+
+namespace LoadingSystem {
+
+void LoadingManager::Describe(Fields<LoadingManager>& fields) {
+    fields.Inherit<Component>();
+    fields.Required("mainScene", &LoadingManager::mainScene);
+    fields.Optional("loadingScreen", &LoadingManager::loadingScreen);
+}
+
+float LoadingManager::LoadingProgress() const {
+    if (_loadingStageToProgress.empty()) return 0;
+    float sum = 0;
+    for (const auto& [stage, progress] : _loadingStageToProgress) sum += progress;
+    return Clamp01(sum / static_cast<float>(_loadingStageToProgress.size()));
+}
+
+void LoadingManager::SetProgress(LoadingStage stage, float progress) {
+    _loadingStageToProgress[stage] = progress;
+}
+
+void LoadingManager::OnStart() {
+    Start(LoadMainScene());
+    Start(WaitForSdk());
+}
+
+void LoadingManager::OnLateFrame() {
+    if (LoadingScreen* screen = loadingScreen.Get()) screen->SetProgress(LoadingProgress());
+}
+
+Routine LoadingManager::LoadMainScene() {
+    SetProgress(LoadingStage::Scene, 0);
+    co_await Wait::Frame();
+    SceneLoad& load = GetWorld().LoadScene(mainScene, World::LoadMode::Single);
+    load.SetAllowActivation(false);
+    // The main scene replaces this one, so what must happen once it is there cannot belong to this manager.
+    load.OnDone.Add(+[] {
+        if (Statistics::Instance().IsFirstLaunch().Get()) Statistics::Instance().IsFirstLaunch().Set(false);
+    });
+    Ref<SceneLoad> loading(&load);
+    while (true) {
+        if (loading->IsDone()) {
+            SetProgress(LoadingStage::Scene, 1);
+            co_return;
+        }
+        SetProgress(LoadingStage::Scene, loading->Progress());
+        if (loading->Progress() >= 0.9f && _isRemoteConfigApplied) loading->SetAllowActivation(true);
+        co_await Wait::Frame();
+    }
+}
+
+Routine LoadingManager::WaitForSdk() {
+    SetProgress(LoadingStage::OvraKit, 0);
+    Publisher::Sdk& sdk = Publisher::Sdk::Current();
+    while (!sdk.IsInitialized()) {
+        SetProgress(LoadingStage::OvraKit, sdk.InitializationProgress());
+        co_await Wait::Frame();
+    }
+    if (Statistics::Instance().IsFirstLaunch().Get()) Statistics::Instance().IsNewUser().Set(true);
+    SetProgress(LoadingStage::OvraKit, 1);
+    Managers::OvraKitManager::Instance()->ShowBanner();
+    ApplyRemote();
+    _isRemoteConfigApplied = true;
+}
+
+void LoadingManager::ApplyRemote() {
+    const OvraKitGameConfig& remote = OvraKitGameConfig::Current();
+    Core::GameSettings& settings = Core::GameSettings::Instance();
+    settings.DeserializeGeneral(remote.generalDataJson);
+    settings.DeserializeTimer(remote.timerDataJson);
+    settings.DeserializeSteering(remote.steeringDataJson);
+    settings.DeserializeGachaponData(remote.gachaponDataJson);
+    settings.DeserializeGameScreenData(remote.gameScreenDataJson);
+    Managers::QualityController::Instance().Deserialize(remote.qualityControllerJson);
+    Managers::FPSOptimizer::Instance().Deserialize(remote.fpsOptimizerJson);
+    if (remote.failOnCharacterCollision != -1)
+        settings.SetFailOnCharacterCollision(remote.failOnCharacterCollision != 0);
+}
+
+}  // namespace LoadingSystem

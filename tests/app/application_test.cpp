@@ -1,0 +1,29 @@
+// The game as it starts: its window (here off screen), the boot scene, and what the first frames show.
+#include <gtest/gtest.h>
+
+#include "app/setup/application.h"
+#include "engine/render/image.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/world.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+TEST(ApplicationTest, TheFirstFramesShowTheLoadingScreen) {
+    TemporaryFolder data;
+    ApplicationOptions options;
+    options.presentation = Presentation::Offscreen;
+    options.dataFolder = data.Path();
+    std::string error;
+    std::unique_ptr<Application> game = Application::Start(options, error);
+    ASSERT_NE(game, nullptr) << error;
+    for (int frame = 0; frame < 4; ++frame) game->Frame(1.0 / 60);
+    const Image picture = game->GetWorld().System<RenderSystem>().GetRenderer().ReadPixels();
+    ASSERT_GT(picture.width, 0);
+    SavePng(picture, data / "boot.png");
+    const uint8_t* middle = &picture.pixels[(picture.height / 3 * picture.width + picture.width / 2) * 4];
+    EXPECT_GT(middle[2], 150) << "the loading screen's sky blue, not an empty frame";
+    EXPECT_LT(middle[0], 150);
+}
+
+}  // namespace

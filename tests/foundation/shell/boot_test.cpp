@@ -1,0 +1,67 @@
+// The boot: the publisher's services come up, the remote configuration is applied, and only then does the main
+// scene take over, while the loading bar never moves back.
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_image.h"
+#include "foundation/kit/save_system/statistics.h"
+#include "foundation/shell/app_manager.h"
+#include "foundation/shell/game_settings.h"
+#include "foundation/shell/loading_manager.h"
+#include "foundation/shell/loading_screen.h"
+#include "foundation/shell/ovra_kit_app.h"
+#include "support/game_test.h"
+
+namespace {
+
+class BootTest : public GameTest {
+protected:
+    BootTest() { UseShippedContent(); }
+
+    /// Runs the boot as the game does, noting the bar's fill each frame; true once the main scene has taken over.
+    bool Boot(std::vector<float>& fills, int frames = 60) {
+        OvraKitApp::HookBeforeFirstScene(GetWorld());
+        GetWorld().LoadScene("scenes/boot", World::LoadMode::Single);
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            if (auto* manager = Find<LoadingSystem::LoadingManager>(); manager && manager->loadingScreen) {
+                fills.push_back(manager->loadingScreen->Progress());
+            }
+            if (Core::AppManager::InstanceIfExist() && !Find<LoadingSystem::LoadingManager>()) return true;
+        }
+        return false;
+    }
+    template <class T>
+    T* Find() {
+        for (Scene* scene : GetWorld().Scenes()) {
+            if (T* found = scene->FindComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(BootTest, TheMainSceneTakesOverOnceTheRemoteConfigurationIsApplied) {
+    data.WriteFile("remote_config.json",
+                   R"({"game_settings": {"generalDataJson": "{\"requiredStoppedCarToPauseSpawner\": 9}",
+                                         "failOnCharacterCollision": 0}})");
+    std::vector<float> fills;
+    ASSERT_TRUE(Boot(fills));
+    EXPECT_EQ(Core::GameSettings::Instance().CurrentGeneralData().requiredStoppedCarToPauseSpawner, 9);
+    EXPECT_FALSE(Core::GameSettings::Instance().FailOnCharacterCollision());
+    ASSERT_FALSE(fills.empty());
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << "the bar never moves back";
+    EXPECT_GT(fills.back(), 0.5f);
+    EXPECT_EQ(Find<LoadingSystem::LoadingManager>(), nullptr) << "the boot scene is gone";
+}
+
+TEST_F(BootTest, TheFirstLaunchMarksANewUserAndALaterOneChangesNothing) {
+    std::vector<float> fills;
+    ASSERT_TRUE(Boot(fills));
+    EXPECT_TRUE(Statistics::Instance().IsNewUser().Get());
+    EXPECT_FALSE(Statistics::Instance().IsFirstLaunch().Get());
+
+    Statistics::Instance().IsNewUser().Set(false);
+    Relaunch();
+    ASSERT_TRUE(Boot(fills));
+    EXPECT_FALSE(Statistics::Instance().IsNewUser().Get()) << "a later launch keeps the stored flag";
+}
+
+}  // namespace
