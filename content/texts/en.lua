@@ -1,7 +1,11 @@
 -- English, complete: every key that content or code uses. A test fails on any key that this table lacks.
 return {
   AdvertClose = "Close",
+  AdvertReady = "Thanks for watching!",
   AdvertRewardedTitle = "Watch to the end for your reward",
   AdvertTitle = "A word from our sponsor",
   AdvertWait = "You can close this in {0}",
+  ConsentTitle = "We keep your progress on this device only",
+  RateAppTitle = "Enjoying Shiftwork?",
+  SupportTitle = "Need a hand? Write to the team",
 }

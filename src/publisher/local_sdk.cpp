@@ -7,8 +7,10 @@
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/scene/asset_library.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/storage/json.h"
+#include "publisher/advert_card.h"
 
 namespace Publisher {
 
@@ -175,6 +177,16 @@ void LocalSdk::Open(CardKind kind, std::string_view placement, float seconds) {
     if (_card && _onClosed) _answers.emplace_back(std::move(_onClosed), false);
     _onClosed = {};
     _card = Card{kind, std::string(placement), std::max(seconds, 0.0f)};
+    ShowCard();
+}
+
+void LocalSdk::ShowCard() {
+    if (_cardView) return;
+    AssetLibrary& assets = _world.Assets();
+    if (!assets.Reader().Exists(AdvertCard::TemplatePath)) return;
+    if (const Template* card = assets.Load<Template>(AdvertCard::TemplatePath)) {
+        _cardView = &_world.Instantiate(*card, &_world.PersistentRoot("Publisher"));
+    }
 }
 
 void LocalSdk::CloseCard() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/scene/scene_object.h"
 #include "publisher/analytics_log.h"
 #include "publisher/local_sdk_settings.h"
 #include "publisher/sdk.h"
@@ -78,6 +79,8 @@ public:
 
 private:
     void Open(CardKind kind, std::string_view placement, float seconds);
+    /// Puts the card on screen, once, if the content has one.
+    void ShowCard();
     void LoadRemoteConfiguration();
 
     World& _world;
@@ -94,6 +97,7 @@ private:
     bool _bannerShown = false;
 
     std::optional<Card> _card;
+    Ref<SceneObject> _cardView;
     /// Who hears the open card's answer.
     Delegate<bool> _onClosed;
     /// Answers wait for the next frame.
