@@ -1,6 +1,5 @@
 -- English, complete: every key that content or code uses. A test fails on any key that this table lacks.
 return {
-  AdvertClose = "Close",
   AdvertReady = "Thanks for watching!",
   AdvertRewardedTitle = "Watch to the end for your reward",
   AdvertTitle = "A word from our sponsor",

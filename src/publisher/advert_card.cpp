@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "publisher/local_sdk.h"
+#include "publisher/text_keys.h"
 
 namespace Publisher {
 namespace {
@@ -15,15 +16,15 @@ LocalSdk* Shown() {
     return dynamic_cast<LocalSdk*>(&Sdk::Current());
 }
 
-std::string TitleKey(LocalSdk::CardKind kind) {
+std::string_view TitleKey(LocalSdk::CardKind kind) {
     switch (kind) {
-        case LocalSdk::CardKind::Rewarded: return "AdvertRewardedTitle";
-        case LocalSdk::CardKind::Interstitial: return "AdvertTitle";
-        case LocalSdk::CardKind::RateApp: return "RateAppTitle";
-        case LocalSdk::CardKind::Consent: return "ConsentTitle";
-        case LocalSdk::CardKind::Support: return "SupportTitle";
+        case LocalSdk::CardKind::Rewarded: return TextKeys::AdvertRewardedTitle;
+        case LocalSdk::CardKind::Interstitial: return TextKeys::AdvertTitle;
+        case LocalSdk::CardKind::RateApp: return TextKeys::RateAppTitle;
+        case LocalSdk::CardKind::Consent: return TextKeys::ConsentTitle;
+        case LocalSdk::CardKind::Support: return TextKeys::SupportTitle;
     }
-    return "AdvertTitle";
+    return TextKeys::AdvertTitle;
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ void AdvertCard::OnFrame() {
     if (Text* text = countdown.Get()) {
         const int seconds = static_cast<int>(std::ceil(card.secondsLeft));
         const std::optional<std::string> values[] = {std::to_string(seconds)};
-        text->SetText(seconds > 0 ? sdk->Localize("AdvertWait", values) : sdk->Localize("AdvertReady", {}));
+        text->SetText(seconds > 0 ? sdk->Localize(TextKeys::AdvertWait, values) : sdk->Localize(TextKeys::AdvertReady, {}));
     }
 }
 

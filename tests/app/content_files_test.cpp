@@ -5,6 +5,7 @@
 #include "engine/scene/asset_library.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/kit/asset_singleton_registry.h"
+#include "publisher/text_keys.h"
 #include "support/game_test.h"
 
 namespace {
@@ -45,6 +46,35 @@ TEST_F(ContentFilesTest, TheRegistryListsEverySettingsAsset) {
     for (const auto& asset : registry->singletons) listed.push_back(asset->Path());
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, AssetSingletonRegistry::CollectAllSingletons());
+}
+
+}  // namespace
+
+namespace {
+
+/// Every text of a field called `key` or ending in `TextKey`, anywhere in the data.
+void CollectKeys(const Value& value, std::vector<std::string>& keys) {
+    if (value.IsList()) {
+        for (const Value& entry : value.AsList()) CollectKeys(entry, keys);
+    } else if (value.IsRecord()) {
+        for (const auto& [name, entry] : value.AsRecord().entries) {
+            const bool names = name == "key" || name.ends_with("TextKey");
+            if (names && entry.IsString()) keys.push_back(entry.AsString());
+            CollectKeys(entry, keys);
+        }
+    }
+}
+
+TEST_F(ContentFilesTest, EnglishHasEveryTextThatCodeOrContentAsksFor) {
+    ContentReader& reader = GetWorld().Assets().Reader();
+    const std::optional<Value> english = reader.Read("texts/en");
+    ASSERT_TRUE(english && english->IsRecord());
+    std::vector<std::string> keys(TextKeys::All.begin(), TextKeys::All.end());
+    for (const std::string& path : reader.List("")) {
+        if (path.starts_with("texts/") || path.starts_with("lib/")) continue;
+        if (const std::optional<Value> value = reader.Read(path)) CollectKeys(*value, keys);
+    }
+    for (const std::string& key : keys) EXPECT_TRUE(english->AsRecord().Find(key)) << key << " has no English text";
 }
 
 }  // namespace
