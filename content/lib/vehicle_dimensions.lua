@@ -31,6 +31,22 @@ local function with(base, extra)
   return out
 end
 
+-- The drive dashboard faces +z, towards its own camera at `eye`, which looks along -z; the driver's right is -x.
+-- Laid out so that the picture's bottom edge meets y = 0 at z = 0, where the picture is 1.08 m wide. Its moving
+-- parts stand at these places: the steering wheel turns about its z axis, the gear lever slides in its gate
+-- between `drive` and `reverse`, and the command button is pressed along -z.
+local gate = { -0.422, 0.244, 0 }
+local dashboard = {
+  eye = { 0, 0.92, 2.8 },
+  steeringWheel = { 0, 0.284, 0.2 },
+  commandButton = { 0.42, 0.208, 0 },
+  gearGate = gate,
+  gearLever = {
+    drive = { gate[1] + 0.03, gate[2] + 0.056, gate[3] + 0.03 },
+    reverse = { gate[1] + 0.03, gate[2] - 0.056, gate[3] + 0.03 },
+  },
+}
+
 return {
   car = car,
   pickup = with(car, { tyreWidth = 0.32, wheels = wheels(car.track, car.wheelbase, car.tyreRadius, 1) }),
@@ -63,4 +79,5 @@ return {
     -- The landing stand's model stands here with its feet on the ground; it rises by `travel` once coupled.
     landingStand = { position = { 0, 0, 0.9 }, travel = 0.4 },
   },
+  dashboard = dashboard,
 }
