@@ -19,7 +19,7 @@ local function wheels(track, wheelbase, radius, rearAxles, spacing)
   return list
 end
 
-local car = { track = 1.6, wheelbase = 2.6, tyreRadius = 0.35, tyreWidth = 0.3 }
+local car = { track = 1.6, wheelbase = 2.6, tyreRadius = 0.35, tyreWidth = 0.32 }
 car.wheels = wheels(car.track, car.wheelbase, car.tyreRadius, 1)
 
 local truck = { track = 2.0, wheelbase = 3.8, tyreRadius = 0.5, tyreWidth = 0.5, rearAxleSpacing = 1.24 }
@@ -49,7 +49,7 @@ local dashboard = {
 
 return {
   car = car,
-  pickup = with(car, { tyreWidth = 0.32, wheels = wheels(car.track, car.wheelbase, car.tyreRadius, 1) }),
+  pickup = with(car, { tyreWidth = 0.34, wheels = wheels(car.track, car.wheelbase, car.tyreRadius, 1) }),
   policeCar = with(car, {
     -- The light bar's lamps are models of their own, so that each colour can flash.
     lamps = { red = { position = { -0.39, 1.77, -0.35 } }, blue = { position = { 0.39, 1.77, -0.35 } } },

@@ -353,31 +353,34 @@ end
 -- Wheels ------------------------------------------------------------------------------------------------------------
 
 -- One wheel about its own centre, its axle along x and its outer face looking along +x: a tyre with rounded
--- shoulders, a dished rim, slots between its spokes and a hub cap. `knobs` puts that many tread blocks round it.
--- The wheel on the left side is this one mirrored.
+-- shoulders, a dished rim (`rimShare` of the radius), slots between its spokes and a hub cap. `knobs` puts that
+-- many tread blocks round it. The wheel on the left side is this one mirrored.
 function parts.wheel(fields)
   local r, h, n = fields.radius, fields.width / 2, fields.segments or 18
+  local q = (fields.rimShare or 0.58) / 0.62  -- the rim's figures below are for a share of 0.62
   local rim, hub = fields.rim or palette.chrome, fields.hub or fields.rim or palette.chrome
   local tyre = fields.tyre or parts.tyre
   local group = {
     parts.lathe {
-      profile = { { 0, -h }, { r * 0.86, -h }, { r, -h * 0.6 }, { r, h * 0.6 }, { r * 0.88, h }, { r * 0.6, h } },
+      profile = { { 0, -h }, { r * 0.86, -h }, { r, -h * 0.6 }, { r, h * 0.6 }, { r * 0.88, h },
+                  { r * 0.6 * q, h } },
       segments = n, color = tyre,
     },
     parts.lathe {
-      profile = { { r * 0.62, h - 0.01 }, { r * 0.58, h + 0.02 }, { r * 0.5, h + 0.02 }, { r * 0.43, h - 0.05 },
-                  { r * 0.22, h - 0.05 } },
+      profile = { { r * 0.62 * q, h - 0.01 }, { r * 0.58 * q, h + 0.02 }, { r * 0.5 * q, h + 0.02 },
+                  { r * 0.43 * q, h - 0.05 }, { r * 0.22 * q, h - 0.05 } },
       segments = n, color = rim, finish = "gloss",
     },
     parts.lathe {
-      profile = { { r * 0.22, h - 0.05 }, { r * 0.18, h + 0.04 }, { 0, h + 0.05 } }, segments = n, color = hub,
-      finish = "gloss",
+      profile = { { r * 0.22 * q, h - 0.05 }, { r * 0.18 * q, h + 0.04 }, { 0, h + 0.05 } }, segments = n,
+      color = hub, finish = "gloss",
     },
   }
   local spokes = fields.spokes or 5
   for i = 0, spokes - 1 do
     group[#group + 1] = parts.face {
-      points = { { -r * 0.06, r * 0.27 }, { r * 0.06, r * 0.27 }, { r * 0.06, r * 0.41 }, { -r * 0.06, r * 0.41 } },
+      points = { { -r * 0.06 * q, r * 0.27 * q }, { r * 0.06 * q, r * 0.27 * q }, { r * 0.06 * q, r * 0.41 * q },
+                 { -r * 0.06 * q, r * 0.41 * q } },
       center = { 0, h - 0.04, 0 }, rotation = { 90, i * 360 / spokes, 0 }, color = fields.slots or palette.slate,
     }
   end

@@ -20,13 +20,13 @@ local function add(children, extra)
   return children
 end
 
--- Rows run across the picture, along the camera's right; later rows stand nearer the camera.
-local right, toward = { -0.5, 0, -0.866 }, { -0.866, 0, 0.5 }
-local function spot(across, row)
-  return { right[1] * across + toward[1] * row, 0, right[3] * across + toward[3] * row }
-end
+-- Rows run along -z, which the preview camera sees running to the right; later rows stand nearer the camera, along
+-- -x. Along the world's axes, the rows fill the box that the camera frames.
+local function spot(across, row) return { -row, 0, -across } end
 
+-- Each vehicle turns a little towards the camera, to show its front as well as its side.
 local function vehicle(name, model, at, yaw, children)
+  yaw = yaw - 18
   return object { name = name, position = at, rotation = { 0, yaw, 0 }, components = renderer(model),
                   children = children }
 end
@@ -40,7 +40,7 @@ local tipper = dims.dumpTruck.tipper.hinge
 return object {
   name = "FleetPreview",
   children = {
-    vehicle("EuroTruck", "euro_truck", spot(-4.5, 0), 0, add(wheels(dims.euroTruck.wheels, "truck_wheel", -10), {
+    vehicle("EuroTruck", "euro_truck", spot(-3.5, 0), 0, add(wheels(dims.euroTruck.wheels, "truck_wheel", -10), {
       object {
         name = "SemiTrailer", position = trailerAt, rotation = { 0, 0, 0 }, components = renderer("semi_trailer"),
         children = add(wheels(dims.semiTrailer.wheels, "truck_wheel", 0), {
@@ -49,16 +49,16 @@ return object {
         }),
       },
     })),
-    vehicle("DumpTruck", "dump_truck", spot(5.5, 0), 0, add(wheels(dims.dumpTruck.wheels, "dump_truck_wheel", 0), {
+    vehicle("DumpTruck", "dump_truck", spot(7.5, 0), 0, add(wheels(dims.dumpTruck.wheels, "dump_truck_wheel", 0), {
       object { name = "Tipper", position = tipper, rotation = { -12, 0, 0 }, components = renderer("dump_truck_body") },
     })),
-    vehicle("Pickup", "pickup", spot(-5.5, 8), 0, wheels(dims.pickup.wheels, "pickup_wheel", 0)),
-    vehicle("PoliceCar", "police_car", spot(0, 8), 0, add(wheels(dims.policeCar.wheels, "car_wheel", 0), {
+    vehicle("Pickup", "pickup", spot(-5, 7.5), 0, wheels(dims.pickup.wheels, "pickup_wheel", 0)),
+    vehicle("PoliceCar", "police_car", spot(0.5, 7.5), 0, add(wheels(dims.policeCar.wheels, "car_wheel", 0), {
       object { name = "RedLamp", position = dims.policeCar.lamps.red.position,
                components = renderer("police_car_lamp_red") },
       object { name = "BlueLamp", position = dims.policeCar.lamps.blue.position,
                components = renderer("police_car_lamp_blue") },
     })),
-    vehicle("Car", "car", spot(5.5, 8), 0, wheels(dims.car.wheels, "car_wheel", 8)),
+    vehicle("Car", "car", spot(6, 7.5), 0, wheels(dims.car.wheels, "car_wheel", 8)),
   },
 }

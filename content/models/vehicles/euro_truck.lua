@@ -48,8 +48,8 @@ return parts.model {
     width = 2.24, taper = 0.1, color = paint, windows = 1, rearSolid = 0.75, backPane = false,
   },
   parts.box { center = { 0, 1.54, 0.37 }, size = { 2.28, 0.15, 1.75 }, color = accent, finish = "gloss" },
-  parts.box { center = { 0, 2.55, 1.1 }, size = { 2.0, 0.06, 0.26 }, rotation = { 14, 0, 0 }, bevel = 0.025,
-              color = paint, finish = "gloss" },
+  parts.box { center = { 0, 0, 0 }, size = { 2.04, 0.07, 0.4 }, position = { 0, 2.62, 1.02 }, rotation = { 14, 0, 0 },
+              bevel = 0.03, color = palette.chrome, finish = "gloss" },
   parts.profile { points = { { -0.48, 2.59, 0 }, { -0.48, 3.23, 0.14 }, { 0.23, 3.21, 0.4 }, { 0.77, 2.59, 0 } },
                   width = 1.96, bevel = 0.16, taper = 0.14, color = paint, finish = "gloss" },
   placing.both(function()
@@ -60,7 +60,7 @@ return parts.model {
   (function()
     local lamps = {}
     for i = 0, 4 do
-      lamps[#lamps + 1] = parts.lamp_block { center = { -0.62 + i * 0.31, 2.7, 0.86 }, size = { 0.12, 0.08, 0.14 },
+      lamps[#lamps + 1] = parts.lamp_block { center = { -0.62 + i * 0.31, 2.7, 0.92 }, size = { 0.12, 0.08, 0.14 },
                                              color = parts.amber }
     end
     return lamps
