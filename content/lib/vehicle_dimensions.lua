@@ -3,7 +3,8 @@
 -- of the wheelbase. Wheel models are built for the right side (outer face towards +x); a left wheel is the same
 -- model with its x scale negated (`mirrored`). The physics works with the track, wheelbase and tyre radius: where a
 -- truck shows two rear axles, they stand evenly about the physics rear axle.
-local function wheels(track, wheelbase, radius, rearAxles, spacing)
+-- A vehicle's measures and its wheels: two at the front, which steer, and `rearAxles` axles `spacing` apart.
+local function vehicle(track, wheelbase, radius, width, rearAxles, spacing)
   local list = {}
   local function add(name, x, z, steers)
     list[#list + 1] = { name = name, position = { x, radius, z }, steers = steers, mirrored = x < 0 }
@@ -11,25 +12,39 @@ local function wheels(track, wheelbase, radius, rearAxles, spacing)
   add("FrontLeft", -track / 2, wheelbase / 2, true)
   add("FrontRight", track / 2, wheelbase / 2, true)
   for i = 1, rearAxles do
-    local z = -wheelbase / 2 + ((i - 1) - (rearAxles - 1) / 2) * -(spacing or 0)
+    local z = -wheelbase / 2 - ((i - 1) - (rearAxles - 1) / 2) * (spacing or 0)
     local suffix = rearAxles > 1 and tostring(i) or ""
     add("RearLeft" .. suffix, -track / 2, z, false)
     add("RearRight" .. suffix, track / 2, z, false)
   end
-  return list
+  return { track = track, wheelbase = wheelbase, tyreRadius = radius, tyreWidth = width, rearAxleSpacing = spacing,
+           wheels = list }
 end
 
-local car = { track = 1.6, wheelbase = 2.6, tyreRadius = 0.35, tyreWidth = 0.32 }
-car.wheels = wheels(car.track, car.wheelbase, car.tyreRadius, 1)
+local car = vehicle(1.6, 2.6, 0.35, 0.32, 1)
+local pickup = vehicle(1.6, 2.6, 0.35, 0.34, 1)
+local policeCar = vehicle(1.6, 2.6, 0.35, 0.32, 1)
+-- The light bar's lamps are models of their own, so that each colour can flash.
+policeCar.lamps = { red = { position = { -0.39, 1.77, -0.35 } }, blue = { position = { 0.39, 1.77, -0.35 } } }
 
-local truck = { track = 2.0, wheelbase = 3.8, tyreRadius = 0.5, tyreWidth = 0.5, rearAxleSpacing = 1.24 }
+local dumpTruck = vehicle(2.0, 3.8, 0.5, 0.5, 2, 1.24)
+-- The tipping body turns about x at its hinge; a negative angle raises its front, to -50 degrees when tipped.
+dumpTruck.tipper = { hinge = { 0, 1.17, -3.24 }, maxAngle = -50 }
 
-local function with(base, extra)
-  local out = {}
-  for key, value in pairs(base) do out[key] = value end
-  for key, value in pairs(extra) do out[key] = value end
-  return out
+local euroTruck = vehicle(2.0, 3.8, 0.5, 0.5, 2, 1.24)
+-- The top of the coupling plate, where the trailer's king pin meets it.
+euroTruck.fifthWheel = { 0, 1.12, -1.85 }
+
+-- The trailer's origin is under the middle of its box; it has no front axle.
+local semiTrailer = { track = 2.0, tyreRadius = 0.5, tyreWidth = 0.5, wheels = {} }
+for i, z in ipairs({ -1.05, -2.25 }) do
+  semiTrailer.wheels[#semiTrailer.wheels + 1] = { name = "Left" .. i, position = { -1.0, 0.5, z }, mirrored = true }
+  semiTrailer.wheels[#semiTrailer.wheels + 1] = { name = "Right" .. i, position = { 1.0, 0.5, z } }
 end
+-- Meets the tractor's fifth wheel: coupled, the two positions coincide.
+semiTrailer.kingPin = { 0, 1.12, 2.6 }
+-- The landing stand's model stands here with its feet on the ground; it rises by `travel` metres once coupled.
+semiTrailer.landingStand = { position = { 0, 0, 0.9 }, travel = 0.4 }
 
 -- The drive dashboard faces +z, towards its own camera at `eye`, which looks along -z; the driver's right is -x.
 -- Laid out so that the picture's bottom edge meets y = 0 at z = 0, where the picture is 1.08 m wide. Its moving
@@ -48,36 +63,6 @@ local dashboard = {
 }
 
 return {
-  car = car,
-  pickup = with(car, { tyreWidth = 0.34, wheels = wheels(car.track, car.wheelbase, car.tyreRadius, 1) }),
-  policeCar = with(car, {
-    -- The light bar's lamps are models of their own, so that each colour can flash.
-    lamps = { red = { position = { -0.39, 1.77, -0.35 } }, blue = { position = { 0.39, 1.77, -0.35 } } },
-  }),
-  dumpTruck = with(truck, {
-    wheels = wheels(truck.track, truck.wheelbase, truck.tyreRadius, 2, truck.rearAxleSpacing),
-    -- The tipping body turns about x at its hinge; a negative angle raises its front.
-    tipper = { hinge = { 0, 1.17, -3.24 }, maxAngle = -50 },
-  }),
-  euroTruck = with(truck, {
-    wheels = wheels(truck.track, truck.wheelbase, truck.tyreRadius, 2, truck.rearAxleSpacing),
-    -- The top of the coupling plate, where the trailer's king pin meets it.
-    fifthWheel = { 0, 1.12, -1.85 },
-  }),
-  semiTrailer = {
-    track = truck.track, tyreRadius = truck.tyreRadius, tyreWidth = truck.tyreWidth,
-    wheels = (function()
-      local list = {}
-      for i, z in ipairs({ -1.05, -2.25 }) do
-        list[#list + 1] = { name = "Left" .. i, position = { -1.0, 0.5, z }, mirrored = true }
-        list[#list + 1] = { name = "Right" .. i, position = { 1.0, 0.5, z } }
-      end
-      return list
-    end)(),
-    -- Meets the tractor's fifth wheel: coupled, the two positions coincide.
-    kingPin = { 0, 1.12, 2.6 },
-    -- The landing stand's model stands here with its feet on the ground; it rises by `travel` once coupled.
-    landingStand = { position = { 0, 0, 0.9 }, travel = 0.4 },
-  },
-  dashboard = dashboard,
+  car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
+  semiTrailer = semiTrailer, dashboard = dashboard,
 }
