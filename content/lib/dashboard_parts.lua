@@ -1,0 +1,301 @@
+-- The vocabulary of the drive dashboard: a curved dash in a trim's colour, the cluster hood with its gauges, a vent,
+-- the gear gate with its D and R marks, the bezel of the command button and an ornament on top. The dashboard faces
+-- +z, towards the driver's camera, so the driver's right is -x: functions here take places as the driver sees them,
+-- {right, up, towards the driver}, and `dash.at` turns one into the model's space. Metres.
+local palette = require "palette"
+local parts = require "vehicle_parts"
+local placing = require "placing"
+local layout = require("vehicle_dimensions").dashboard
+
+local dash = {}
+
+function dash.at(u, v, w) return { -u, v, w or 0 } end
+
+-- A point turned by `degrees` anticlockwise as the driver sees it.
+local function turn(point, degrees)
+  local a = math.rad(degrees)
+  return { point[1] * math.cos(a) - point[2] * math.sin(a), point[1] * math.sin(a) + point[2] * math.cos(a) }
+end
+
+-- A disc turned about the axis towards the driver: a lathe profile of {radius, height towards the driver}.
+function dash.disc(fields)
+  return parts.lathe { profile = fields.profile, segments = fields.segments or 28, color = fields.color,
+                       finish = fields.finish, position = fields.center, rotation = { 90, 0, 0 } }
+end
+
+-- Lettering ------------------------------------------------------------------------------------------------------
+
+-- A stroke of `width` along a path of {x, y} points, as one outline.
+local function stroke(path, width)
+  local left, right = {}, {}
+  for i = 1, #path do
+    local a, b = path[math.max(i - 1, 1)], path[math.min(i + 1, #path)]
+    local dx, dy = b[1] - a[1], b[2] - a[2]
+    local d = math.sqrt(dx * dx + dy * dy)
+    local nx, ny = -dy / d, dx / d
+    -- Mitred: the offset grows where the path turns, so that the stroke keeps its width.
+    local k = 1
+    if i > 1 and i < #path then
+      local ux, uy = path[i][1] - a[1], path[i][2] - a[2]
+      local lu = math.sqrt(ux * ux + uy * uy)
+      local cos = (-uy / lu) * nx + (ux / lu) * ny
+      k = 1 / math.max(cos, 0.5)
+    end
+    left[#left + 1] = { path[i][1] + nx * width / 2 * k, path[i][2] + ny * width / 2 * k }
+    right[#right + 1] = { path[i][1] - nx * width / 2 * k, path[i][2] - ny * width / 2 * k }
+  end
+  for i = #right, 1, -1 do left[#left + 1] = right[i] end
+  return left
+end
+
+-- Half a ring from the top of a bowl round its right side to the bottom: centre, radius, steps.
+local function bowl(path, cx, cy, radius, steps)
+  for i = 0, steps do
+    local a = math.pi / 2 - math.pi * i / steps
+    path[#path + 1] = { cx + radius * math.cos(a), cy + radius * math.sin(a) }
+  end
+  return path
+end
+
+-- Glyphs one unit tall, as strokes of their centre lines.
+local weight = 0.24
+local glyphs = {
+  D = function()
+    local h = weight / 2
+    local round = bowl({ { h, 1 - h } }, 0.34, 0.5, 0.5 - h, 10)
+    round[#round + 1] = { h, h }
+    return { { { h, 0 }, { h, 1 } }, round }
+  end,
+  R = function()
+    local h = weight / 2
+    local top = bowl({ { h, 1 - h } }, 0.36, 0.73, 0.27 - h, 8)
+    top[#top + 1] = { h, 0.46 + h }
+    return { { { h, 0 }, { h, 1 } }, top, { { 0.38, 0.5 }, { 0.72, 0 } } }
+  end,
+}
+
+-- A letter standing on the dash, `size` tall, its middle at `center` (the driver's {right, up, towards}).
+function dash.letter(fields)
+  local group, size, c = {}, fields.size, fields.center
+  for _, path in ipairs(glyphs[fields.letter]()) do
+    local points = {}
+    for i, p in ipairs(stroke(path, weight)) do points[i] = { (p[1] - 0.38) * size, (p[2] - 0.5) * size } end
+    group[#group + 1] = parts.face { points = points, center = dash.at(c[1], c[2], c[3]), lift = fields.lift,
+                                     color = fields.color, finish = fields.finish }
+  end
+  return group
+end
+
+-- Fittings ------------------------------------------------------------------------------------------------------
+
+-- A round gauge: a chrome bezel, a glowing dial with ticks (red at its top end), an icon, a needle and its hub.
+-- Made one unit across and scaled to `radius`.
+function dash.gauge(fields)
+  local group = {
+    dash.disc { profile = { { 1.16, -0.2 }, { 1.16, 0.1 }, { 1.08, 0.18 }, { 1, 0.1 }, { 0.98, 0 } },
+                color = palette.chrome, finish = "gloss" },
+    parts.face { points = parts.rect(2, 2, 1), segments = 7, center = { 0, 0, 0.03 }, color = palette.white,
+                 finish = "glow" },
+    dash.disc { profile = { { 0.16, 0.1 }, { 0.12, 0.16 }, { 0, 0.17 } }, segments = 12, color = palette.ink },
+  }
+  for i = 0, 10 do
+    local w, h, y = i % 2 == 1 and 0.05 or 0.08, i % 2 == 1 and 0.13 or 0.24, i % 2 == 1 and 0.82 or 0.77
+    local points = {}
+    for k, p in ipairs({ { -w / 2, y - h / 2 }, { w / 2, y - h / 2 }, { w / 2, y + h / 2 }, { -w / 2, y + h / 2 } }) do
+      points[k] = turn(p, 125 - i * 25)
+    end
+    group[#group + 1] = parts.face { points = points, center = { 0, 0, 0.05 },
+                                     color = i > 7 and palette.red or palette.slate, finish = i > 7 and "glow" or nil }
+  end
+  local needle = {}
+  for k, p in ipairs({ { -0.075, -0.2 }, { 0.075, -0.2 }, { 0.02, 0.76 }, { -0.02, 0.76 } }) do
+    needle[k] = turn(p, fields.reading or 0)
+  end
+  group[#group + 1] = parts.face { points = needle, center = { 0, 0, 0.1 }, color = palette.red, finish = "glow" }
+  for _, icon in ipairs(fields.icon or {}) do
+    group[#group + 1] = parts.face { points = icon, center = { 0, -0.56, 0.05 }, color = palette.steel,
+                                     finish = "glow" }
+  end
+  return placing.place({ position = dash.at(table.unpack(fields.center)), scale = fields.radius }, group)
+end
+
+-- Icons for the gauges, about a quarter of the dial across: a speedometer and a fuel pump.
+dash.icons = {
+  speed = (function()
+    local arc = {}
+    for i = 0, 8 do
+      local a = math.pi * i / 8
+      arc[#arc + 1] = { 0.2 * math.cos(a), 0.2 * math.sin(a) - 0.06 }
+    end
+    for i = 8, 0, -1 do
+      local a = math.pi * i / 8
+      arc[#arc + 1] = { 0.12 * math.cos(a), 0.12 * math.sin(a) - 0.06 }
+    end
+    return { arc, { { -0.02, -0.07 }, { 0.02, -0.05 }, { 0.12, 0.08 }, { 0.09, 0.1 } } }
+  end)(),
+  fuel = {
+    { { -0.15, -0.16 }, { 0.06, -0.16 }, { 0.06, 0.16 }, { -0.15, 0.16 } },
+    { { 0.06, 0.05 }, { 0.14, 0.1 }, { 0.14, -0.1 }, { 0.1, -0.12 }, { 0.1, 0.06 }, { 0.06, 0.02 } },
+  },
+}
+
+-- A vent of `slats` upright bars in a chrome frame.
+function dash.vent(fields)
+  local c, w, h = fields.center, fields.width, fields.height
+  local group = {
+    parts.slab { points = parts.rect(w, h, h * 0.45), center = dash.at(c[1], c[2], c[3]), depth = 0.028,
+                 bevel = 0.008, color = palette.chrome, finish = "gloss" },
+    parts.face { points = parts.rect(w - 0.024, h - 0.02, h * 0.3), segments = 3,
+                 center = dash.at(c[1], c[2], c[3] + 0.015), color = palette.ink },
+  }
+  for i = 0, fields.slats - 1 do
+    local u = c[1] + (i - (fields.slats - 1) / 2) * w / (fields.slats + 1.2)
+    group[#group + 1] = parts.box { center = dash.at(u, c[2], c[3] + 0.018), size = { 0.007, h - 0.025, 0.006 },
+                                    color = palette.steel }
+  end
+  return group
+end
+
+-- The gear gate: a chrome surround, a slot for the lever, D lit green at the top and R below.
+function dash.gear_gate(fields)
+  local c, k = fields.center, 0.186
+  local function at(u, v, w) return dash.at(c[1] + u * k, c[2] + v * k, c[3] + w * k) end
+  return {
+    parts.slab { points = parts.rect(1.02 * k, 1.62 * k, 0.26 * k), center = at(0, 0, 0), depth = 0.24 * k,
+                 bevel = 0.06 * k, color = palette.chrome, finish = "gloss", cornerSegments = 5 },
+    parts.slab { points = parts.rect(0.9 * k, 1.5 * k, 0.2 * k), center = at(0, 0, 0.04), depth = 0.2 * k,
+                 color = palette.slate, finish = "gloss", cornerSegments = 5 },
+    parts.face { points = parts.rect(0.17 * k, 1.1 * k, 0.085 * k), segments = 3, center = at(-0.16, 0, 0.15),
+                 color = "14172A" },
+    parts.face { points = parts.rect(0.34 * k, 0.4 * k, 0.1 * k), segments = 3, center = at(0.22, 0.42, 0.15),
+                 color = "4BE07A", finish = "glow" },
+    dash.letter { letter = "D", size = 0.24 * k, center = { c[1] + 0.22 * k, c[2] + 0.42 * k, c[3] + 0.15 * k },
+                  lift = 0.002, color = palette.ink, finish = "glow" },
+    dash.letter { letter = "R", size = 0.24 * k, center = { c[1] + 0.22 * k, c[2] - 0.42 * k, c[3] + 0.15 * k },
+                  lift = 0.002, color = palette.white, finish = "glow" },
+  }
+end
+
+-- The ring round the command button, which is a model of its own.
+function dash.button_bezel(fields)
+  local k = fields.scale or 0.188
+  local p = dash.at(table.unpack(fields.center))
+  return placing.place({ position = p, scale = k }, {
+    dash.disc { profile = { { 0.53, 0 }, { 0.53, 0.1 }, { 0.48, 0.16 }, { 0.43, 0.12 } }, color = palette.chrome,
+                finish = "gloss" },
+    dash.disc { profile = { { 0.44, 0.12 }, { 0, 0.12 } }, color = palette.ink },
+  })
+end
+
+-- A potted cactus with a flower and a face, standing on the dash.
+function dash.cactus(fields)
+  local k, leaf = 0.184, palette.leaf
+  local group = {
+    parts.lathe { profile = { { 0, 0 }, { 0.2, 0 }, { 0.26, 0.3 }, { 0.3, 0.3 }, { 0.3, 0.41 }, { 0.24, 0.41 },
+                              { 0.24, 0.37 } }, segments = 16, color = palette.teal, finish = "gloss" },
+    parts.lathe { profile = { { 0.25, 0.37 }, { 0, 0.38 } }, segments = 12, color = palette.wood },
+    parts.lathe { profile = { { 0.13, 0.36 }, { 0.18, 0.6 }, { 0.18, 0.85 }, { 0.12, 0.99 }, { 0, 1.04 } },
+                  segments = 10, smooth = false, color = leaf },
+    parts.tube { path = { { -0.1, 0.6, 0 }, { -0.27, 0.62, 0 }, { -0.33, 0.7, 0 }, { -0.33, 0.84, 0 } }, radius = 0.07,
+                 sides = 7, color = leaf },
+    parts.ico { center = { -0.33, 0.84, 0 }, radius = { 0.072, 0.072, 0.072 }, color = leaf },
+    parts.tube { path = { { 0.1, 0.52, 0 }, { 0.27, 0.54, 0 }, { 0.32, 0.62, 0 }, { 0.32, 0.7, 0 } }, radius = 0.065,
+                 sides = 7, color = leaf },
+    parts.ico { center = { 0.32, 0.7, 0 }, radius = { 0.067, 0.067, 0.067 }, color = leaf },
+    parts.ico { center = { -0.06, 1.02, 0.13 }, radius = { 0.04, 0.04, 0.04 }, color = palette.yellow },
+  }
+  for i = 0, 4 do
+    local a = i * 1.257
+    group[#group + 1] = parts.ico { center = { -0.06 - 0.07 * math.cos(a), 1.02 + 0.07 * math.sin(a), 0.1 },
+                                    radius = { 0.05, 0.05, 0.05 }, color = palette.coral }
+  end
+  for _, side in ipairs({ -1, 1 }) do
+    group[#group + 1] = parts.ico { center = { side * 0.065, 0.76, 0.17 }, radius = { 0.025, 0.025, 0.025 },
+                                    color = palette.ink }
+  end
+  return placing.place({ position = dash.at(table.unpack(fields.center)), rotation = { 0, -12, 0 }, scale = k },
+                       group)
+end
+
+-- The dashboard's body ------------------------------------------------------------------------------------------
+
+-- The curve of the dash's top: lower towards the sides.
+local function arc(top, bend, bottom, k)
+  local points = { { 3.3 * k, bottom * k, 0 } }
+  for i = 0, 16 do
+    local x = 3.3 - i * 6.6 / 16
+    points[#points + 1] = { x * k, (top - bend * x * x) * k, 0 }
+  end
+  points[#points + 1] = { -3.3 * k, bottom * k, 0 }
+  return points
+end
+
+-- The whole dashboard but its moving parts, in a trim: { paint = the dash's colour, hood = the cluster's, ornament =
+-- true for the cactus }.
+function dash.body(trim)
+  local k = 0.2  -- the dash is laid out in fifths of a metre
+  local paint, hood = trim.paint, trim.hood or palette.slate
+  local function at(u, v, w) return dash.at(u * k, v * k, w * k) end
+  local group = {
+    parts.slab { points = arc(2.68, 0.03, 1.6, k), center = at(0, 0, -1.35), depth = 0.7 * k, bevel = 0.2 * k,
+                 color = paint, finish = "gloss" },
+  }
+  -- The dark band over the dash, with its stitching.
+  local band = {}
+  for i = 0, 16 do
+    local x = 3.3 - i * 6.6 / 16
+    band[#band + 1] = { x * k, (2.6 - 0.026 * x * x) * k, 0 }
+  end
+  for i = 0, 16 do
+    local x = -3.3 + i * 6.6 / 16
+    band[#band + 1] = { x * k, (2.2 - 0.026 * x * x) * k, 0 }
+  end
+  group[#group + 1] = parts.slab { points = band, center = at(0, 0, -0.2), depth = 0.9 * k, bevel = 0.17 * k,
+                                   color = hood, finish = "gloss" }
+  for i = 0, 49 do
+    local x = -2.75 + i * 0.112
+    local points = {}
+    for j, p in ipairs({ { -0.03, -0.008 }, { 0.03, -0.008 }, { 0.03, 0.008 }, { -0.03, 0.008 } }) do
+      local q = turn(p, x * 3)
+      points[j] = { q[1] * k, q[2] * k }
+    end
+    group[#group + 1] = parts.face { points = points, center = at(x, 2.41 - 0.026 * x * x, 0.255),
+                                     color = palette.steel }
+  end
+  -- The dash's face, its chrome edge and the band below it.
+  group[#group + 1] = parts.slab { points = arc(2.3, 0.026, -0.4, k), center = at(0, 0, -0.25), depth = 0.5 * k,
+                                   color = paint, finish = "gloss" }
+  local edge = {}
+  for i = 0, 16 do
+    local x = -3.3 + i * 6.6 / 16
+    edge[#edge + 1] = at(x, 2.17 - 0.026 * x * x, 0.16)
+  end
+  group[#group + 1] = parts.rail { path = edge, radius = 0.04 * k }
+  group[#group + 1] = parts.slab { points = parts.rect(7 * k, 1 * k, 0), center = at(0, -0.16, 0), depth = 0.4 * k,
+                                   bevel = 0.14 * k, color = hood, finish = "gloss" }
+  group[#group + 1] = parts.rail { path = { at(-3.3, 0.37, 0.12), at(3.3, 0.37, 0.12) }, radius = 0.035 * k }
+  -- The cluster hood behind the steering wheel and its gauges.
+  group[#group + 1] = parts.slab {
+    points = { { -1.42 * k, -0.4 * k, 0.3 * k }, { 1.42 * k, -0.4 * k, 0.3 * k }, { 1.3 * k, 2.84 * k, 0.85 * k },
+               { -1.3 * k, 2.84 * k, 0.85 * k } },
+    center = at(0, 0, -0.15), depth = 1.0 * k, bevel = 0.14 * k, color = hood, finish = "gloss", cornerSegments = 7,
+  }
+  group[#group + 1] = parts.face {
+    points = { { -1.25 * k, -0.3 * k, 0.2 * k }, { 1.25 * k, -0.3 * k, 0.2 * k }, { 1.15 * k, 2.67 * k, 0.72 * k },
+               { -1.15 * k, 2.67 * k, 0.72 * k } }, segments = 7,
+    center = at(0, 0, 0.36), color = palette.ink,
+  }
+  for _, gauge in ipairs(trim.gauges) do
+    group[#group + 1] = dash.gauge { center = { gauge.at[1] * k, gauge.at[2] * k, 0.4 * k }, radius = gauge.radius * k,
+                                     reading = gauge.reading, icon = dash.icons[gauge.icon] }
+  end
+  -- The vent, the gear gate and the command button's bezel, where the layout puts the moving parts.
+  group[#group + 1] = dash.vent { center = { -2.07 * k, 1.8 * k, 0 }, width = 0.86 * k, height = 0.32 * k, slats = 5 }
+  local gate, button = layout.gearGate, layout.commandButton
+  group[#group + 1] = dash.gear_gate { center = { -gate[1], gate[2], gate[3] } }
+  group[#group + 1] = dash.button_bezel { center = { -button[1], button[2], button[3] } }
+  if trim.ornament then group[#group + 1] = dash.cactus { center = { -2.1 * k, 2.46 * k, -0.1 * k } } end
+  return group
+end
+
+return dash

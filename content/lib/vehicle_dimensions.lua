@@ -1,0 +1,68 @@
+-- Where each vehicle's wheels and moving parts sit, shared by its models and by the vehicle rig, so that both use
+-- the same numbers. Metres, in the body's space: x right, y up, z forward, the origin on the ground under the middle
+-- of the wheelbase. Wheel models are built for the right side (outer face towards +x); a left wheel is the same
+-- model with its x scale negated (`mirrored`). The physics works with the track, wheelbase and tyre radius: where a
+-- truck shows two rear axles, they stand evenly about the physics rear axle.
+-- A vehicle's measures and its wheels: two at the front, which steer, and `rearAxles` axles `spacing` apart.
+local function vehicle(track, wheelbase, radius, width, rearAxles, spacing)
+  local list = {}
+  local function add(name, x, z, steers)
+    list[#list + 1] = { name = name, position = { x, radius, z }, steers = steers, mirrored = x < 0 }
+  end
+  add("FrontLeft", -track / 2, wheelbase / 2, true)
+  add("FrontRight", track / 2, wheelbase / 2, true)
+  for i = 1, rearAxles do
+    local z = -wheelbase / 2 - ((i - 1) - (rearAxles - 1) / 2) * (spacing or 0)
+    local suffix = rearAxles > 1 and tostring(i) or ""
+    add("RearLeft" .. suffix, -track / 2, z, false)
+    add("RearRight" .. suffix, track / 2, z, false)
+  end
+  return { track = track, wheelbase = wheelbase, tyreRadius = radius, tyreWidth = width, rearAxleSpacing = spacing,
+           wheels = list }
+end
+
+local car = vehicle(1.6, 2.6, 0.35, 0.32, 1)
+local pickup = vehicle(1.6, 2.6, 0.35, 0.34, 1)
+local policeCar = vehicle(1.6, 2.6, 0.35, 0.32, 1)
+-- The light bar's lamps are models of their own, so that each colour can flash.
+policeCar.lamps = { red = { position = { -0.39, 1.77, -0.35 } }, blue = { position = { 0.39, 1.77, -0.35 } } }
+
+local dumpTruck = vehicle(2.0, 3.8, 0.5, 0.5, 2, 1.24)
+-- The tipping body turns about x at its hinge; a negative angle raises its front, to -50 degrees when tipped.
+dumpTruck.tipper = { hinge = { 0, 1.17, -3.24 }, maxAngle = -50 }
+
+local euroTruck = vehicle(2.0, 3.8, 0.5, 0.5, 2, 1.24)
+-- The top of the coupling plate, where the trailer's king pin meets it.
+euroTruck.fifthWheel = { 0, 1.12, -1.85 }
+
+-- The trailer's origin is under the middle of its box; it has no front axle.
+local semiTrailer = { track = 2.0, tyreRadius = 0.5, tyreWidth = 0.5, wheels = {} }
+for i, z in ipairs({ -1.05, -2.25 }) do
+  semiTrailer.wheels[#semiTrailer.wheels + 1] = { name = "Left" .. i, position = { -1.0, 0.5, z }, mirrored = true }
+  semiTrailer.wheels[#semiTrailer.wheels + 1] = { name = "Right" .. i, position = { 1.0, 0.5, z } }
+end
+-- Meets the tractor's fifth wheel: coupled, the two positions coincide.
+semiTrailer.kingPin = { 0, 1.12, 2.6 }
+-- The landing stand's model stands here with its feet on the ground; it rises by `travel` metres once coupled.
+semiTrailer.landingStand = { position = { 0, 0, 0.9 }, travel = 0.4 }
+
+-- The drive dashboard faces +z, towards its own camera at `eye`, which looks along -z; the driver's right is -x.
+-- Laid out so that the picture's bottom edge meets y = 0 at z = 0, where the picture is 1.08 m wide. Its moving
+-- parts stand at these places: the steering wheel turns about its z axis, the gear lever slides in its gate
+-- between `drive` and `reverse`, and the command button is pressed along -z.
+local gate = { -0.422, 0.244, 0 }
+local dashboard = {
+  eye = { 0, 0.92, 2.8 },
+  steeringWheel = { 0, 0.284, 0.2 },
+  commandButton = { 0.42, 0.208, 0 },
+  gearGate = gate,
+  gearLever = {
+    drive = { gate[1] + 0.03, gate[2] + 0.056, gate[3] + 0.03 },
+    reverse = { gate[1] + 0.03, gate[2] - 0.056, gate[3] + 0.03 },
+  },
+}
+
+return {
+  car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
+  semiTrailer = semiTrailer, dashboard = dashboard,
+}
