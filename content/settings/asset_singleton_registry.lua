@@ -1,4 +1,7 @@
 -- Every settings asset of the game, so that each is found by its type. A test checks that none is missing.
 return AssetSingletonRegistry {
-  singletons = {},
+  singletons = {
+    "settings/damage_settings",
+    "settings/global_vehicle_settings",
+  },
 }
