@@ -97,9 +97,10 @@ void TrailerHandler::AttachTrailer(VehicleController& trailer, bool immediately,
 
 void TrailerHandler::Connect(VehicleController& trailer, const Vec3& finish, bool isRigidHitch,
                              const Callback& attached) {
+    // A trailer coupled as the truck starts may not have started yet itself.
+    trailer.TryInitialize();
     trailer.Host().SetPosition(finish);
     if (!isRigidHitch) CreateJoint(trailer);
-    trailer.TryInitialize();
     trailer.SetActive(true);
     if (Body* body = trailer.VehicleRigidbody()) body->WakeUp();
     if (TrailerStand* stand = trailer.trailer.trailerStand.Get()) stand->Deactivate(false);
