@@ -8,7 +8,10 @@
 #include "vehicles/modes/base_vehicle_controller.h"
 #include "vehicles/modes/driver.h"
 #include "vehicles/modes/driver_vehicle_controller.h"
+#include "vehicles/physics/center_of_mass.h"
 #include "vehicles/physics/collision_tracker.h"
+#include "vehicles/physics/deactivate_vehicle_at_distance.h"
+#include "vehicles/physics/downforce.h"
 #include "vehicles/physics/global_vehicle_settings.h"
 #include "vehicles/physics/trailer_stand.h"
 #include "vehicles/physics/vehicle_controller.h"
@@ -73,6 +76,10 @@ void RegisterPhysicsKit(TypeRegistry& types) {
     types.AddComponent<TrailerStand>("TrailerStand");
     types.AddComponent<VehicleController>("VehicleController");
     types.AddComponent<CollisionTracker>("CollisionTracker");
+    types.AddComponent<CenterOfMass>("CenterOfMass");
+    types.AddRecord<Downforce::DownforcePoint>("DownforcePoint");
+    types.AddComponent<Downforce>("Downforce");
+    types.AddComponent<DeactivateVehicleAtDistance>("DeactivateVehicleAtDistance");
 }
 
 void RegisterDamage(TypeRegistry& types) {
