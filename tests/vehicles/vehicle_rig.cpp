@@ -46,12 +46,13 @@ void DescribeWheel(WheelController& wheel, const VehicleSpec& spec, SceneObject&
 }
 
 /// Body, hull, axles and wheels under an inactive root; the caller adds the rest and activates it.
-Rig Frame(World& world, const VehicleSpec& spec, const Vec3& at, float yaw, const std::vector<float>& axleAt) {
+Rig Frame(World& world, const VehicleSpec& spec, const Vec3& at, float yaw, const std::vector<float>& axleAt,
+          SceneObject* parent) {
     Rig rig;
-    SceneObject& root = world.CreateObject(spec.name);
+    SceneObject& root = world.CreateObject(spec.name, parent);
     root.SetActive(false);
     root.SetLayer(world.LayerIndex("Vehicle"));
-    root.SetPose(at, AngleAxis(yaw, Axes::Up));
+    root.SetLocalPose(at, AngleAxis(yaw, Axes::Up));
     rig.object = &root;
 
     Body* body = root.Add<Body>();
@@ -113,8 +114,8 @@ float Rig::Heading() const {
     return std::atan2(forward.x, forward.z) * RadiansToDegrees;
 }
 
-Rig BuildVehicle(World& world, const VehicleSpec& spec, const Vec3& at, float yaw) {
-    Rig rig = Frame(world, spec, at, yaw, {spec.wheelbase / 2, -spec.wheelbase / 2});
+Rig BuildVehicle(World& world, const VehicleSpec& spec, const Vec3& at, float yaw, SceneObject* parent) {
+    Rig rig = Frame(world, spec, at, yaw, {spec.wheelbase / 2, -spec.wheelbase / 2}, parent);
     SceneObject& root = *rig.object;
     VehicleController& vc = *rig.controller;
     auto& point = world.CreateObject("Hitch", &root);
@@ -136,7 +137,7 @@ Rig BuildVehicle(World& world, const VehicleSpec& spec, const Vec3& at, float ya
     return rig;
 }
 
-Rig BuildTrailer(World& world, const Vec3& at, float yaw) {
+Rig BuildTrailer(World& world, const Vec3& at, float yaw, SceneObject* parent) {
     // Two axles close together just behind the centre of mass; the drawbar carries a little of the load.
     VehicleSpec spec = TruckSpec;
     spec.name = "Trailer";
@@ -150,7 +151,7 @@ Rig BuildTrailer(World& world, const Vec3& at, float yaw) {
     spec.rebound = 1700;
     spec.antiRollFront = spec.antiRollRear = 0;
     spec.brakeTorque = 5000;
-    Rig rig = Frame(world, spec, at, yaw, {-0.3f, -1.5f});
+    Rig rig = Frame(world, spec, at, yaw, {-0.3f, -1.5f}, parent);
     SceneObject& root = *rig.object;
     VehicleController& vc = *rig.controller;
     vc.trailer.isTrailer = true;
