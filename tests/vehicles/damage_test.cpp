@@ -214,4 +214,31 @@ TEST_F(Damage, AFrozenPropComesAliveWhenDrivenIntoAndRunsItsHandlersOnce) {
     EXPECT_TRUE(rig.damage->damages.empty()) << "a prop that does no damage";
 }
 
+TEST_F(Damage, AWheelPushesAPropOnlyWhenPushingIsAllowed) {
+    BuildGround(GetWorld());
+    Rig rig = BuildVehicle(GetWorld(), CarSpec, {10, 0, 0});
+    SceneObject& can = GetWorld().CreateObject("Can");
+    can.SetPosition({0, 0.2f, 0});
+    auto* body = can.Add<Body>();
+    can.Add<BoxCollider>()->SetSize(Vec3(0.4f));
+    SceneObject& flag = GetWorld().CreateObject("Flag");
+    auto* handler = can.Add<Game::Vehicle::SwitchObjectHandler>();
+    handler->objectInfos = {{false, &flag}};
+    auto* prop = can.Add<PhysicalObject>();
+    prop->rigidBody = body;
+    prop->collisionHandlers = {handler};
+    prop->SwitchCollision(true);
+    Step();
+
+    prop->ForceByWheel({0, 0, 50}, can.Position(), ForceMode::Impulse, *rig.wheels[0]);
+    EXPECT_FALSE(flag.IsActiveSelf()) << "running over it counts as its first contact";
+    EXPECT_EQ(body->Velocity(), Vec3(0)) << "pushing is off";
+    flag.SetActive(true);
+    prop->forceByWheel = true;
+    prop->ForceByWheel({0, 0, 50}, can.Position(), ForceMode::Impulse, *rig.wheels[0]);
+    EXPECT_TRUE(flag.IsActiveSelf()) << "once";
+    Step();
+    EXPECT_GT(body->Velocity().z, 1);
+}
+
 }  // namespace

@@ -1,11 +1,11 @@
 // A vehicle described in designer data, as the shipped vehicles will be: every field list reads, the references
 // between its parts resolve, and it drives.
 #include "engine/physics/body.h"
+#include "engine/physics/shaped_colliders.h"
 #include "engine/scene/asset_library.h"
 #include "engine/scene/template.h"
 #include "support/game_test.h"
 #include "support/log_recorder.h"
-#include "engine/physics/shaped_colliders.h"
 #include "vehicles/modes/driver.h"
 #include "vehicles/modes/driver_vehicle_controller.h"
 #include "vehicles/physics/vehicle_controller.h"
@@ -58,8 +58,9 @@ return object {
 )";
 
 TEST_F(VehicleContent, ACarDescribedInDataDrives) {
-    WriteContent("settings/global_vehicle_settings",
-                 R"(return GlobalVehicleSettings { wheelData = { scanIgnoreLayers = { "IgnoreRaycast", "Vehicle" } } })");
+    WriteContent(
+        "settings/global_vehicle_settings",
+        R"(return GlobalVehicleSettings { wheelData = { scanIgnoreLayers = { "IgnoreRaycast", "Vehicle" } } })");
     WriteContent("vehicles/test_car", Car);
     LogRecorder log;
     World& world = GetWorld();
