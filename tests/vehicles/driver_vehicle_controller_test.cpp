@@ -15,7 +15,7 @@ class DriverMode : public VehicleTest {
 protected:
     Rig Car() {
         BuildGround(GetWorld());
-        Rig rig = BuildVehicle(GetWorld(), CarSpec, Vec3(0));
+        Rig rig = BuildVehicle(GetWorld(), CarTuning, Vec3(0));
         Driver& driver = *rig.object->Find<Driver>();
         driver.engine.maxForwardSpeed = 10;
         driver.engine.maxBackwardSpeed = 4;

@@ -56,7 +56,7 @@ protected:
         root.SetPosition(at);
         for (VehicleVariantType type : {VehicleVariantType::Default, VehicleVariantType::PoliceFuture}) {
             Skin skin;
-            skin.rig = BuildVehicle(GetWorld(), CarSpec, Vec3(0), 0, &root);
+            skin.rig = BuildVehicle(GetWorld(), CarTuning, Vec3(0), 0, &root);
             SceneObject& object = *skin.rig.object;
             skin.variant = object.Add<VehicleVariant>();
             skin.mode = object.Add<ProbeMode>();
@@ -91,7 +91,7 @@ TEST_F(Skins, TheVehicleStartsOnItsDefaultSkinWithItsModesReset) {
     EXPECT_FALSE(skins[1].rig.object->IsActive());
     EXPECT_EQ(skins[0].mode->resetBy, std::vector<VehicleVariant*>{skins[0].variant});
     EXPECT_EQ(changer->heard.size(), 2u);
-    EXPECT_EQ(skins[0].rig.driver->MaxSpeed(), CarSpec.forwardSpeed) << "its driving mode has its tuning";
+    EXPECT_EQ(skins[0].rig.driver->MaxSpeed(), CarTuning.forwardSpeed) << "its driving mode has its tuning";
     StepSeconds(2);
     Drive(skins[0].rig, {0, 1}, 2);
     EXPECT_GT(skins[0].rig.Position().z, 2);
@@ -171,7 +171,7 @@ TEST_F(Skins, ModesAndAttachedVehiclesAreFoundInOrderAndHeldOnce) {
 TEST_F(Skins, ATrailerBelowItsVehicleRecordIsListedWhileCoupledAndNoLonger) {
     BuildGround(GetWorld(), Vec3(0), 0, 400);
     SceneObject& truckRoot = GetWorld().CreateObject("TruckVehicle");
-    Rig truck = BuildVehicle(GetWorld(), TruckSpec, Vec3(0), 0, &truckRoot);
+    Rig truck = BuildVehicle(GetWorld(), TruckTuning, Vec3(0), 0, &truckRoot);
     VehicleInfo& truckInfo = *truckRoot.Add<VehicleInfo>();
     SceneObject& trailerRoot = GetWorld().CreateObject("TrailerVehicle");
     Rig trailer = BuildTrailer(GetWorld(), {0, 0, -7.7f}, 0, &trailerRoot);

@@ -98,9 +98,9 @@ void OneBodyMoving(benchmark::State& state) {
     SceneObject& hull = world->CreateObject("Hull");
     hull.SetPosition({0, 1, -10});
     auto* body = hull.Add<Body>();
-    body->SetMass(CarSpec.mass);
+    body->SetMass(CarTuning.mass);
     body->SetUsesGravity(false);
-    hull.Add<BoxCollider>()->SetSize(CarSpec.hull);
+    hull.Add<BoxCollider>()->SetSize(CarTuning.hull);
     for (int frame = 0; frame < 150; ++frame) world->Step(Step);
     for (auto _ : state) {
         body->SetVelocity({std::sin(world->Time().time), 0, std::cos(world->Time().time)});
@@ -111,7 +111,7 @@ void OneBodyMoving(benchmark::State& state) {
 void OneCarDriving(benchmark::State& state) {
     auto world = MakeWorld();
     Scenery(*world);
-    Rig car = BuildVehicle(*world, CarSpec, {0, 0, -10});
+    Rig car = BuildVehicle(*world, CarTuning, {0, 0, -10});
     Measure(state, *world, &car);
 }
 
@@ -119,7 +119,7 @@ void TwentyCarsParked(benchmark::State& state) {
     auto world = MakeWorld();
     Scenery(*world);
     for (int i = 0; i < 20; ++i) {
-        Rig car = BuildVehicle(*world, CarSpec, {(i % 5) * 5.0f - 10, 0, (i / 5) * 6.0f - 10});
+        Rig car = BuildVehicle(*world, CarTuning, {(i % 5) * 5.0f - 10, 0, (i / 5) * 6.0f - 10});
         car.controller->SetActive(false);
     }
     Measure(state, *world, nullptr);
