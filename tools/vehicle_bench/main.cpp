@@ -111,7 +111,7 @@ void OneBodyMoving(benchmark::State& state) {
 void OneCarDriving(benchmark::State& state) {
     auto world = MakeWorld();
     Scenery(*world);
-    Rig car = BuildVehicle(*world, CarTuning, {0, 0, -10});
+    Rig car = BuildVehicle(*world, CarTuning, {-12, 0, 0});  // it circles the middle of the clearing
     Measure(state, *world, &car);
 }
 
