@@ -1,8 +1,12 @@
 #include "foundation/kit/veltweens/veltween_types.h"
 
 #include "engine/content/type_registry.h"
+#include "foundation/kit/veltweens/material_tweens.h"
+#include "foundation/kit/veltweens/pose_tweens.h"
 #include "foundation/kit/veltweens/tween_event.h"
+#include "foundation/kit/veltweens/ui_tweens.h"
 #include "foundation/kit/veltweens/veltween.h"
+#include "foundation/kit/veltweens/veltween_animation.h"
 
 namespace Veltweens {
 
@@ -33,6 +37,28 @@ void RegisterVeltweenTypes(TypeRegistry& types) {
                                                {"Both", ExecuteFlag::Forward | ExecuteFlag::Backward}});
     types.AddRecord<TweenEvent>("TweenEvent");
     types.AddComponent<Veltween>("Veltween");
+
+    types.AddRecord<TweenInfo>("TweenInfo");
+    types.AddComponent<VeltweenAnimation>("VeltweenAnimation");
+
+    types.AddEnum<Space>("Space", {{"World", Space::World}, {"Self", Space::Self}});
+    types.AddEnum<RotationTween::RotationType>("RotationType", {{"Euler", RotationTween::RotationType::Euler},
+                                                                {"Default", RotationTween::RotationType::Default}});
+    types.AddComponent<VeltweenPosition>("VeltweenPosition");
+    types.AddComponent<VeltweenRigidbodyPosition>("VeltweenRigidbodyPosition");
+    types.AddComponent<VeltweenUIPosition>("VeltweenUIPosition");
+    types.AddComponent<VeltweenRotation>("VeltweenRotation");
+    types.AddComponent<VeltweenRigidbodyRotation>("VeltweenRigidbodyRotation");
+    types.AddComponent<VeltweenUIRotation>("VeltweenUIRotation");
+    types.AddComponent<VeltweenScale>("VeltweenScale");
+    types.AddComponent<VeltweenUIScale>("VeltweenUIScale");
+    types.AddComponent<VeltweenUIRectTransform>("VeltweenUIRectTransform");
+    types.AddComponent<VeltweenCanvasGroup>("VeltweenCanvasGroup");
+    types.AddComponent<VeltweenUIColor>("VeltweenUIColor");
+    types.AddComponent<VeltweenUIShadow>("VeltweenUIShadow");
+    types.AddComponent<VeltweenMaterialColor>("VeltweenMaterialColor");
+    types.AddComponent<VeltweenShaderColor>("VeltweenShaderColor");
+    types.AddComponent<VeltweenShaderFloat>("VeltweenShaderFloat");
 }
 
 }  // namespace Veltweens
