@@ -76,7 +76,8 @@ TEST_F(VeltweenAnimationTest, ItEndsAfterItsTweensAtItsOwnScaledPace) {
     Step(58);
     EXPECT_EQ(timeline.CurrentState(), VeltweenState::PlayedForward);
     Step(3);
-    EXPECT_EQ(timeline.CurrentState(), VeltweenState::EndState) << "after 1 s of frames, give or take the sum's rounding";
+    EXPECT_EQ(timeline.CurrentState(), VeltweenState::EndState)
+        << "after 1 s of frames, give or take the sum's rounding";
     EXPECT_EQ(timeline.CurrentTime(), 2);
     EXPECT_EQ(events, (std::vector<std::string>{"first end", "second end", "timeline end"}));
 }
