@@ -7,6 +7,7 @@
 #include "foundation/kit/pool/pool_object.h"
 #include "foundation/kit/storage/object_storage.h"
 #include "foundation/kit/values/min_max.h"
+#include "foundation/kit/veltweens/veltween_types.h"
 
 void RegisterKitTypes(TypeRegistry& types) {
     types.AddAsset<AssetSingletonRegistry>("AssetSingletonRegistry");
@@ -28,4 +29,6 @@ void RegisterKitTypes(TypeRegistry& types) {
     types.AddRecord<MinMaxColor>("MinMaxColor");
     types.AddRecord<MinMaxIntCurveValue>("MinMaxIntCurveValue");
     types.AddRecord<MinMaxFloatCurveValue>("MinMaxFloatCurveValue");
+
+    Veltweens::RegisterVeltweenTypes(types);
 }
