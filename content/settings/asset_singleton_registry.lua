@@ -7,5 +7,6 @@ return AssetSingletonRegistry {
     "settings/game_settings",
     "settings/global_vehicle_settings",
     "settings/quality_controller",
+    "settings/vehicle_sound_settings",
   },
 }

@@ -21,6 +21,7 @@
 #include "vehicles/physics/trailer_stand.h"
 #include "vehicles/physics/vehicle_controller.h"
 #include "vehicles/physics/wheel_controller.h"
+#include "vehicles/sound/vehicle_sound_settings.h"
 
 namespace {
 
@@ -182,11 +183,27 @@ void RegisterModes(TypeRegistry& types) {
     types.AddComponent<DriverVehicleController>("DriverVehicleController");
 }
 
+void RegisterSound(TypeRegistry& types) {
+    using Sound = VehicleSoundSettings::SoundType;
+    types.AddEnum<Sound>("SoundType", {{"None", Sound::None},
+                                       {"Car", Sound::Car},
+                                       {"Tractor", Sound::Tractor},
+                                       {"Truck", Sound::Truck},
+                                       {"Airplane", Sound::Airplane},
+                                       {"SportCar", Sound::SportCar},
+                                       {"Default", Sound::Default}});
+    types.AddRecord<VehicleSoundSettings::AudioInfo>("AudioInfo");
+    types.AddRecord<VehicleSoundSettings::SoundInfo>("SoundInfo");
+    types.AddAsset<VehicleSoundSettings>("VehicleSoundSettings");
+    types.AddComponent<AudioInfoContainer>("AudioInfoContainer");
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterPhysicsKit(types);
     RegisterDamage(types);
+    RegisterSound(types);
     RegisterModes(types);
     RegisterModel(types);
 }
