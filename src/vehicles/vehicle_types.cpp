@@ -1,6 +1,8 @@
 #include "vehicles/vehicle_types.h"
 
 #include "engine/content/type_registry.h"
+#include "vehicles/machinery/dump_truck.h"
+#include "vehicles/machinery/siren_lights.h"
 #include "vehicles/machinery/trailer_handler.h"
 #include "vehicles/model/change_skin_helper.h"
 #include "vehicles/model/collision_handlers.h"
@@ -41,6 +43,7 @@ void RegisterPhysicsKit(TypeRegistry& types) {
     types.AddRecord<WheelData>("WheelData");
     types.AddRecord<BrakesData>("BrakesData");
     types.AddRecord<SteeringData>("SteeringData");
+    types.AddRecord<LayerCollision>("LayerCollision");
     types.AddAsset<GlobalVehicleSettings>("GlobalVehicleSettings");
 
     using Preset = FrictionPreset::FrictionPresetEnum;
@@ -194,6 +197,15 @@ void RegisterModes(TypeRegistry& types) {
     types.AddComponent<Game::Vehicle::TrailerHandler>("TrailerHandler");
 }
 
+void RegisterMachinery(TypeRegistry& types) {
+    types.AddComponent<DumpTruck>("DumpTruck");
+    types.AddComponent<VehicleLights>("VehicleLights");
+    types.AddComponent<SirenLights>("SirenLights");
+    types.AddComponent<FireTruck>("FireTruck");
+    types.AddComponent<PoliceCar>("PoliceCar");
+    types.AddComponent<Taxi>("Taxi");
+}
+
 void RegisterSound(TypeRegistry& types) {
     using Sound = VehicleSoundSettings::SoundType;
     types.AddEnum<Sound>("SoundType", {{"None", Sound::None},
@@ -216,5 +228,6 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterDamage(types);
     RegisterSound(types);
     RegisterModes(types);
+    RegisterMachinery(types);
     RegisterModel(types);
 }
