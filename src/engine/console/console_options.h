@@ -5,8 +5,9 @@
 // name when empty), the step of its number stepper, the range a number is kept in, and a sort key (lower first; rows
 // of equal keys keep the order they were described in).
 //
-// The console reads a row's value when the panel opens, after it wrote the row, and when the object raises
-// `PropertyChanged` with the row's name, which the object does whenever a value changes behind the console's back.
+// The console reads a row's value when the panel opens and when the entry code has been typed, after it wrote the
+// row, and when the object raises `PropertyChanged` with the row's name, which the object does whenever a value
+// changes behind the console's back.
 #pragma once
 
 #include <functional>
