@@ -3,6 +3,7 @@
 #include "engine/content/type_registry.h"
 #include "foundation/shell/app_manager.h"
 #include "foundation/shell/build_settings.h"
+#include "foundation/shell/debug_ui.h"
 #include "foundation/shell/fps_optimizer.h"
 #include "foundation/shell/game_settings.h"
 #include "foundation/shell/loading_manager.h"
@@ -20,6 +21,7 @@ void RegisterShellTypes(TypeRegistry& types) {
                                         {"OnNearestContainer", AutoMovingCraneType::OnNearestContainer},
                                         {"OnNearestCargo", AutoMovingCraneType::OnNearestCargo},
                                         {"OnStartPoint", AutoMovingCraneType::OnStartPoint}});
+    types.AddComponent<Core::DebugUi>("DebugUi");
     types.AddAsset<Core::GameSettings>("GameSettings");
     types.AddComponent<LoadingSystem::LoadingScreen>("LoadingScreen");
     types.AddComponent<LoadingSystem::LoadingManager>("LoadingManager");
