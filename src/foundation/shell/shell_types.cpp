@@ -11,6 +11,7 @@
 #include "foundation/shell/ovra_kit_game_config.h"
 #include "foundation/shell/ovra_kit_manager.h"
 #include "foundation/shell/quality_controller.h"
+#include "foundation/shell/scene_localized_text.h"
 
 void RegisterShellTypes(TypeRegistry& types) {
     types.AddAsset<BuildSettings>("BuildSettings");
@@ -27,6 +28,7 @@ void RegisterShellTypes(TypeRegistry& types) {
     types.AddComponent<LoadingSystem::LoadingManager>("LoadingManager");
     types.AddRecord<OvraKitGameConfig>("OvraKitGameConfig");
     types.AddComponent<Managers::OvraKitManager>("OvraKitManager");
+    types.AddComponent<SceneLocalizedText>("SceneLocalizedText");
     types.AddRecord<Managers::QualityController::QualityData>("QualityData");
     types.AddAsset<Managers::QualityController>("QualityController");
     types.AddAsset<Managers::FPSOptimizer>("FPSOptimizer");
