@@ -6,6 +6,8 @@
 #include "foundation/kit/pool/pool_manager.h"
 #include "foundation/kit/pool/pool_object.h"
 #include "foundation/kit/storage/object_storage.h"
+#include "foundation/kit/ui_system/view.h"
+#include "foundation/kit/ui_system/view_animation.h"
 #include "foundation/kit/values/min_max.h"
 #include "foundation/kit/veltweens/veltween_types.h"
 
@@ -31,4 +33,9 @@ void RegisterKitTypes(TypeRegistry& types) {
     types.AddRecord<MinMaxFloatCurveValue>("MinMaxFloatCurveValue");
 
     Veltweens::RegisterVeltweenTypes(types);
+
+    types.AddComponent<Bralkit::UiSystem::ViewAnimation>("ViewAnimation");
+    types.AddComponent<Bralkit::UiSystem::SingleTweenAnimation>("SingleTweenAnimation");
+    types.AddComponent<Bralkit::UiSystem::DoubleTweenAnimation>("DoubleTweenAnimation");
+    types.AddComponent<Bralkit::UiSystem::View>("View");
 }
