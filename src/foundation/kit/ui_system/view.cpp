@@ -26,22 +26,20 @@ void View::OnCreate() {
 
 void View::Show(bool immediately, Callback callback) {
     _isShown = true;
-    OnShowStart(immediately, Bind([this, immediately, callback] {
-                    ViewAnimation* animation = Animation();
-                    if (!animation) return OnShowFinish(immediately, callback);
-                    animation->Show(immediately,
-                                    Bind([this, immediately, callback] { OnShowFinish(immediately, callback); }));
-                }));
+    Run(immediately, std::move(callback), &View::OnShowStart, &ViewAnimation::Show, &View::OnShowFinish);
 }
 
 void View::Hide(bool immediately, Callback callback) {
     _isShown = false;
-    OnHideStart(immediately, Bind([this, immediately, callback] {
-                    ViewAnimation* animation = Animation();
-                    if (!animation) return OnHideFinish(immediately, callback);
-                    animation->Hide(immediately,
-                                    Bind([this, immediately, callback] { OnHideFinish(immediately, callback); }));
-                }));
+    Run(immediately, std::move(callback), &View::OnHideStart, &ViewAnimation::Hide, &View::OnHideFinish);
+}
+
+void View::Run(bool immediately, Callback callback, Hook start, Play play, Hook finish) {
+    (this->*start)(immediately, Bind([=, this] {
+                       ViewAnimation* animation = Animation();
+                       if (!animation) return (this->*finish)(immediately, callback);
+                       (animation->*play)(immediately, Bind([=, this] { (this->*finish)(immediately, callback); }));
+                   }));
 }
 
 void View::ResetAnimation() {

@@ -58,6 +58,11 @@ protected:
     virtual void OnHideFinish(bool immediately, Callback callback);
 
 private:
+    using Hook = void (View::*)(bool, Callback);
+    using Play = void (ViewAnimation::*)(bool, Callback);
+
+    /// The start hook, whose continuation plays the animation, whose end runs the finish hook.
+    void Run(bool immediately, Callback callback, Hook start, Play play, Hook finish);
     /// The animation, unless there is none or it was destroyed.
     ViewAnimation* Animation() const;
 

@@ -8,6 +8,7 @@
 namespace Bralkit::UiSystem {
 
 using Veltweens::VeltweenAnimation;
+using Veltweens::VeltweenBase;
 
 void ViewAnimation::Describe(Fields<ViewAnimation>& fields) {
     fields.Inherit<Component>();
@@ -27,25 +28,25 @@ void SingleTweenAnimation::Describe(Fields<SingleTweenAnimation>& fields) {
 }
 
 void SingleTweenAnimation::Show(bool immediately, Callback callback) {
-    VeltweenAnimation& timeline = *tweenAnimation;
-    if (immediately) {
-        timeline.SetEndState();
-        callback();
-        return;
-    }
-    ListenOnce(timeline.onSetEndState, std::move(callback));
-    timeline.PlayForward();
+    Play(immediately, std::move(callback), &VeltweenAnimation::SetEndState, &VeltweenAnimation::onSetEndState,
+         &VeltweenAnimation::PlayForward);
 }
 
 void SingleTweenAnimation::Hide(bool immediately, Callback callback) {
+    Play(immediately, std::move(callback), &VeltweenAnimation::SetBeginState, &VeltweenAnimation::onSetBeginState,
+         &VeltweenAnimation::PlayBackward);
+}
+
+void SingleTweenAnimation::Play(bool immediately, Callback callback, void (VeltweenAnimation::*jump)(),
+                                WiredEvent VeltweenBase::*arrival, void (VeltweenAnimation::*play)()) {
     VeltweenAnimation& timeline = *tweenAnimation;
     if (immediately) {
-        timeline.SetBeginState();
+        (timeline.*jump)();
         callback();
         return;
     }
-    ListenOnce(timeline.onSetBeginState, std::move(callback));
-    timeline.PlayBackward();
+    ListenOnce(timeline.*arrival, std::move(callback));
+    (timeline.*play)();
 }
 
 void SingleTweenAnimation::ResetAnimation() {

@@ -14,7 +14,8 @@ class WiredEvent;
 
 namespace Veltweens {
 class VeltweenAnimation;
-}
+class VeltweenBase;
+}  // namespace Veltweens
 
 namespace Bralkit::UiSystem {
 
@@ -42,6 +43,11 @@ public:
     void ResetAnimation() override;
 
     Ref<Veltweens::VeltweenAnimation> tweenAnimation;
+
+private:
+    /// At once, `jump` to the final look; otherwise `play`, and call back on the timeline's `arrival`.
+    void Play(bool immediately, Callback callback, void (Veltweens::VeltweenAnimation::*jump)(),
+              WiredEvent Veltweens::VeltweenBase::*arrival, void (Veltweens::VeltweenAnimation::*play)());
 };
 
 /// Two timelines, each played forward only: one to show, one to hide. Starting one stops the other where it stands.
