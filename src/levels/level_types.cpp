@@ -1,6 +1,10 @@
 #include "levels/level_types.h"
 
 #include "engine/content/type_registry.h"
+#include "levels/lifecycle/level.h"
+#include "levels/lifecycle/level_data.h"
+#include "levels/lifecycle/level_data_storage.h"
+#include "levels/lifecycle/level_manager.h"
 #include "levels/scenario/base_mini_scenario_handler.h"
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/detect_finish_zone.h"
@@ -37,9 +41,18 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<ParkingHandler>("ParkingHandler");
 }
 
+void RegisterLifecycle(TypeRegistry& types) {
+    using namespace Core::LevelSystem;
+    types.AddAsset<LevelData>("LevelData");
+    types.AddAsset<LevelDataStorage>("LevelDataStorage");
+    types.AddComponent<Level>("Level");
+    types.AddComponent<LevelManager>("LevelManager");
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
     RegisterScenario(types);
     RegisterSteps(types);
+    RegisterLifecycle(types);
 }
