@@ -5,6 +5,8 @@
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
 #include "levels/lifecycle/level_manager.h"
+#include "levels/lifecycle/main_mission.h"
+#include "levels/lifecycle/mission_manager.h"
 #include "levels/scenario/base_mini_scenario_handler.h"
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/detect_finish_zone.h"
@@ -47,6 +49,10 @@ void RegisterLifecycle(TypeRegistry& types) {
     types.AddAsset<LevelDataStorage>("LevelDataStorage");
     types.AddComponent<Level>("Level");
     types.AddComponent<LevelManager>("LevelManager");
+    using namespace Core::MissionSystem;
+    types.AddRecord<MainMission>("MainMission");
+    types.AddRecord<MissionManager::MissionsProgressInfo>("MissionsProgressInfo");
+    types.AddComponent<MissionManager>("MissionManager");
 }
 
 }  // namespace
