@@ -7,6 +7,7 @@
 #include "levels/lifecycle/level_manager.h"
 #include "levels/lifecycle/main_mission.h"
 #include "levels/lifecycle/mission_manager.h"
+#include "levels/lifecycle/reward_controller.h"
 #include "levels/scenario/base_mini_scenario_handler.h"
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/detect_finish_zone.h"
@@ -53,6 +54,8 @@ void RegisterLifecycle(TypeRegistry& types) {
     types.AddRecord<MainMission>("MainMission");
     types.AddRecord<MissionManager::MissionsProgressInfo>("MissionsProgressInfo");
     types.AddComponent<MissionManager>("MissionManager");
+    types.AddRecord<Core::RewardController::RewardInfo>("RewardInfo");
+    types.AddAsset<Core::RewardController>("RewardController");
 }
 
 }  // namespace
