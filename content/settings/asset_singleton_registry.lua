@@ -6,6 +6,8 @@ return AssetSingletonRegistry {
     "settings/fps_optimizer",
     "settings/game_settings",
     "settings/global_vehicle_settings",
+    "settings/level_data_storage",
+    "settings/reward_controller",
     "settings/quality_controller",
   },
 }
