@@ -10,6 +10,7 @@
 #include "foundation/shell/ovra_kit_game_config.h"
 #include "foundation/shell/ovra_kit_manager.h"
 #include "foundation/shell/quality_controller.h"
+#include "levels/lifecycle/reward_controller.h"
 #include "publisher/sdk.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/physics/global_vehicle_settings.h"
@@ -86,6 +87,7 @@ void LoadingManager::ApplyRemote() {
     settings.DeserializeGachaponData(remote.gachaponDataJson);
     settings.DeserializeGameScreenData(remote.gameScreenDataJson);
     Managers::QualityController::Instance().Deserialize(remote.qualityControllerJson);
+    Core::RewardController::Instance().Deserialize(remote.rewardControllerJson);
     Draxel::VehiclePhysics::GlobalVehicleSettings::Instance().Deserialize(remote.globalVehicleSettingsJson);
     Game::Vehicle::DamageSettings::Instance().Deserialize(remote.damageSettingsJson);
     Managers::FPSOptimizer::Instance().Deserialize(remote.fpsOptimizerJson);
