@@ -2,8 +2,10 @@
 return AssetSingletonRegistry {
   singletons = {
     "settings/build_settings",
+    "settings/damage_settings",
     "settings/fps_optimizer",
     "settings/game_settings",
+    "settings/global_vehicle_settings",
     "settings/quality_controller",
   },
 }

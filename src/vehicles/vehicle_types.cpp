@@ -1,3 +1,112 @@
 #include "vehicles/vehicle_types.h"
 
-void RegisterVehicleTypes(TypeRegistry&) {}
+#include "engine/content/type_registry.h"
+#include "vehicles/model/collision_handlers.h"
+#include "vehicles/model/damage_object.h"
+#include "vehicles/model/damage_settings.h"
+#include "vehicles/model/physical_object.h"
+#include "vehicles/modes/base_vehicle_controller.h"
+#include "vehicles/modes/driver.h"
+#include "vehicles/modes/driver_vehicle_controller.h"
+#include "vehicles/physics/center_of_mass.h"
+#include "vehicles/physics/collision_tracker.h"
+#include "vehicles/physics/deactivate_vehicle_at_distance.h"
+#include "vehicles/physics/downforce.h"
+#include "vehicles/physics/global_vehicle_settings.h"
+#include "vehicles/physics/trailer_stand.h"
+#include "vehicles/physics/vehicle_controller.h"
+#include "vehicles/physics/wheel_controller.h"
+
+namespace {
+
+using namespace Draxel::VehiclePhysics;
+using namespace Game::Vehicle;
+
+void RegisterPhysicsKit(TypeRegistry& types) {
+    types.AddEnum<ForceMode>("ForceMode", {{"Force", ForceMode::Force},
+                                           {"Acceleration", ForceMode::Acceleration},
+                                           {"Impulse", ForceMode::Impulse},
+                                           {"VelocityChange", ForceMode::VelocityChange}});
+    types.AddRecord<WheelData>("WheelData");
+    types.AddRecord<BrakesData>("BrakesData");
+    types.AddRecord<SteeringData>("SteeringData");
+    types.AddAsset<GlobalVehicleSettings>("GlobalVehicleSettings");
+
+    using Preset = FrictionPreset::FrictionPresetEnum;
+    types.AddEnum<Preset>("FrictionPresetEnum", {{"TarmacDry", Preset::TarmacDry},
+                                                 {"TarmacWet", Preset::TarmacWet},
+                                                 {"Gravel", Preset::Gravel},
+                                                 {"Grass", Preset::Grass},
+                                                 {"Sand", Preset::Sand},
+                                                 {"Snow", Preset::Snow},
+                                                 {"Ice", Preset::Ice},
+                                                 {"Generic", Preset::Generic},
+                                                 {"Tracks", Preset::Tracks},
+                                                 {"Arcade", Preset::Arcade}});
+    using Side = WheelController::Side;
+    types.AddEnum<Side>("WheelSide",
+                        {{"Left", Side::Left}, {"Right", Side::Right}, {"Center", Side::Center}, {"Auto", Side::Auto}});
+    types.AddRecord<WheelController::Wheel>("WheelControllerWheel");
+    types.AddRecord<WheelController::Spring>("Spring");
+    types.AddRecord<WheelController::Damper>("Damper");
+    types.AddComponent<WheelController>("WheelController");
+
+    types.AddRecord<Engine>("Engine");
+    types.AddRecord<Transmission>("Transmission");
+    types.AddRecord<Wheel>("Wheel");
+    types.AddRecord<Axle::Geometry>("AxleGeometry");
+    types.AddRecord<Axle>("Axle");
+    types.AddRecord<Brakes>("Brakes");
+    types.AddRecord<Steering>("Steering");
+    using InputState = TrailerHandler::TrailerInputState;
+    types.AddEnum<InputState>("TrailerInputState", {{"None", InputState::None},
+                                                    {"OnlyRotate", InputState::OnlyRotate},
+                                                    {"RotateWithBreak", InputState::RotateWithBreak},
+                                                    {"RotateWithHandbrake", InputState::RotateWithHandbrake},
+                                                    {"AllEnable", InputState::AllEnable}});
+    using Attachment = TrailerHandler::AttachmentMode;
+    types.AddEnum<Attachment>(
+        "AttachmentMode",
+        {{"None", Attachment::None}, {"Forward", Attachment::Forward}, {"Backwards", Attachment::Backwards}});
+    types.AddRecord<TrailerHandler>("TrailerHandler");
+    using StandState = TrailerStand::State;
+    types.AddEnum<StandState>(
+        "TrailerStandState",
+        {{"None", StandState::None}, {"Activated", StandState::Activated}, {"Deactivated", StandState::Deactivated}});
+    types.AddComponent<TrailerStand>("TrailerStand");
+    types.AddComponent<VehicleController>("VehicleController");
+    types.AddComponent<CollisionTracker>("CollisionTracker");
+    types.AddComponent<CenterOfMass>("CenterOfMass");
+    types.AddRecord<Downforce::DownforcePoint>("DownforcePoint");
+    types.AddComponent<Downforce>("Downforce");
+    types.AddComponent<DeactivateVehicleAtDistance>("DeactivateVehicleAtDistance");
+}
+
+void RegisterDamage(TypeRegistry& types) {
+    types.AddAsset<DamageSettings>("DamageSettings");
+    types.AddComponent<DamageObject>("DamageObject");
+    types.AddComponent<PhysicalObject>("PhysicalObject");
+    types.AddComponent<CollisionHandler>("CollisionHandler");
+    types.AddComponent<DestroyWithEffectHandler>("DestroyWithEffectHandler");
+    types.AddRecord<SpawnHandler::ObjectInfo>("SpawnObjectInfo");
+    types.AddComponent<SpawnHandler>("SpawnHandler");
+    types.AddRecord<SwitchObjectHandler::ObjectInfo>("SwitchObjectInfo");
+    types.AddComponent<SwitchObjectHandler>("SwitchObjectHandler");
+    types.AddComponent<DelayedDestroy>("DelayedDestroy");
+}
+
+void RegisterModes(TypeRegistry& types) {
+    types.AddComponent<BaseVehicleController>("BaseVehicleController");
+    types.AddComponent<BaseInputVehicleController>("BaseInputVehicleController");
+    types.AddRecord<Driver::Engine>("DriverEngine");
+    types.AddComponent<Driver>("Driver");
+    types.AddComponent<DriverVehicleController>("DriverVehicleController");
+}
+
+}  // namespace
+
+void RegisterVehicleTypes(TypeRegistry& types) {
+    RegisterPhysicsKit(types);
+    RegisterDamage(types);
+    RegisterModes(types);
+}

@@ -1,0 +1,43 @@
+// Watches a vehicle's collisions for crashes. It sits on the vehicle body with the vehicle's detector colliders;
+// a collision that touches one of them, that the damage rule calls a crash (judged with the velocity from before
+// the contact), and whose other side counts (static scenery, a damaging prop, a vehicle not coupled to this one, or
+// anything marked as damaging) is handed on as damage. Road traffic uses the same two entry points.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/physics_listener.h"
+#include "engine/scene/component.h"
+
+class Collider;
+
+namespace Game::Vehicle {
+struct DamageData;
+}
+
+namespace Draxel::VehiclePhysics {
+
+class VehicleController;
+
+class CollisionTracker : public Component, public PhysicsListener {
+public:
+    static void Describe(Fields<CollisionTracker>& fields);
+
+    Ref<VehicleController> vehicleController;
+    /// The colliders whose contacts count; none: no collision counts.
+    std::vector<Ref<Collider>> detectorColliders;
+
+    /// Only an active vehicle takes damage.
+    bool CanApplyDamage(const Collision& collision, Game::Vehicle::DamageData& damage) const;
+    /// Hands the damage to the level.
+    virtual void TryApplyDamage(const Game::Vehicle::DamageData& damage);
+
+protected:
+    void OnCollisionBegin(const Collision& collision) override;
+
+private:
+    bool IsDetector(const Collider* collider) const;
+    bool IsCoupledTo(const VehicleController& other) const;
+};
+
+}  // namespace Draxel::VehiclePhysics

@@ -1,0 +1,37 @@
+// A trailer's support leg: down (its colliders on) while the trailer stands alone, up while it is towed. The
+// trailer link raises it on connecting and lowers it on detaching.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class Collider;
+
+namespace Draxel::VehiclePhysics {
+
+class TrailerStand final : public Component {
+public:
+    static void Describe(Fields<TrailerStand>& fields);
+
+    enum class State { None = 0, Activated = 1, Deactivated = 2 };
+
+    State stateOnAwake = State::Activated;
+    std::vector<Ref<Collider>> colliders;
+
+    bool IsActivated() const { return _activated; }
+    /// Lowers the leg.
+    void Activate(bool immediately);
+    /// Raises it.
+    void Deactivate(bool immediately);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void SwitchColliders(bool enabled);
+
+    bool _activated = false;
+};
+
+}  // namespace Draxel::VehiclePhysics

@@ -1,0 +1,139 @@
+#include "vehicles/physics/vehicle_controller.h"
+
+#include "engine/content/fields.h"
+#include "engine/physics/body.h"
+#include "engine/scene/frame_time.h"
+#include "vehicles/physics/collision_tracker.h"
+#include "vehicles/physics/utility.h"
+#include "vehicles/physics/wheel_controller.h"
+
+namespace Draxel::VehiclePhysics {
+
+void VehicleController::Describe(Fields<VehicleController>& fields) {
+    fields.Inherit<Component>();
+    fields.Optional("active", &VehicleController::active);
+    fields.Optional("steering", &VehicleController::steering);
+    fields.Optional("engine", &VehicleController::engine);
+    fields.Optional("transmission", &VehicleController::transmission);
+    fields.Optional("axles", &VehicleController::axles);
+    fields.Optional("brakes", &VehicleController::brakes);
+    fields.Optional("trailer", &VehicleController::trailer);
+}
+
+InputStates& VehicleController::Input() {
+    VehicleController* from = _inputFrom.Get();
+    return from && from != this ? from->Input() : _input;
+}
+
+void VehicleController::SetActive(bool value) {
+    if (value && !active) {
+        Activate();
+    } else if (!value && active) {
+        Suspend();
+    }
+    active = value;
+}
+
+void VehicleController::TryInitialize() {
+    if (!_initialized) Initialize();
+}
+
+void VehicleController::Initialize() {
+    _vehicleRigidbody = Host().Find<Body>();
+    if (!Host().Find<CollisionTracker>()) Host().Add<CollisionTracker>();
+    steering.Initialize(*this);
+    for (Axle& axle : axles) axle.Initialize(*this);
+    _wheels.clear();
+    for (const Axle& axle : axles) {
+        _wheels.push_back(axle.leftWheel);
+        _wheels.push_back(axle.rightWheel);
+    }
+    engine.Initialize(*this);
+    transmission.Initialize(*this);
+    brakes.Initialize(*this);
+    if (trailer.IsTrailer()) Suspend();
+    // Initialised before the trailer link, which may connect a trailer and copy input into it.
+    _input.SetController(this);
+    _initialized = true;
+    trailer.Initialize(*this);
+    active ? Activate() : Suspend();
+}
+
+void VehicleController::Activate() {
+    active = true;
+    if (!engine.IsRunning()) engine.Start();
+    for (Wheel& wheel : _wheels) {
+        wheel.ResetBrakes(0);
+        wheel.Activate();
+    }
+}
+
+void VehicleController::Suspend() {
+    active = false;
+    if (engine.IsRunning()) engine.Stop();
+    for (Wheel& wheel : _wheels) {
+        wheel.SetBrakeIntensity(0.2f);
+        wheel.Suspend();
+    }
+}
+
+void VehicleController::OnStart() {
+    TryInitialize();
+}
+
+void VehicleController::OnPhysicsStep() {
+    TryInitialize();
+    Body* body = _vehicleRigidbody.Get();
+    if (!body) return;
+    _lastVelocity = body->Velocity();
+    _velocity = Host().InverseTransformDirection(_lastVelocity);
+    _forwardVelocity = _velocity.z;
+
+    brakes.Update();
+    if (active) {
+        // Forces never wake a body, so driving does; and a sleeping body's wheels push nothing, so neither do its
+        // anti-roll bars (a push judged against gravity alone would wake it).
+        if (!Utility::IsDeadzoneZero(Input().Vertical()) && body->IsSleeping()) body->WakeUp();
+        if (!body->IsSleeping()) {
+            for (Axle& axle : axles) axle.Update();
+        }
+        if (!trailer.IsTrailer()) ApplyDrive();
+        steering.Steer();
+        steering.AdjustGeometry();
+    }
+    LimitPower();
+    SettleToRest();
+
+    const Vec3 spin = body->AngularVelocity();
+    if (glm::length(spin) > MaxAngularVelocity) body->SetAngularVelocity(ClampLength(spin, MaxAngularVelocity));
+}
+
+void VehicleController::ApplyDrive() {
+    engine.Update();
+    transmission.Update();
+    transmission.TorqueSplit(transmission.TransmitTorque(engine.Torque()));
+}
+
+void VehicleController::LimitPower() {
+    float reduction = 0;
+    const float speed = std::abs(_forwardVelocity);
+    if (_speedLimiter != 0 && speed > 0.8f * _speedLimiter) {
+        const float over = Clamp01((speed - 0.8f * _speedLimiter) / (0.2f * _speedLimiter));
+        reduction = std::min(1.0f, over * over);
+    }
+    engine.SetPowerReduction(reduction);
+}
+
+void VehicleController::SettleToRest() {
+    if (std::abs(Input().Vertical()) >= 0.05f || std::abs(_forwardVelocity) >= RestSpeed) return;
+    // A push, not a write: a write would wake the body every step, and a resting vehicle must fall asleep.
+    Body& body = *_vehicleRigidbody;
+    const Vec3 velocity = body.Velocity();
+    body.AddForce(MoveTowards(velocity, Vec3(0), 3 * FrameTime::FixedDeltaTime) - velocity, ForceMode::VelocityChange);
+}
+
+void VehicleController::OnDestroy() {
+    trailer.ProcessOnDestroy();
+}
+
+}  // namespace Draxel::VehiclePhysics
