@@ -34,13 +34,11 @@ void Axle::Initialize(VehicleController& vc) {
 
 void Axle::Update() {
     if (geometry.antiRollBarForce == 0 || !leftWheel.IsGrounded() || !rightWheel.IsGrounded()) return;
-    Body* body = _vc->VehicleRigidbody();
-    if (!body) return;
     const float force = (leftWheel.SpringTravel() - rightWheel.SpringTravel()) * geometry.antiRollBarForce;
     const SceneObject& left = *leftWheel.ControllerTransform();
     const SceneObject& right = *rightWheel.ControllerTransform();
-    body->AddForceAtPoint(-force * left.Up(), left.Position());
-    body->AddForceAtPoint(force * right.Up(), right.Position());
+    _vc->AddForceAtPoint(-force * left.Up(), left.Position());
+    _vc->AddForceAtPoint(force * right.Up(), right.Position());
 }
 
 void Axle::TorqueSplit(float torque) {

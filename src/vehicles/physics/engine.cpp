@@ -18,6 +18,7 @@ void Engine::SetPowerReduction(float reduction) {
 
 void Engine::Initialize(VehicleController& vc) {
     _vc = &vc;
+    _settings = &GlobalVehicleSettings::Instance();
     isRunning = false;
 }
 
@@ -31,7 +32,9 @@ void Engine::Update() {
     const float throttle = Clamp01(vertical * (_vc->transmission.Gear() >= 0 ? 1.0f : -1.0f));
     _accelerationTimer = throttle > 0.05f ? _accelerationTimer + FrameTime::FixedDeltaTime : 0;
 
-    const float held = _accelerationTimer - GlobalVehicleSettings::Instance().InputIgnoreDuration();
+    const GlobalVehicleSettings* settings = _settings.Get();
+    const float held =
+        _accelerationTimer - (settings ? settings : &GlobalVehicleSettings::Instance())->InputIgnoreDuration();
     // A ramp of no length is a step.
     const float t = _accelerationDuration > 0 ? held / _accelerationDuration : (held >= 0 ? 1.0f : -1.0f);
     _accelerationFactor = t < 0 ? 0 : _accelerationCurve.Evaluate(std::min(t, 1.0f));

@@ -3,10 +3,12 @@
 // physics step while the vehicle is active and not a trailer; the driver mode writes its curve and durations.
 #pragma once
 
+#include "engine/core/ref.h"
 #include "engine/tween/curve.h"
 
 namespace Draxel::VehiclePhysics {
 
+class GlobalVehicleSettings;
 class VehicleController;
 
 class Engine {
@@ -49,6 +51,7 @@ private:
     float _accelerationFactor = 0;
     float _pitchFactor = 0;
     VehicleController* _vc = nullptr;
+    Ref<GlobalVehicleSettings> _settings;  // looked up once: every step would cost a search
 };
 
 }  // namespace Draxel::VehiclePhysics

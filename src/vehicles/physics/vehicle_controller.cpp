@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/frame_time.h"
 #include "vehicles/physics/collision_tracker.h"
 #include "vehicles/physics/utility.h"
@@ -85,7 +86,11 @@ void VehicleController::OnPhysicsStep() {
     TryInitialize();
     Body* body = _vehicleRigidbody.Get();
     if (!body) return;
-    _lastVelocity = body->Velocity();
+    // Through the handle: a body's own methods look the physics up on every call.
+    _space = &GetWorld().System<Physics>().Space();
+    _bodyId = body->Id();
+    PhysicsSpace& space = *_space;
+    _lastVelocity = space.Velocity(_bodyId);
     _velocity = Host().InverseTransformDirection(_lastVelocity);
     _forwardVelocity = _velocity.z;
 
@@ -93,8 +98,8 @@ void VehicleController::OnPhysicsStep() {
     if (active) {
         // Forces never wake a body, so driving does; and a sleeping body's wheels push nothing, so neither do its
         // anti-roll bars (a push judged against gravity alone would wake it).
-        if (!Utility::IsDeadzoneZero(Input().Vertical()) && body->IsSleeping()) body->WakeUp();
-        if (!body->IsSleeping()) {
+        if (!Utility::IsDeadzoneZero(Input().Vertical()) && space.IsSleeping(_bodyId)) space.WakeUp(_bodyId);
+        if (!space.IsSleeping(_bodyId)) {
             for (Axle& axle : axles) axle.Update();
         }
         if (!trailer.IsTrailer()) ApplyDrive();
@@ -104,8 +109,9 @@ void VehicleController::OnPhysicsStep() {
     LimitPower();
     SettleToRest();
 
-    const Vec3 spin = body->AngularVelocity();
-    if (glm::length(spin) > MaxAngularVelocity) body->SetAngularVelocity(ClampLength(spin, MaxAngularVelocity));
+    const Vec3 spin = space.AngularVelocity(_bodyId);
+    if (glm::length(spin) > MaxAngularVelocity)
+        space.SetAngularVelocity(_bodyId, ClampLength(spin, MaxAngularVelocity));
 }
 
 void VehicleController::ApplyDrive() {
@@ -127,9 +133,13 @@ void VehicleController::LimitPower() {
 void VehicleController::SettleToRest() {
     if (std::abs(Input().Vertical()) >= 0.05f || std::abs(_forwardVelocity) >= RestSpeed) return;
     // A push, not a write: a write would wake the body every step, and a resting vehicle must fall asleep.
-    Body& body = *_vehicleRigidbody;
-    const Vec3 velocity = body.Velocity();
-    body.AddForce(MoveTowards(velocity, Vec3(0), 3 * FrameTime::FixedDeltaTime) - velocity, ForceMode::VelocityChange);
+    const Vec3 velocity = _space->Velocity(_bodyId);
+    _space->AddForce(_bodyId, MoveTowards(velocity, Vec3(0), 3 * FrameTime::FixedDeltaTime) - velocity,
+                     ForceMode::VelocityChange);
+}
+
+void VehicleController::AddForceAtPoint(const Vec3& force, const Vec3& point) {
+    if (_space) _space->AddForceAtPoint(_bodyId, force, point);
 }
 
 void VehicleController::OnDestroy() {

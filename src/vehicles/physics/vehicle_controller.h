@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "engine/physics/physics_handles.h"
 #include "engine/scene/component.h"
 #include "vehicles/physics/axle.h"
 #include "vehicles/physics/brakes.h"
@@ -19,6 +20,7 @@
 #include "vehicles/physics/transmission.h"
 
 class Body;
+class PhysicsSpace;
 
 namespace Draxel::VehiclePhysics {
 
@@ -61,6 +63,8 @@ public:
     const std::vector<Wheel>& Wheels() const { return _wheels; }
     std::vector<Wheel>& Wheels() { return _wheels; }
     Body* VehicleRigidbody() const { return _vehicleRigidbody.Get(); }
+    /// For pushes in the step, which go by handle. Valid from the first step on.
+    void AddForceAtPoint(const Vec3& force, const Vec3& point);
 
     void Activate();
     void Suspend();
@@ -83,6 +87,8 @@ private:
     Vec3 _velocity{0};
     Vec3 _lastVelocity{0};
     Ref<Body> _vehicleRigidbody;
+    PhysicsSpace* _space = nullptr;  // and the body's handle, refreshed every step
+    BodyId _bodyId;
     bool _initialized = false;
 };
 

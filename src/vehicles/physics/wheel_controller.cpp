@@ -21,8 +21,9 @@ constexpr float RadiansToDegreesExact = 57.29578f;
 /// moving collider wakes its body).
 constexpr float RimTolerance = 0.01f;   // m
 constexpr float RimSteerTolerance = 1;  // degrees
-/// The rim sits inside the tyre, so it touches only what the tyre has already squashed against.
-constexpr float RimShare = 0.85f;
+/// The rim sits well inside the tyre: it touches only what the tyre has already squashed against, and never the
+/// road the tyre rolls on, which would cost a contact every step.
+constexpr float RimShare = 0.7f;
 
 uint32_t MaskOf(World& world, const std::vector<std::string>& layers) {
     uint32_t mask = 0;
@@ -221,8 +222,11 @@ void WheelController::OnPhysicsStep() {
     _transformRight = _transformRotation * Axes::Right;
     _transformUp = _transformRotation * Axes::Up;
 
+    // Through the handle: a body's own methods look the physics up on every call.
     Body* body = _parentRigidbody.Get();
-    if (!body || !body->IsSleeping()) {
+    _bodyId = body ? body->Id() : BodyId{};
+    _space = &_physics->Space();
+    if (!_space->IsSleeping(_bodyId)) {
         DetectGround();
         UpdateSuspension();
         UpdateDirections();
@@ -254,8 +258,7 @@ void WheelController::CastSingleRay(const Vec3& start) {
     const float r = wheel.tireRadius;
     _rays.resize(std::max<size_t>(_rays.size(), 1));
     _rayHits.resize(_rays.size());
-    Body* body = _parentRigidbody.Get();
-    _rays[0] = {{start, _wheelDown}, _rayLength + r, {_rayMask, true, body ? body->Id() : BodyId{}}};
+    _rays[0] = {{start, _wheelDown}, _rayLength + r, {_rayMask, true, _bodyId}};
     _physics->CastRays({_rays.data(), 1}, {_rayHits.data(), 1});
     const CastHit& hit = _rayHits[0];
     if (!hit) return;
@@ -275,8 +278,7 @@ void WheelController::CastSingleRay(const Vec3& start) {
 void WheelController::CastScanRays(const Vec3& start) {
     const float r = wheel.tireRadius;
     if (_rays.size() != _wheelHits.size()) CreateBuffers();
-    Body* body = _parentRigidbody.Get();
-    const CastFilter filter{_rayMask, true, body ? body->Id() : BodyId{}};
+    const CastFilter filter{_rayMask, true, _bodyId};
     for (size_t i = 0; i < _wheelHits.size(); ++i) {
         const WheelHit& hit = _wheelHits[i];
         const Vec3 origin = start + wheel.forward * hit.offset.y + wheel.right * hit.offset.x;
@@ -309,7 +311,9 @@ void WheelController::CastScanRays(const Vec3& start) {
     float angleSum = 0, curvatureSum = 0;
     for (WheelHit& hit : _wheelHits) {
         if (!hit.valid) continue;
-        hit.weight = std::pow(std::max(r - hit.distanceFromTire, 0.0f), 5.0f);
+        const float closeness = std::max(r - hit.distanceFromTire, 0.0f);
+        const float squared = closeness * closeness;
+        hit.weight = squared * squared * closeness;
         weightSum += hit.weight;
         pointSum += hit.weight * hit.raycastHit.point;
         normalSum += hit.weight * hit.raycastHit.normal;
@@ -358,12 +362,10 @@ void WheelController::UpdateSuspension() {
 
     if (spring.overflow > 0) {
         spring.overflowVelocity = (spring.overflow - spring.prevOverflow) / Dt;
-        if (Body* body = _parentRigidbody.Get()) {
-            const float gravity = _physics->Gravity().y;
-            spring.bottomOutForce =
-                body->Mass() * gravity * (20 * spring.overflow + spring.overflowVelocity + spring.velocity) * -0.2f;
-            body->AddForceAtPoint(_transformUp * spring.bottomOutForce, _transformPosition);
-        }
+        const float gravity = _physics->Gravity().y;
+        spring.bottomOutForce = _space->Mass(_bodyId) * gravity *
+                                (20 * spring.overflow + spring.overflowVelocity + spring.velocity) * -0.2f;
+        _space->AddForceAtPoint(_bodyId, _transformUp * spring.bottomOutForce, _transformPosition);
     } else {
         const float share = damper.dampingCurve.Evaluate(std::abs(spring.velocity));
         damper.force =
@@ -414,8 +416,7 @@ void WheelController::PlaceRim() {
 void WheelController::UpdateFriction() {
     const float r = wheel.tireRadius;
     _prevForwardSpeed = _fFriction.speed;
-    Body* body = _parentRigidbody.Get();
-    const Vec3 velocity = body ? body->PointVelocity(_wheelHit.raycastHit.point) : Vec3(0);
+    const Vec3 velocity = _space->PointVelocity(_bodyId, _wheelHit.raycastHit.point);
     const float speed = glm::length(velocity);
     _fFriction.speed = _hasHit ? glm::dot(velocity, _wheelHit.forwardDir) : 0;
     _sFriction.speed = _hasHit ? glm::dot(velocity, _wheelHit.sidewaysDir) : 0;
@@ -481,8 +482,7 @@ void WheelController::ApplyForces() {
     const Vec3 total = normal * force + wheel.forward * slope - _wheelHit.sidewaysDir * _sFriction.force +
                        _wheelHit.forwardDir * _fFriction.force;
     const Vec3 forcePoint = (3.0f * _wheelHit.groundPoint + spring.targetPoint) / 4.0f;
-    Body* body = _parentRigidbody.Get();
-    if (body) body->AddForceAtPoint(total, forcePoint);
+    _space->AddForceAtPoint(_bodyId, total, forcePoint);
     LiftVisual(forcePoint);
 }
 

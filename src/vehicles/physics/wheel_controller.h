@@ -172,6 +172,8 @@ private:
     float SideSign() const;
 
     Physics* _physics = nullptr;
+    PhysicsSpace* _space = nullptr;  // and the body's handle, refreshed every step
+    BodyId _bodyId;
     Ref<Body> _parentRigidbody;
     const FrictionPreset* _activeFrictionPreset = nullptr;
     Friction _fFriction;

@@ -1,0 +1,134 @@
+// vehicle_bench: what a fixed step costs with vehicles on the wheel model among 1,000 static boxes, in time and in
+// heap allocations per step. Cases: the boxes alone, one bare body moving among them (what any moving body costs),
+// one car driving round, and twenty cars parked and asleep.
+// Usage: vehicle_bench [Google Benchmark options]
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+
+#include "app/setup/game_types.h"
+#include "engine/audio/audio_system.h"
+#include "engine/content/type_registry.h"
+#include "engine/physics/body.h"
+#include "engine/physics/shaped_colliders.h"
+#include "engine/scene/world.h"
+#include "vehicle_rig.h"
+#include "vehicles/modes/driver_vehicle_controller.h"
+#include "vehicles/physics/vehicle_controller.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+constexpr float Step = 0.02f;  // one fixed step per frame
+
+std::unique_ptr<World> MakeWorld() {
+    WorldOptions options;
+    options.contentFolder = SHIFTWORK_CONTENT_FOLDER;
+    options.dataFolder = std::filesystem::temp_directory_path() / "shiftwork_vehicle_bench";
+    options.registerTypes = [](TypeRegistry& types) {
+        RegisterGameTypes(types);
+        types.AddComponent<DamageLog>("DamageLog");
+    };
+    auto world = std::make_unique<World>(std::move(options));
+    world->System<AudioSystem>().SetSettings({.output = AudioDevice::Output::Silent});
+    return world;
+}
+
+/// 1,000 one-metre boxes on a grid around a clearing of 60 m across, where the vehicles are.
+void Scenery(World& world) {
+    BuildGround(world, Vec3(0), 0, 600);
+    int placed = 0;
+    for (int x = -20; x < 20 && placed < 1000; ++x) {
+        for (int z = -20; z < 20 && placed < 1000; ++z) {
+            if (std::abs(x) < 5 && std::abs(z) < 5) continue;
+            BuildBox(world, "Box", {x * 6.0f + 3, 0.5f, z * 6.0f + 3}, Vec3(1));
+            ++placed;
+        }
+    }
+}
+
+void Measure(benchmark::State& state, World& world, Rig* driving) {
+    for (int frame = 0; frame < 300; ++frame) {  // settle, and let what may sleep fall asleep
+        if (driving) driving->driver->VehicleInput({1, 1});
+        world.Step(Step);
+    }
+    long steps = 0, made = 0;
+    for (auto _ : state) {
+        // Counted around the step alone: the benchmark's own bookkeeping allocates now and then.
+        const long before = allocations.load(std::memory_order_relaxed);
+        if (driving) driving->driver->VehicleInput({1, 1});
+        world.Step(Step);
+        made += allocations.load(std::memory_order_relaxed) - before;
+        ++steps;
+    }
+    state.counters["allocations/step"] = static_cast<double>(made) / std::max(steps, 1L);
+}
+
+void BoxesAlone(benchmark::State& state) {
+    auto world = MakeWorld();
+    Scenery(*world);
+    Measure(state, *world, nullptr);
+}
+
+/// What any one moving body costs among the boxes, with no wheels: the floor under a vehicle's own cost.
+void OneBodyMoving(benchmark::State& state) {
+    auto world = MakeWorld();
+    Scenery(*world);
+    SceneObject& hull = world->CreateObject("Hull");
+    hull.SetPosition({0, 1, -10});
+    auto* body = hull.Add<Body>();
+    body->SetMass(CarSpec.mass);
+    body->SetUsesGravity(false);
+    hull.Add<BoxCollider>()->SetSize(CarSpec.hull);
+    for (int frame = 0; frame < 150; ++frame) world->Step(Step);
+    for (auto _ : state) {
+        body->SetVelocity({std::sin(world->Time().time), 0, std::cos(world->Time().time)});
+        world->Step(Step);
+    }
+}
+
+void OneCarDriving(benchmark::State& state) {
+    auto world = MakeWorld();
+    Scenery(*world);
+    Rig car = BuildVehicle(*world, CarSpec, {0, 0, -10});
+    Measure(state, *world, &car);
+}
+
+void TwentyCarsParked(benchmark::State& state) {
+    auto world = MakeWorld();
+    Scenery(*world);
+    for (int i = 0; i < 20; ++i) {
+        Rig car = BuildVehicle(*world, CarSpec, {(i % 5) * 5.0f - 10, 0, (i / 5) * 6.0f - 10});
+        car.controller->SetActive(false);
+    }
+    Measure(state, *world, nullptr);
+}
+
+}  // namespace
+
+BENCHMARK(BoxesAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneBodyMoving)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneCarDriving)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TwentyCarsParked)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
