@@ -6,6 +6,7 @@ return AssetSingletonRegistry {
     "settings/fps_optimizer",
     "settings/game_settings",
     "settings/global_vehicle_settings",
+    "settings/movement_trajectory_settings",
     "settings/quality_controller",
   },
 }
