@@ -34,8 +34,10 @@ function dashboards.drive(fields)
   }
 
   local wheel = at { name = "Wheel", components = { renderer("steering_wheel") } }
+  -- The wheel's centre and plane are its own object's: a component that referred to its own object would make a
+  -- loop in the data.
   local steering = DashboardSteering {
-    steeringDashboardCamera = camera, steeringRoot = nil, steeringWheel = wheel,
+    steeringDashboardCamera = camera, steeringWheel = wheel,
     steeringColliderRadius = 0.28, timeToBackSteering = 0.35,
   }
   local steeringObject = at {
@@ -43,7 +45,6 @@ function dashboards.drive(fields)
     components = { steering, SphereCollider { radius = 0.3 } },
     children = { wheel },
   }
-  steering.steeringRoot = steeringObject
 
   local knob = at { name = "Knob", position = minus(lever.drive, gate), components = { renderer("gear_lever") } }
   local shifter = DashboardLever {

@@ -10,12 +10,31 @@
 #include "foundation/shell/game_settings.h"
 
 namespace Game::Input {
+namespace {
+
+const SceneObject& TopOf(const SceneObject& object) {
+    const SceneObject* top = &object;
+    while (top->Parent()) top = top->Parent();
+    return *top;
+}
+
+/// An object's pose in an ancestor's frame (the world's for none), from its local poses alone.
+Pose PoseIn(const SceneObject& object, const SceneObject* frame) {
+    Pose pose;
+    for (const SceneObject* at = &object; at && at != frame; at = at->Parent()) {
+        pose.position = at->LocalRotation() * (at->LocalScale() * pose.position) + at->LocalPosition();
+        pose.rotation = at->LocalRotation() * pose.rotation;
+    }
+    return pose;
+}
+
+}  // namespace
 
 void DashboardSteering::Describe(Fields<DashboardSteering>& fields) {
     fields.Inherit<BaseDashboardItem>();
     fields.Optional("steeringDashboardCamera", &DashboardSteering::steeringDashboardCamera);
     fields.Optional("steeringColliderRadius", &DashboardSteering::steeringColliderRadius);
-    fields.Required("steeringRoot", &DashboardSteering::steeringRoot);
+    fields.Optional("steeringRoot", &DashboardSteering::steeringRoot);
     fields.Required("steeringWheel", &DashboardSteering::steeringWheel);
     fields.Optional("timeToBackSteering", &DashboardSteering::timeToBackSteering);
 }
@@ -29,6 +48,17 @@ void DashboardSteering::OnStart() {
     _angleBoarder = MinMaxFloat(m, 360 - m);
 }
 
+SceneObject& DashboardSteering::Root() const {
+    SceneObject* root = steeringRoot.Get();
+    return root ? *root : Host();
+}
+
+const SceneObject* DashboardSteering::Frame() const {
+    const SceneObject& top = TopOf(Root());
+    const Camera* camera = steeringDashboardCamera.Get();
+    return camera && &TopOf(camera->Host()) == &top ? &top : nullptr;
+}
+
 void DashboardSteering::SetNewCamera(Camera& camera) {
     steeringDashboardCamera = &camera;
 }
@@ -39,14 +69,18 @@ Vec2 DashboardSteering::PrimaryPointer() const {
 }
 
 void DashboardSteering::RefreshInputPlane() {
-    _planePoint = steeringRoot->Position();
-    _planeNormal = steeringRoot->Forward();
+    const Pose root = PoseIn(Root(), Frame());
+    _planePoint = root.position;
+    _planeNormal = root.rotation * Axes::Forward;
+    _planeUp = root.rotation * Axes::Up;
 }
 
 std::optional<Vec3> DashboardSteering::CastToPlane(Vec2 screenPoint) const {
     const Camera* camera = steeringDashboardCamera.Get();
     if (!camera) return std::nullopt;
-    const Ray ray = camera->ScreenPointToRay(screenPoint);
+    CameraView view = camera->View();
+    view.pose = PoseIn(camera->Host(), Frame());
+    const Ray ray = view.ScreenPointToRay(screenPoint, camera->TargetSize());
     const float along = glm::dot(_planeNormal, ray.direction);
     if (std::abs(along) < 1e-6f) return std::nullopt;
     const float distance = glm::dot(_planePoint - ray.origin, _planeNormal) / along;
@@ -55,8 +89,8 @@ std::optional<Vec3> DashboardSteering::CastToPlane(Vec2 screenPoint) const {
 }
 
 Vec3 DashboardSteering::PlanarOffset(const Vec3& point) const {
-    const Vec3 offset = point - steeringRoot->Position();
-    const Vec3 forward = steeringRoot->Forward();
+    const Vec3 offset = point - _planePoint;
+    const Vec3 forward = _planeNormal;
     const float square = glm::dot(forward, forward);
     if (square < std::numeric_limits<float>::epsilon()) return offset;
     return offset - forward * (glm::dot(offset, forward) / square);
@@ -64,11 +98,11 @@ Vec3 DashboardSteering::PlanarOffset(const Vec3& point) const {
 
 float DashboardSteering::FingerAngle(const Vec3& point) const {
     const Vec3 offset = PlanarOffset(point);
-    const Vec3 up = steeringRoot->Up();
+    const Vec3 up = _planeUp;
     const float lengths = glm::length(up) * glm::length(offset);
     if (lengths < 1e-15f) return 0;
     const float angle = std::acos(Clamp(glm::dot(up, offset) / lengths, -1.0f, 1.0f)) * RadiansToDegrees;
-    return glm::dot(glm::cross(up, offset), steeringRoot->Forward()) >= 0 ? angle : -angle;
+    return glm::dot(glm::cross(up, offset), _planeNormal) >= 0 ? angle : -angle;
 }
 
 void DashboardSteering::OnPointerDown(PointerEvent& event) {

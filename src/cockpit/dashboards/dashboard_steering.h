@@ -7,6 +7,10 @@
 // Its input is (x, y): x in [-1, 1] is the wheel's angle over the stop angle, positive to the right; y is 1 while
 // the wheel is held, which is the accelerator. Rig: the wheel turns about its local z axis, which faces the driver,
 // its rest rotation is identity, and the root's forward is the wheel plane's normal, its up the finger angle's zero.
+//
+// The finger's ray and the wheel plane are worked out in the frame of the dashboard's root object, from local poses
+// alone: 1000 m from the origin a world position keeps only about 0.1 mm, and that noise would turn a wheel held
+// still by a few hundredths of a degree every frame.
 #pragma once
 
 #include <optional>
@@ -33,6 +37,7 @@ public:
     Ref<Camera> steeringDashboardCamera;
     /// m in the wheel plane: the finger's distance is read off the factor curve in these.
     float steeringColliderRadius = 0.54f;
+    /// The wheel's centre and plane; the widget's own object when unset.
     Ref<SceneObject> steeringRoot;
     /// The visible wheel.
     Ref<SceneObject> steeringWheel;
@@ -58,6 +63,9 @@ protected:
 
 private:
     static float MaxAngle();
+    SceneObject& Root() const;
+    /// The frame the finger is followed in: the dashboard's root, or the world for a camera outside the dashboard.
+    const SceneObject* Frame() const;
     /// Where the finger's ray meets the wheel plane, if it does.
     std::optional<Vec3> CastToPlane(Vec2 screenPoint) const;
     Vec3 PlanarOffset(const Vec3& point) const;
@@ -73,8 +81,10 @@ private:
     RotateDirection _currentRotateDir = RotateDirection::Center;
     std::optional<int> _fingerID;
     Vec2 _pointerPosition{0};
+    // In the frame, as the plane's up axis is.
     Vec3 _planePoint{0};
     Vec3 _planeNormal = Axes::Forward;
+    Vec3 _planeUp = Axes::Up;
     MinMaxFloat _angleBoarder;
     Quat _initRotation = NoRotation;
     float _initAngle = 0;
