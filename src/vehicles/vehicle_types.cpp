@@ -1,10 +1,15 @@
 #include "vehicles/vehicle_types.h"
 
 #include "engine/content/type_registry.h"
+#include "vehicles/model/change_skin_helper.h"
 #include "vehicles/model/collision_handlers.h"
 #include "vehicles/model/damage_object.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/physical_object.h"
+#include "vehicles/model/vehicle_info.h"
+#include "vehicles/model/vehicle_markers.h"
+#include "vehicles/model/vehicle_type.h"
+#include "vehicles/model/vehicle_variant.h"
 #include "vehicles/modes/base_vehicle_controller.h"
 #include "vehicles/modes/driver.h"
 #include "vehicles/modes/driver_vehicle_controller.h"
@@ -95,6 +100,80 @@ void RegisterDamage(TypeRegistry& types) {
     types.AddComponent<DelayedDestroy>("DelayedDestroy");
 }
 
+void RegisterModel(TypeRegistry& types) {
+    types.AddEnum<VehicleType>("VehicleType", {{"None", VehicleType::None},
+                                               {"EuroTruck", VehicleType::EuroTruck},
+                                               {"EuroTruckWithTrailer", VehicleType::EuroTruckWithTrailer},
+                                               {"Tractor", VehicleType::Tractor},
+                                               {"TractorWithTrailer", VehicleType::TractorWithTrailer},
+                                               {"TowTruck", VehicleType::TowTruck},
+                                               {"FireTruck", VehicleType::FireTruck},
+                                               {"Crawler", VehicleType::Crawler},
+                                               {"SmallFarmCrane", VehicleType::SmallFarmCrane},
+                                               {"TruckCrane", VehicleType::TruckCrane},
+                                               {"LogTruck", VehicleType::LogTruck},
+                                               {"LogTrailer", VehicleType::LogTrailer},
+                                               {"LogTruckWithTrailer", VehicleType::LogTruckWithTrailer},
+                                               {"Trolleybus", VehicleType::Trolleybus},
+                                               {"Pickup", VehicleType::Pickup},
+                                               {"Buggy", VehicleType::Buggy},
+                                               {"Car", VehicleType::Car},
+                                               {"Taxi", VehicleType::Taxi},
+                                               {"PoliceCar", VehicleType::PoliceCar},
+                                               {"SchoolBus", VehicleType::SchoolBus},
+                                               {"DumpTruck", VehicleType::DumpTruck},
+                                               {"Forklift", VehicleType::Forklift},
+                                               {"LawnMower", VehicleType::LawnMower},
+                                               {"BallCrane", VehicleType::BallCrane},
+                                               {"Bulldozer", VehicleType::Bulldozer},
+                                               {"AmericanTruck", VehicleType::AmericanTruck},
+                                               {"OldTractor", VehicleType::OldTractor},
+                                               {"Ladder", VehicleType::Ladder},
+                                               {"BaggageCar", VehicleType::BaggageCar},
+                                               {"CityBus", VehicleType::CityBus},
+                                               {"Airplane", VehicleType::Airplane},
+                                               {"CarCrane", VehicleType::CarCrane},
+                                               {"PickupRigidHitch", VehicleType::PickupRigidHitch},
+                                               {"Jeep", VehicleType::Jeep},
+                                               {"BusinessAirplane", VehicleType::BusinessAirplane},
+                                               {"SportCarFerrari", VehicleType::SportCarFerrari},
+                                               {"SportCarLamborghini", VehicleType::SportCarLamborghini},
+                                               {"SportCarPorsche", VehicleType::SportCarPorsche},
+                                               {"CartTrain", VehicleType::CartTrain}});
+    using Skin = VehicleVariantType;
+    types.AddEnum<Skin>("VehicleVariantType", {{"Default", Skin::Default},
+                                               {"PoliceFuture", Skin::PoliceFuture},
+                                               {"PoliceAmericanOld", Skin::PoliceAmericanOld},
+                                               {"PoliceJeep", Skin::PoliceJeep},
+                                               {"FireTruckFuture", Skin::FireTruckFuture},
+                                               {"FireTruckOld", Skin::FireTruckOld},
+                                               {"TaxiFuture", Skin::TaxiFuture},
+                                               {"TaxiLondonOld", Skin::TaxiLondonOld},
+                                               {"TaxiPeugeot", Skin::TaxiPeugeot},
+                                               {"EuroTruckZombie", Skin::EuroTruckZombie},
+                                               {"EuroTruckFuture", Skin::EuroTruckFuture},
+                                               {"EuroTruckBlueRed", Skin::EuroTruckBlueRed},
+                                               {"PickupFuture", Skin::PickupFuture},
+                                               {"PickupOld", Skin::PickupOld},
+                                               {"CityBusFuture", Skin::CityBusFuture},
+                                               {"CityBusLondon", Skin::CityBusLondon},
+                                               {"TowTruckFuture", Skin::TowTruckFuture},
+                                               {"TowTruckOld", Skin::TowTruckOld},
+                                               {"TowTruckZombie", Skin::TowTruckZombie},
+                                               {"TractorOld", Skin::TractorOld},
+                                               {"TractorFuture", Skin::TractorFuture},
+                                               {"JeepFuture", Skin::JeepFuture},
+                                               {"JeepGelik", Skin::JeepGelik}});
+    types.AddComponent<VehicleVariant>("VehicleVariant");
+    types.AddComponent<ChangeSkinHelper>("ChangeSkinHelper");
+    types.AddRecord<TractorChangeSkinHelper::SkinInfo>("TractorSkinInfo");
+    types.AddComponent<TractorChangeSkinHelper>("TractorChangeSkinHelper");
+    types.AddComponent<VehicleInfo>("VehicleInfo");
+    types.AddComponent<DelayedFreeze>("DelayedFreeze");
+    types.AddComponent<UnlockVehicleHandler>("UnlockVehicleHandler");
+    types.AddComponent<VehiclePathFollower>("VehiclePathFollower");
+}
+
 void RegisterModes(TypeRegistry& types) {
     types.AddComponent<BaseVehicleController>("BaseVehicleController");
     types.AddComponent<BaseInputVehicleController>("BaseInputVehicleController");
@@ -109,4 +188,5 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterPhysicsKit(types);
     RegisterDamage(types);
     RegisterModes(types);
+    RegisterModel(types);
 }

@@ -10,14 +10,20 @@
 
 namespace {
 
-TEST(ApplicationTest, TheFirstFramesShowTheLoadingScreen) {
-    TemporaryFolder data;
+std::unique_ptr<Application> StartOffscreen(const TemporaryFolder& data) {
     ApplicationOptions options;
     options.presentation = Presentation::Offscreen;
     options.dataFolder = data.Path();
     std::string error;
     std::unique_ptr<Application> game = Application::Start(options, error);
-    ASSERT_NE(game, nullptr) << error;
+    EXPECT_EQ(error, "");
+    return game;
+}
+
+TEST(ApplicationTest, TheFirstFramesShowTheLoadingScreen) {
+    TemporaryFolder data;
+    std::unique_ptr<Application> game = StartOffscreen(data);
+    ASSERT_NE(game, nullptr);
     for (int frame = 0; frame < 4; ++frame) game->Frame(1.0 / 60);
     const Image picture = game->GetWorld().System<RenderSystem>().GetRenderer().ReadPixels();
     ASSERT_GT(picture.width, 0);
@@ -27,18 +33,10 @@ TEST(ApplicationTest, TheFirstFramesShowTheLoadingScreen) {
     EXPECT_LT(middle[0], 150);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(ApplicationTest, ARewardedAdvertCoversTheScreenAndATapOnItsCloseButtonEndsIt) {
     TemporaryFolder data;
-    ApplicationOptions options;
-    options.presentation = Presentation::Offscreen;
-    options.dataFolder = data.Path();
-    std::string error;
-    std::unique_ptr<Application> game = Application::Start(options, error);
-    ASSERT_NE(game, nullptr) << error;
+    std::unique_ptr<Application> game = StartOffscreen(data);
+    ASSERT_NE(game, nullptr);
     for (int frame = 0; frame < 30; ++frame) game->Frame(1.0 / 60);
 
     std::vector<bool> answers;

@@ -14,7 +14,7 @@ using namespace Draxel::VehiclePhysics;
 class Accessories : public VehicleTest {};
 
 TEST_F(Accessories, DownforceGrowsWithTheSquareOfTheSpeedUnclamped) {
-    Rig rig = BuildVehicle(GetWorld(), CarSpec, {0, 100, 0});  // high in the air, so only the test pushes it
+    Rig rig = BuildVehicle(GetWorld(), CarTuning, {0, 100, 0});  // high in the air, so only the test pushes it
     Body& body = *rig.object->Find<Body>();
     body.SetUsesGravity(false);
     auto* downforce = rig.object->Add<Downforce>();
@@ -24,28 +24,28 @@ TEST_F(Accessories, DownforceGrowsWithTheSquareOfTheSpeedUnclamped) {
     Step(60);
     // Frames of 4 x 600 N, each applied over a step of 0.02 s: the last one waits for the next step, and the first
     // comes before the vehicle has measured its speed.
-    EXPECT_NEAR(body.Velocity().y, -58 * 4 * 600 * 0.02f / CarSpec.mass, 0.01f);
+    EXPECT_NEAR(body.Velocity().y, -58 * 4 * 600 * 0.02f / CarTuning.mass, 0.01f);
     EXPECT_NEAR(body.Velocity().z, 20, 0.01f);
 }
 
 TEST_F(Accessories, TheCentreOfMassMovesOnlyWhenTheOffsetDoes) {
     BuildGround(GetWorld());
-    Rig rig = BuildVehicle(GetWorld(), CarSpec, Vec3(0));
+    Rig rig = BuildVehicle(GetWorld(), CarTuning, Vec3(0));
     Body& body = *rig.object->Find<Body>();
     auto* center = rig.object->Add<CenterOfMass>();
     Step(10);
-    EXPECT_EQ(body.CenterOfMass(), Vec3(0, CarSpec.comHeight, 0));
+    EXPECT_EQ(body.CenterOfMass(), Vec3(0, CarTuning.comHeight, 0));
     body.SetCenterOfMass(Vec3(0, 2, 0));
     Step(10);
     EXPECT_EQ(body.CenterOfMass(), Vec3(0, 2, 0)) << "an unchanged offset writes nothing";
     center->centerOfMassOffset = {0, -0.2f, 0.3f};
     Step();
-    EXPECT_EQ(body.CenterOfMass(), Vec3(0, CarSpec.comHeight - 0.2f, 0.3f)) << "from where it was at start";
+    EXPECT_EQ(body.CenterOfMass(), Vec3(0, CarTuning.comHeight - 0.2f, 0.3f)) << "from where it was at start";
 }
 
 TEST_F(Accessories, AFarVehicleIsParkedAndWakesAsThePlayerComesNear) {
     BuildGround(GetWorld());
-    Rig rig = BuildVehicle(GetWorld(), CarSpec, Vec3(0));
+    Rig rig = BuildVehicle(GetWorld(), CarTuning, Vec3(0));
     SceneObject& player = GetWorld().CreateObject("Player");
     player.SetPosition({0, 0, 50});
     auto* parking = rig.object->Add<DeactivateVehicleAtDistance>();

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(Damage, ACrashIsFastEnoughHeadOnAndNotFromBelow) {
-    Rig rig = BuildVehicle(GetWorld(), CarSpec, {0, 50, 0});  // in the air: nothing but the test touches it
+    Rig rig = BuildVehicle(GetWorld(), CarTuning, {0, 50, 0});  // in the air: nothing but the test touches it
     Step();
     const Vec3 ahead = -rig.object->Forward();  // a wall ahead pushes back
     struct Case {
@@ -68,7 +68,7 @@ TEST_F(Damage, ACrashIsFastEnoughHeadOnAndNotFromBelow) {
         SCOPED_TRACE(testing::Message() << expected.share << " normal " << expected.normal.x << " " << expected.normal.y
                                         << " " << expected.normal.z);
         rig.controller->transmission.SetGear(expected.share < 0 ? -1 : 1);
-        const float top = expected.share < 0 ? CarSpec.backwardSpeed : CarSpec.forwardSpeed;
+        const float top = expected.share < 0 ? CarTuning.backwardSpeed : CarTuning.forwardSpeed;
         Fly(rig, expected.share * top);
         float damage = 0;
         EXPECT_EQ(Rule(rig, expected.normal, &damage), expected.crash);
@@ -85,7 +85,7 @@ TEST_F(Damage, ACrashIsFastEnoughHeadOnAndNotFromBelow) {
 }
 
 TEST_F(Damage, AVehicleWithoutADriverOrATopSpeedTakesNone) {
-    Rig rig = BuildVehicle(GetWorld(), CarSpec, {0, 50, 0});
+    Rig rig = BuildVehicle(GetWorld(), CarTuning, {0, 50, 0});
     Step();
     rig.object->Find<Game::Vehicle::Driver>()->engine.maxForwardSpeed = 0;
     rig.driver->Initialize(rig.object->Find<Game::Vehicle::Driver>());
@@ -100,7 +100,7 @@ TEST_F(Damage, AVehicleWithoutADriverOrATopSpeedTakesNone) {
 }
 
 TEST_F(Damage, TheTrackerCountsWhatItHitsUnlessItIsItsOwnTrailer) {
-    Rig truck = BuildVehicle(GetWorld(), TruckSpec, {0, 50, 0});
+    Rig truck = BuildVehicle(GetWorld(), TruckTuning, {0, 50, 0});
     Rig own = BuildTrailer(GetWorld(), {0, 50, -7.7f});
     Rig stranger = BuildTrailer(GetWorld(), {20, 50, 0});
     Step();
@@ -117,7 +117,7 @@ TEST_F(Damage, TheTrackerCountsWhatItHitsUnlessItIsItsOwnTrailer) {
 
     const Vec3 behind = truck.object->Forward();  // reversing into something behind
     truck.controller->transmission.SetGear(-1);
-    Fly(truck, -TruckSpec.backwardSpeed);
+    Fly(truck, -TruckTuning.backwardSpeed);
     EXPECT_EQ(Heard(truck, own.object->Find<BoxCollider>(), behind), 0u) << "its own trailer";
     EXPECT_EQ(Heard(truck, stranger.object->Find<BoxCollider>(), behind), 1u) << "another vehicle's trailer";
     EXPECT_EQ(Heard(truck, wall.Find<BoxCollider>(), behind), 1u) << "static scenery";
@@ -133,7 +133,7 @@ TEST_F(Damage, TheTrackerCountsWhatItHitsUnlessItIsItsOwnTrailer) {
     EXPECT_EQ(Heard(truck, wall.Find<BoxCollider>(), behind), 0u) << "no detector was touched";
     truck.damage->detectorColliders = {truck.object->Find<BoxCollider>()};
     truck.controller->SetActive(false);
-    Fly(truck, -TruckSpec.backwardSpeed);
+    Fly(truck, -TruckTuning.backwardSpeed);
     EXPECT_EQ(Heard(truck, wall.Find<BoxCollider>(), behind), 0u) << "an inactive vehicle";
 }
 
@@ -143,7 +143,7 @@ TEST_F(Damage, AHeadOnHitAtSpeedIsACrashAndAGentleTouchOrAKerbIsNot) {
     BuildBox(GetWorld(), "Kerb", {-20, 0.06f, 20}, {12, 0.12f, 0.3f});
     BuildBox(GetWorld(), "Post", {20, 1.5f, 20}, {4, 3, 1});
 
-    Rig fast = BuildVehicle(GetWorld(), CarSpec, {0, 0, 0});
+    Rig fast = BuildVehicle(GetWorld(), CarTuning, {0, 0, 0});
     Drive(fast, {0, 1}, 6);
     EXPECT_GT(fast.Position().z, 35) << "it reached the wall";
     ASSERT_EQ(fast.damage->damages.size(), 1u);
@@ -152,12 +152,12 @@ TEST_F(Damage, AHeadOnHitAtSpeedIsACrashAndAGentleTouchOrAKerbIsNot) {
     EXPECT_LT(crash.contact.normal.z, -0.9f);
     EXPECT_GT(crash.contact.point.z, 38);
 
-    Rig gentle = BuildVehicle(GetWorld(), CarSpec, {20, 0, 16});
+    Rig gentle = BuildVehicle(GetWorld(), CarTuning, {20, 0, 16});
     Drive(gentle, {0, 1}, 3);
     EXPECT_GT(gentle.Position().z, 16.5f) << "it reached the post";
     EXPECT_TRUE(gentle.damage->damages.empty());
 
-    Rig kerb = BuildVehicle(GetWorld(), CarSpec, {-20, 0, -20});
+    Rig kerb = BuildVehicle(GetWorld(), CarTuning, {-20, 0, -20});
     Drive(kerb, {0, 1}, 7);
     EXPECT_GT(kerb.Position().z, 25) << "over the kerb";
     EXPECT_TRUE(kerb.damage->damages.empty());
@@ -202,7 +202,7 @@ TEST_F(Damage, AFrozenPropComesAliveWhenDrivenIntoAndRunsItsHandlersOnce) {
     EXPECT_TRUE(body->IsKinematic());
     EXPECT_TRUE(box->IsTrigger());
 
-    Rig rig = BuildVehicle(GetWorld(), CarSpec, Vec3(0));
+    Rig rig = BuildVehicle(GetWorld(), CarTuning, Vec3(0));
     Drive(rig, {0, 1}, 4);
     EXPECT_FALSE(body->IsKinematic());
     EXPECT_FALSE(box->IsTrigger());
@@ -212,6 +212,33 @@ TEST_F(Damage, AFrozenPropComesAliveWhenDrivenIntoAndRunsItsHandlersOnce) {
     Drive(rig, {0, 1}, 2);
     EXPECT_TRUE(flag.IsActiveSelf()) << "only once";
     EXPECT_TRUE(rig.damage->damages.empty()) << "a prop that does no damage";
+}
+
+TEST_F(Damage, AWheelPushesAPropOnlyWhenPushingIsAllowed) {
+    BuildGround(GetWorld());
+    Rig rig = BuildVehicle(GetWorld(), CarTuning, {10, 0, 0});
+    SceneObject& can = GetWorld().CreateObject("Can");
+    can.SetPosition({0, 0.2f, 0});
+    auto* body = can.Add<Body>();
+    can.Add<BoxCollider>()->SetSize(Vec3(0.4f));
+    SceneObject& flag = GetWorld().CreateObject("Flag");
+    auto* handler = can.Add<Game::Vehicle::SwitchObjectHandler>();
+    handler->objectInfos = {{false, &flag}};
+    auto* prop = can.Add<PhysicalObject>();
+    prop->rigidBody = body;
+    prop->collisionHandlers = {handler};
+    prop->SwitchCollision(true);
+    Step();
+
+    prop->ForceByWheel({0, 0, 50}, can.Position(), ForceMode::Impulse, *rig.wheels[0]);
+    EXPECT_FALSE(flag.IsActiveSelf()) << "running over it counts as its first contact";
+    EXPECT_EQ(body->Velocity(), Vec3(0)) << "pushing is off";
+    flag.SetActive(true);
+    prop->forceByWheel = true;
+    prop->ForceByWheel({0, 0, 50}, can.Position(), ForceMode::Impulse, *rig.wheels[0]);
+    EXPECT_TRUE(flag.IsActiveSelf()) << "once";
+    Step();
+    EXPECT_GT(body->Velocity().z, 1);
 }
 
 }  // namespace

@@ -9,14 +9,14 @@ namespace {
 using Draxel::VehiclePhysics::VehicleController;
 
 struct Expected {
-    const VehicleSpec* spec;
+    const VehicleTuning* vehicle;
     float ninetyPercentSeconds;
     float stoppingMetres;
     float turnRadiusMetres;
     float rollDegrees;
 };
 
-const Expected Tuned[] = {{&CarSpec, 2.7f, 8.9f, 12.3f, 3}, {&TruckSpec, 2.9f, 6.0f, 9.4f, 4}};
+const Expected Tuned[] = {{&CarTuning, 2.7f, 8.9f, 12.3f, 3}, {&TruckTuning, 2.9f, 6.0f, 9.4f, 4}};
 
 class DriveFeel : public VehicleTest {
 protected:
@@ -35,9 +35,9 @@ protected:
 TEST_F(DriveFeel, SettlesAndSleepsOnTheFlatAndOnASlope) {
     for (const Expected& tuned : Tuned) {
         for (float slope : {0.0f, 10.0f}) {
-            SCOPED_TRACE(testing::Message() << tuned.spec->name << " on " << slope << " degrees");
+            SCOPED_TRACE(testing::Message() << tuned.vehicle->name << " on " << slope << " degrees");
             SceneObject& ground = BuildGround(GetWorld(), Vec3(0), slope);
-            Rig rig = BuildVehicle(GetWorld(), *tuned.spec, Vec3(0));
+            Rig rig = BuildVehicle(GetWorld(), *tuned.vehicle, Vec3(0));
             rig.object->SetRotation(AngleAxis(-slope, Axes::Right));  // facing uphill
             StepSeconds(5);
             EXPECT_TRUE(BodyOf(rig).IsSleeping());
@@ -54,10 +54,10 @@ TEST_F(DriveFeel, SettlesAndSleepsOnTheFlatAndOnASlope) {
 
 TEST_F(DriveFeel, PullsAwayAtOnceAfterStanding) {
     BuildGround(GetWorld());
-    Rig parked = BuildVehicle(GetWorld(), CarSpec, {-5, 0, 0});
+    Rig parked = BuildVehicle(GetWorld(), CarTuning, {-5, 0, 0});
     StepSeconds(10);
     ASSERT_TRUE(BodyOf(parked).IsSleeping());
-    Rig fresh = BuildVehicle(GetWorld(), CarSpec, {5, 0, 0});
+    Rig fresh = BuildVehicle(GetWorld(), CarTuning, {5, 0, 0});
     StepSeconds(0.5);
     for (int frame = 0; frame < 60; ++frame) {
         parked.driver->VehicleInput({0, 1});
@@ -70,14 +70,14 @@ TEST_F(DriveFeel, PullsAwayAtOnceAfterStanding) {
 
 TEST_F(DriveFeel, RunsStraightToTopSpeedAndStopsWhenLetGo) {
     for (const Expected& tuned : Tuned) {
-        SCOPED_TRACE(tuned.spec->name);
+        SCOPED_TRACE(tuned.vehicle->name);
         SceneObject& ground = BuildGround(GetWorld(), {0, 0, 0}, 0, 400);
-        Rig rig = BuildVehicle(GetWorld(), *tuned.spec, {0, 0, -150});
+        Rig rig = BuildVehicle(GetWorld(), *tuned.vehicle, {0, 0, -150});
         StepSeconds(1);
-        const float ninety = TimeTo90Percent(rig, tuned.spec->forwardSpeed);
+        const float ninety = TimeTo90Percent(rig, tuned.vehicle->forwardSpeed);
         Drive(rig, {0, 1}, 6);
         EXPECT_NEAR(ninety, tuned.ninetyPercentSeconds, 0.1f * tuned.ninetyPercentSeconds);
-        EXPECT_NEAR(rig.Speed(), tuned.spec->forwardSpeed, 0.02f * tuned.spec->forwardSpeed);
+        EXPECT_NEAR(rig.Speed(), tuned.vehicle->forwardSpeed, 0.02f * tuned.vehicle->forwardSpeed);
         EXPECT_LT(std::abs(rig.Heading()), 0.5f);
         EXPECT_LT(std::abs(rig.Position().x), 0.05f);
 
@@ -87,8 +87,8 @@ TEST_F(DriveFeel, RunsStraightToTopSpeedAndStopsWhenLetGo) {
         EXPECT_NEAR(stopping, tuned.stoppingMetres, 0.1f * tuned.stoppingMetres);
         EXPECT_TRUE(BodyOf(rig).IsSleeping());
         EXPECT_EQ(rig.controller->transmission.Gear(), 0);
-        RecordProperty(std::string(tuned.spec->name) + "NinetyPercentSeconds", std::to_string(ninety));
-        RecordProperty(std::string(tuned.spec->name) + "StoppingMetres", std::to_string(stopping));
+        RecordProperty(std::string(tuned.vehicle->name) + "NinetyPercentSeconds", std::to_string(ninety));
+        RecordProperty(std::string(tuned.vehicle->name) + "StoppingMetres", std::to_string(stopping));
         GetWorld().Destroy(rig.object);
         GetWorld().Destroy(&ground);
         Step();
@@ -97,9 +97,9 @@ TEST_F(DriveFeel, RunsStraightToTopSpeedAndStopsWhenLetGo) {
 
 TEST_F(DriveFeel, TurnsAtFullLockWithoutTipping) {
     for (const Expected& tuned : Tuned) {
-        SCOPED_TRACE(tuned.spec->name);
+        SCOPED_TRACE(tuned.vehicle->name);
         SceneObject& ground = BuildGround(GetWorld());
-        Rig rig = BuildVehicle(GetWorld(), *tuned.spec, {0, 0, -60});
+        Rig rig = BuildVehicle(GetWorld(), *tuned.vehicle, {0, 0, -60});
         Drive(rig, {0, 1}, 6);
         Bounds circle;
         float roll = 0, lowestUp = 1;
@@ -116,8 +116,8 @@ TEST_F(DriveFeel, TurnsAtFullLockWithoutTipping) {
         EXPECT_NEAR(roll, tuned.rollDegrees, 1.0f);
         EXPECT_GT(lowestUp, 0.95f) << "it leans, it does not tip";
         EXPECT_GT(rig.Heading(), -180);  // turning right: it went round, not off
-        RecordProperty(std::string(tuned.spec->name) + "TurnRadiusMetres", std::to_string(radius));
-        RecordProperty(std::string(tuned.spec->name) + "RollDegrees", std::to_string(roll));
+        RecordProperty(std::string(tuned.vehicle->name) + "TurnRadiusMetres", std::to_string(radius));
+        RecordProperty(std::string(tuned.vehicle->name) + "RollDegrees", std::to_string(roll));
         GetWorld().Destroy(rig.object);
         GetWorld().Destroy(&ground);
         Step();
@@ -126,13 +126,14 @@ TEST_F(DriveFeel, TurnsAtFullLockWithoutTipping) {
 
 TEST_F(DriveFeel, ReversesAndStopsAgain) {
     for (const Expected& tuned : Tuned) {
-        SCOPED_TRACE(tuned.spec->name);
+        SCOPED_TRACE(tuned.vehicle->name);
         SceneObject& ground = BuildGround(GetWorld());
-        Rig rig = BuildVehicle(GetWorld(), *tuned.spec, {0, 0, 40});
+        Rig rig = BuildVehicle(GetWorld(), *tuned.vehicle, {0, 0, 40});
         StepSeconds(1);
         Drive(rig, {0, -1}, 6);
         EXPECT_EQ(rig.controller->transmission.Gear(), -1);
-        EXPECT_NEAR(rig.controller->ForwardVelocity(), -tuned.spec->backwardSpeed, 0.03f * tuned.spec->backwardSpeed);
+        EXPECT_NEAR(rig.controller->ForwardVelocity(), -tuned.vehicle->backwardSpeed,
+                    0.03f * tuned.vehicle->backwardSpeed);
         EXPECT_LT(rig.Position().z, 40 - 15);
         EXPECT_LT(std::abs(rig.Heading()), 0.5f);
         Drive(rig, {0, 0}, 5);

@@ -2,6 +2,7 @@
 #include "engine/physics/shaped_colliders.h"
 #include "support/log_recorder.h"
 #include "vehicle_test.h"
+#include "vehicles/model/vehicle_variant.h"
 #include "vehicles/modes/driver.h"
 #include "vehicles/physics/global_vehicle_settings.h"
 
@@ -14,7 +15,7 @@ class DriverMode : public VehicleTest {
 protected:
     Rig Car() {
         BuildGround(GetWorld());
-        Rig rig = BuildVehicle(GetWorld(), CarSpec, Vec3(0));
+        Rig rig = BuildVehicle(GetWorld(), CarTuning, Vec3(0));
         Driver& driver = *rig.object->Find<Driver>();
         driver.engine.maxForwardSpeed = 10;
         driver.engine.maxBackwardSpeed = 4;
@@ -89,6 +90,10 @@ TEST_F(DriverMode, ItsTriggerIsOnExactlyBetweenStartedAndFinished) {
     SceneObject& zone = GetWorld().CreateObject("DriverZone", rig.object);
     auto* trigger = zone.Add<BoxCollider>();
     rig.driver->changeDriverSettingCollider = trigger;
+    rig.driver->VehicleInput({1, 1});
+    rig.driver->PreInitialize(*rig.object->Add<Game::Vehicle::VehicleVariant>());
+    EXPECT_TRUE(trigger->IsTrigger());
+    EXPECT_EQ(rig.controller->Input().Vertical(), 0) << "reset to idle";
     trigger->SetEnabled(false);
 
     rig.controller->engine.Stop();

@@ -15,7 +15,7 @@ protected:
     /// A car at rest whose driver mode is switched off, so that the test writes its input and limit itself.
     Rig Car() {
         BuildGround(GetWorld(), Vec3(0), 0, 400);
-        Rig rig = BuildVehicle(GetWorld(), CarSpec, {0, 0, -150});
+        Rig rig = BuildVehicle(GetWorld(), CarTuning, {0, 0, -150});
         rig.driver->SetEnabled(false);
         StepSeconds(1);
         return rig;
@@ -75,7 +75,7 @@ TEST_F(PowerTrain, TheEngineRampsUpAfterTheIgnoreTime) {
         GetWorld().Step(FrameTime::FixedDeltaTime);
         // The curve rises from 0.3 to 1 over the 1.5 s ramp.
         const float ramp = Clamp01((step * 0.02f - 0.3f) / 1.5f);
-        ASSERT_NEAR(Vc(rig).engine.CurrentPower(), CarSpec.power * (0.3f + 0.7f * ramp), 0.05f) << "step " << step;
+        ASSERT_NEAR(Vc(rig).engine.CurrentPower(), CarTuning.power * (0.3f + 0.7f * ramp), 0.05f) << "step " << step;
     }
 }
 
@@ -103,13 +103,13 @@ TEST_F(PowerTrain, ASuspendedVehicleHoldsEveryWheelAndReadsNoInput) {
     ASSERT_EQ(rig.wheels[0]->BrakeTorque(), 0);
     Vc(rig).SetActive(false);
     for (auto* wheel : rig.wheels) {
-        EXPECT_EQ(wheel->BrakeTorque(), 0.2f * CarSpec.brakeTorque);
+        EXPECT_EQ(wheel->BrakeTorque(), 0.2f * CarTuning.brakeTorque);
         EXPECT_TRUE(wheel->SingleRay());
     }
     EXPECT_EQ(Vc(rig).Input().Vertical(), 0);
     EXPECT_FALSE(Vc(rig).engine.IsRunning());
     GetWorld().Step(FrameTime::FixedDeltaTime);
-    for (auto* wheel : rig.wheels) EXPECT_EQ(wheel->BrakeTorque(), CarSpec.brakeTorque);
+    for (auto* wheel : rig.wheels) EXPECT_EQ(wheel->BrakeTorque(), CarTuning.brakeTorque);
 
     Vc(rig).SetActive(true);
     for (auto* wheel : rig.wheels) {

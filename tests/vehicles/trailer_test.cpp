@@ -15,7 +15,7 @@ protected:
     /// A truck at the origin facing +z and the trailer standing behind it, its drawbar `gap` metres short.
     void Park(float gap, float sideways = 0) {
         BuildGround(GetWorld(), Vec3(0), 0, 400);
-        truck = BuildVehicle(GetWorld(), TruckSpec, Vec3(0));
+        truck = BuildVehicle(GetWorld(), TruckTuning, Vec3(0));
         trailer = BuildTrailer(GetWorld(), {sideways, 0, -7.7f - gap});
     }
     float Gap() const { return glm::distance(HitchOf(truck), HitchOf(trailer)); }

@@ -14,74 +14,75 @@ using namespace Draxel::VehiclePhysics;
 using Game::Vehicle::Driver;
 using Game::Vehicle::DriverVehicleController;
 
-const VehicleSpec CarSpec{"Car", 1500,  {1.8f, 1.1f, 4.2f},
-                          0.3f,  0.5f,  1.6f,
-                          2.6f,  0.35f, 0.54f,
-                          0.35f, 9200,  500,
-                          600,   5500,  4400,
-                          20,    1500,  10,
-                          5,     35,    20};
-const VehicleSpec TruckSpec{"Truck", 8000,  {2.4f, 2.2f, 6.4f},
-                            0.5f,    0.8f,  2.0f,
-                            3.8f,    0.5f,  0.78f,
-                            0.5f,    49000, 2600,
-                            3200,    31000, 25000,
-                            110,     10000, 8,
-                            4,       38,    24};
+const VehicleTuning CarTuning{"Car", 1500,  {1.8f, 1.1f, 4.2f},
+                              0.3f,  0.5f,  1.6f,
+                              2.6f,  0.35f, 0.54f,
+                              0.35f, 9200,  500,
+                              600,   5500,  4400,
+                              20,    1500,  10,
+                              5,     35,    20};
+const VehicleTuning TruckTuning{"Truck", 8000,  {2.4f, 2.2f, 6.4f},
+                                0.5f,    0.8f,  2.0f,
+                                3.8f,    0.5f,  0.78f,
+                                0.5f,    49000, 2600,
+                                3200,    31000, 25000,
+                                110,     10000, 8,
+                                4,       38,    24};
 
 namespace {
 
 constexpr float TruckHitchHeight = 0.9f;  // m
 constexpr float TruckHitchBehind = 0.5f;  // m behind the hull
 
-void DescribeWheel(WheelController& wheel, const VehicleSpec& spec, SceneObject& visual) {
-    wheel.wheel.tireRadius = spec.tireRadius;
+void DescribeWheel(WheelController& wheel, const VehicleTuning& tuning, SceneObject& visual) {
+    wheel.wheel.tireRadius = tuning.tireRadius;
     wheel.wheel.width = 0.25f;
     wheel.wheel.visual = &visual;
-    wheel.spring.maxLength = spec.springLength;
-    wheel.spring.maxForce = spec.springForce;
-    wheel.damper.unitBumpForce = spec.bump;
-    wheel.damper.unitReboundForce = spec.rebound;
+    wheel.spring.maxLength = tuning.springLength;
+    wheel.spring.maxForce = tuning.springForce;
+    wheel.damper.unitBumpForce = tuning.bump;
+    wheel.damper.unitReboundForce = tuning.rebound;
     wheel.activeFrictionPresetEnum = FrictionPreset::FrictionPresetEnum::Generic;
 }
 
 /// Body, hull, axles and wheels under an inactive root; the caller adds the rest and activates it.
-Rig Frame(World& world, const VehicleSpec& spec, const Vec3& at, float yaw, const std::vector<float>& axleAt) {
+Rig Frame(World& world, const VehicleTuning& tuning, const Vec3& at, float yaw, const std::vector<float>& axleAt,
+          SceneObject* parent) {
     Rig rig;
-    SceneObject& root = world.CreateObject(spec.name);
+    SceneObject& root = world.CreateObject(tuning.name, parent);
     root.SetActive(false);
     root.SetLayer(world.LayerIndex("Vehicle"));
-    root.SetPose(at, AngleAxis(yaw, Axes::Up));
+    root.SetLocalPose(at, AngleAxis(yaw, Axes::Up));
     rig.object = &root;
 
     Body* body = root.Add<Body>();
-    body->SetMass(spec.mass);
-    body->SetCenterOfMass(Vec3(0, spec.comHeight, 0));
+    body->SetMass(tuning.mass);
+    body->SetCenterOfMass(Vec3(0, tuning.comHeight, 0));
     auto* hull = root.Add<BoxCollider>();
-    hull->SetSize(spec.hull);
-    hull->SetCenter({0, spec.hullBottom + spec.hull.y / 2, 0});
+    hull->SetSize(tuning.hull);
+    hull->SetCenter({0, tuning.hullBottom + tuning.hull.y / 2, 0});
 
     rig.controller = root.Add<VehicleController>();
     VehicleController& vc = *rig.controller;
-    vc.brakes.maxTorque = spec.brakeTorque;
-    vc.engine.power = spec.power;
-    vc.steering.lowSpeedAngle = spec.steerLow;
-    vc.steering.highSpeedAngle = spec.steerHigh;
+    vc.brakes.maxTorque = tuning.brakeTorque;
+    vc.engine.power = tuning.power;
+    vc.steering.lowSpeedAngle = tuning.steerLow;
+    vc.steering.highSpeedAngle = tuning.steerHigh;
     for (size_t a = 0; a < axleAt.size(); ++a) {
         Axle axle;
         for (float side : {-1.0f, 1.0f}) {
             SceneObject& mount = world.CreateObject(fmt::format("Wheel{}{}", a, side < 0 ? 'L' : 'R'), &root);
             mount.SetLayer(root.Layer());
-            mount.SetLocalPosition({side * spec.track / 2, spec.mountHeight, axleAt[a]});
+            mount.SetLocalPosition({side * tuning.track / 2, tuning.mountHeight, axleAt[a]});
             SceneObject& visual = world.CreateObject("Visual", &mount);
             auto* wheel = mount.Add<WheelController>();
-            DescribeWheel(*wheel, spec, visual);
+            DescribeWheel(*wheel, tuning, visual);
             (side < 0 ? axle.leftWheel : axle.rightWheel).wheelController = wheel;
             rig.wheels.push_back(wheel);
         }
         const bool front = a == 0;
         axle.geometry.steerCoefficient = front ? 1.0f : 0.0f;
-        axle.geometry.antiRollBarForce = front ? spec.antiRollFront : spec.antiRollRear;
+        axle.geometry.antiRollBarForce = front ? tuning.antiRollFront : tuning.antiRollRear;
         vc.axles.push_back(axle);
     }
     rig.damage = root.Add<DamageLog>();
@@ -113,17 +114,17 @@ float Rig::Heading() const {
     return std::atan2(forward.x, forward.z) * RadiansToDegrees;
 }
 
-Rig BuildVehicle(World& world, const VehicleSpec& spec, const Vec3& at, float yaw) {
-    Rig rig = Frame(world, spec, at, yaw, {spec.wheelbase / 2, -spec.wheelbase / 2});
+Rig BuildVehicle(World& world, const VehicleTuning& tuning, const Vec3& at, float yaw, SceneObject* parent) {
+    Rig rig = Frame(world, tuning, at, yaw, {tuning.wheelbase / 2, -tuning.wheelbase / 2}, parent);
     SceneObject& root = *rig.object;
     VehicleController& vc = *rig.controller;
     auto& point = world.CreateObject("Hitch", &root);
-    point.SetLocalPosition({0, TruckHitchHeight, -spec.hull.z / 2 - TruckHitchBehind});
+    point.SetLocalPosition({0, TruckHitchHeight, -tuning.hull.z / 2 - TruckHitchBehind});
     vc.trailer.attachmentPoint = &point;
 
     auto* driver = root.Add<Driver>();
-    driver->engine.maxForwardSpeed = spec.forwardSpeed;
-    driver->engine.maxBackwardSpeed = spec.backwardSpeed;
+    driver->engine.maxForwardSpeed = tuning.forwardSpeed;
+    driver->engine.maxBackwardSpeed = tuning.backwardSpeed;
     driver->engine.accelerationCurve = Curve({{0, 0.3f, 0.7f, 0.7f}, {1, 1, 0.7f, 0.7f}});
     driver->engine.accelerationDuration = 1.5f;
     driver->engine.steeringToSpeedCurve = Curve::Constant(1);
@@ -136,21 +137,21 @@ Rig BuildVehicle(World& world, const VehicleSpec& spec, const Vec3& at, float ya
     return rig;
 }
 
-Rig BuildTrailer(World& world, const Vec3& at, float yaw) {
+Rig BuildTrailer(World& world, const Vec3& at, float yaw, SceneObject* parent) {
     // Two axles close together just behind the centre of mass; the drawbar carries a little of the load.
-    VehicleSpec spec = TruckSpec;
-    spec.name = "Trailer";
-    spec.mass = 6000;
-    spec.hull = {2.4f, 2.0f, 6.0f};
-    spec.hullBottom = 0.8f;
-    spec.comHeight = 1.2f;
-    spec.mountHeight = 0.74f;
-    spec.springForce = 25000;
-    spec.bump = 1400;
-    spec.rebound = 1700;
-    spec.antiRollFront = spec.antiRollRear = 0;
-    spec.brakeTorque = 5000;
-    Rig rig = Frame(world, spec, at, yaw, {-0.3f, -1.5f});
+    VehicleTuning tuning = TruckTuning;
+    tuning.name = "Trailer";
+    tuning.mass = 6000;
+    tuning.hull = {2.4f, 2.0f, 6.0f};
+    tuning.hullBottom = 0.8f;
+    tuning.comHeight = 1.2f;
+    tuning.mountHeight = 0.74f;
+    tuning.springForce = 25000;
+    tuning.bump = 1400;
+    tuning.rebound = 1700;
+    tuning.antiRollFront = tuning.antiRollRear = 0;
+    tuning.brakeTorque = 5000;
+    Rig rig = Frame(world, tuning, at, yaw, {-0.3f, -1.5f}, parent);
     SceneObject& root = *rig.object;
     VehicleController& vc = *rig.controller;
     vc.trailer.isTrailer = true;

@@ -22,7 +22,7 @@ namespace Game::Vehicle {
 class DriverVehicleController;
 }
 
-struct VehicleSpec {
+struct VehicleTuning {
     const char* name;
     float mass;                         // kg
     Vec3 hull;                          // m, the body's box, which also gives its inertia
@@ -42,8 +42,8 @@ struct VehicleSpec {
     float steerLow, steerHigh;          // degrees
 };
 
-extern const VehicleSpec CarSpec;
-extern const VehicleSpec TruckSpec;
+extern const VehicleTuning CarTuning;
+extern const VehicleTuning TruckTuning;
 
 /// Damage handed on, in order.
 class DamageLog final : public Draxel::VehiclePhysics::CollisionTracker {
@@ -68,9 +68,11 @@ struct Rig {
 };
 
 /// A vehicle standing with its body origin at `at`, turned by `yaw` degrees; started and driven by its driver mode.
-Rig BuildVehicle(World& world, const VehicleSpec& spec, const Vec3& at, float yaw = 0);
-/// The truck's 6 t drawbar trailer on its stand, its hitch at the truck's hitch height `ahead` of its body.
-Rig BuildTrailer(World& world, const Vec3& at, float yaw = 0);
+/// Under a parent it is a skin: placed in the parent's frame, and created when the parent is.
+Rig BuildVehicle(World& world, const VehicleTuning& tuning, const Vec3& at, float yaw = 0,
+                 SceneObject* parent = nullptr);
+/// The truck's 6 t drawbar trailer on its stand, its hitch at the truck's hitch height.
+Rig BuildTrailer(World& world, const Vec3& at, float yaw = 0, SceneObject* parent = nullptr);
 /// A static box whose top face passes through `top`, tilted by `pitch` degrees about x (positive: uphill along +z).
 SceneObject& BuildGround(World& world, const Vec3& top = Vec3(0), float pitch = 0, float size = 200);
 /// A static wall box centred at `at`.

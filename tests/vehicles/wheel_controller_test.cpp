@@ -14,7 +14,7 @@ class Wheels : public VehicleTest {};
 TEST_F(Wheels, SpinFromTheAirEndsOnLandingSoAStoppedCarsWheelsStandStill) {
     BuildBox(GetWorld(), "Upper", {0, -0.5f, -60}, {40, 1, 120});
     BuildBox(GetWorld(), "Lower", {0, -2.5f, 100}, {40, 1, 200});
-    Rig rig = BuildVehicle(GetWorld(), CarSpec, {0, 0, -100});
+    Rig rig = BuildVehicle(GetWorld(), CarTuning, {0, 0, -100});
     StepSeconds(1);
     while (rig.wheels[0]->IsGrounded() || rig.wheels[3]->IsGrounded()) {
         rig.driver->VehicleInput({0, 1});
@@ -24,7 +24,7 @@ TEST_F(Wheels, SpinFromTheAirEndsOnLandingSoAStoppedCarsWheelsStandStill) {
     // In the air the wheels keep turning at the speed they rolled at, and their springs reach out.
     Drive(rig, {0, 0}, 0.2);
     ASSERT_FALSE(rig.wheels[0]->IsGrounded());
-    const float rolling = CarSpec.forwardSpeed / CarSpec.tireRadius;
+    const float rolling = CarTuning.forwardSpeed / CarTuning.tireRadius;
     for (auto* wheel : rig.wheels) {
         EXPECT_NEAR(wheel->wheel.angularVelocity, rolling, 0.1f * rolling);
         EXPECT_GT(wheel->SpringCompression(), 0.95f);
@@ -38,7 +38,7 @@ TEST_F(Wheels, SpinFromTheAirEndsOnLandingSoAStoppedCarsWheelsStandStill) {
 
 TEST_F(Wheels, TheVisualWheelSitsOnTheSpringAndTurnsAsItRolls) {
     BuildGround(GetWorld());
-    Rig rig = BuildVehicle(GetWorld(), CarSpec, {0, 0, -30});
+    Rig rig = BuildVehicle(GetWorld(), CarTuning, {0, 0, -30});
     StepSeconds(2);
     WheelController& wheel = *rig.wheels[0];
     SceneObject& visual = *wheel.Visual();
@@ -46,7 +46,7 @@ TEST_F(Wheels, TheVisualWheelSitsOnTheSpringAndTurnsAsItRolls) {
     EXPECT_NEAR(atRest.y, -wheel.spring.length, 1e-4f);
     EXPECT_NEAR(atRest.x, 0, 1e-4f);
     // Resting on its tyre: the scan's averaged contact curves in a little, so the centre rides at 0.95 r.
-    EXPECT_NEAR(visual.Position().y, 0.95f * CarSpec.tireRadius, 0.02f * CarSpec.tireRadius);
+    EXPECT_NEAR(visual.Position().y, 0.95f * CarTuning.tireRadius, 0.02f * CarTuning.tireRadius);
 
     const Quat before = visual.Rotation();
     Drive(rig, {0, 1}, 0.8);
@@ -81,7 +81,7 @@ TEST_F(Wheels, EachScanRayHasItsBufferSlot) {
 
 TEST_F(Wheels, ANegativeBrakeTorqueIsStoredAsNoneWithAWarning) {
     BuildGround(GetWorld());
-    Rig rig = BuildVehicle(GetWorld(), CarSpec, Vec3(0));
+    Rig rig = BuildVehicle(GetWorld(), CarTuning, Vec3(0));
     LogRecorder log;
     rig.wheels[0]->SetBrakeTorque(-10);
     EXPECT_EQ(rig.wheels[0]->BrakeTorque(), 0);

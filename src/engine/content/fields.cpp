@@ -185,7 +185,7 @@ PolymorphicRecord* ReadPolymorphic(const Value& value, const TypeInfo& base, Rea
         if (const Value* named = record.Find("type"); named && named->IsString()) typeName = named->AsString();
     }
     const TypeInfo* type = context.types ? context.types->Find(typeName) : nullptr;
-    if (!type || !type->IsA(base) || !type->CreateRecord()) {
+    if (!type || !type->IsA(base) || !type->CanCreateRecord()) {
         context.Fail("\"{}\" is not a kind of {}", typeName, base.Name());
         return nullptr;
     }

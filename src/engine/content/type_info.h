@@ -49,6 +49,7 @@ public:
     void SetObjectFactory(Object* (*make)()) { _createObject = make; }
     /// Makes a default instance of a polymorphic record type; null for others.
     void* CreateRecord() const { return _createRecord ? _createRecord() : nullptr; }
+    bool CanCreateRecord() const { return _createRecord != nullptr; }
     void DeleteRecord(void* record) const { _deleteRecord(record); }
 
     /// Member names of an enumeration, in declaration order.

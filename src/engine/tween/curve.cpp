@@ -41,7 +41,11 @@ Curve Curve::Constant(float value) {
 }
 
 Curve Curve::Smooth(std::vector<Vec2> points) {
-    std::stable_sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    // In time order, equal times kept as given. An insertion sort: the lists are short, and GCC 12's stable_sort
+    // mangles glm vectors at -O3.
+    for (size_t i = 1; i < points.size(); ++i) {
+        for (size_t j = i; j > 0 && points[j].x < points[j - 1].x; --j) std::swap(points[j], points[j - 1]);
+    }
     Curve curve;
     const size_t count = points.size();
     for (size_t i = 0; i < count; ++i) {

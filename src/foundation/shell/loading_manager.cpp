@@ -11,6 +11,8 @@
 #include "foundation/shell/ovra_kit_manager.h"
 #include "foundation/shell/quality_controller.h"
 #include "publisher/sdk.h"
+#include "vehicles/model/damage_settings.h"
+#include "vehicles/physics/global_vehicle_settings.h"
 
 namespace LoadingSystem {
 
@@ -84,6 +86,8 @@ void LoadingManager::ApplyRemote() {
     settings.DeserializeGachaponData(remote.gachaponDataJson);
     settings.DeserializeGameScreenData(remote.gameScreenDataJson);
     Managers::QualityController::Instance().Deserialize(remote.qualityControllerJson);
+    Draxel::VehiclePhysics::GlobalVehicleSettings::Instance().Deserialize(remote.globalVehicleSettingsJson);
+    Game::Vehicle::DamageSettings::Instance().Deserialize(remote.damageSettingsJson);
     Managers::FPSOptimizer::Instance().Deserialize(remote.fpsOptimizerJson);
     if (remote.failOnCharacterCollision != -1)
         settings.SetFailOnCharacterCollision(remote.failOnCharacterCollision != 0);

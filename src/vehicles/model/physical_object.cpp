@@ -37,22 +37,22 @@ void PhysicalObject::OnTriggerEnter(const TriggerContact& contact) {
     if (Body* other = contact.otherBody.Get(); other && !other->IsKinematic()) SwitchCollision(true);
 }
 
-void PhysicalObject::OnCollisionBegin(const Collision& collision) {
+template <class F>
+void PhysicalObject::InvokeHandlersOnce(F&& process) {
     if (_areHandlersInvoked) return;
     _areHandlersInvoked = true;
     for (const Ref<CollisionHandler>& handler : collisionHandlers) {
-        if (CollisionHandler* live = handler.Get()) live->ProcessCollision(*this, collision);
+        if (CollisionHandler* live = handler.Get()) process(*live);
     }
+}
+
+void PhysicalObject::OnCollisionBegin(const Collision& collision) {
+    InvokeHandlersOnce([&](CollisionHandler& handler) { handler.ProcessCollision(*this, collision); });
 }
 
 void PhysicalObject::ForceByWheel(const Vec3& force, const Vec3& position, ForceMode mode,
                                   Draxel::VehiclePhysics::WheelController& wheel) {
-    if (!_areHandlersInvoked) {
-        _areHandlersInvoked = true;
-        for (const Ref<CollisionHandler>& handler : collisionHandlers) {
-            if (CollisionHandler* live = handler.Get()) live->ProcessWheel(*this, wheel);
-        }
-    }
+    InvokeHandlersOnce([&](CollisionHandler& handler) { handler.ProcessWheel(*this, wheel); });
     if (Body* body = rigidBody.Get(); body && forceByWheel) body->AddForceAtPoint(force, position, mode);
 }
 

@@ -42,6 +42,9 @@ protected:
     void OnCollisionBegin(const Collision& collision) override;
 
 private:
+    template <class F>
+    void InvokeHandlersOnce(F&& process);
+
     bool _areHandlersInvoked = false;
 };
 

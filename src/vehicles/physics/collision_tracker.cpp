@@ -6,6 +6,7 @@
 #include "vehicles/model/damage_object.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/physical_object.h"
+#include "vehicles/model/vehicle_info.h"
 #include "vehicles/physics/vehicle_controller.h"
 
 namespace Draxel::VehiclePhysics {
@@ -14,6 +15,7 @@ using Game::Vehicle::DamageData;
 
 void CollisionTracker::Describe(Fields<CollisionTracker>& fields) {
     fields.Inherit<Component>();
+    fields.Optional("vehicleInfo", &CollisionTracker::vehicleInfo);
     fields.Optional("vehicleController", &CollisionTracker::vehicleController);
     fields.Optional("detectorColliders", &CollisionTracker::detectorColliders);
 }

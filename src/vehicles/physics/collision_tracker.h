@@ -13,7 +13,8 @@ class Collider;
 
 namespace Game::Vehicle {
 struct DamageData;
-}
+class VehicleInfo;
+}  // namespace Game::Vehicle
 
 namespace Draxel::VehiclePhysics {
 
@@ -23,6 +24,7 @@ class CollisionTracker : public Component, public PhysicsListener {
 public:
     static void Describe(Fields<CollisionTracker>& fields);
 
+    Ref<Game::Vehicle::VehicleInfo> vehicleInfo;
     Ref<VehicleController> vehicleController;
     /// The colliders whose contacts count; none: no collision counts.
     std::vector<Ref<Collider>> detectorColliders;

@@ -4,12 +4,20 @@
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "vehicles/model/vehicle_info.h"
 #include "vehicles/physics/trailer_stand.h"
 #include "vehicles/physics/vehicle_controller.h"
 
 namespace Draxel::VehiclePhysics {
 
 namespace {
+
+using Game::Vehicle::VehicleInfo;
+
+/// The vehicle a physics component belongs to: on its object or above. Attach and detach both use it.
+VehicleInfo* InfoOf(const VehicleController& vc) {
+    return vc.Host().FindInParents<VehicleInfo>(true);
+}
 
 constexpr float CloseEnough = 0.1f;  // m between the points that ends a gradual attach
 
@@ -67,6 +75,9 @@ void TrailerHandler::AttachTrailer(VehicleController& trailer, bool immediately,
     }
     trailerController = &trailer;
     trailer.trailer._mainController = _currentVehicle;
+    VehicleInfo* owner = InfoOf(*_currentVehicle);
+    VehicleInfo* towed = InfoOf(trailer);
+    if (owner && towed) owner->AttachVehicle(*towed);
 
     const int gear = _currentVehicle->transmission.Gear();
     trailer.transmission.SetGear(trailer.trailer.attachmentPointMode == AttachmentMode::Forward ? gear : -gear);
@@ -130,6 +141,9 @@ void TrailerHandler::DetachTrailer() {
         return;
     }
     _connecting.Cancel();
+    VehicleInfo* owner = InfoOf(*_currentVehicle);
+    VehicleInfo* towed = InfoOf(*trailer);
+    if (owner && towed) owner->DetachVehicle(*towed);
     if (TrailerStand* stand = trailer->trailer.trailerStand.Get()) stand->Activate(false);
     if (_cj) {
         _currentVehicle->GetWorld().System<Physics>().Space().DestroyJoint(_cj);

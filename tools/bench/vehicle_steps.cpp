@@ -1,7 +1,6 @@
-// vehicle_bench: what a fixed step costs with vehicles on the wheel model among 1,000 static boxes, in time and in
-// heap allocations per step. Cases: the boxes alone, one bare body moving among them (what any moving body costs),
-// one car driving round, and twenty cars parked and asleep.
-// Usage: vehicle_bench [Google Benchmark options]
+// What a fixed step costs with our vehicles among 1,000 static boxes, in time and in heap allocations per step:
+// one car driving round, and the same with twenty cars parked and asleep beside it. The boxes alone and one bare
+// body moving among them give the floor under a vehicle's own cost.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -82,7 +81,7 @@ void Measure(benchmark::State& state, World& world, Rig* driving) {
         made += allocations.load(std::memory_order_relaxed) - before;
         ++steps;
     }
-    state.counters["allocations/step"] = static_cast<double>(made) / std::max(steps, 1L);
+    state.counters["allocations"] = static_cast<double>(made) / std::max(steps, 1L);
 }
 
 void BoxesAlone(benchmark::State& state) {
@@ -98,9 +97,9 @@ void OneBodyMoving(benchmark::State& state) {
     SceneObject& hull = world->CreateObject("Hull");
     hull.SetPosition({0, 1, -10});
     auto* body = hull.Add<Body>();
-    body->SetMass(CarSpec.mass);
+    body->SetMass(CarTuning.mass);
     body->SetUsesGravity(false);
-    hull.Add<BoxCollider>()->SetSize(CarSpec.hull);
+    hull.Add<BoxCollider>()->SetSize(CarTuning.hull);
     for (int frame = 0; frame < 150; ++frame) world->Step(Step);
     for (auto _ : state) {
         body->SetVelocity({std::sin(world->Time().time), 0, std::cos(world->Time().time)});
@@ -111,24 +110,24 @@ void OneBodyMoving(benchmark::State& state) {
 void OneCarDriving(benchmark::State& state) {
     auto world = MakeWorld();
     Scenery(*world);
-    Rig car = BuildVehicle(*world, CarSpec, {0, 0, -10});
+    Rig car = BuildVehicle(*world, CarTuning, {-12, 0, 0});  // it circles the middle of the clearing
     Measure(state, *world, &car);
 }
 
 void TwentyCarsParked(benchmark::State& state) {
     auto world = MakeWorld();
     Scenery(*world);
+    Rig driving = BuildVehicle(*world, CarTuning, {-12, 0, 0});
     for (int i = 0; i < 20; ++i) {
-        Rig car = BuildVehicle(*world, CarSpec, {(i % 5) * 5.0f - 10, 0, (i / 5) * 6.0f - 10});
+        Rig car = BuildVehicle(*world, CarTuning, {(i % 5) * 5.0f - 10, 0, (i / 5) * 6.0f - 10});
         car.controller->SetActive(false);
     }
-    Measure(state, *world, nullptr);
+    Measure(state, *world, &driving);
 }
 
 }  // namespace
 
-BENCHMARK(BoxesAlone)->Unit(benchmark::kMicrosecond);
-BENCHMARK(OneBodyMoving)->Unit(benchmark::kMicrosecond);
-BENCHMARK(OneCarDriving)->Unit(benchmark::kMicrosecond);
-BENCHMARK(TwentyCarsParked)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+BENCHMARK(BoxesAlone)->Name("Scenery/alone")->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneBodyMoving)->Name("Scenery/one_body")->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneCarDriving)->Name("VehicleStep/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(TwentyCarsParked)->Name("ParkedStep/ours")->Unit(benchmark::kMicrosecond);
