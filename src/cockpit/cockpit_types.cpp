@@ -23,7 +23,6 @@ void RegisterDashboards(TypeRegistry& types) {
     types.AddComponent<BaseVehicleDashboard>("BaseVehicleDashboard");
     types.AddComponent<DashboardController>("DashboardController");
     types.AddComponent<BaseDashboardItem>("BaseDashboardItem");
-    types.AddRecord<WidgetMotion>("WidgetMotion");
     types.AddComponent<BaseDashboardButton>("BaseDashboardButton");
 
     using namespace DashboardButtonHandlers;
@@ -44,6 +43,7 @@ void RegisterDashboards(TypeRegistry& types) {
 
 void RegisterGuidance(TypeRegistry& types) {
     using namespace Game::MovementTrajectorySystem;
+    types.AddRecord<MovementTrajectoryData::VehicleData>("VehicleData");
     types.AddRecord<MovementTrajectoryData>("MovementTrajectoryData");
     types.AddAsset<MovementTrajectorySettings>("MovementTrajectorySettings");
     types.AddComponent<TrajectoryLine>("TrajectoryLine");

@@ -1,7 +1,10 @@
 #include "cockpit_test.h"
 
 #include "engine/content/type_registry.h"
+#include "engine/physics/body.h"
 #include "engine/platform/platform_event.h"
+#include "vehicles/model/vehicle_variant.h"
+#include "vehicles/modes/driver.h"
 
 void InputLog::Describe(Fields<InputLog>& fields) {
     fields.Inherit<BaseInputVehicleController>();
@@ -12,12 +15,26 @@ void CockpitTest::RegisterTypes(TypeRegistry& types) {
     types.AddComponent<InputLog>("InputLog");
 }
 
-Rig CockpitTest::Car(std::vector<const char*> templates, float yaw) {
+Rig CockpitTest::Vehicle(const VehicleTuning& tuning, VehicleType type, std::vector<const char*> templates, float yaw) {
+    using namespace Game::Vehicle;
     BuildGround(GetWorld());
-    Rig rig = BuildVehicle(GetWorld(), CarSpec, Vec3(0), yaw);
-    auto* dashboards = rig.object->Add<DashboardController>();
+    SceneObject& root = GetWorld().CreateObject(std::string(tuning.name) + "Vehicle");
+    root.SetActive(false);
+    Rig rig = BuildVehicle(GetWorld(), tuning, Vec3(0), yaw, &root);
+    SceneObject& skin = *rig.object;
+    auto* variant = skin.Add<VehicleVariant>();
+    variant->driver = skin.Find<Driver>();
+    variant->vehicleRigidbody = skin.Find<Body>();
+    variant->vehicleController = rig.controller;
+    variant->controllers = {rig.driver};
+    auto* dashboards = skin.Add<DashboardController>();
     for (const char* path : templates)
         dashboards->dashboardTemplates.emplace_back(GetWorld().Assets().Load<Template>(path));
+    auto* info = root.Add<VehicleInfo>();
+    info->type = type;
+    info->defaultVariant = variant;
+    info->vehicleVariants = {variant};
+    root.SetActive(true);
     StepSeconds(0.5);
     return rig;
 }
@@ -26,7 +43,7 @@ CockpitTest::DriveVehicleDashboard& CockpitTest::Drive(Rig& rig, BaseInputVehicl
     auto* dashboard = Dashboards(rig).CreateDashboard<DriveVehicleDashboard>();
     dashboard->Initialize(mode ? *mode : *rig.driver, DriveVehicleDashboard::DriverDashboardVariant::Drive);
     Dashboards(rig).ShowDashboard();
-    Step();
+    while (!dashboard->IsShown().Get()) Step();
     return *dashboard;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/components/camera.h"
 #include "engine/scene/asset_library.h"
 #include "engine/scene/template.h"
+#include "vehicles/model/vehicle_info.h"
 #include "vehicles/vehicle_test.h"
 
 /// A work mode that writes down what it is sent.
@@ -34,10 +35,16 @@ protected:
 
     void RegisterTypes(TypeRegistry& types) override;
 
-    /// A car on flat ground, settled, with a dashboard controller that offers `templates`.
-    Rig Car(std::vector<const char*> templates = {"dashboards/car_dashboard"}, float yaw = 0);
+    /// A vehicle of one skin on flat ground, settled; the skin has a dashboard controller that offers `templates`.
+    Rig Vehicle(const VehicleTuning& tuning, VehicleType type, std::vector<const char*> templates, float yaw = 0);
+    Rig Car(std::vector<const char*> templates = {"dashboards/car_dashboard"}, float yaw = 0) {
+        return Vehicle(CarTuning, VehicleType::Car, std::move(templates), yaw);
+    }
     DashboardController& Dashboards(const Rig& rig) { return *rig.object->Find<DashboardController>(); }
-    /// Created, bound to the car's driver mode (or `mode`), shown, and a frame on so that its camera draws.
+    Game::Vehicle::VehicleInfo& InfoOf(const Rig& rig) {
+        return *rig.object->FindInParents<Game::Vehicle::VehicleInfo>();
+    }
+    /// Created, bound to the car's driver mode (or `mode`), and shown once its show animation has played.
     DriveVehicleDashboard& Drive(Rig& rig, BaseInputVehicleController* mode = nullptr);
 
     Camera& DashboardCamera(const DriveVehicleDashboard& dashboard) const;

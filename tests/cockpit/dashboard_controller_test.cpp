@@ -28,12 +28,16 @@ TEST_F(DashboardControllerTest, ANewDashboardReplacesTheCurrentOneWhichStopsItsM
     EXPECT_FALSE(second->IsShown().Get());
     Ref<DriveVehicleDashboard> old = &first;
     Step();
-    EXPECT_FALSE(old) << "the first one is gone";
+    EXPECT_TRUE(old && old->Host().IsActive()) << "the first one is still hiding";
+    StepSeconds(0.5);
+    EXPECT_FALSE(old) << "and gone once hidden";
 
     bool shown = false;
     Dashboards(rig).ShowDashboard(Bind(rig.object, [&shown, second] { shown = second->IsShown().Get(); }));
-    EXPECT_TRUE(shown);
     EXPECT_TRUE(second->Host().IsActive());
+    EXPECT_FALSE(shown) << "shown once its animation has played";
+    StepSeconds(0.5);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(DashboardControllerTest, TheDashboardStaysFarAwayAndTurnsWithItsVehicleEveryFrame) {
@@ -47,6 +51,14 @@ TEST_F(DashboardControllerTest, TheDashboardStaysFarAwayAndTurnsWithItsVehicleEv
         ASSERT_LT(Angle(dashboard.Host().Rotation(), rig.object->Rotation()), 0.01f);
     }
     EXPECT_GT(rig.Heading(), 40) << "it did turn";
+    // Let go while still turning, and hide: it keeps turning with the vehicle until it is gone.
+    Dashboards(rig).HideDashboard();
+    Ref<DriveVehicleDashboard> hiding = &dashboard;
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        ASSERT_TRUE(hiding);
+        ASSERT_LT(Angle(hiding->Host().Rotation(), rig.object->Rotation()), 0.01f);
+    }
 }
 
 TEST_F(DashboardControllerTest, HidingWithoutADashboardOnlyCallsBack) {
@@ -69,8 +81,12 @@ TEST_F(DashboardControllerTest, HidingFinishesPublishesNoneThenDestroys) {
         EXPECT_TRUE(Dashboards(rig).CurrentDashboard().Get().IsEmpty());
         EXPECT_FALSE(kept->IsShown().Get());
     }));
-    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(hidden) << "it hides with its animation";
+    EXPECT_EQ(log->inputs.back(), Vec2(0)) << "finished before it hides";
     Step();
+    EXPECT_TRUE(kept->Host().IsActive());
+    StepSeconds(0.5);
+    EXPECT_TRUE(hidden);
     EXPECT_FALSE(kept);
 }
 

@@ -130,7 +130,7 @@ TEST_F(DashboardPicture, ThePoliceCarsDashOverTheStreet) {
     const Image without = Frame();
     dashboard.Host().SetActive(true);
     auto* trajectory = GetWorld().CreateObject("Level").Add<Game::MovementTrajectorySystem::MovementTrajectory>();
-    ASSERT_TRUE(trajectory->TrySetVehicle(*rig.controller, Dashboards(rig)));
+    ASSERT_TRUE(trajectory->TrySetVehicle(InfoOf(rig)));
     trajectory->Initialize();
     Press(ScreenOf(dashboard, RimPoint(dashboard, 0)));
     TurnWheel(dashboard, 0, 35);
@@ -141,16 +141,12 @@ TEST_F(DashboardPicture, ThePoliceCarsDashOverTheStreet) {
 }
 
 TEST_F(DashboardPicture, TheDumpTrucksDashOverTheStreet) {
-    BuildGround(GetWorld());
-    Rig rig = BuildVehicle(GetWorld(), TruckSpec, Vec3(0));
-    rig.object->Add<DashboardController>()->dashboardTemplates = {
-        GetWorld().Assets().Load<Template>("dashboards/dump_truck_dashboard")};
+    Rig rig = Vehicle(TruckTuning, VehicleType::DumpTruck, {"dashboards/dump_truck_dashboard"});
     Dress(rig, "dump_truck", "dump_truck_wheel");
     auto& tipper = GetWorld().CreateObject("Tipper", rig.object);
     tipper.SetLocalPosition({0, 1.17f, -3.24f});
     tipper.Add<MeshRenderer>()->model = GetWorld().Assets().Load<Model>("models/vehicles/dump_truck_body");
     Street(rig);
-    StepSeconds(0.5);
     StartDrawing();
     DriveVehicleDashboard& dashboard = Drive(rig);
     dashboard.Host().SetActive(false);

@@ -7,6 +7,7 @@
 #include "cockpit/dashboards/dashboard_lever.h"
 #include "cockpit_test.h"
 #include "engine/input/pointer_event.h"
+#include "foundation/kit/veltweens/pose_tweens.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ protected:
     Vec2 LeverPoint(const DriveVehicleDashboard& dashboard) const {
         return ScreenOf(dashboard, dashboard.DriverShifter()->Host().Position());
     }
+    static Veltweens::VeltweenPosition& Throw(const DashboardLever& lever) {
+        return *lever.Host().Find<Veltweens::VeltweenPosition>();
+    }
+    static SceneObject& Knob(const DashboardLever& lever) { return *Throw(lever).target; }
     void Tap(Vec2 screen) {
         Press(screen);
         Release(screen);
@@ -115,7 +120,7 @@ TEST_F(DriveDashboard, TheLeverReversesAndSlidesToItsReversePose) {
     EXPECT_EQ(switches, 1);
     EXPECT_TRUE(dashboard.WasInteracted().Get());
     StepSeconds(0.3);
-    EXPECT_EQ(lever.leverAnimation.target->LocalPosition(), lever.leverAnimation.endPosition);
+    EXPECT_EQ(Knob(lever).LocalPosition(), Throw(lever).endPosition);
 
     const Vec3 start = rig.Position();
     Press(ScreenOf(dashboard, RimPoint(dashboard, 0)));
@@ -128,7 +133,7 @@ TEST_F(DriveDashboard, TheLeverReversesAndSlidesToItsReversePose) {
     Tap(LeverPoint(dashboard));
     StepSeconds(0.3);
     EXPECT_EQ(dashboard.LevelValue(), 1);
-    EXPECT_EQ(lever.leverAnimation.target->LocalPosition(), lever.leverAnimation.beginPosition);
+    EXPECT_EQ(Knob(lever).LocalPosition(), Throw(lever).startPosition);
 }
 
 TEST_F(DriveDashboard, ALeverWithoutAPositionNeverMovesTheVehicle) {
@@ -222,7 +227,7 @@ TEST_F(DriveDashboard, FinishingTwiceSendsTheStopOnceAndHidingAfterwardsStillWor
 
     Ref<DriveVehicleDashboard> kept = &dashboard;
     Dashboards(rig).HideDashboard();
-    Step();
+    StepSeconds(0.5);
     EXPECT_FALSE(kept);
     EXPECT_EQ(log->inputs.size(), before + 1);
 }

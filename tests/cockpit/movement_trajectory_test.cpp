@@ -17,7 +17,7 @@ class TrajectoryTest : public CockpitTest {
 protected:
     MovementTrajectory& Trajectory(Rig& rig) {
         auto* trajectory = GetWorld().CreateObject("Level").Add<MovementTrajectory>();
-        EXPECT_TRUE(trajectory->TrySetVehicle(*rig.controller, Dashboards(rig)));
+        EXPECT_TRUE(trajectory->TrySetVehicle(InfoOf(rig)));
         return *trajectory;
     }
     static TrajectoryLine& Line(MovementTrajectory& trajectory, bool forward) {
@@ -48,7 +48,7 @@ TEST_F(TrajectoryTest, TheCurveBendsByTheSteerAngle) {
     trajectory.Initialize();
     const TrajectoryLine& forward = Line(trajectory, true);
     const TrajectoryLine& backward = Line(trajectory, false);
-    const float wheelbase = CarSpec.wheelbase, fix = 0.85f;
+    const float wheelbase = CarTuning.wheelbase, fix = 0.85f;
     const float forward30 = wheelbase / std::sin(30 * DegreesToRadians) * fix;
     const float backward30 = wheelbase / std::tan(30 * DegreesToRadians) * fix;
     struct Case {
@@ -110,7 +110,7 @@ TEST_F(TrajectoryTest, OnlyTheLineOfTheLeversDirectionShowsAndOnlyWithADriveDash
     EXPECT_TRUE(Line(trajectory, true).IsVisible());
     EXPECT_FALSE(Line(trajectory, false).IsVisible());
     const SceneObject& start = Line(trajectory, true).Host();
-    EXPECT_GT(rig.object->InverseTransformPoint(start.Position()).z, CarSpec.wheelbase / 2)
+    EXPECT_GT(rig.object->InverseTransformPoint(start.Position()).z, CarTuning.wheelbase / 2)
         << "ahead of the front axle";
 
     const Vec2 lever = ScreenOf(dashboard, dashboard.DriverShifter()->Host().Position());
@@ -119,7 +119,7 @@ TEST_F(TrajectoryTest, OnlyTheLineOfTheLeversDirectionShowsAndOnlyWithADriveDash
     TrajectoryLine& backward = Line(trajectory, false);
     EXPECT_FALSE(Line(trajectory, true).IsVisible());
     EXPECT_TRUE(backward.IsVisible());
-    EXPECT_LT(rig.object->InverseTransformPoint(backward.Host().Position()).z, -CarSpec.wheelbase / 2);
+    EXPECT_LT(rig.object->InverseTransformPoint(backward.Host().Position()).z, -CarTuning.wheelbase / 2);
     EXPECT_LT(backward.Opacity(0), 0.5f) << "it fades in";
     StepSeconds(0.2);
     EXPECT_NEAR(backward.Opacity(0), MovementTrajectorySettings::Instance().Data().alphaRange.min, 1e-5f);
@@ -133,11 +133,34 @@ TEST_F(TrajectoryTest, AVehicleThatCannotSteerOrLacksAWheelVisualGetsNoLine) {
     Rig rig = Car();
     auto* trajectory = GetWorld().CreateObject("Level").Add<MovementTrajectory>();
     for (auto& axle : rig.controller->axles) axle.geometry.steerCoefficient = 0;
-    EXPECT_FALSE(trajectory->TrySetVehicle(*rig.controller, Dashboards(rig)));
+    EXPECT_FALSE(trajectory->TrySetVehicle(InfoOf(rig)));
     rig.controller->axles[0].geometry.steerCoefficient = 1;
-    EXPECT_TRUE(trajectory->TrySetVehicle(*rig.controller, Dashboards(rig)));
+    EXPECT_TRUE(trajectory->TrySetVehicle(InfoOf(rig)));
     rig.wheels[3]->wheel.visual = nullptr;
-    EXPECT_FALSE(trajectory->TrySetVehicle(*rig.controller, Dashboards(rig)));
+    EXPECT_FALSE(trajectory->TrySetVehicle(InfoOf(rig)));
+    rig.wheels[3]->wheel.visual = rig.wheels[2]->wheel.visual;
+    GetWorld().Destroy(&Dashboards(rig));
+    Step();
+    EXPECT_FALSE(trajectory->TrySetVehicle(InfoOf(rig))) << "a skin without dashboards";
+}
+
+TEST_F(TrajectoryTest, AVehicleKindsMultiplierStretchesItsLine) {
+    Rig rig = Car();
+    Drive(rig);
+    MovementTrajectory& trajectory = Trajectory(rig);
+    MovementTrajectoryData& data = MovementTrajectorySettings::Instance().Data();
+    data.forwardLengthRange = {4, 4};
+    trajectory.Initialize();
+    const TrajectoryLine& line = Line(trajectory, true);
+    EXPECT_EQ(line.DrawnLength(0, 100), 4);
+    for (const auto& [multiplier, length] : {std::pair{1.5f, 6.0f}, std::pair{0.0f, 4.0f}, std::pair{-1.0f, 4.0f}}) {
+        data.vehicleDatas = {{VehicleType::DumpTruck, 3}, {VehicleType::Car, multiplier}, {VehicleType::Car, 2}};
+        EXPECT_EQ(line.DrawnLength(0, 100), length) << "the first entry of the kind counts, and only above 0";
+    }
+    EXPECT_EQ(line.DrawnLength(0, 5), 4) << "never beyond the curve";
+    data.vehicleDatas = {{VehicleType::Car, 2}};
+    EXPECT_EQ(line.DrawnLength(0, 5), 5);
+    EXPECT_EQ(data.GetLength(VehicleType::None, 0, true), 4);
 }
 
 TEST_F(TrajectoryTest, TheRemoteRecordReplacesTheWholeRecordOrNothing) {

@@ -2,6 +2,8 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/components/particle_system.h"
+#include "foundation/kit/veltweens/pose_tweens.h"
+#include "foundation/kit/veltweens/veltween_animation.h"
 
 namespace Game::Input::DashboardButtonHandlers {
 
@@ -16,7 +18,15 @@ void ClickAnimationHandler::Describe(Fields<ClickAnimationHandler>& fields) {
 }
 
 void ClickAnimationHandler::ProcessDownInternal(BaseDashboardButton&) {
-    downAnimation.PlayForwardFromStart(this, [this] { upAnimation.PlayForwardFromStart(this); });
+    Veltweens::VeltweenPosition* down = downAnimation.Get();
+    if (!down) return;
+    down->PlayForwardFromStart();
+    // Once in, out again: the first listener to hear it removes the others, those of earlier presses included.
+    Event<>& pressedIn = down->OnSetEndState().listeners;
+    pressedIn.Add(this, [this, &pressedIn] {
+        pressedIn.RemoveAll();
+        if (Veltweens::VeltweenPosition* up = upAnimation.Get()) up->PlayForwardFromStart();
+    });
 }
 
 void HoldAnimationHandler::Describe(Fields<HoldAnimationHandler>& fields) {
@@ -25,11 +35,11 @@ void HoldAnimationHandler::Describe(Fields<HoldAnimationHandler>& fields) {
 }
 
 void HoldAnimationHandler::ProcessDownInternal(BaseDashboardButton&) {
-    buttonPressAnimation.PlayForward(this);
+    if (auto* animation = buttonPressAnimation.Get()) animation->PlayForward();
 }
 
 void HoldAnimationHandler::ProcessUpInternal(BaseDashboardButton&) {
-    buttonPressAnimation.PlayBackward(this);
+    if (auto* animation = buttonPressAnimation.Get()) animation->PlayBackward();
 }
 
 void SwitchEffectHandler::Describe(Fields<SwitchEffectHandler>& fields) {

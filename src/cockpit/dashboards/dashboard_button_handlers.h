@@ -3,10 +3,14 @@
 // stays; the effect switch starts or stops a particle effect (a beacon's flash) on each press.
 #pragma once
 
-#include "cockpit/dashboards/widget_motion.h"
 #include "engine/scene/component.h"
 
 class ParticleSystem;
+
+namespace Veltweens {
+class VeltweenAnimation;
+class VeltweenPosition;
+}  // namespace Veltweens
 
 namespace Game::Input {
 
@@ -31,8 +35,8 @@ class ClickAnimationHandler final : public DashboardButtonHandler {
 public:
     static void Describe(Fields<ClickAnimationHandler>& fields);
 
-    WidgetMotion downAnimation;
-    WidgetMotion upAnimation;
+    Ref<Veltweens::VeltweenPosition> downAnimation;
+    Ref<Veltweens::VeltweenPosition> upAnimation;
 
 protected:
     void ProcessDownInternal(BaseDashboardButton& button) override;
@@ -44,7 +48,7 @@ class HoldAnimationHandler final : public DashboardButtonHandler {
 public:
     static void Describe(Fields<HoldAnimationHandler>& fields);
 
-    WidgetMotion buttonPressAnimation;
+    Ref<Veltweens::VeltweenAnimation> buttonPressAnimation;
 
 protected:
     void ProcessDownInternal(BaseDashboardButton& button) override;

@@ -38,8 +38,11 @@ BaseVehicleDashboard* DashboardController::Create(KindTest isKind, const std::st
 
 void DashboardController::FollowRotation() {
     _rotationFollow = EveryFrame([this] {
-        if (BaseVehicleDashboard* dashboard = _currentDashboard.Get().Get())
-            dashboard->Host().SetRotation(Host().Rotation());
+        const Quat rotation = Host().Rotation();
+        if (BaseVehicleDashboard* dashboard = _currentDashboard.Get().Get()) dashboard->Host().SetRotation(rotation);
+        for (const Ref<BaseVehicleDashboard>& hiding : _hiding) {
+            if (BaseVehicleDashboard* dashboard = hiding.Get()) dashboard->Host().SetRotation(rotation);
+        }
     });
 }
 
@@ -60,7 +63,10 @@ void DashboardController::HideDashboard(Callback callback) {
     }
     dashboard->Finish();
     _currentDashboard.Set(nullptr);
+    std::erase_if(_hiding, [](const Ref<BaseVehicleDashboard>& gone) { return gone.IsEmpty(); });
+    _hiding.push_back(dashboard);
     dashboard->Hide(Bind([this, dashboard, callback] {
+        std::erase(_hiding, dashboard);
         if (BaseVehicleDashboard* hidden = dashboard.Get()) GetWorld().Destroy(&hidden->Host());
         callback();
     }));
@@ -68,6 +74,11 @@ void DashboardController::HideDashboard(Callback callback) {
 
 void DashboardController::OnDestroy() {
     _rotationFollow.Cancel();
+    // Their hides would have destroyed them on this controller's behalf.
+    for (const Ref<BaseVehicleDashboard>& hiding : _hiding) {
+        if (BaseVehicleDashboard* dashboard = hiding.Get()) GetWorld().Destroy(&dashboard->Host());
+    }
+    _hiding.clear();
     Ref<BaseVehicleDashboard> dashboard = _currentDashboard.Get();
     if (!dashboard) return;
     dashboard->Finish();

@@ -1,7 +1,8 @@
 // The dashboards of one vehicle skin: it creates the dashboard a scenario step asks for, shows and hides it, and
 // publishes it as `CurrentDashboard`, the only owner of the instance. A new dashboard stands 1000 m along the world's
-// x axis, far from the playing area, and is turned with the skin every frame; its own camera draws it over the main
-// view. Subscribers hear of every change synchronously, the change to none included.
+// x axis, far from the playing area, and is turned with the skin every frame, also while it hides; its own camera
+// draws it over the main view. Subscribers hear of every change synchronously, the change to none included. A
+// dashboard that is replaced may still be hiding while its successor exists.
 #pragma once
 
 #include <vector>
@@ -47,6 +48,8 @@ private:
     void FollowRotation();
 
     ReactiveProperty<Ref<BaseVehicleDashboard>> _currentDashboard;
+    /// Finished and published as none, playing their hide before they are destroyed.
+    std::vector<Ref<BaseVehicleDashboard>> _hiding;
     Subscription _rotationFollow;
 };
 

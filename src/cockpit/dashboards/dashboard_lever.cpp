@@ -1,6 +1,7 @@
 #include "cockpit/dashboards/dashboard_lever.h"
 
 #include "engine/content/fields.h"
+#include "foundation/kit/veltweens/veltween_animation.h"
 
 namespace Game::Input {
 
@@ -11,19 +12,20 @@ void DashboardLever::Describe(Fields<DashboardLever>& fields) {
 }
 
 void DashboardLever::OnStart() {
-    leverAnimation.SetBeginState();
+    if (auto* animation = leverAnimation.Get()) animation->SetBeginState();
 }
 
 void DashboardLever::TrySwitchShifter() {
     if (!AvailableInput()) return;
+    auto* animation = leverAnimation.Get();
     LeverState next;
     switch (currentLeverState) {
         case LeverState::Down:
-            leverAnimation.PlayBackward(this);
+            if (animation) animation->PlayBackward();
             next = LeverState::Up;
             break;
         case LeverState::Up:
-            leverAnimation.PlayForward(this);
+            if (animation) animation->PlayForward();
             next = LeverState::Down;
             break;
         case LeverState::None:

@@ -1,11 +1,14 @@
 // The gear lever of the drive dashboard: two positions, Up (forward, +1) and Down (reverse, -1), swapped by each
-// tap while the lever is available; None (0) is a lever that cannot be switched and gives no throttle. The lever's
-// knob slides between its forward pose (the motion's begin state) and its reverse pose (the end state).
+// tap while the lever is available; None (0) is a lever that cannot be switched and gives no throttle. Its timeline
+// plays the knob from its forward pose (the begin state) to its reverse pose (the end state) and back.
 #pragma once
 
 #include "cockpit/dashboards/base_dashboard_item.h"
-#include "cockpit/dashboards/widget_motion.h"
 #include "engine/input/pointer_handlers.h"
+
+namespace Veltweens {
+class VeltweenAnimation;
+}
 
 namespace Game::Input {
 
@@ -15,7 +18,7 @@ public:
 
     static void Describe(Fields<DashboardLever>& fields);
 
-    WidgetMotion leverAnimation;
+    Ref<Veltweens::VeltweenAnimation> leverAnimation;
     LeverState currentLeverState = LeverState::Up;
 
     LeverState LeverValue() const { return currentLeverState; }

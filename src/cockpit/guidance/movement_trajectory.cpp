@@ -7,6 +7,8 @@
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
+#include "vehicles/model/vehicle_info.h"
+#include "vehicles/model/vehicle_variant.h"
 #include "vehicles/physics/vehicle_controller.h"
 #include "vehicles/physics/wheel_controller.h"
 
@@ -53,10 +55,14 @@ void MovementTrajectory::ShowLines(bool visible) {
     for (TrajectoryLine* line : Lines()) line->SetLineVisible(visible);
 }
 
-bool MovementTrajectory::TrySetVehicle(VehicleController& vehicle, Game::Input::DashboardController& dashboards) {
+bool MovementTrajectory::TrySetVehicle(Game::Vehicle::VehicleInfo& vehicle) {
     _dashboardDisposable.Cancel();
-    _vehicleController = &vehicle;
-    const std::vector<Axle>& axles = vehicle.axles;
+    const Game::Vehicle::VehicleVariant* skin = vehicle.CurrentVehicleVariant();
+    VehicleController* physics = skin ? skin->GetVehicleController() : nullptr;
+    auto* dashboards = skin ? skin->Host().Find<Game::Input::DashboardController>() : nullptr;
+    _vehicleController = physics;
+    if (!physics || !dashboards) return false;
+    const std::vector<Axle>& axles = physics->axles;
     // The first axle's visuals frame the forward line, as the last one's do the reverse line.
     if (axles.empty() || !HasVisuals(axles.front()) || !HasVisuals(axles.back())) return false;
     _rotatingAxle = -1;
@@ -65,7 +71,7 @@ bool MovementTrajectory::TrySetVehicle(VehicleController& vehicle, Game::Input::
     }
     if (_rotatingAxle < 0) return false;
     _dashboardDisposable =
-        Observe(dashboards.CurrentDashboard(), [this](const Ref<Game::Input::BaseVehicleDashboard>& now) {
+        Observe(dashboards->CurrentDashboard(), [this](const Ref<Game::Input::BaseVehicleDashboard>& now) {
             _currentDashboard = now;
             if (!RefCast<Game::Input::DriveVehicleDashboard>(now)) ShowLines(false);
         });

@@ -16,8 +16,11 @@ class Wheel;
 
 namespace Game::Input {
 class BaseVehicleDashboard;
-class DashboardController;
-}  // namespace Game::Input
+}
+
+namespace Game::Vehicle {
+class VehicleInfo;
+}
 
 namespace Game::MovementTrajectorySystem {
 
@@ -28,10 +31,10 @@ class MovementTrajectory final : public Component {
 public:
     static void Describe(Fields<MovementTrajectory>& fields);
 
-    /// Takes a skin's physics and dashboards; false for a vehicle that cannot have a line (no steering axle, or a
-    /// wheel without a visual on its first or last axle).
-    bool TrySetVehicle(Draxel::VehiclePhysics::VehicleController& vehicle,
-                       Game::Input::DashboardController& dashboards);
+    /// Takes the vehicle's current skin: its physics and the dashboards on its object. False for a vehicle that
+    /// cannot have a line: no such skin, physics or dashboards, no steering axle, or a wheel without a visual on its
+    /// first or last axle.
+    bool TrySetVehicle(Game::Vehicle::VehicleInfo& vehicle);
     /// Measures the vehicle, makes the lines on first use and places them; then active.
     void Initialize();
 

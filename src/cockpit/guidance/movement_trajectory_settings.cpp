@@ -7,6 +7,11 @@
 
 namespace Game::MovementTrajectorySystem {
 
+void MovementTrajectoryData::VehicleData::Describe(Fields<VehicleData>& fields) {
+    fields.Optional("vehicleType", &VehicleData::vehicleType);
+    fields.Optional("lengthMultiplier", &VehicleData::lengthMultiplier);
+}
+
 void MovementTrajectoryData::Describe(Fields<MovementTrajectoryData>& fields) {
     fields.Optional("levelCount", &MovementTrajectoryData::levelCount);
     fields.Optional("linesHeight", &MovementTrajectoryData::linesHeight);
@@ -17,14 +22,28 @@ void MovementTrajectoryData::Describe(Fields<MovementTrajectoryData>& fields) {
     fields.Optional("useHalfDelta", &MovementTrajectoryData::useHalfDelta);
     fields.Optional("alphaRange", &MovementTrajectoryData::alphaRange);
     fields.Optional("alphaCurve", &MovementTrajectoryData::alphaCurve);
+    fields.Optional("vehicleDatas", &MovementTrajectoryData::vehicleDatas);
 }
 
 float MovementTrajectoryData::GetAlpha(float factor) const {
     return alphaRange.Lerp(alphaCurve.Evaluate(factor));
 }
 
-float MovementTrajectoryData::GetLength(float factor, bool forward) const {
-    return (forward ? forwardLengthRange : backwardLengthRange).Lerp(lengthCurve.Evaluate(factor));
+float MovementTrajectoryData::GetLength(VehicleType vehicle, float factor, bool forward) const {
+    const float length = (forward ? forwardLengthRange : backwardLengthRange).Lerp(lengthCurve.Evaluate(factor));
+    float multiplier = 0;
+    return TryGetLengthMultiplier(vehicle, multiplier) ? length * multiplier : length;
+}
+
+bool MovementTrajectoryData::TryGetLengthMultiplier(VehicleType vehicle, float& multiplier) const {
+    multiplier = 0;
+    if (vehicle == VehicleType::None) return false;
+    for (const VehicleData& data : vehicleDatas) {
+        if (data.vehicleType != vehicle) continue;
+        multiplier = data.lengthMultiplier;
+        break;
+    }
+    return multiplier > 0;
 }
 
 void MovementTrajectorySettings::Describe(Fields<MovementTrajectorySettings>& fields) {

@@ -6,15 +6,25 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "engine/tween/curve.h"
 #include "foundation/kit/asset_singleton.h"
 #include "foundation/kit/values/min_max.h"
+#include "vehicles/model/vehicle_type.h"
 
 class Template;
 
 namespace Game::MovementTrajectorySystem {
 
 struct MovementTrajectoryData {
+    /// A vehicle kind's line lengths, times this.
+    struct VehicleData {
+        static void Describe(Fields<VehicleData>& fields);
+        VehicleType vehicleType = VehicleType::None;
+        float lengthMultiplier = 1;
+    };
+
     static void Describe(Fields<MovementTrajectoryData>& fields);
 
     /// The line works while the 0-based level index is below this; negative: always.
@@ -31,9 +41,13 @@ struct MovementTrajectoryData {
     MinMaxFloat alphaRange{1, 1};
     /// Steering share -> place in the opacity range.
     Curve alphaCurve = Curve::Linear();
+    std::vector<VehicleData> vehicleDatas;
 
     float GetAlpha(float factor) const;
-    float GetLength(float factor, bool forward) const;
+    /// The length range at the curve's place for the steering share, times the kind's multiplier if it has one.
+    float GetLength(VehicleType vehicle, float factor, bool forward) const;
+    /// The first entry of the kind gives it; none for None, and none that is not above 0.
+    bool TryGetLengthMultiplier(VehicleType vehicle, float& multiplier) const;
 };
 
 class MovementTrajectorySettings final : public AssetSingleton<MovementTrajectorySettings> {

@@ -7,6 +7,7 @@
 #include "engine/path/bezier_path.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/path_strip.h"
+#include "vehicles/model/vehicle_info.h"
 #include "vehicles/physics/vehicle_controller.h"
 
 namespace Game::MovementTrajectorySystem {
@@ -49,6 +50,8 @@ void TrajectoryLine::Describe(Fields<TrajectoryLine>& fields) {
 
 void TrajectoryLine::Initialize(Draxel::VehiclePhysics::VehicleController& controller, float track, float wheelbase) {
     _vc = &controller;
+    const auto* vehicle = controller.Host().FindInParents<Game::Vehicle::VehicleInfo>(true);
+    _vehicleType = vehicle ? vehicle->Type() : VehicleType::None;
     _distanceBetweenWheels = track;
     _distanceBetweenAxles = wheelbase;
     const MovementTrajectoryData& data = MovementTrajectorySettings::Instance().Data();
@@ -84,7 +87,8 @@ float TrajectoryLine::SteeringShare(float steerAngle) const {
 }
 
 float TrajectoryLine::DrawnLength(float steerAngle, float curveLength) const {
-    const float length = MovementTrajectorySettings::Instance().Data().GetLength(SteeringShare(steerAngle), _isForward);
+    const float length =
+        MovementTrajectorySettings::Instance().Data().GetLength(_vehicleType, SteeringShare(steerAngle), _isForward);
     return std::min(length, curveLength);
 }
 

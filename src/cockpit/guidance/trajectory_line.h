@@ -10,6 +10,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "vehicles/model/vehicle_type.h"
 
 class MeshRenderer;
 class PathStrip;
@@ -35,7 +36,8 @@ public:
     bool IsForward() const { return _isForward; }
     void SetIsForward(bool forward) { _isForward = forward; }
 
-    /// Track and wheelbase in metres; leaves the line invisible.
+    /// Track and wheelbase in metres; the vehicle's kind is the VehicleInfo's above the controller. Leaves the line
+    /// invisible.
     void Initialize(Draxel::VehiclePhysics::VehicleController& controller, float track, float wheelbase);
     /// Rebuilds the strip for a steer angle, degrees, positive to the right.
     void UpdateLine(float steerAngle);
@@ -52,6 +54,7 @@ private:
     float SteeringShare(float steerAngle) const;
 
     Ref<Draxel::VehiclePhysics::VehicleController> _vc;
+    VehicleType _vehicleType = VehicleType::None;
     Ref<MeshRenderer> _meshRenderer;
     float _distanceBetweenWheels = 0;
     float _distanceBetweenAxles = 0;
