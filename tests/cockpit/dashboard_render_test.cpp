@@ -117,18 +117,25 @@ protected:
         EXPECT_NEAR(std::abs(left - right) / Size.x, 0.56f, 0.03f) << "the wheel is 56% of the width";
     }
 
+    /// The street beside the vehicle, then its dashboard shown: the picture of the street alone comes first.
+    DriveVehicleDashboard& ShowOverTheStreet(Rig& rig, Image& without) {
+        Street(rig);
+        StartDrawing();
+        DriveVehicleDashboard& dashboard = Drive(rig);
+        dashboard.Host().SetActive(false);
+        without = Frame();
+        dashboard.Host().SetActive(true);
+        return dashboard;
+    }
+
     std::unique_ptr<Window> _window;
 };
 
 TEST_F(DashboardPicture, ThePoliceCarsDashOverTheStreet) {
     Rig rig = Car({"dashboards/police_car_dashboard"});
     Dress(rig, "police_car", "car_wheel");
-    Street(rig);
-    StartDrawing();
-    DriveVehicleDashboard& dashboard = Drive(rig);
-    dashboard.Host().SetActive(false);
-    const Image without = Frame();
-    dashboard.Host().SetActive(true);
+    Image without;
+    DriveVehicleDashboard& dashboard = ShowOverTheStreet(rig, without);
     auto* trajectory = GetWorld().CreateObject("Level").Add<Game::MovementTrajectorySystem::MovementTrajectory>();
     ASSERT_TRUE(trajectory->TrySetVehicle(InfoOf(rig)));
     trajectory->Initialize();
@@ -146,12 +153,8 @@ TEST_F(DashboardPicture, TheDumpTrucksDashOverTheStreet) {
     auto& tipper = GetWorld().CreateObject("Tipper", rig.object);
     tipper.SetLocalPosition({0, 1.17f, -3.24f});
     tipper.Add<MeshRenderer>()->model = GetWorld().Assets().Load<Model>("models/vehicles/dump_truck_body");
-    Street(rig);
-    StartDrawing();
-    DriveVehicleDashboard& dashboard = Drive(rig);
-    dashboard.Host().SetActive(false);
-    const Image without = Frame();
-    dashboard.Host().SetActive(true);
+    Image without;
+    DriveVehicleDashboard& dashboard = ShowOverTheStreet(rig, without);
     const Image with = Frame();
     Keep(with, "dump_truck_dashboard.png");
     Check(dashboard, with, without);

@@ -245,3 +245,24 @@ TEST_F(DriveDashboard, APressThatNoTouchMadeFollowsItsOwnPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DriveDashboard, APreviewsFakeInputMovesTheWidgetsAndSendsNothing) {
+    Rig rig = Car();
+    auto* log = rig.object->Add<InputLog>();
+    auto* dashboard = Dashboards(rig).CreateDashboard<DriveVehicleDashboard>();
+    Dashboards(rig).ShowDashboard();
+    StepSeconds(0.5);
+    dashboard->StartFakeInput(DashboardCamera(*dashboard));
+    Press(ScreenOf(*dashboard, RimPoint(*dashboard, 0)));
+    TurnWheel(*dashboard, 0, 40);
+    EXPECT_NEAR(WheelAngle(*dashboard), 40, 1.5f);
+    Release(ScreenOf(*dashboard, RimPoint(*dashboard, 40)));
+    Tap(LeverPoint(*dashboard));
+    EXPECT_EQ(dashboard->LevelValue(), -1);
+    EXPECT_TRUE(log->inputs.empty());
+    EXPECT_EQ(rig.driver->Input(), Vec2(0));
+}
+
+}  // namespace
