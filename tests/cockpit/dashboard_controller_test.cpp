@@ -61,6 +61,14 @@ TEST_F(DashboardControllerTest, TheDashboardStaysFarAwayAndTurnsWithItsVehicleEv
     }
 }
 
+TEST_F(DashboardControllerTest, ADashboardNeverShownGoesAtOnceWhenReplaced) {
+    Rig rig = Car();
+    Ref<DriveVehicleDashboard> first = Dashboards(rig).CreateDashboard<DriveVehicleDashboard>();
+    Dashboards(rig).CreateDashboard<DriveVehicleDashboard>();
+    Step();
+    EXPECT_FALSE(first) << "an inactive dashboard plays no hide";
+}
+
 TEST_F(DashboardControllerTest, HidingWithoutADashboardOnlyCallsBack) {
     Rig rig = Car();
     int called = 0;

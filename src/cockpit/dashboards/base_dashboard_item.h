@@ -35,7 +35,6 @@ public:
     using Component::SetEnabled;
 
 protected:
-    bool IsAvailable() const { return _isAvailable; }
     bool IsDisabled() const { return !_disableable.Enabled(); }
 
 private:

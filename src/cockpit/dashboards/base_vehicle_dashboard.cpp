@@ -38,10 +38,11 @@ void BaseVehicleDashboard::Hide(Callback callback) {
         callback();
         return;
     }
-    view->Hide(false, Bind([this, callback] {
-                   _isShown.Set(false);
-                   callback();
-               }));
+    // A dashboard that is not active (never shown) plays nothing, so it would never finish hiding.
+    view->Hide(!Host().IsActive(), Bind([this, callback] {
+        _isShown.Set(false);
+        callback();
+    }));
 }
 
 }  // namespace Game::Input

@@ -28,7 +28,8 @@ public:
 
     /// Activates the dashboard and plays its show; `IsShown` turns true, then the callback runs.
     void Show(Callback callback = {});
-    /// Plays its hide (or, without an animation, deactivates it); `IsShown` turns false, then the callback runs.
+    /// Plays its hide (or, without an animation or while inactive, hides at once); `IsShown` turns false, then the
+    /// callback runs.
     void Hide(Callback callback = {});
 
     /// True once shown, false once hidden.
