@@ -7,6 +7,7 @@ return AssetSingletonRegistry {
     "settings/game_settings",
     "settings/global_vehicle_settings",
     "settings/level_data_storage",
+    "settings/movement_trajectory_settings",
     "settings/reward_controller",
     "settings/quality_controller",
   },
