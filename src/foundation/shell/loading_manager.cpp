@@ -1,5 +1,6 @@
 #include "foundation/shell/loading_manager.h"
 
+#include "cockpit/guidance/movement_trajectory_settings.h"
 #include "engine/content/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -87,6 +88,8 @@ void LoadingManager::ApplyRemote() {
     settings.DeserializeGachaponData(remote.gachaponDataJson);
     settings.DeserializeGameScreenData(remote.gameScreenDataJson);
     Managers::QualityController::Instance().Deserialize(remote.qualityControllerJson);
+    Game::MovementTrajectorySystem::MovementTrajectorySettings::Instance().DeserializeData(
+        remote.movementTrajectoryDataJson);
     Core::RewardController::Instance().Deserialize(remote.rewardControllerJson);
     Draxel::VehiclePhysics::GlobalVehicleSettings::Instance().Deserialize(remote.globalVehicleSettingsJson);
     Game::Vehicle::DamageSettings::Instance().Deserialize(remote.damageSettingsJson);
