@@ -4,7 +4,7 @@
 --
 -- Labels are white on colour, thickened, with a dark outline and a dropped copy. Buttons have a soft shadow under a
 -- darker lip, a body with a gradient and a white border, and a gloss over its top; they shrink a little when
--- pressed. The main action is green, secondary ones blue.
+-- pressed. The main action is green, secondary ones blue. Any piece may be given a view, to show and hide it.
 local palette = require "palette"
 local interface = {}
 
@@ -27,11 +27,54 @@ local function place(fields)
   }
 end
 
+-- What each view brings to the piece it is given to, until it is given.
+local viewParts = {}
+
+--- A `View` that shows and hides the piece it is then given to (`view = ...` of a canvas, panel, label or button).
+--- `look` is "fade" (the default: the piece's alpha goes from 0 to 1) or "pop" (it also grows from `from` of its size,
+--- 0.6 by default, a little past its size and back); showing takes `time` seconds (0.25) and hiding plays it
+--- backward. It starts hidden unless `shown`. A canvas' view fades only, as layout sizes the canvas, and switches
+--- the canvas off while hidden. Data shows it with `call(view, "Show")`, hides it with `call(view, "Hide")`.
+function interface.view(fields)
+  fields = fields or {}
+  local time = fields.time or 0.25
+  local group = CanvasGroup {}
+  local entries = { VeltweenCanvasGroup { target = group, duration = time * 0.8, easingMethod = "EaseOut",
+                                          easingType = "Quadratic" } }
+  if fields.look == "pop" then
+    local from = fields.from or 0.6
+    entries[#entries + 1] = VeltweenUIScale {
+      duration = time, startScale = { from, from, 1 }, endScale = { 1, 1, 1 }, easingMethod = "Curve",
+      currentCurve = { { 0, 0 }, { 0.7, 1.08 }, { 1, 1 } },
+    }
+  end
+  local timeline = require("tweens").timeline { entries = entries }
+  local animation = SingleTweenAnimation { tweenAnimation = timeline }
+  local view = View { viewAnimation = animation, resetAnimationOnAwake = not fields.shown }
+  viewParts[view] = { look = fields.look, view, group, animation, timeline, table.unpack(entries) }
+  return view
+end
+
+-- The piece's components, with those of its view when it has one.
+local function withView(components, view, canvas)
+  if not view then return components end
+  local parts = viewParts[view] or error("a view is given to one piece only")
+  viewParts[view] = nil
+  for _, part in ipairs(parts) do components[#components + 1] = part end
+  if canvas then
+    if parts.look == "pop" then error("a canvas' view fades; give the pop to a piece inside it") end
+    view.canvas = canvas
+    view.handleCanvasState = true
+  end
+  return components
+end
+
 --- The root of a screen, scaled from the reference screen by width and height alike.
 function interface.canvas(fields)
+  local canvas = Canvas { matchHeight = 0.5, sortingOrder = fields.order or 0 }
   return object {
     name = fields.name or "Canvas",
-    components = { UiRect {}, Canvas { matchHeight = 0.5, sortingOrder = fields.order or 0 } },
+    components = withView({ UiRect {}, canvas }, fields.view, canvas),
     children = fields.children,
   }
 end
@@ -51,7 +94,8 @@ function interface.panel(fields)
   if fields.shadow then
     components[#components + 1] = DropShadow { offset = { 0, -16 }, softness = 30, color = "262B4559" }
   end
-  return object { name = fields.name or "Panel", components = components, children = fields.children }
+  return object { name = fields.name or "Panel", components = withView(components, fields.view),
+                  children = fields.children }
 end
 
 --- Text in `size` reference pixels; `outline` is the outline's and the dropped copy's colour (none with `plain`).
@@ -69,7 +113,7 @@ function interface.label(fields)
   if not fields.plain then
     components[#components + 1] = DropShadow { offset = { 0, -size * 0.07 }, softness = 0, color = outline }
   end
-  return object { name = fields.name or "Label", components = components }
+  return object { name = fields.name or "Label", components = withView(components, fields.view) }
 end
 
 --- The look's button: `style` "main" or "secondary", a `label` and or an `icon`, and `onClick` wired in data.
@@ -86,10 +130,10 @@ function interface.button(fields)
   if fields.icon then text = (text ~= "" and text .. " " or "") .. interface.icons[fields.icon] end
   return object {
     name = fields.name or "Button",
-    components = {
+    components = withView({
       place { anchor = fields.anchor, pivot = { 0.5, 0.5 }, at = fields.at, size = size },
       Button { transition = "Scale", targetGraphic = body, onClick = fields.onClick },
-    },
+    }, fields.view),
     children = {
       object { name = "Lip", components = {
         place { size = size, at = { 0, -lip } },

@@ -1,3 +1,58 @@
 #include "cockpit/cockpit_types.h"
 
-void RegisterCockpitTypes(TypeRegistry&) {}
+#include "cockpit/dashboards/base_dashboard_button.h"
+#include "cockpit/dashboards/dashboard_button_handlers.h"
+#include "cockpit/dashboards/dashboard_controller.h"
+#include "cockpit/dashboards/dashboard_lever.h"
+#include "cockpit/dashboards/dashboard_steering.h"
+#include "cockpit/dashboards/drive_vehicle_dashboard.h"
+#include "cockpit/guidance/movement_trajectory.h"
+#include "cockpit/guidance/movement_trajectory_settings.h"
+#include "cockpit/guidance/trajectory_line.h"
+#include "engine/content/type_registry.h"
+
+namespace {
+
+using namespace Game::Input;
+
+void RegisterDashboards(TypeRegistry& types) {
+    types.AddEnum<VehicleInputType>("VehicleInputType", {{"None", VehicleInputType::None},
+                                                         {"SteeringInput", VehicleInputType::SteeringInput},
+                                                         {"JoystickInput", VehicleInputType::JoystickInput},
+                                                         {"DoubleJoystick", VehicleInputType::DoubleJoystick}});
+    types.AddComponent<BaseVehicleDashboard>("BaseVehicleDashboard");
+    types.AddComponent<DashboardController>("DashboardController");
+    types.AddComponent<BaseDashboardItem>("BaseDashboardItem");
+    types.AddComponent<BaseDashboardButton>("BaseDashboardButton");
+
+    using namespace DashboardButtonHandlers;
+    types.AddComponent<DashboardButtonHandler>("DashboardButtonHandler");
+    types.AddComponent<ClickAnimationHandler>("ClickAnimationHandler");
+    types.AddComponent<HoldAnimationHandler>("HoldAnimationHandler");
+    using Stop = SwitchEffectHandler::StopBehavior;
+    types.AddEnum<Stop>("StopBehavior",
+                        {{"StopEmittingAndClear", Stop::StopEmittingAndClear}, {"StopEmitting", Stop::StopEmitting}});
+    types.AddComponent<SwitchEffectHandler>("SwitchEffectHandler");
+
+    using Lever = DashboardLever::LeverState;
+    types.AddEnum<Lever>("LeverState", {{"None", Lever::None}, {"Up", Lever::Up}, {"Down", Lever::Down}});
+    types.AddComponent<DashboardLever>("DashboardLever");
+    types.AddComponent<DashboardSteering>("DashboardSteering");
+    types.AddComponent<DriveVehicleDashboard>("DriveVehicleDashboard");
+}
+
+void RegisterGuidance(TypeRegistry& types) {
+    using namespace Game::MovementTrajectorySystem;
+    types.AddRecord<MovementTrajectoryData::VehicleData>("VehicleData");
+    types.AddRecord<MovementTrajectoryData>("MovementTrajectoryData");
+    types.AddAsset<MovementTrajectorySettings>("MovementTrajectorySettings");
+    types.AddComponent<TrajectoryLine>("TrajectoryLine");
+    types.AddComponent<MovementTrajectory>("MovementTrajectory");
+}
+
+}  // namespace
+
+void RegisterCockpitTypes(TypeRegistry& types) {
+    RegisterDashboards(types);
+    RegisterGuidance(types);
+}

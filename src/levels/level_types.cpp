@@ -1,3 +1,67 @@
 #include "levels/level_types.h"
 
-void RegisterLevelTypes(TypeRegistry&) {}
+#include "engine/content/type_registry.h"
+#include "levels/lifecycle/level.h"
+#include "levels/lifecycle/level_data.h"
+#include "levels/lifecycle/level_data_storage.h"
+#include "levels/lifecycle/level_manager.h"
+#include "levels/lifecycle/main_mission.h"
+#include "levels/lifecycle/mission_manager.h"
+#include "levels/lifecycle/reward_controller.h"
+#include "levels/scenario/base_mini_scenario_handler.h"
+#include "levels/scenario/base_scenario_handler.h"
+#include "levels/scenario/detect_finish_zone.h"
+#include "levels/scenario/mini_scenario_controller.h"
+#include "levels/scenario/scenario_controller.h"
+#include "levels/scenario/zone_visual.h"
+#include "levels/steps/parking_handler.h"
+
+namespace {
+
+using namespace Game::Scenario;
+
+void RegisterScenario(TypeRegistry& types) {
+    types.AddEnum<ScenarioState>("ScenarioState", {{"None", ScenarioState::None},
+                                                   {"StartHandler", ScenarioState::StartHandler},
+                                                   {"FinishHandler", ScenarioState::FinishHandler},
+                                                   {"FinishScenario", ScenarioState::FinishScenario},
+                                                   {"Fail", ScenarioState::Fail}});
+    types.AddEnum<ScenarioHandlerState>("ScenarioHandlerState", {{"None", ScenarioHandlerState::None},
+                                                                 {"Started", ScenarioHandlerState::Started},
+                                                                 {"Finished", ScenarioHandlerState::Finished},
+                                                                 {"Failed", ScenarioHandlerState::Failed}});
+    types.AddComponent<BaseScenarioHandler>("BaseScenarioHandler");
+    types.AddComponent<BaseMiniScenarioHandler>("BaseMiniScenarioHandler");
+    types.AddRecord<MiniScenarioController::FinishHandlerInfo>("FinishHandlerInfo");
+    types.AddComponent<MiniScenarioController>("MiniScenarioController");
+    types.AddRecord<ScenarioController::ScenarioInfo>("ScenarioInfo");
+    types.AddComponent<ScenarioController>("ScenarioController");
+    types.AddComponent<ZoneVisual>("ZoneVisual");
+    types.AddComponent<DetectFinishZone>("DetectFinishZone");
+}
+
+void RegisterSteps(TypeRegistry& types) {
+    types.AddComponent<ParkingHandler>("ParkingHandler");
+}
+
+void RegisterLifecycle(TypeRegistry& types) {
+    using namespace Core::LevelSystem;
+    types.AddAsset<LevelData>("LevelData");
+    types.AddAsset<LevelDataStorage>("LevelDataStorage");
+    types.AddComponent<Level>("Level");
+    types.AddComponent<LevelManager>("LevelManager");
+    using namespace Core::MissionSystem;
+    types.AddRecord<MainMission>("MainMission");
+    types.AddRecord<MissionManager::MissionsProgressInfo>("MissionsProgressInfo");
+    types.AddComponent<MissionManager>("MissionManager");
+    types.AddRecord<Core::RewardController::RewardInfo>("RewardInfo");
+    types.AddAsset<Core::RewardController>("RewardController");
+}
+
+}  // namespace
+
+void RegisterLevelTypes(TypeRegistry& types) {
+    RegisterScenario(types);
+    RegisterSteps(types);
+    RegisterLifecycle(types);
+}

@@ -52,7 +52,8 @@ void AdvertCard::OnFrame() {
     if (Text* text = countdown.Get()) {
         const int seconds = static_cast<int>(std::ceil(card.secondsLeft));
         const std::optional<std::string> values[] = {std::to_string(seconds)};
-        text->SetText(seconds > 0 ? sdk->Localize(TextKeys::AdvertWait, values) : sdk->Localize(TextKeys::AdvertReady, {}));
+        text->SetText(seconds > 0 ? sdk->Localize(TextKeys::AdvertWait, values)
+                                  : sdk->Localize(TextKeys::AdvertReady, {}));
     }
 }
 

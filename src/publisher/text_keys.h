@@ -15,7 +15,7 @@ inline constexpr std::string_view RateAppTitle = "RateAppTitle";
 inline constexpr std::string_view ConsentTitle = "ConsentTitle";
 inline constexpr std::string_view SupportTitle = "SupportTitle";
 
-inline constexpr std::array All{AdvertTitle, AdvertRewardedTitle, AdvertWait, AdvertReady,
+inline constexpr std::array All{AdvertTitle,  AdvertRewardedTitle, AdvertWait,  AdvertReady,
                                 RateAppTitle, ConsentTitle,        SupportTitle};
 
 }  // namespace TextKeys

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/setup/game_types.h"
+#include "engine/audio/audio_system.h"
 #include "engine/content/content_reader.h"
 #include "engine/content/type_info.h"
 #include "engine/scene/asset.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
     options.dataFolder = data.Path();
     options.registerTypes = RegisterGameTypes;
     World world(std::move(options));
+    // Sounds are written to files, never played.
+    world.System<AudioSystem>().SetSettings({.output = AudioDevice::Output::Silent});
     const bool written = Preview(world, request);
     if (world.ErrorCount() > 0) fmt::print(stderr, "{} errors were logged\n", world.ErrorCount());
     return written && world.ErrorCount() == 0 ? 0 : 1;

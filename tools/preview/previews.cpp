@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/clip.h"
+#include "engine/audio/synthesizer.h"
+#include "engine/audio/wav_writer.h"
 #include "engine/content/type_info.h"
 #include "engine/platform/window.h"
 #include "engine/render/assets/model.h"
@@ -14,6 +18,7 @@
 #include "engine/scene/asset_library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/ui_system.h"
 
 namespace {
 
@@ -25,8 +30,8 @@ constexpr float FramesToSettle = 3;
 constexpr float StreetCameraDistance = 39;  // m from the street camera to the ground it looks at
 
 /// Opens an off-screen picture of the size and draws the world into it, with the world's own cameras turned off
-/// and one that frames `bounds`.
-bool Draw(World& world, const PreviewRequest& request, const Bounds& bounds, Vec2Int size, const Framing& framing) {
+/// and one that frames `bounds`; without bounds, only the interface draws, as on the phone's screen.
+bool Draw(World& world, const PreviewRequest& request, const Bounds* bounds, Vec2Int size, const Framing& framing) {
     if (request.size.x > 0 && request.size.y > 0) size = request.size;
     WindowSettings windowSettings;
     windowSettings.presentation = Presentation::Offscreen;
@@ -41,9 +46,15 @@ bool Draw(World& world, const PreviewRequest& request, const Bounds& bounds, Vec
     system.SetDrawing(true);
     system.SetScreen(window->DrawableSize(), window->GameViewport());
 
+    if (!bounds) {
+        for (int frame = 0; frame < FramesToSettle; ++frame) world.Step(1.0 / 60);
+        const bool saved = SavePng(system.GetRenderer().ReadPixels(), request.out);
+        system.SetDrawing(false);
+        return saved;
+    }
     for (Camera* camera : std::vector<Camera*>(system.Cameras())) camera->SetEnabled(false);
     const Vec2Int screen = system.ScreenSize();
-    const CameraView view = FrameBounds(bounds, float(screen.x) / std::max(screen.y, 1), framing);
+    const CameraView view = FrameBounds(*bounds, float(screen.x) / std::max(screen.y, 1), framing);
     SceneObject& eye = world.CreateObject("Preview camera");
     eye.SetPose(view.pose.position, view.pose.rotation);
     Camera* camera = eye.Add<Camera>();
@@ -52,7 +63,7 @@ bool Draw(World& world, const PreviewRequest& request, const Bounds& bounds, Vec
     auto& settings = world.Assets().Create<RenderSettingsAsset>("preview settings");
     static_cast<RenderSettings&>(settings) = system.DefaultSettings().Settings();
     settings.sun = system.DefaultSettings().sun;
-    const float beyond = std::max(0.0f, glm::distance(view.pose.position, bounds.Center()) - StreetCameraDistance);
+    const float beyond = std::max(0.0f, glm::distance(view.pose.position, bounds->Center()) - StreetCameraDistance);
     settings.fogStart += beyond;
     settings.fogEnd += beyond;
     camera->settings = &settings;
@@ -91,24 +102,37 @@ bool WriteModel(World& world, Asset& asset, const PreviewRequest& request) {
     AddGround(world, bounds);
     fmt::print("{}: {} triangles in {} sub-meshes, {:.2f} x {:.2f} x {:.2f} m\n", request.path,
                model.Mesh().TriangleCount(), model.SubMeshCount(), bounds.Size().x, bounds.Size().y, bounds.Size().z);
-    return Draw(world, request, bounds, ModelSize, {});
+    return Draw(world, request, &bounds, ModelSize, {});
+}
+
+/// What a template or scene shows: its 3D part framed, or else its interface on a phone's screen.
+bool DrawWhatIsThere(World& world, const PreviewRequest& request, Vec2Int size, const Framing& framing, bool ground) {
+    const Bounds bounds = DrawnBounds(world);
+    if (!bounds.IsEmpty()) {
+        if (ground) AddGround(world, bounds);
+        return Draw(world, request, &bounds, size, framing);
+    }
+    if (world.FindSystem<UiSystem>()) return Draw(world, request, nullptr, SceneSize, framing);
+    fmt::print(stderr, "content/{}.lua draws nothing\n", request.path);
+    return false;
+}
+
+bool WriteSound(World&, Asset& asset, const PreviewRequest& request) {
+    const std::shared_ptr<const Clip> clip = static_cast<AudioClip&>(asset).GetClip();
+    const std::span<const int16_t> samples = clip->Samples();
+    fmt::print("{}: {:.2f} s\n", request.path, static_cast<double>(samples.size()) / ClipSampleRate);
+    return WriteWav(request.out, samples, ClipSampleRate);
 }
 
 bool WriteTemplate(World& world, Asset& asset, const PreviewRequest& request) {
     world.Instantiate(static_cast<Template&>(asset));
-    const Bounds bounds = DrawnBounds(world);
-    if (bounds.IsEmpty()) {
-        fmt::print(stderr, "content/{}.lua draws nothing\n", request.path);
-        return false;
-    }
-    AddGround(world, bounds);
-    return Draw(world, request, bounds, ModelSize, {});
+    return DrawWhatIsThere(world, request, ModelSize, {}, true);
 }
 
 }  // namespace
 
 std::vector<PreviewKind> AssetPreviews() {
-    return {{&TypeOf<Model>(), WriteModel}, {&TypeOf<Template>(), WriteTemplate}};
+    return {{&TypeOf<Model>(), WriteModel}, {&TypeOf<Template>(), WriteTemplate}, {&TypeOf<AudioClip>(), WriteSound}};
 }
 
 bool WriteScenePreview(World& world, const PreviewRequest& request) {
@@ -118,10 +142,5 @@ bool WriteScenePreview(World& world, const PreviewRequest& request) {
         fmt::print(stderr, "content/{}.lua did not load\n", request.path);
         return false;
     }
-    const Bounds bounds = DrawnBounds(world);
-    if (bounds.IsEmpty()) {
-        fmt::print(stderr, "content/{}.lua draws nothing\n", request.path);
-        return false;
-    }
-    return Draw(world, request, bounds, SceneSize, SceneFraming);
+    return DrawWhatIsThere(world, request, SceneSize, SceneFraming, false);
 }

@@ -216,23 +216,38 @@ struct ContentReader::Lua {
             }
             open.push_back(table);
 
+            // Keys first, values after in a fixed order: Lua's own order changes from run to run, and the order of
+            // conversion decides which appearance of a shared table is the one inside itself.
             const lua_Unsigned length = lua_rawlen(lua, index);
-            std::map<std::string, Value> named;
-            std::vector<Value> listed(length);
-            bool hasNames = false;
+            std::vector<std::string> names;
             lua_pushnil(lua);
             while (lua_next(lua, index)) {
-                if (lua_type(lua, -2) == LUA_TNUMBER && lua_isinteger(lua, -2) && lua_tointeger(lua, -2) >= 1 &&
-                    static_cast<lua_Unsigned>(lua_tointeger(lua, -2)) <= length) {
-                    listed[lua_tointeger(lua, -2) - 1] = Convert(-1, depth + 1);
-                } else if (lua_type(lua, -2) == LUA_TSTRING) {
-                    hasNames = true;
-                    named[lua_tostring(lua, -2)] = Convert(-1, depth + 1);
-                } else {
+                lua_pop(lua, 1);
+                if (lua_type(lua, -1) == LUA_TNUMBER && lua_isinteger(lua, -1) && lua_tointeger(lua, -1) >= 1 &&
+                    static_cast<lua_Unsigned>(lua_tointeger(lua, -1)) <= length) {
+                    continue;
+                }
+                if (lua_type(lua, -1) != LUA_TSTRING) {
                     throw std::runtime_error("a table key must be a name or a list position");
                 }
+                names.emplace_back(lua_tostring(lua, -1));
+            }
+            std::sort(names.begin(), names.end());
+            std::vector<Value> listed;
+            listed.reserve(length);
+            for (lua_Unsigned position = 1; position <= length; ++position) {
+                lua_rawgeti(lua, index, static_cast<lua_Integer>(position));
+                listed.push_back(Convert(-1, depth + 1));
                 lua_pop(lua, 1);
             }
+            std::map<std::string, Value> named;
+            for (const std::string& name : names) {
+                lua_pushstring(lua, name.c_str());
+                lua_rawget(lua, index);
+                named[name] = Convert(-1, depth + 1);
+                lua_pop(lua, 1);
+            }
+            const bool hasNames = !names.empty();
             open.pop_back();
 
             if (type.empty() && !hasNames) return Value(std::move(listed));

@@ -5,6 +5,7 @@
 #include "engine/input/collider_raycaster.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/input/pointer_raycaster.h"
+#include "engine/input/touch_taker.h"
 #include "engine/physics/physics.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/render_system.h"
@@ -120,6 +121,7 @@ void InputSystem::OnInput() {
         touch.delta = Vec2(0);
         touch.began = false;
     }
+    _rightWentDown = false;
     // Handlers may push events; those wait for the next frame.
     std::vector<PlatformEvent> events;
     events.swap(_queued);
@@ -133,6 +135,11 @@ void InputSystem::Take(const PlatformEvent& event) {
         case Type::TouchMove: Move(event.touchId, event.position); break;
         case Type::TouchUp: Release(event.touchId, event.position, false); break;
         case Type::TouchCancel: Release(event.touchId, event.position, true); break;
+        case Type::RightButtonDown:
+            _rightWentDown = _rightWentDown || !_rightDown;
+            _rightDown = true;
+            break;
+        case Type::RightButtonUp: _rightDown = false; break;
         case Type::FocusLost:
             _focused = false;
             CancelAll();
@@ -173,7 +180,10 @@ PointerHit InputSystem::Raycast(Vec2 screenPoint) {
 
 void InputSystem::Press(int id, Vec2 position) {
     if (FindTouchToChange(id)) Release(id, position, true);
-    _touches.push_back({id, TouchPhase::Began, position, position, Vec2(0), _world.Time().unscaledTime, true});
+    TouchTaker* taker = _world.FindSystem<TouchTaker>();
+    const bool taken = taker && taker->TakesTouch(position);
+    _touches.push_back({id, TouchPhase::Began, position, position, Vec2(0), _world.Time().unscaledTime, true, taken});
+    if (taken) return;
 
     auto pointer = std::make_unique<Pointer>();
     Pointer& p = *pointer;
@@ -277,6 +287,7 @@ void InputSystem::Release(int id, Vec2 position, bool cancelled) {
 }
 
 void InputSystem::CancelAll() {
+    _rightDown = false;
     std::vector<int> down;
     for (const Touch& touch : _touches) {
         if (touch.IsDown()) down.push_back(touch.id);

@@ -2,11 +2,14 @@
 // the next frame takes them in, in order, and
 // - keeps the touches (id, phase, positions) for code that reads them directly: touches that ended this frame are
 //   still listed, with phase Ended or Cancelled, until the next frame;
+// - lets the world's `TouchTaker` (the debug console) take a touch as it goes down: it is listed, marked as taken,
+//   and no pointer runs for it;
 // - runs one pointer per touch over the interface and the 3D colliders: the canvases first (any system that is a
 //   `ScreenRaycaster`), then the render system's cameras that draw to the screen, highest order first, through the
 //   system that is a `PointerRaycaster` (the physics layer's colliders by default, see collider_raycaster.h). Handlers
 //   hear presses, releases, clicks, drags, enters and exits (see pointer_handlers.h); a release always reaches what
-//   heard the press. Losing focus cancels every touch.
+//   heard the press. Losing focus cancels every touch;
+// - keeps the right mouse button, which is no touch, for the debug console's opener.
 //
 // Positions are in game-viewport pixels, origin top left, y down. Hits use the layout and cameras of the frame
 // the player saw, the previous one.
@@ -37,6 +40,9 @@ public:
     /// Null when no touch of that id is listed.
     const Touch* FindTouch(int id) const;
     bool HasFocus() const { return _focused; }
+    bool IsRightButtonDown() const { return _rightDown; }
+    /// The right mouse button went down this frame.
+    bool RightButtonWentDown() const { return _rightWentDown; }
 
     // ---- pointers
     /// The game viewport's size, pixels: the render system's.
@@ -68,4 +74,6 @@ private:
     std::vector<std::unique_ptr<Pointer>> _pointers;
     float _dragThreshold = 10;  // px
     bool _focused = true;
+    bool _rightDown = false;
+    bool _rightWentDown = false;
 };

@@ -26,6 +26,9 @@ struct Touch {
     double startTime = 0;
     /// Went down this frame; it may also have ended this frame.
     bool began = false;
+    /// Landed on something drawn over the game (the debug console): no pointer runs for it, and game code that reads
+    /// touches leaves it alone.
+    bool taken = false;
 
     bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Cancelled; }
 };

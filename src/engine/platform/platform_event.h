@@ -1,4 +1,5 @@
-// What the platform tells the game, in the order it happened: touches, the window's life cycle and quit requests.
+// What the platform tells the game, in the order it happened: touches, the right mouse button, the window's life
+// cycle and quit requests.
 //
 // Positions are in pixels of the game viewport (see game_viewport.h), origin at its top left, y down, so that they
 // match the screen points the cameras and the interface use. The window fills the queue once a frame; the game
@@ -17,6 +18,9 @@ struct PlatformEvent {
         /// The touch ended without a release (focus lost, minimised, device cancelled): treat it as a release that
         /// activates nothing.
         TouchCancel,
+        /// The right mouse button, which is no touch: the debug console's opener listens to it.
+        RightButtonDown,
+        RightButtonUp,
         FocusLost,
         FocusGained,
         /// Minimised or hidden: the game pauses.

@@ -59,6 +59,7 @@ struct Window::State {
     // SDL's finger and mouse ids, to our small touch ids.
     std::map<SDL_FingerID, int> fingers;
     bool mouseDown = false;
+    bool rightDown = false;
 
     ~State() {
         haptics.reset();
@@ -97,6 +98,8 @@ struct Window::State {
     void CancelTouches(PlatformEventQueue& queue) {
         if (mouseDown) queue.Push({PlatformEvent::Type::TouchCancel, MouseTouchId});
         mouseDown = false;
+        if (rightDown) queue.Push({PlatformEvent::Type::RightButtonUp});
+        rightDown = false;
         for (const auto& [finger, touch] : fingers) queue.Push({PlatformEvent::Type::TouchCancel, touch});
         fingers.clear();
     }
@@ -238,7 +241,12 @@ void Window::PollEvents(PlatformEventQueue& queue) {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;
+                if (event.button.button == SDL_BUTTON_RIGHT) {
+                    state.rightDown = true;
+                    queue.Push({Type::RightButtonDown, 0, state.FromWindowPoints(event.button.x, event.button.y)});
+                }
+                if (event.button.button != SDL_BUTTON_LEFT) break;
                 state.mouseDown = true;
                 queue.Push({Type::TouchDown, MouseTouchId, state.FromWindowPoints(event.button.x, event.button.y)});
                 break;
@@ -247,6 +255,10 @@ void Window::PollEvents(PlatformEventQueue& queue) {
                 queue.Push({Type::TouchMove, MouseTouchId, state.FromWindowPoints(event.motion.x, event.motion.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_RIGHT && state.rightDown) {
+                    state.rightDown = false;
+                    queue.Push({Type::RightButtonUp, 0, state.FromWindowPoints(event.button.x, event.button.y)});
+                }
                 if (event.button.button != SDL_BUTTON_LEFT || !state.mouseDown) break;
                 state.mouseDown = false;
                 queue.Push({Type::TouchUp, MouseTouchId, state.FromWindowPoints(event.button.x, event.button.y)});

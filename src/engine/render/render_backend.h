@@ -94,6 +94,9 @@ struct Renderer::Backend {
     // The camera being drawn.
     struct CameraPass {
         const CameraView* camera = nullptr;
+        TargetBinding target;
+        /// The camera's viewport in target pixels, origin top left.
+        PixelRect viewport;
         RenderSettings settings;
         Mat4 viewProjection{1};
         Vec3 eye{0};
@@ -124,6 +127,8 @@ struct Renderer::Backend {
     void ApplyProperties(const GlProgram& program, const Material& material, const PropertyBlock* block);
     void Draw(const DrawEntry& entry);
     void DrawFullScreen(const GlProgram& program, const PropertyBlock& properties);
+    /// Scissors the camera's draws to a rectangle of its target, clipped to its viewport.
+    void ClipTo(const PixelRect& rect);
 
     // shadow_pass.cpp
     const ShadowMap* RenderShadow(size_t lightIndex, const DirectionalLight& light, const CameraView& camera,

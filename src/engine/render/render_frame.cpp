@@ -25,12 +25,19 @@ Vec4 AsVector(const MaterialValue* value) {
     return Vec4(0);
 }
 
-void SetGlViewport(const TargetBinding& target, const Vec4& pixels) {
+PixelRect ToPixels(const Vec4& pixels) {
     const int x = RoundToInt(pixels.x), y = RoundToInt(pixels.y);
-    const int width = RoundToInt(pixels.x + pixels.z) - x, height = RoundToInt(pixels.y + pixels.w) - y;
-    const int glY = target.glOrigin.y + target.size.y - (y + height);
-    glViewport(target.glOrigin.x + x, glY, width, height);
-    glScissor(target.glOrigin.x + x, glY, width, height);
+    return {x, y, RoundToInt(pixels.x + pixels.z) - x, RoundToInt(pixels.y + pixels.w) - y};
+}
+
+// GL counts rows from the bottom of the drawable.
+int GlY(const TargetBinding& target, const PixelRect& rect) {
+    return target.glOrigin.y + target.size.y - (rect.y + rect.height);
+}
+
+void SetGlViewport(const TargetBinding& target, const PixelRect& rect) {
+    glViewport(target.glOrigin.x + rect.x, GlY(target, rect), rect.width, rect.height);
+    glScissor(target.glOrigin.x + rect.x, GlY(target, rect), rect.width, rect.height);
 }
 
 // The camera axis' depth of a box, for sorting.
@@ -136,7 +143,7 @@ void Renderer::Backend::ResolveFxaa() {
     const TargetBinding screen{0, sceneSize, {gameViewport.x, drawable.y - gameViewport.y - gameViewport.height}};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glEnable(GL_SCISSOR_TEST);
-    SetGlViewport(screen, Vec4(0, 0, sceneSize));
+    SetGlViewport(screen, {0, 0, sceneSize.x, sceneSize.y});
     PropertyBlock properties;
     properties.Set("texelSize", Vec4(1.0f / sceneSize.x, 1.0f / sceneSize.y, 0, 0));
     const uint32_t sceneHandle = 0xFFFFFFFF;
@@ -189,6 +196,8 @@ void Renderer::Backend::Clear(const CameraView& camera) {
 void Renderer::Backend::DrawCamera(const CameraView& camera, const TargetBinding& target, size_t cameraIndex) {
     pass = {};
     pass.camera = &camera;
+    pass.target = target;
+    pass.viewport = ToPixels(camera.PixelViewport(target.size));
     pass.settings = Resolve(camera.settings);
     pass.viewProjection = camera.ViewProjectionMatrix(target.size);
     pass.eye = camera.pose.position;
@@ -208,7 +217,7 @@ void Renderer::Backend::DrawCamera(const CameraView& camera, const TargetBinding
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glEnable(GL_SCISSOR_TEST);
-    SetGlViewport(target, camera.PixelViewport(target.size));
+    SetGlViewport(target, pass.viewport);
     Clear(camera);
 
     const Frustum frustum = Frustum::FromMatrix(pass.viewProjection);
@@ -246,7 +255,17 @@ void Renderer::Backend::DrawCamera(const CameraView& camera, const TargetBinding
     if (camera.beforeDraw) camera.beforeDraw(*renderer);
     for (const DrawEntry& entry : entries) Draw(entry);
     if (camera.afterDraw) camera.afterDraw(*renderer);
+    ClipTo(pass.viewport);
     pass.active = false;
+}
+
+void Renderer::Backend::ClipTo(const PixelRect& rect) {
+    const PixelRect& view = pass.viewport;
+    const int left = std::max(rect.x, view.x), top = std::max(rect.y, view.y);
+    const int right = std::min(rect.x + rect.width, view.x + view.width);
+    const int bottom = std::min(rect.y + rect.height, view.y + view.height);
+    const PixelRect clipped{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    glScissor(pass.target.glOrigin.x + clipped.x, GlY(pass.target, clipped), clipped.width, clipped.height);
 }
 
 const GlProgram* Renderer::Backend::ProgramFor(const Material& material, int shadowTaps) {

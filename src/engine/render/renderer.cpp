@@ -315,6 +315,15 @@ void Renderer::DrawNow(const RenderItem& item) {
     if (program) b.Draw({&item, mesh, program});
 }
 
+void Renderer::SetClipRect(const std::optional<PixelRect>& rect) {
+    Backend& b = *_backend;
+    if (!b.pass.active) {
+        Log::Error("SetClipRect was called outside a camera's hooks");
+        return;
+    }
+    b.ClipTo(rect.value_or(b.pass.viewport));
+}
+
 void Renderer::Finish() {
     if (_backend->drawing) glFinish();
 }

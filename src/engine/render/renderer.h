@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -85,6 +86,9 @@ public:
     void EndFrame();
     /// During a camera's hooks only: draws at once with that camera.
     void DrawNow(const RenderItem& item);
+    /// During a camera's hooks only: the draws that follow touch only this rectangle of the camera's target (pixels,
+    /// origin top left), inside the camera's viewport; none gives the whole viewport back. The camera's end lifts it.
+    void SetClipRect(const std::optional<PixelRect>& rect);
 
     const FrameStats& LastFrameStats() const { return _stats; }
     /// Waits until the GPU has drawn everything asked of it, for measurements.

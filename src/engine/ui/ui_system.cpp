@@ -187,6 +187,8 @@ void UiSystem::State::PlaceRoot(Canvas& canvas, UiRect& rect) {
 
 void UiSystem::State::Collect(SceneObject& object, size_t groupIndex, float alpha, bool blocks, int mask) {
     if (!object.IsActive() || object.IsDestroying()) return;
+    // A canvas switched off hides what is on it, nested in another canvas too.
+    if (const Canvas* own = object.Find<Canvas>(); own && !own->IsEnabled()) return;
     if (Canvas* nested = object.Find<Canvas>();
         nested && nested->IsEnabled() && nested->overrideSorting && groups[groupIndex].canvas != nested) {
         Group group;

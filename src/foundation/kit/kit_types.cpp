@@ -5,7 +5,11 @@
 #include "foundation/kit/asset_system/level_link.h"
 #include "foundation/kit/pool/pool_manager.h"
 #include "foundation/kit/pool/pool_object.h"
+#include "foundation/kit/scene_utilities/scene_helpers.h"
+#include "foundation/kit/scene_utilities/tween_starters.h"
 #include "foundation/kit/storage/object_storage.h"
+#include "foundation/kit/ui_system/view.h"
+#include "foundation/kit/ui_system/view_animation.h"
 #include "foundation/kit/values/min_max.h"
 #include "foundation/kit/veltweens/veltween_types.h"
 
@@ -31,4 +35,16 @@ void RegisterKitTypes(TypeRegistry& types) {
     types.AddRecord<MinMaxFloatCurveValue>("MinMaxFloatCurveValue");
 
     Veltweens::RegisterVeltweenTypes(types);
+
+    types.AddComponent<Bralkit::UiSystem::ViewAnimation>("ViewAnimation");
+    types.AddComponent<Bralkit::UiSystem::SingleTweenAnimation>("SingleTweenAnimation");
+    types.AddComponent<Bralkit::UiSystem::DoubleTweenAnimation>("DoubleTweenAnimation");
+    types.AddComponent<Bralkit::UiSystem::View>("View");
+
+    types.AddComponent<Utils::LoopTween>("LoopTween");
+    types.AddComponent<Utils::PlayTweenOnEnable>("PlayTweenOnEnable");
+    types.AddComponent<Utils::StaticBatcher>("StaticBatcher");
+    types.AddComponent<Utils::TriggerEnterHandler>("TriggerEnterHandler");
+    types.AddComponent<Utils::SetGlobalScale>("SetGlobalScale");
+    types.AddComponent<Utils::Destroyer>("Destroyer");
 }

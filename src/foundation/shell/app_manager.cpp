@@ -5,6 +5,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/template.h"
 #include "foundation/kit/save_system/custom_prefs.h"
+#include "foundation/shell/debug_ui.h"
 #include "foundation/shell/ovra_kit_game_config.h"
 #include "foundation/shell/quality_controller.h"
 
@@ -29,6 +30,8 @@ void AppManager::OnCreate() {
     for (const Ref<Template>& service : serviceTemplates) {
         if (const Template* made = service.Get()) world.Instantiate(*made, &Host()).SetName(made->Root().Name());
     }
+    // The game never runs inside an authoring editor, so the remote switch alone makes the console's opener.
+    if (OvraKitGameConfig::Current().debugEnabled != 0) DebugUi::Create();
     Managers::QualityController::Instance().SetupShadow();
     // Every device that runs OpenGL ES 3.0 draws instanced, so shadows stay on.
 }

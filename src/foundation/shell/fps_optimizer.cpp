@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cockpit/guidance/movement_trajectory_settings.h"
 #include "engine/content/fields.h"
 #include "engine/render/assets/render_settings_asset.h"
 #include "engine/render/render_system.h"
@@ -37,6 +38,10 @@ void FPSOptimizer::StartChecking(SceneObject& level) {
         _isActive = true;
     } else if (IsLowPerformance()) {
         World::Current().System<RenderSystem>().DefaultSettings().shadows.quality = ShadowQuality::Off;
+        // For the rest of the run, no trajectory line either.
+        if (disableTrajectory) {
+            Game::MovementTrajectorySystem::MovementTrajectorySettings::Instance().Data().levelCount = 0;
+        }
     }
 }
 

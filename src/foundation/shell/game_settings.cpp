@@ -52,7 +52,7 @@ void GameSettings::CustomizationData::Describe(Fields<CustomizationData>& fields
 }
 
 bool GameSettings::CustomizationData::IsAvailable() const {
-    return enabled && Statistics::Instance().LevelIndex().Get() + 1 >= requiredLevel;
+    return enabled && SaturatingAdd(Statistics::Instance().LevelIndex().Get(), 1) >= requiredLevel;
 }
 
 void GameSettings::GameScreenData::Describe(Fields<GameScreenData>& fields) {

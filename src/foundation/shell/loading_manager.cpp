@@ -1,5 +1,6 @@
 #include "foundation/shell/loading_manager.h"
 
+#include "cockpit/guidance/movement_trajectory_settings.h"
 #include "engine/content/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -10,6 +11,7 @@
 #include "foundation/shell/ovra_kit_game_config.h"
 #include "foundation/shell/ovra_kit_manager.h"
 #include "foundation/shell/quality_controller.h"
+#include "levels/lifecycle/reward_controller.h"
 #include "publisher/sdk.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/physics/global_vehicle_settings.h"
@@ -86,6 +88,9 @@ void LoadingManager::ApplyRemote() {
     settings.DeserializeGachaponData(remote.gachaponDataJson);
     settings.DeserializeGameScreenData(remote.gameScreenDataJson);
     Managers::QualityController::Instance().Deserialize(remote.qualityControllerJson);
+    Game::MovementTrajectorySystem::MovementTrajectorySettings::Instance().DeserializeData(
+        remote.movementTrajectoryDataJson);
+    Core::RewardController::Instance().Deserialize(remote.rewardControllerJson);
     Draxel::VehiclePhysics::GlobalVehicleSettings::Instance().Deserialize(remote.globalVehicleSettingsJson);
     Game::Vehicle::DamageSettings::Instance().Deserialize(remote.damageSettingsJson);
     Managers::FPSOptimizer::Instance().Deserialize(remote.fpsOptimizerJson);

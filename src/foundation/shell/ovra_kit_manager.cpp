@@ -31,7 +31,7 @@ void OvraKitManager::Describe(Fields<OvraKitManager>& fields) {
 }
 
 int OvraKitManager::LevelNumber() {
-    return Statistics::Instance().LevelIndex().Get() + 1;
+    return SaturatingAdd(Statistics::Instance().LevelIndex().Get(), 1);
 }
 
 bool OvraKitManager::IsRewardedAvailable(std::string_view placement) const {

@@ -1,11 +1,19 @@
 #include "foundation/shell/quality_controller.h"
 
+#include <cmath>
+
 #include "engine/content/fields.h"
 #include "engine/render/assets/render_settings_asset.h"
 #include "engine/render/render_system.h"
 #include "engine/storage/json.h"
 
 namespace Managers {
+namespace {
+
+// Low, Medium, High and VeryHigh.
+constexpr int ResolutionTexels[] = {512, 1024, 2048, 4096};
+
+}  // namespace
 
 void QualityController::QualityData::Describe(Fields<QualityData>& fields) {
     fields.Optional("shadowmaskMode", &QualityData::shadowmaskMode);
@@ -26,13 +34,21 @@ void QualityController::Describe(Fields<QualityController>& fields) {
 void QualityController::SetupShadow() const {
     if (!useQualityData || !qualityData) return;
     ShadowSettings& shadows = World::Current().System<RenderSystem>().DefaultSettings().shadows;
-    static constexpr int Resolutions[] = {512, 1024, 2048, 4096};
-    shadows.resolution = Resolutions[Clamp(qualityData->shadowResolution, 0, 3)];
+    shadows.resolution = ShadowResolutionTexels(qualityData->shadowResolution);
     const float divider = qualityData->shadowDistanceDivider > 0 ? qualityData->shadowDistanceDivider : 1;
     shadows.distance = static_cast<float>(qualityData->shadowDistance) / divider;
     shadows.quality = qualityData->shadowQuality <= 0   ? ShadowQuality::Off
                       : qualityData->shadowQuality == 1 ? ShadowQuality::OneTap
                                                         : ShadowQuality::FourTaps;
+}
+
+int QualityController::ShadowResolutionTexels(int resolution) {
+    return ResolutionTexels[Clamp(resolution, 0, 3)];
+}
+
+int QualityController::ShadowResolutionOf(int texels) {
+    // Each setting doubles the size of the one before.
+    return Clamp(RoundToInt(std::log2(std::max(texels, 1) / double(ResolutionTexels[0]))), 0, 3);
 }
 
 float QualityController::ShadowDistanceDivider() const {

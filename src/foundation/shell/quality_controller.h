@@ -25,6 +25,10 @@ public:
     };
 
     static void Describe(Fields<QualityController>& fields);
+    /// The engine's shadow map size of a resolution setting (Low 0 to VeryHigh 3), texels per side...
+    static int ShadowResolutionTexels(int resolution);
+    /// ...and the setting nearest to a size.
+    static int ShadowResolutionOf(int texels);
 
     void SetupShadow() const;
     float ShadowDistanceDivider() const;

@@ -3,6 +3,9 @@
 #include "engine/content/fields.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "levels/lifecycle/level.h"
+#include "levels/lifecycle/level_manager.h"
+#include "levels/scenario/scenario_controller.h"
 #include "vehicles/model/damage_object.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/physical_object.h"
@@ -26,7 +29,14 @@ bool CollisionTracker::CanApplyDamage(const Collision& collision, DamageData& da
     return Game::Vehicle::DamageSettings::Instance().TryGetDamage(*vehicle, collision, damage);
 }
 
-void CollisionTracker::TryApplyDamage(const DamageData&) {}
+void CollisionTracker::TryApplyDamage(const DamageData& damage) {
+    auto* manager = Core::LevelSystem::LevelManager::InstanceIfExist();
+    Core::LevelSystem::Level* level = manager ? manager->CurrentLevel().Get().Get() : nullptr;
+    if (!level || !level->CanTrackCollision()) return;
+    const Game::Scenario::ScenarioController* scenario = level->ScenarioController();
+    if (!scenario || !scenario->IsCurrentVehicle(vehicleInfo.Get())) return;
+    level->TryTrackCollision(damage);
+}
 
 bool CollisionTracker::IsDetector(const Collider* collider) const {
     for (const Ref<Collider>& detector : detectorColliders) {

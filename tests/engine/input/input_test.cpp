@@ -5,6 +5,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/input/pointer_raycaster.h"
+#include "engine/input/touch_taker.h"
 #include "engine/physics/shaped_colliders.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/component.h"
@@ -110,6 +111,13 @@ public:
     }
 };
 
+/// Takes the touches that go down left of x = 100, as a panel over the game would.
+class FakePanel : public WorldSystem, public TouchTaker {
+public:
+    explicit FakePanel(World&) {}
+    bool TakesTouch(Vec2 point) override { return point.x < 100; }
+};
+
 class InputTest : public WorldTest {
 protected:
     InputSystem& Input() { return GetWorld().System<InputSystem>(); }
@@ -171,6 +179,34 @@ TEST_F(InputTest, PressAndReleaseOverOneObjectClicksAndEventsBubbleToTheFirstHan
     EXPECT_EQ(Input().PressedObject(MouseTouchId), &button.Host());
     Frame({{Type::TouchUp, MouseTouchId, {20, 12}}});
     EXPECT_THAT(log, ElementsAre("Button:Down", "Button:Up", "Button:Click"));
+}
+
+TEST_F(InputTest, ATakenTouchIsListedButNothingBeneathHearsIt) {
+    GetWorld().System<FakePanel>();
+    OnScreen(Make<Presser>("Button").Host(), {0, 0}, {200, 50});
+    Frame({{Type::TouchDown, 1, {10, 10}}, {Type::TouchDown, 2, {150, 10}}});
+    ASSERT_EQ(Input().TouchCount(), 2);
+    EXPECT_TRUE(Input().FindTouch(1)->taken);
+    EXPECT_FALSE(Input().FindTouch(2)->taken);
+    // Moving onto what is not taken changes nothing: a touch is taken where it went down.
+    Frame({{Type::TouchMove, 1, {150, 10}}, {Type::TouchUp, 1, {150, 10}}, {Type::TouchUp, 2, {150, 10}}});
+    EXPECT_EQ(Input().FindTouch(1)->phase, TouchPhase::Ended);
+    EXPECT_THAT(log, ElementsAre("Button:Down", "Button:Up", "Button:Click"));
+}
+
+TEST_F(InputTest, TheRightButtonWentDownForOneFrameAndFocusLossLetsItGo) {
+    Frame({{Type::RightButtonDown, 0, {10, 10}}});
+    EXPECT_TRUE(Input().RightButtonWentDown());
+    EXPECT_TRUE(Input().IsRightButtonDown());
+    EXPECT_EQ(Input().TouchCount(), 0) << "no touch";
+    Frame({});
+    EXPECT_FALSE(Input().RightButtonWentDown());
+    EXPECT_TRUE(Input().IsRightButtonDown());
+    Frame({{Type::FocusLost}});
+    EXPECT_FALSE(Input().IsRightButtonDown());
+    Frame({{Type::FocusGained}, {Type::RightButtonDown, 0, {10, 10}}, {Type::RightButtonUp, 0, {10, 10}}});
+    EXPECT_TRUE(Input().RightButtonWentDown()) << "down and up within one frame";
+    EXPECT_FALSE(Input().IsRightButtonDown());
 }
 
 TEST_F(InputTest, TheReleaseReachesThePressedObjectWhereverTheFingerIsAndOnlyThere) {

@@ -30,14 +30,14 @@ std::vector<PlatformEvent> Drain(Window& window) {
     return events;
 }
 
-void PushMouse(Uint32 type, int x, int y) {
+void PushMouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event event{};
     event.type = type;
     if (type == SDL_MOUSEMOTION) {
         event.motion.x = x;
         event.motion.y = y;
     } else {
-        event.button.button = SDL_BUTTON_LEFT;
+        event.button.button = button;
         event.button.x = x;
         event.button.y = y;
     }
@@ -116,6 +116,24 @@ TEST(Window, TheMouseIsTouchZeroAndFingersTakeTheLowestFreeIds) {
         EXPECT_EQ(events[i].touchId, std::get<1>(expected[i])) << i;
         EXPECT_EQ(events[i].position, std::get<2>(expected[i])) << i;
     }
+}
+
+TEST(Window, TheRightButtonIsNoTouchAndLosingFocusLetsItGo) {
+    auto window = OpenOffscreen();
+    ASSERT_TRUE(window);
+    Drain(*window);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 45, 80, SDL_BUTTON_RIGHT);
+    PushMouse(SDL_MOUSEMOTION, 50, 90);  // only a held left button moves a touch
+    PushMouse(SDL_MOUSEBUTTONUP, 45, 80, SDL_BUTTON_RIGHT);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 45, 80, SDL_BUTTON_RIGHT);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushMouse(SDL_MOUSEBUTTONUP, 45, 80, SDL_BUTTON_RIGHT);  // already let go
+    const std::vector<PlatformEvent> events = Drain(*window);
+    std::vector<Type> types;
+    for (const PlatformEvent& event : events) types.push_back(event.type);
+    EXPECT_EQ(types, (std::vector<Type>{Type::RightButtonDown, Type::RightButtonUp, Type::RightButtonDown,
+                                        Type::RightButtonUp, Type::FocusLost}));
+    EXPECT_EQ(events.at(0).position, Vec2(45, 80));
 }
 
 TEST(Window, LosingFocusOrMinimisingCancelsHeldTouchesFirst) {

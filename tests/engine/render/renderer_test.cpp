@@ -4,7 +4,7 @@
 
 namespace {
 
-const glm::u8vec4 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Black{0, 0, 0, 255};
+const glm::u8vec4 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Black{0, 0, 0, 255};
 
 class RendererTest : public RenderFixture {};
 
@@ -151,6 +151,28 @@ TEST_F(RendererTest, HooksRunAroundTheCamerasDrawsAndMayDrawThemselves) {
     EXPECT_EQ(calls, (std::vector<std::string>{"before", "after"}));
     EXPECT_THAT(Center(image), NearColor(Green, 2));
     EXPECT_THAT(image.Bytes(16, 16), NearColor(Red, 2));
+}
+
+TEST_F(RendererTest, AClipRectKeepsAHooksDrawsToItsPartOfTheViewportUntilLifted) {
+    Material material = UnlitMaterial();
+    const MeshHandle everything = Square(Color::FromHex(0x00FF00), 10);
+    const MeshHandle dot = Square(Color::FromHex(0x0000FF), 0.25f);
+    CameraView camera = FlatCamera();
+    camera.viewport = {0, 0, 0.5f, 1};  // the left 24 pixels
+    camera.afterDraw = [&](Renderer& drawing) {
+        drawing.SetClipRect(PixelRect{12, 0, 100, 32});  // reaches past the viewport on the right
+        drawing.DrawNow(Item(everything, material, {0, 0, -1}));
+        drawing.SetClipRect(std::nullopt);
+        drawing.DrawNow(Item(dot, material, {0, -0.5f, -2}));
+    };
+    renderer->AddCamera(camera);
+    renderer->Submit(Item(Square(Color::FromHex(0xFF0000), 10), material));
+    const Image image = Draw();
+    EXPECT_THAT(image.Bytes(18, 10), NearColor(Green, 2));
+    EXPECT_THAT(image.Bytes(6, 10), NearColor(Red, 2));
+    EXPECT_THAT(image.Bytes(18, 50), NearColor(Red, 2));
+    EXPECT_THAT(image.Bytes(30, 10), ::testing::Not(NearColor(Green, 60))) << "outside the viewport";
+    EXPECT_THAT(image.Bytes(12, 40), NearColor(Blue, 2)) << "the whole viewport again";
 }
 
 TEST_F(RendererTest, PropertyBlocksOverrideTheMaterialAndGlobalsFillIn) {

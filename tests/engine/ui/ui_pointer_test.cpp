@@ -279,3 +279,23 @@ TEST_F(UiDataTest, AScreenInDesignerDataWiresItsButtonToALabel) {
 }
 
 }  // namespace
+
+namespace {
+
+class UiNestedCanvasTest : public UiTest {};
+
+TEST_F(UiNestedCanvasTest, ASwitchedOffNestedCanvasHidesWhatIsOnIt) {
+    Canvas& screen = MakeCanvas("Screen");
+    MakeImage(screen.Host(), "Back", {0.5f, 0.5f}, {800, 800}, Colors::White);
+    SceneObject& card = MakeRect(screen.Host(), "Card", {0.5f, 0.5f}, {300, 300}).Host();
+    Canvas* cardCanvas = card.Add<Canvas>();
+    MakeImage(card, "CardFace", {0.5f, 0.5f}, {300, 300}, Colors::White);
+    Step();
+    const Vec2 middle = Vec2(540, 960) * (float(ScreenSize.x) / 1080.0f);
+    EXPECT_EQ(GetWorld().System<InputSystem>().Raycast(middle).object->Name(), "CardFace");
+    cardCanvas->SetEnabled(false);
+    Step();
+    EXPECT_EQ(GetWorld().System<InputSystem>().Raycast(middle).object->Name(), "Back");
+}
+
+}  // namespace

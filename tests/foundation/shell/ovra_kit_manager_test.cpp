@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "foundation/kit/save_system/statistics.h"
 #include "foundation/shell/ovra_kit_manager.h"
+#include "foundation/shell/scene_localized_text.h"
 #include "publisher/local_sdk.h"
 #include "support/game_test.h"
 
@@ -92,6 +94,27 @@ TEST_F(OvraKitManagerTest, TheRateAppCardWaitsForItsLevel) {
 TEST_F(OvraKitManagerTest, LineMarkersBecomeLineBreaks) {
     StartSdk(R"({"game_settings": {}})");
     EXPECT_EQ(Manager().GetLocalization("one<N>two<n>three"), "one\ntwo\nthree");
+}
+
+}  // namespace
+
+namespace {
+
+class SceneLocalizedTextTest : public GameTest {
+protected:
+    SceneLocalizedTextTest() { UseShippedContent(); }
+};
+
+TEST_F(SceneLocalizedTextTest, ItFillsItsTextsOrElseTheFirstTextBelowIt) {
+    Publisher::Sdk::Current().SetLanguage("en");
+    SceneObject& sign = GetWorld().CreateObject("Sign");
+    SceneObject& label = GetWorld().CreateObject("Label", &sign);
+    Text* text = label.Add<Text>();
+    sign.SetActive(false);
+    SceneLocalizedText* localized = sign.Add<SceneLocalizedText>();
+    localized->key = "RateAppTitle";
+    sign.SetActive(true);
+    EXPECT_EQ(text->text, "Enjoying Shiftwork?");
 }
 
 }  // namespace

@@ -42,26 +42,28 @@ void VeltweenCanvasGroup::UpdateInternal(float t) {
     TargetOf(target, *this).alpha = Lerp(startAlpha, endAlpha, t);
 }
 
-void VeltweenUIColor::Describe(Fields<VeltweenUIColor>& fields) {
-    fields.Inherit<Veltween>();
-    fields.Optional("target", &VeltweenUIColor::target);
-    fields.Optional("startColor", &VeltweenUIColor::startColor);
-    fields.Optional("endColor", &VeltweenUIColor::endColor);
+template <class Target>
+void ColorTween<Target>::Describe(Fields<ColorTween>& fields) {
+    fields.template Inherit<Veltween>();
+    fields.Optional("target", &ColorTween::target);
+    fields.Optional("startColor", &ColorTween::startColor);
+    fields.Optional("endColor", &ColorTween::endColor);
 }
 
-void VeltweenUIColor::UpdateInternal(float t) {
+template <class Target>
+void ColorTween<Target>::UpdateInternal(float t) {
     TargetOf(target, *this).color = Lerp(startColor, endColor, t);
+}
+
+template class ColorTween<Graphic>;
+template class ColorTween<DropShadow>;
+
+void VeltweenUIColor::Describe(Fields<VeltweenUIColor>& fields) {
+    fields.Inherit<ColorTween<Graphic>>();
 }
 
 void VeltweenUIShadow::Describe(Fields<VeltweenUIShadow>& fields) {
-    fields.Inherit<Veltween>();
-    fields.Optional("target", &VeltweenUIShadow::target);
-    fields.Optional("startColor", &VeltweenUIShadow::startColor);
-    fields.Optional("endColor", &VeltweenUIShadow::endColor);
-}
-
-void VeltweenUIShadow::UpdateInternal(float t) {
-    TargetOf(target, *this).color = Lerp(startColor, endColor, t);
+    fields.Inherit<ColorTween<DropShadow>>();
 }
 
 }  // namespace Veltweens

@@ -45,11 +45,13 @@ protected:
     void UpdateInternal(float t) override;
 };
 
-class VeltweenUIColor final : public Veltween {
+/// The `color` of a target that has one; made for graphics and drop shadows.
+template <class Target>
+class ColorTween : public Veltween {
 public:
-    static void Describe(Fields<VeltweenUIColor>& fields);
+    static void Describe(Fields<ColorTween>& fields);
 
-    Ref<Graphic> target;
+    Ref<Target> target;
     Color startColor;
     Color endColor;
 
@@ -57,16 +59,14 @@ protected:
     void UpdateInternal(float t) override;
 };
 
-class VeltweenUIShadow final : public Veltween {
+class VeltweenUIColor final : public ColorTween<Graphic> {
+public:
+    static void Describe(Fields<VeltweenUIColor>& fields);
+};
+
+class VeltweenUIShadow final : public ColorTween<DropShadow> {
 public:
     static void Describe(Fields<VeltweenUIShadow>& fields);
-
-    Ref<DropShadow> target;
-    Color startColor;
-    Color endColor;
-
-protected:
-    void UpdateInternal(float t) override;
 };
 
 }  // namespace Veltweens

@@ -3,15 +3,12 @@
 #include <cmath>
 
 #include "engine/content/fields.h"
-#include "engine/scene/world.h"
 #include "foundation/kit/veltweens/easing.h"
 
 namespace Veltweens {
 
 void Veltween::Describe(Fields<Veltween>& fields) {
-    fields.Inherit<Component>();
-    fields.Optional("onSetBeginState", &Veltween::onSetBeginState);
-    fields.Optional("onSetEndState", &Veltween::onSetEndState);
+    fields.Inherit<VeltweenBase>();
     fields.Optional("tweenEvents", &Veltween::tweenEvents);
     fields.Optional("easingMethod", &Veltween::easingMethod);
     fields.Optional("easingType", &Veltween::easingType);
@@ -20,14 +17,6 @@ void Veltween::Describe(Fields<Veltween>& fields) {
     fields.Optional("duration", &Veltween::duration);
     fields.Optional("ignoreTimeScale", &Veltween::ignoreTimeScale);
     fields.Optional("playOnAwake", &Veltween::playOnAwake);
-    fields.Method("PlayForward", &Veltween::PlayForward);
-    fields.Method("PlayBackward", &Veltween::PlayBackward);
-    fields.Method("PlayForwardFromStart", &Veltween::PlayForwardFromStart);
-    fields.Method("PlayBackwardFromEnd", &Veltween::PlayBackwardFromEnd);
-    fields.Method("Pause", &Veltween::Pause);
-    fields.Method("Stop", &Veltween::Stop);
-    fields.Method("SetBeginState", &Veltween::SetBeginState);
-    fields.Method("SetEndState", &Veltween::SetEndState);
 }
 
 void Veltween::OnCreate() {
@@ -36,10 +25,8 @@ void Veltween::OnCreate() {
 }
 
 void Veltween::OnDestroy() {
+    VeltweenBase::OnDestroy();
     for (TweenEvent& event : tweenEvents) event.currentEvent.listeners.RemoveAll();
-    onSetBeginState.listeners.RemoveAll();
-    onSetEndState.listeners.RemoveAll();
-    _updateDisposable.Cancel();
 }
 
 void Veltween::Initialize() {
@@ -60,34 +47,9 @@ void Veltween::Play(float direction) {
     // Subscribed before the first step, so that a step which reaches the end, or whose events play the tween
     // another way, ends this subscription rather than being overruled by it.
     _updateDisposable = EveryFrame([this, direction] {
-        if (Host().IsActive()) SetTime(_globalTime + direction * DeltaTime());
+        if (Host().IsActive()) SetTime(_globalTime + direction * DeltaTime(ignoreTimeScale));
     });
-    SetTime(_globalTime + direction * DeltaTime());
-}
-
-float Veltween::DeltaTime() const {
-    const FrameTime& time = GetWorld().Time();
-    return ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime;
-}
-
-void Veltween::Pause() {
-    _updateDisposable.Cancel();
-    _tweenState = VeltweenState::Pause;
-}
-
-void Veltween::Stop() {
-    _updateDisposable.Cancel();
-    _tweenState = VeltweenState::None;
-}
-
-void Veltween::PlayForwardFromStart() {
-    SetBeginState();
-    PlayForward();
-}
-
-void Veltween::PlayBackwardFromEnd() {
-    SetEndState();
-    PlayBackward();
+    SetTime(_globalTime + direction * DeltaTime(ignoreTimeScale));
 }
 
 void Veltween::SetBeginState() {
@@ -108,21 +70,6 @@ void Veltween::SetEndState() {
     _tweenState = VeltweenState::EndState;
     ChangeTime(duration);
     onSetEndState.Raise();
-}
-
-void Veltween::SetTime(float time) {
-    if (time > _globalTime && _tweenState != VeltweenState::EndState) {
-        _tweenState = VeltweenState::PlayedForward;
-    } else if (time < _globalTime && _tweenState != VeltweenState::BeginState) {
-        _tweenState = VeltweenState::PlayedBackward;
-    } else {
-        return;
-    }
-    ChangeTime(time);
-}
-
-void Veltween::SetRelativeTime(float relativeTime) {
-    SetTime(Clamp01(relativeTime) * duration);
 }
 
 WiredEvent* Veltween::TryGetEvent(std::string_view eventName) {

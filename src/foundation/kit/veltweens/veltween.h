@@ -12,49 +12,31 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/wired_event.h"
-#include "engine/scene/component.h"
 #include "engine/tween/curve.h"
 #include "foundation/kit/veltweens/tween_event.h"
-#include "foundation/kit/veltweens/veltween_types.h"
+#include "foundation/kit/veltweens/veltween_base.h"
 
 namespace Veltweens {
 
-class Veltween : public Component, public IVeltween {
+/// `CurrentTime` is the local time last shown to the target.
+class Veltween : public VeltweenBase {
 public:
     static void Describe(Fields<Veltween>& fields);
 
-    WiredEvent& OnSetBeginState() override { return onSetBeginState; }
-    WiredEvent& OnSetEndState() override { return onSetEndState; }
-    VeltweenState CurrentState() const override { return _tweenState; }
-    /// The local time last shown to the target, seconds.
-    float CurrentTime() const override { return _currentTime; }
-    float Duration() const override { return duration; }
+    Veltween() : VeltweenBase(0) {}
 
+    float Duration() const override { return duration; }
     /// Takes one step at once, then one every frame.
     void PlayForward() override;
     void PlayBackward() override;
-    /// Stops playing where it stands.
-    void Pause() override;
     void SetBeginState() override;
     void SetEndState() override;
 
     /// Runs `InitializeInternal` once.
     void Initialize();
-    /// Stops playing where it stands; the state becomes `None`.
-    void Stop();
-    void PlayForwardFromStart();
-    void PlayBackwardFromEnd();
-    /// Moves to a time, seconds: later moves forward, earlier backward. A forward move from the end state, a backward
-    /// move from the begin state and an unchanged time do nothing.
-    void SetTime(float time);
-    /// `SetTime` at a share of the duration, clamped to [0, 1].
-    void SetRelativeTime(float relativeTime);
     /// The wired event of the first timed event of that name, or null.
     WiredEvent* TryGetEvent(std::string_view eventName);
 
-    WiredEvent onSetBeginState;
-    WiredEvent onSetEndState;
     std::vector<TweenEvent> tweenEvents;
     EasingMethod easingMethod = EasingMethod::None;
     EasingType easingType = EasingType::Step;
@@ -76,8 +58,7 @@ protected:
 
 private:
     void Play(float direction);
-    float DeltaTime() const;
-    void ChangeTime(float time);
+    void ChangeTime(float time) override;
     void FireEvents(float previous, float time);
     void DefaultUpdate();
     void LoopUpdate();
@@ -86,11 +67,7 @@ private:
     float Factor(float s) const;
 
     bool _isInitialized = false;
-    float _currentTime = 0;
     int _currentLoop = 1;
-    float _globalTime = 0;
-    VeltweenState _tweenState = VeltweenState::None;
-    Subscription _updateDisposable;
 };
 
 }  // namespace Veltweens

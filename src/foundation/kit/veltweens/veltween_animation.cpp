@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
-#include "engine/scene/world.h"
 #include "foundation/kit/extensions/object_extensions.h"
 #include "foundation/kit/veltweens/veltween.h"
 
@@ -26,33 +25,17 @@ void VeltweenAnimation::ForEachTween(F&& f) {
 }
 
 void VeltweenAnimation::Describe(Fields<VeltweenAnimation>& fields) {
-    fields.Inherit<Component>();
-    fields.Optional("onSetBeginState", &VeltweenAnimation::onSetBeginState);
-    fields.Optional("onSetEndState", &VeltweenAnimation::onSetEndState);
+    fields.Inherit<VeltweenBase>();
     fields.Optional("tweensInfos", &VeltweenAnimation::tweensInfos);
     fields.Optional("duration", &VeltweenAnimation::duration);
     fields.Optional("timeScale", &VeltweenAnimation::timeScale);
     fields.Optional("ignoreTimeScale", &VeltweenAnimation::ignoreTimeScale);
     fields.Optional("playOnAwake", &VeltweenAnimation::playOnAwake);
     fields.Optional("useInfinityTime", &VeltweenAnimation::useInfinityTime);
-    fields.Method("PlayForward", &VeltweenAnimation::PlayForward);
-    fields.Method("PlayBackward", &VeltweenAnimation::PlayBackward);
-    fields.Method("PlayForwardFromStart", &VeltweenAnimation::PlayForwardFromStart);
-    fields.Method("PlayBackwardFromEnd", &VeltweenAnimation::PlayBackwardFromEnd);
-    fields.Method("Pause", &VeltweenAnimation::Pause);
-    fields.Method("Stop", &VeltweenAnimation::Stop);
-    fields.Method("SetBeginState", &VeltweenAnimation::SetBeginState);
-    fields.Method("SetEndState", &VeltweenAnimation::SetEndState);
 }
 
 void VeltweenAnimation::OnCreate() {
     if (playOnAwake) PlayForward();
-}
-
-void VeltweenAnimation::OnDestroy() {
-    _updateDisposable.Cancel();
-    onSetBeginState.listeners.RemoveAll();
-    onSetEndState.listeners.RemoveAll();
 }
 
 void VeltweenAnimation::PlayForward() {
@@ -66,31 +49,8 @@ void VeltweenAnimation::PlayBackward() {
 void VeltweenAnimation::Play(VeltweenState state, float direction) {
     _tweenState = state;
     _updateDisposable = EveryFrame([this, direction] {
-        if (!Host().IsActive()) return;
-        const FrameTime& time = GetWorld().Time();
-        const float deltaTime = ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime;
-        SetTime(_globalTime + direction * deltaTime * timeScale);
+        if (Host().IsActive()) SetTime(_globalTime + direction * DeltaTime(ignoreTimeScale) * timeScale);
     });
-}
-
-void VeltweenAnimation::Pause() {
-    _updateDisposable.Cancel();
-    _tweenState = VeltweenState::Pause;
-}
-
-void VeltweenAnimation::Stop() {
-    _updateDisposable.Cancel();
-    _tweenState = VeltweenState::None;
-}
-
-void VeltweenAnimation::PlayForwardFromStart() {
-    SetBeginState();
-    PlayForward();
-}
-
-void VeltweenAnimation::PlayBackwardFromEnd() {
-    SetEndState();
-    PlayBackward();
 }
 
 void VeltweenAnimation::SetBeginState() {
@@ -111,21 +71,6 @@ void VeltweenAnimation::SetEndState() {
     ForEachTween([](Veltween& tween, float) { tween.SetEndState(); });
     ChangeTime(duration);
     onSetEndState.Raise();
-}
-
-void VeltweenAnimation::SetTime(float time) {
-    if (time > _globalTime && _tweenState != VeltweenState::EndState) {
-        _tweenState = VeltweenState::PlayedForward;
-    } else if (time < _globalTime && _tweenState != VeltweenState::BeginState) {
-        _tweenState = VeltweenState::PlayedBackward;
-    } else {
-        return;
-    }
-    ChangeTime(time);
-}
-
-void VeltweenAnimation::SetRelativeTime(float relativeTime) {
-    SetTime(Clamp01(relativeTime) * duration);
 }
 
 void VeltweenAnimation::ChangeTime(float time) {

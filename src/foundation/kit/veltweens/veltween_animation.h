@@ -10,10 +10,8 @@
 
 #include <vector>
 
-#include "engine/content/wired_event.h"
 #include "engine/core/ref.h"
-#include "engine/scene/component.h"
-#include "foundation/kit/veltweens/veltween_types.h"
+#include "foundation/kit/veltweens/veltween_base.h"
 
 namespace Veltweens {
 
@@ -28,33 +26,21 @@ struct TweenInfo {
     Ref<Veltween> tween;
 };
 
-class VeltweenAnimation : public Component, public IVeltween {
+class VeltweenAnimation : public VeltweenBase {
 public:
     static void Describe(Fields<VeltweenAnimation>& fields);
 
-    WiredEvent& OnSetBeginState() override { return onSetBeginState; }
-    WiredEvent& OnSetEndState() override { return onSetEndState; }
-    VeltweenState CurrentState() const override { return _tweenState; }
-    float CurrentTime() const override { return _currentTime; }
-    float Duration() const override { return duration; }
+    VeltweenAnimation() : VeltweenBase(0.1f) {}
 
+    float Duration() const override { return duration; }
     /// From the next frame on, one step a frame.
     void PlayForward() override;
     void PlayBackward() override;
-    void Pause() override;
     void SetBeginState() override;
     void SetEndState() override;
 
     const std::vector<TweenInfo>& TweensInfos() const { return tweensInfos; }
-    void Stop();
-    void PlayForwardFromStart();
-    void PlayBackwardFromEnd();
-    /// As `Veltween::SetTime`: later moves forward unless at the end, earlier backward unless at the start.
-    void SetTime(float time);
-    void SetRelativeTime(float relativeTime);
 
-    WiredEvent onSetBeginState;
-    WiredEvent onSetEndState;
     std::vector<TweenInfo> tweensInfos;
     /// Seconds; designer data gives the largest delay plus tween duration of the entries.
     float duration = 0;
@@ -66,18 +52,12 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     void Play(VeltweenState state, float direction);
-    void ChangeTime(float time);
+    void ChangeTime(float time) override;
     template <class F>
     void ForEachTween(F&& f);
-
-    float _currentTime = 0;
-    float _globalTime = 0.1f;
-    VeltweenState _tweenState = VeltweenState::None;
-    Subscription _updateDisposable;
 };
 
 }  // namespace Veltweens

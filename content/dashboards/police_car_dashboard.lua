@@ -1,0 +1,5 @@
+-- The police car's drive dashboard: the red trim, with the button that switches its lights and siren.
+return require("dashboards").drive {
+  name = "PoliceCarDashboard", body = "car_dashboard",
+  button = { model = "command_button", command = "switch_lights" },
+}

@@ -1,0 +1,6 @@
+-- Every level asset of the game, found by id.
+return LevelDataStorage {
+  loadingScene = "scenes/boot",
+  gameScene = "scenes/main",
+  levelDatas = {},
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Game::Scenario {
+
+/// How far a level's scenario has got. FinishScenario and Fail are final.
+enum class ScenarioState { None = 0, StartHandler = 1, FinishHandler = 2, FinishScenario = 3, Fail = 4 };
+
+}  // namespace Game::Scenario

@@ -1,0 +1,268 @@
+// The drive dashboard drives a real vehicle from touches on its widgets, pushed through the input system as the
+// platform pushes them: the held wheel is the accelerator, its angle the steering, the lever the direction, and the
+// command buttons raise their strings.
+#include <string>
+
+#include "cockpit/dashboards/base_dashboard_button.h"
+#include "cockpit/dashboards/dashboard_lever.h"
+#include "cockpit_test.h"
+#include "engine/input/pointer_event.h"
+#include "foundation/kit/veltweens/pose_tweens.h"
+
+namespace {
+
+using Game::Input::BaseDashboardButton;
+using Game::Input::DashboardLever;
+
+class DriveDashboard : public CockpitTest {
+protected:
+    float WheelAngle(const DriveVehicleDashboard& dashboard) const {
+        return ToEuler(dashboard.DriverSteering()->steeringWheel->LocalRotation()).z;
+    }
+    Vec2 LeverPoint(const DriveVehicleDashboard& dashboard) const {
+        return ScreenOf(dashboard, dashboard.DriverShifter()->Host().Position());
+    }
+    static Veltweens::VeltweenPosition& Throw(const DashboardLever& lever) {
+        return *lever.Host().Find<Veltweens::VeltweenPosition>();
+    }
+    static SceneObject& Knob(const DashboardLever& lever) { return *Throw(lever).target; }
+    void Tap(Vec2 screen) {
+        Press(screen);
+        Release(screen);
+    }
+};
+
+TEST_F(DriveDashboard, HoldingTheWheelWithoutTurningDrivesStraight) {
+    for (float yaw : {0.0f, 90.0f}) {
+        SCOPED_TRACE(yaw);
+        Relaunch();
+        Rig rig = Car({"dashboards/car_dashboard"}, yaw);
+        DriveVehicleDashboard& dashboard = Drive(rig);
+        const Vec3 start = rig.Position(), heading = rig.object->Forward();
+        EXPECT_FALSE(dashboard.WasInteracted().Get());
+
+        Press(ScreenOf(dashboard, RimPoint(dashboard, 0)));
+        StepSeconds(3);
+        EXPECT_TRUE(dashboard.DriverSteering()->IsPressed().Get());
+        EXPECT_TRUE(dashboard.WasInteracted().Get());
+        EXPECT_EQ(rig.driver->Input(), Vec2(0, 1));
+        const Vec3 moved = rig.Position() - start;
+        EXPECT_GT(glm::dot(moved, heading), 8);
+        EXPECT_LT(glm::length(moved - heading * glm::dot(moved, heading)), 0.05f) << "it drives straight";
+
+        Release(ScreenOf(dashboard, RimPoint(dashboard, 0)));
+        Step();
+        EXPECT_EQ(rig.driver->Input(), Vec2(0)) << "letting go lifts the throttle";
+    }
+}
+
+TEST_F(DriveDashboard, DraggingTheWheelTurnsItAndItSpringsBackOnRelease) {
+    for (float turn : {60.0f, -45.0f}) {
+        SCOPED_TRACE(turn);
+        Relaunch();
+        Rig rig = Car();
+        DriveVehicleDashboard& dashboard = Drive(rig);
+        Press(ScreenOf(dashboard, RimPoint(dashboard, 0)));
+        TurnWheel(dashboard, 0, turn);
+        Step();
+        EXPECT_NEAR(DeltaAngle(0, WheelAngle(dashboard)), turn, 1.5f) << "the wheel follows the finger";
+        EXPECT_NEAR(rig.driver->Input().x, turn / 90, 0.02f);
+        EXPECT_EQ(rig.driver->Input().y, 1);
+        StepSeconds(2);
+        EXPECT_GT(rig.Heading() * Sign(turn), 15) << "the car turns the wheel's way";
+
+        Release(ScreenOf(dashboard, RimPoint(dashboard, turn)));
+        Step();
+        const float justReleased = rig.driver->Input().x;
+        EXPECT_EQ(rig.driver->Input().y, 0) << "the throttle goes at once";
+        EXPECT_GT(justReleased * Sign(turn), 0.3f) << "the steering follows the wheel back";
+        StepSeconds(0.15);
+        EXPECT_LT(std::abs(rig.driver->Input().x), std::abs(justReleased));
+        StepSeconds(0.3);
+        EXPECT_EQ(rig.driver->Input(), Vec2(0));
+        EXPECT_EQ(WheelAngle(dashboard), 0) << "back at the centre";
+    }
+}
+
+TEST_F(DriveDashboard, PastItsStopTheWheelStaysPinnedAllTheWayRound) {
+    Rig rig = Car();
+    DriveVehicleDashboard& dashboard = Drive(rig);
+    Press(ScreenOf(dashboard, RimPoint(dashboard, 0)));
+    TurnWheel(dashboard, 0, 120);
+    Step();
+    EXPECT_NEAR(WheelAngle(dashboard), 90, 1e-3f);
+    EXPECT_EQ(rig.driver->Input().x, 1);
+    // On round by the far side to where the left stop would be: the wheel must come back through the centre.
+    TurnWheel(dashboard, 120, 300);
+    Step();
+    EXPECT_NEAR(WheelAngle(dashboard), 90, 1e-3f);
+    EXPECT_EQ(rig.driver->Input().x, 1);
+    // Back the other way the wheel leaves its stop at once, then crosses the centre to the left.
+    TurnWheel(dashboard, 300, 240);
+    Step();
+    EXPECT_NEAR(WheelAngle(dashboard), 30, 1.5f);
+    TurnWheel(dashboard, 240, 150);
+    Step();
+    EXPECT_NEAR(DeltaAngle(0, WheelAngle(dashboard)), -60, 1.5f);
+    EXPECT_NEAR(rig.driver->Input().x, -60.0f / 90, 0.02f);
+}
+
+TEST_F(DriveDashboard, TheLeverReversesAndSlidesToItsReversePose) {
+    Rig rig = Car();
+    DriveVehicleDashboard& dashboard = Drive(rig);
+    DashboardLever& lever = *dashboard.DriverShifter();
+    int switches = 0;
+    lever.OnSwitch.Add(&lever, [&switches] { ++switches; });
+
+    Tap(LeverPoint(dashboard));
+    EXPECT_EQ(lever.LeverValue(), DashboardLever::LeverState::Down);
+    EXPECT_EQ(dashboard.LevelValue(), -1);
+    EXPECT_EQ(switches, 1);
+    EXPECT_TRUE(dashboard.WasInteracted().Get());
+    StepSeconds(0.3);
+    EXPECT_EQ(Knob(lever).LocalPosition(), Throw(lever).endPosition);
+
+    const Vec3 start = rig.Position();
+    Press(ScreenOf(dashboard, RimPoint(dashboard, 0)));
+    StepSeconds(2);
+    EXPECT_EQ(rig.driver->Input(), Vec2(0, -1));
+    EXPECT_LT(rig.controller->ForwardVelocity(), -1);
+    EXPECT_LT(rig.Position().z, start.z - 1) << "it backs up";
+    Release(ScreenOf(dashboard, RimPoint(dashboard, 0)));
+
+    Tap(LeverPoint(dashboard));
+    StepSeconds(0.3);
+    EXPECT_EQ(dashboard.LevelValue(), 1);
+    EXPECT_EQ(Knob(lever).LocalPosition(), Throw(lever).startPosition);
+}
+
+TEST_F(DriveDashboard, ALeverWithoutAPositionNeverMovesTheVehicle) {
+    Rig rig = Car();
+    DriveVehicleDashboard& dashboard = Drive(rig);
+    DashboardLever& lever = *dashboard.DriverShifter();
+    lever.currentLeverState = DashboardLever::LeverState::None;
+    int switches = 0;
+    lever.OnSwitch.Add(&lever, [&switches] { ++switches; });
+    Tap(LeverPoint(dashboard));
+    EXPECT_EQ(lever.LeverValue(), DashboardLever::LeverState::None);
+    EXPECT_EQ(switches, 0);
+    const Vec3 start = rig.Position();
+    Press(ScreenOf(dashboard, RimPoint(dashboard, 0)));
+    StepSeconds(1);
+    EXPECT_EQ(rig.driver->Input(), Vec2(0));
+    EXPECT_LT(glm::distance(rig.Position(), start), 0.02f);
+}
+
+TEST_F(DriveDashboard, ACommandButtonRaisesItsStringOnPressAndOnReleaseAndClicks) {
+    Rig rig = Car({"dashboards/police_car_dashboard"});
+    DriveVehicleDashboard& dashboard = Drive(rig);
+    std::vector<std::string> downs, ups;
+    dashboard.OnButtonDown.Add(&dashboard, [&downs](const std::string& command) { downs.push_back(command); });
+    dashboard.OnButtonUp.Add(&dashboard, [&ups](const std::string& command) { ups.push_back(command); });
+    ASSERT_EQ(dashboard.Buttons().size(), 1u);
+    BaseDashboardButton& button = *dashboard.Buttons()[0];
+    SceneObject& cap = *button.Host().Children().front();
+    const Vec2 at = ScreenOf(dashboard, button.Host().Position());
+
+    Press(at);
+    EXPECT_EQ(downs, std::vector<std::string>{"switch_lights"});
+    EXPECT_TRUE(ups.empty());
+    EXPECT_TRUE(dashboard.WasInteracted().Get());
+    Step(2);
+    EXPECT_LT(cap.LocalPosition().z, -0.005f) << "the cap goes in";
+    StepSeconds(0.4);
+    EXPECT_NEAR(cap.LocalPosition().z, 0, 1e-5f) << "and springs back out";
+    Release(at);
+    EXPECT_EQ(ups, std::vector<std::string>{"switch_lights"});
+    EXPECT_EQ(downs.size(), 1u);
+    EXPECT_EQ(rig.driver->Input(), Vec2(0)) << "buttons feed no input";
+}
+
+TEST_F(DriveDashboard, WidgetsIgnoreThePlayerWhileDisabledOrOnceFinished) {
+    Rig rig = Car({"dashboards/police_car_dashboard"});
+    DriveVehicleDashboard& dashboard = Drive(rig);
+    std::vector<std::string> downs;
+    dashboard.OnButtonDown.Add(&dashboard, [&downs](const std::string& command) { downs.push_back(command); });
+    DashboardSteering& wheel = *dashboard.DriverSteering();
+    const Vec2 rim = ScreenOf(dashboard, RimPoint(dashboard, 0));
+
+    int tutorial = 0;
+    wheel.SetEnabled(false, &tutorial);
+    Press(rim);
+    EXPECT_FALSE(wheel.IsPressed().Get());
+    EXPECT_EQ(rig.driver->Input(), Vec2(0));
+    Release(rim);
+    wheel.SetEnabled(true, &tutorial);
+    Press(rim);
+    EXPECT_TRUE(wheel.IsPressed().Get()) << "enabled again by its sender";
+    Release(rim);
+
+    dashboard.Finish();
+    Press(rim);
+    Step();
+    EXPECT_FALSE(wheel.IsPressed().Get());
+    Release(rim);
+    Tap(ScreenOf(dashboard, dashboard.Buttons()[0]->Host().Position()));
+    EXPECT_TRUE(downs.empty());
+    Tap(LeverPoint(dashboard));
+    EXPECT_EQ(dashboard.LevelValue(), 1);
+}
+
+TEST_F(DriveDashboard, FinishingTwiceSendsTheStopOnceAndHidingAfterwardsStillWorks) {
+    Rig rig = Car();
+    auto* log = rig.object->Add<InputLog>();
+    DriveVehicleDashboard& dashboard = Drive(rig, log);
+    Press(ScreenOf(dashboard, RimPoint(dashboard, 0)));
+    Step(3);
+    ASSERT_FALSE(log->inputs.empty());
+    EXPECT_EQ(log->inputs.back(), Vec2(0, 1));
+
+    const size_t before = log->inputs.size();
+    dashboard.Finish();
+    dashboard.Finish();
+    Step(3);
+    EXPECT_EQ(log->inputs.size(), before + 1) << "one stop, and no input after it";
+    EXPECT_EQ(log->inputs.back(), Vec2(0));
+    EXPECT_TRUE(dashboard.DriverSteering()->IsPressed().Get()) << "finishing leaves the held wheel as it is";
+
+    Ref<DriveVehicleDashboard> kept = &dashboard;
+    Dashboards(rig).HideDashboard();
+    StepSeconds(0.5);
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(log->inputs.size(), before + 1);
+}
+
+TEST_F(DriveDashboard, APressThatNoTouchMadeFollowsItsOwnPoint) {
+    Rig rig = Car();
+    DriveVehicleDashboard& dashboard = Drive(rig);
+    ASSERT_EQ(Input().TouchCount(), 0);
+    PointerEvent press;
+    press.position = press.pressPosition = ScreenOf(dashboard, RimPoint(dashboard, 30));
+    dashboard.DriverSteering()->OnPointerDown(press);
+    Step(5);
+    EXPECT_TRUE(dashboard.DriverSteering()->IsPressed().Get());
+    EXPECT_EQ(rig.driver->Input(), Vec2(0, 1)) << "held where it was pressed";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriveDashboard, APreviewsFakeInputMovesTheWidgetsAndSendsNothing) {
+    Rig rig = Car();
+    auto* log = rig.object->Add<InputLog>();
+    auto* dashboard = Dashboards(rig).CreateDashboard<DriveVehicleDashboard>();
+    Dashboards(rig).ShowDashboard();
+    StepSeconds(0.5);
+    dashboard->StartFakeInput(DashboardCamera(*dashboard));
+    Press(ScreenOf(*dashboard, RimPoint(*dashboard, 0)));
+    TurnWheel(*dashboard, 0, 40);
+    EXPECT_NEAR(WheelAngle(*dashboard), 40, 1.5f);
+    Release(ScreenOf(*dashboard, RimPoint(*dashboard, 40)));
+    Tap(LeverPoint(*dashboard));
+    EXPECT_EQ(dashboard->LevelValue(), -1);
+    EXPECT_TRUE(log->inputs.empty());
+    EXPECT_EQ(rig.driver->Input(), Vec2(0));
+}
+
+}  // namespace

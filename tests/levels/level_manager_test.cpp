@@ -1,0 +1,164 @@
+// Building, rebuilding and failing to build levels, and what a level does at its end: levels written as scenes of
+// this test, each one step that the test declares done.
+#include <climits>
+
+#include "engine/scene/scene.h"
+#include "foundation/kit/asset_system/level_link.h"
+#include "foundation/kit/save_system/statistics.h"
+#include "levels/lifecycle/level.h"
+#include "levels/lifecycle/level_manager.h"
+#include "scenario_fixture.h"
+#include "support/game_test.h"
+#include "support/log_recorder.h"
+
+namespace {
+
+using Bralkit::AssetSystem::LevelLink;
+using Core::LevelSystem::Level;
+using Core::LevelSystem::LevelManager;
+using State = Game::Scenario::ScenarioState;
+
+constexpr const char* LevelScene = R"(
+    local step = ScriptedStep {}
+    local skin = VehicleVariant {}
+    local car = VehicleInfo { defaultVariant = skin, vehicleVariants = { skin } }
+    local scenario = ScenarioController { scenarioInfos = { { scenarioHandler = step, vehicle = car } } }
+    return scene { objects = {
+      object { name = "Level", components = { Level { scenarioController = scenario }, scenario }, children = {
+        object { name = "Step", components = { step } },
+        object { name = "Car", components = { car }, children = { object { name = "Skin", components = { skin } } } },
+      } },
+    } })";
+
+class Levels : public GameTest {
+protected:
+    void RegisterTypes(TypeRegistry& types) override {
+        GameTest::RegisterTypes(types);
+        types.AddComponent<ScriptedStep>("ScriptedStep");
+    }
+    void SetUp() override {
+        GameTest::SetUp();
+        WriteContent("levels/alpha", LevelScene);
+        WriteContent("levels/empty", "return scene { objects = { object { name = \"Nothing\" } } }");
+        WriteContent("levels/data/alpha", "return LevelData { id = 1, scenePath = 'levels/alpha' }");
+        WriteContent("levels/data/empty", "return LevelData { id = 2, scenePath = 'levels/empty' }");
+        WriteContent("levels/data/missing", "return LevelData { id = 3, scenePath = 'levels/missing' }");
+        WriteContent("levels/data/twin", "return LevelData { id = 1, scenePath = 'levels/empty' }");
+        WriteContent("settings/level_data_storage", R"(return LevelDataStorage { levelDatas = {
+            "levels/data/alpha", "levels/data/empty", "levels/data/missing", "levels/data/twin" } })");
+    }
+
+    LevelManager& Manager() { return *LevelManager::Instance(); }
+
+    /// Asks for a level and runs frames until the request has ended.
+    Level* Build(int id, int* callbacks = nullptr) {
+        Manager().CreateTargetLevel(LevelLink(id), Delegate<Level*>(&Manager(), [callbacks](Level*) {
+                                        if (callbacks) ++*callbacks;
+                                    }));
+        for (int frame = 0; frame < 30 && Manager().IsLevelCreating(); ++frame) Step();
+        return Manager().CurrentLevel().Get().Get();
+    }
+    ScriptedStep& StepOf(Level& level) { return *level.Host().FindInChildren<ScriptedStep>(); }
+    int LevelIndex() { return Statistics::Instance().LevelIndex().Get(); }
+};
+
+TEST_F(Levels, ALevelIsBuiltOncePerRequestAndInitialisedWithItsTag) {
+    int callbacks = 0;
+    int created = 0;
+    Manager().Listen(Manager().OnCreateLevel(), [&] { ++created; });
+    Manager().CreateTargetLevel(LevelLink(1), Delegate<Level*>(&Manager(), [&](Level*) { ++callbacks; }));
+    Level* level = Build(1);  // dropped: the first is still being built
+    ASSERT_TRUE(level);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(level->Id(), 1) << "the first level data of an id";
+    EXPECT_EQ(level->DataName(), level->Host().Name());
+    EXPECT_EQ(level->EventTag(), "Level_001_" + level->DataName());
+    Step(3);
+    EXPECT_EQ(level->ScenarioController()->State().Get(), State::StartHandler);
+
+    Statistics::Instance().LevelIndex().Set(999);
+    EXPECT_EQ(Build(1)->EventTag(), "Level_1000_" + level->DataName());
+}
+
+TEST_F(Levels, ARestartLoadsANewCopyOfTheSceneWhileTheOldOneGoes) {
+    Level* first = Build(1);
+    ASSERT_TRUE(first);
+    Ref<Level> old = first;
+    Ref<Scene> oldScene = first->Host().GetScene();
+    Manager().CreateTargetLevel(LevelLink(1), {});
+    EXPECT_FALSE(Manager().CurrentLevel().Get()) << "none between levels";
+    Step();
+    EXPECT_FALSE(old) << "destroyed at once";
+    for (int frame = 0; frame < 30 && Manager().IsLevelCreating(); ++frame) Step();
+    Level* second = Manager().CurrentLevel().Get().Get();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->Host().GetScene(), oldScene.Get());
+    EXPECT_FALSE(oldScene) << "the old copy is unloaded";
+    Step(3);
+    EXPECT_EQ(second->ScenarioController()->State().Get(), State::StartHandler);
+}
+
+TEST_F(Levels, ALevelThatCannotBeBuiltEndsTheRequest) {
+    for (const auto& [id, error] :
+         {std::pair{7, "No level data with id 7"}, std::pair{2, "has no root object with a Level"},
+          std::pair{3, "could not be loaded"}}) {
+        SCOPED_TRACE(id);
+        int callbacks = 0;
+        LogRecorder log;
+        EXPECT_EQ(Build(id, &callbacks), nullptr);
+        EXPECT_FALSE(Manager().IsLevelCreating());
+        EXPECT_EQ(callbacks, 0);
+        EXPECT_TRUE(log.Has(Log::Level::Error, error));
+    }
+    EXPECT_TRUE(Build(1)) << "the next request builds";
+}
+
+TEST_F(Levels, CompletionAdvancesTheLevelIndexOnceAndOnlyWhileTheLevelLives) {
+    struct Case {
+        const char* name;
+        int startIndex;
+        bool failFirst;
+        bool destroyBeforeTheEnd;
+        int endIndex;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"completed", 4, false, false, 5},
+             {"at the largest index", INT_MAX, false, false, INT_MAX},
+             {"failed, then its step finished", 4, true, false, 4},
+             {"destroyed within the 0.1 s", 4, false, true, 4},
+         }) {
+        SCOPED_TRACE(c.name);
+        Statistics::Instance().LevelIndex().Set(c.startIndex);
+        Level* level = Build(1);
+        ASSERT_TRUE(level);
+        Step(2);
+        if (c.failFirst)
+            level->ScenarioController()->TryForceFail(level->ScenarioController()->CurrentVehicle().Get().Get());
+        StepOf(*level).Complete();
+        Step(4);
+        EXPECT_TRUE(level->IsFinished());
+        if (c.destroyBeforeTheEnd) Manager().DestroyLevel({});
+        StepSeconds(1);
+        EXPECT_EQ(LevelIndex(), c.endIndex);
+    }
+}
+
+TEST_F(Levels, CollisionsCountOncePerSecondAndOnlyWhileAStepRuns) {
+    Level* level = Build(1);
+    Step(3);
+    ASSERT_TRUE(level->CanTrackCollision());
+    level->TryTrackCollision({});
+    EXPECT_FALSE(level->CanTrackCollision());
+    StepSeconds(0.5);
+    EXPECT_FALSE(level->CanTrackCollision());
+    StepSeconds(0.6);
+    EXPECT_TRUE(level->CanTrackCollision());
+
+    StepOf(*level).Complete();
+    Step(2);
+    ASSERT_EQ(level->ScenarioController()->State().Get(), State::FinishHandler);
+    EXPECT_FALSE(level->CanTrackCollision()) << "not while a step winds down";
+}
+
+}  // namespace
