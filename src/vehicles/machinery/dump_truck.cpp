@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
+#include "vehicles/machinery/dashboard_follower.h"
 #include "vehicles/model/vehicle_variant.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
 
@@ -21,11 +22,15 @@ void DumpTruck::OnCreate() {
         _atBegin = Listen(lift->OnSetBeginState().listeners, [this] { StopSound(); });
         _atEnd = Listen(lift->OnSetEndState().listeners, [this] { StopSound(); });
     }
+    _dashboard = FollowDriveDashboards(*this, vehicleVariant.Get(), [this](const std::string& command) {
+        DriveVehicleDashboard_OnButtonClick(command);
+    });
 }
 
 void DumpTruck::OnDestroy() {
     _atBegin.Cancel();
     _atEnd.Cancel();
+    _dashboard.Cancel();
 }
 
 void DumpTruck::DriveVehicleDashboard_OnButtonClick(const std::string& command) {

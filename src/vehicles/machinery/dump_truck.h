@@ -1,6 +1,7 @@
-// The dump truck's tipping body: each "dumpbody_lift" press of a command button turns the body the other way, lifting
-// it towards its end state or lowering it towards its begin state from wherever it stands, with the pump's loop
-// playing until the lift animation reaches either end. Any other command is told as a warning.
+// The dump truck's tipping body: each "dumpbody_lift" press of a command button on its skin's drive dashboard turns
+// the body the other way, lifting it towards its end state or lowering it towards its begin state from wherever it
+// stands, with the pump's loop playing until the lift animation reaches either end. Any other command is told as a
+// warning.
 #pragma once
 
 #include <string>
@@ -44,6 +45,7 @@ private:
     Ref<VehicleSoundSettings> _soundSettings;
     Subscription _atBegin;
     Subscription _atEnd;
+    Subscription _dashboard;
 };
 
 }  // namespace Game::Vehicle

@@ -1,8 +1,10 @@
 #include "vehicles/machinery/siren_lights.h"
 
+#include "cockpit/dashboards/drive_vehicle_dashboard.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/render/components/particle_system.h"
+#include "vehicles/machinery/dashboard_follower.h"
 #include "vehicles/model/vehicle_variant.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
 
@@ -16,6 +18,17 @@ void VehicleLights::Describe(Fields<VehicleLights>& fields) {
 
 void VehicleLights::OnCreate() {
     std::erase_if(lights, [](const Ref<ParticleSystem>& light) { return !light; });
+}
+
+void VehicleLights::FollowDashboard() {
+    _dashboardDisposable = FollowDriveDashboards(
+        *this, vehicleVariant.Get(),
+        [this](const std::string& command) { DriveVehicleDashboard_OnButtonClick(command); },
+        [this](Game::Input::DriveVehicleDashboard& dashboard) { DashboardPublished(dashboard); });
+}
+
+void VehicleLights::OnDestroy() {
+    _dashboardDisposable.Cancel();
 }
 
 void VehicleLights::SwitchLights() {
@@ -34,6 +47,16 @@ void SirenLights::Describe(Fields<SirenLights>& fields) {
 void SirenLights::OnCreate() {
     VehicleLights::OnCreate();
     _soundSettings = &VehicleSoundSettings::Instance();
+    FollowDashboard();
+}
+
+void SirenLights::DashboardPublished(Game::Input::DriveVehicleDashboard& dashboard) {
+    // The first time a drive dashboard of the skin has appeared, the lights come on by themselves.
+    _waitShowDashboardDisposable = Observe(dashboard.IsShown(), [this](const bool& shown, Subscription& self) {
+        if (!shown) return;
+        Initialize();
+        self.Cancel();
+    });
 }
 
 void SirenLights::SwitchLights() {
@@ -76,6 +99,7 @@ void Taxi::OnCreate() {
     VehicleLights::OnCreate();
     _areLightsEnabled = !enableLightsOnAwake;
     SwitchLights();
+    FollowDashboard();
 }
 
 void Taxi::DriveVehicleDashboard_OnButtonClick(const std::string& command) {

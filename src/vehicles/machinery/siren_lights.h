@@ -1,8 +1,8 @@
-// Flashing lights on a vehicle skin, switched by the "switch_lights" command of a drive dashboard's button. The fire
-// truck and the police car switch their siren with their lights and come on by themselves, once, the first time a
-// drive dashboard of their skin has appeared (`Initialize`); they ignore other commands. The taxi's roof sign starts
-// as `enableLightsOnAwake` says and tells any other command as a warning. The lights are particle effects, played and
-// stopped with their children.
+// Flashing lights on a vehicle skin, switched by the "switch_lights" command of a button on the skin's drive dashboard.
+// The fire truck and the police car switch their siren with their lights and come on by themselves, once, the first
+// time a drive dashboard of their skin has appeared (`Initialize`); they ignore other commands. The taxi's roof sign
+// starts as `enableLightsOnAwake` says and tells any other command as a warning. The lights are particle effects,
+// played and stopped with their children.
 #pragma once
 
 #include <string>
@@ -11,6 +11,10 @@
 #include "engine/scene/component.h"
 
 class ParticleSystem;
+
+namespace Game::Input {
+class DriveVehicleDashboard;
+}
 
 namespace Game::Vehicle {
 
@@ -35,8 +39,15 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
+    /// Hears the drive dashboards of the skin from now on.
+    void FollowDashboard();
+    virtual void DashboardPublished(Game::Input::DriveVehicleDashboard&) {}
 
     bool _areLightsEnabled = false;
+
+private:
+    Subscription _dashboardDisposable;
 };
 
 /// The fire truck's and the police car's lights, with their siren.
@@ -54,10 +65,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void DashboardPublished(Game::Input::DriveVehicleDashboard& dashboard) override;
 
 private:
     bool _initialized = false;
     Ref<VehicleSoundSettings> _soundSettings;
+    Subscription _waitShowDashboardDisposable;
 };
 
 class FireTruck final : public SirenLights {

@@ -1,0 +1,46 @@
+// Add-ons follow their skin's drive dashboards: the police lights come on by themselves the first time a dashboard
+// has appeared, and a command button switches them once a press however often its dashboard was published.
+#include "cockpit/cockpit_test.h"
+#include "engine/render/components/particle_system.h"
+#include "vehicles/machinery/siren_lights.h"
+#include "vehicles/model/vehicle_variant.h"
+
+namespace {
+
+using Game::Vehicle::PoliceCar;
+
+class DashboardCommands : public CockpitTest {};
+
+TEST_F(DashboardCommands, PoliceLightsComeOnAsTheFirstDashboardAppearsAndFollowItsButtonOncePerPress) {
+    Rig rig = Car({"dashboards/police_car_dashboard"});
+    SceneObject& holder = GetWorld().CreateObject("LightBar", rig.object);
+    holder.SetActive(false);
+    auto& lights = *holder.Add<PoliceCar>();
+    lights.vehicleVariant = rig.object->Find<Game::Vehicle::VehicleVariant>();
+    auto* lamp = GetWorld().CreateObject("Lamp", &holder).Add<ParticleSystem>();
+    lamp->playOnStart = false;
+    lights.lights.emplace_back(lamp);
+    holder.SetActive(true);
+    EXPECT_FALSE(lights.AreLightsEnabled());
+
+    auto* first = Dashboards(rig).CreateDashboard<DriveVehicleDashboard>();
+    first->Initialize(*rig.driver, DriveVehicleDashboard::DriverDashboardVariant::Drive);
+    EXPECT_FALSE(lights.AreLightsEnabled()) << "not before it has appeared";
+    Dashboards(rig).ShowDashboard();
+    while (!first->IsShown().Get()) Step();
+    EXPECT_TRUE(lights.AreLightsEnabled());
+    EXPECT_TRUE(lamp->IsPlaying());
+
+    Dashboards(rig).CurrentDashboard().SetAndForceNotify(first);
+    first->OnButtonDown.Raise("switch_lights");
+    EXPECT_FALSE(lights.AreLightsEnabled()) << "one press, one switch";
+    first->OnButtonDown.Raise("forklift_up");
+    EXPECT_FALSE(lights.AreLightsEnabled());
+
+    DriveVehicleDashboard& second = Drive(rig);
+    EXPECT_FALSE(lights.AreLightsEnabled()) << "they come on by themselves only once";
+    second.OnButtonDown.Raise("switch_lights");
+    EXPECT_TRUE(lights.AreLightsEnabled());
+}
+
+}  // namespace
