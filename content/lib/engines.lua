@@ -1,6 +1,6 @@
 -- Engine sounds. An engine is the tones of its idle, at idle speed; its idle loop, its start and its stop are all
--- made from them, so the three always sound like one engine. The game pitches the idle loop with the speed, from
--- 0.8 to 2 times.
+-- made from them, so the three always sound like one engine. The game pitches the idle loop down at rest and up to
+-- its own pitch with the throttle held (settings/vehicle_sound_settings).
 local engines = {}
 
 local function with(table, changes)

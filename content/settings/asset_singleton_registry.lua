@@ -10,5 +10,6 @@ return AssetSingletonRegistry {
     "settings/movement_trajectory_settings",
     "settings/reward_controller",
     "settings/quality_controller",
+    "settings/vehicle_sound_settings",
   },
 }

@@ -1,18 +1,25 @@
 #include "vehicles/vehicle_types.h"
 
 #include "engine/content/type_registry.h"
+#include "vehicles/machinery/dump_truck.h"
+#include "vehicles/machinery/siren_lights.h"
+#include "vehicles/machinery/trailer_handler.h"
 #include "vehicles/model/change_skin_helper.h"
 #include "vehicles/model/collision_handlers.h"
 #include "vehicles/model/damage_object.h"
 #include "vehicles/model/damage_settings.h"
+#include "vehicles/model/parking_bounds.h"
 #include "vehicles/model/physical_object.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_markers.h"
 #include "vehicles/model/vehicle_type.h"
 #include "vehicles/model/vehicle_variant.h"
+#include "vehicles/modes/auto_create_coupling.h"
 #include "vehicles/modes/base_vehicle_controller.h"
+#include "vehicles/modes/coupling_vehicle_controller.h"
 #include "vehicles/modes/driver.h"
 #include "vehicles/modes/driver_vehicle_controller.h"
+#include "vehicles/modes/parking_vehicle_controller.h"
 #include "vehicles/physics/center_of_mass.h"
 #include "vehicles/physics/collision_tracker.h"
 #include "vehicles/physics/deactivate_vehicle_at_distance.h"
@@ -21,6 +28,7 @@
 #include "vehicles/physics/trailer_stand.h"
 #include "vehicles/physics/vehicle_controller.h"
 #include "vehicles/physics/wheel_controller.h"
+#include "vehicles/sound/vehicle_sound_settings.h"
 
 namespace {
 
@@ -35,6 +43,7 @@ void RegisterPhysicsKit(TypeRegistry& types) {
     types.AddRecord<WheelData>("WheelData");
     types.AddRecord<BrakesData>("BrakesData");
     types.AddRecord<SteeringData>("SteeringData");
+    types.AddRecord<LayerCollision>("LayerCollision");
     types.AddAsset<GlobalVehicleSettings>("GlobalVehicleSettings");
 
     using Preset = FrictionPreset::FrictionPresetEnum;
@@ -63,17 +72,18 @@ void RegisterPhysicsKit(TypeRegistry& types) {
     types.AddRecord<Axle>("Axle");
     types.AddRecord<Brakes>("Brakes");
     types.AddRecord<Steering>("Steering");
-    using InputState = TrailerHandler::TrailerInputState;
+    using InputState = Draxel::VehiclePhysics::TrailerHandler::TrailerInputState;
     types.AddEnum<InputState>("TrailerInputState", {{"None", InputState::None},
                                                     {"OnlyRotate", InputState::OnlyRotate},
                                                     {"RotateWithBreak", InputState::RotateWithBreak},
                                                     {"RotateWithHandbrake", InputState::RotateWithHandbrake},
                                                     {"AllEnable", InputState::AllEnable}});
-    using Attachment = TrailerHandler::AttachmentMode;
+    using Attachment = Draxel::VehiclePhysics::TrailerHandler::AttachmentMode;
     types.AddEnum<Attachment>(
         "AttachmentMode",
         {{"None", Attachment::None}, {"Forward", Attachment::Forward}, {"Backwards", Attachment::Backwards}});
-    types.AddRecord<TrailerHandler>("TrailerHandler");
+    // The name "TrailerHandler" is the trailer's coupling effects' in designer data.
+    types.AddRecord<Draxel::VehiclePhysics::TrailerHandler>("TrailerLink");
     using StandState = TrailerStand::State;
     types.AddEnum<StandState>(
         "TrailerStandState",
@@ -180,6 +190,35 @@ void RegisterModes(TypeRegistry& types) {
     types.AddRecord<Driver::Engine>("DriverEngine");
     types.AddComponent<Driver>("Driver");
     types.AddComponent<DriverVehicleController>("DriverVehicleController");
+    types.AddComponent<ParkingBounds>("ParkingBounds");
+    types.AddComponent<ParkingVehicleController>("ParkingVehicleController");
+    types.AddComponent<CouplingVehicleController>("CouplingVehicleController");
+    types.AddComponent<AutoCreateCoupling>("AutoCreateCoupling");
+    types.AddComponent<Game::Vehicle::TrailerHandler>("TrailerHandler");
+}
+
+void RegisterMachinery(TypeRegistry& types) {
+    types.AddComponent<DumpTruck>("DumpTruck");
+    types.AddComponent<VehicleLights>("VehicleLights");
+    types.AddComponent<SirenLights>("SirenLights");
+    types.AddComponent<FireTruck>("FireTruck");
+    types.AddComponent<PoliceCar>("PoliceCar");
+    types.AddComponent<Taxi>("Taxi");
+}
+
+void RegisterSound(TypeRegistry& types) {
+    using Sound = VehicleSoundSettings::SoundType;
+    types.AddEnum<Sound>("SoundType", {{"None", Sound::None},
+                                       {"Car", Sound::Car},
+                                       {"Tractor", Sound::Tractor},
+                                       {"Truck", Sound::Truck},
+                                       {"Airplane", Sound::Airplane},
+                                       {"SportCar", Sound::SportCar},
+                                       {"Default", Sound::Default}});
+    types.AddRecord<VehicleSoundSettings::AudioInfo>("AudioInfo");
+    types.AddRecord<VehicleSoundSettings::SoundInfo>("SoundInfo");
+    types.AddAsset<VehicleSoundSettings>("VehicleSoundSettings");
+    types.AddComponent<AudioInfoContainer>("AudioInfoContainer");
 }
 
 }  // namespace
@@ -187,6 +226,8 @@ void RegisterModes(TypeRegistry& types) {
 void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterPhysicsKit(types);
     RegisterDamage(types);
+    RegisterSound(types);
     RegisterModes(types);
+    RegisterMachinery(types);
     RegisterModel(types);
 }

@@ -1,5 +1,5 @@
--- The light bar's blue lamp, lit: the rig shows it and hides it to flash. It stands over the dim lens of police_car.
+-- The light bar's blue lamp, lit: as police_car_lamp_red.
 local parts = require "vehicle_parts"
 
-return parts.model { parts.lamp_block { center = { 0, 0, 0 }, size = { 0.47, 0.22, 0.3 }, bevel = 0.07,
-                                        color = "4FA3FF" } }
+return parts.model { parts.lathe { profile = { { 0.2, -0.09 }, { 0.2, 0.05 }, { 0.14, 0.16 }, { 0, 0.19 } },
+                                   segments = 14, color = "4FA3FF", finish = "glow" } }

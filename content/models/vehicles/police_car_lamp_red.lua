@@ -1,6 +1,7 @@
--- The light bar's red lamp, lit: the rig shows it and hides it to flash. It stands over the dim lens of police_car.
+-- The light bar's red lamp, lit: a glowing dome over the dim lens of police_car, round, so that it looks the same
+-- whichever way the car faces as its flash emits it.
 local palette = require "palette"
 local parts = require "vehicle_parts"
 
-return parts.model { parts.lamp_block { center = { 0, 0, 0 }, size = { 0.47, 0.22, 0.3 }, bevel = 0.07,
-                                        color = palette.red } }
+return parts.model { parts.lathe { profile = { { 0.2, -0.09 }, { 0.2, 0.05 }, { 0.14, 0.16 }, { 0, 0.19 } },
+                                   segments = 14, color = palette.red, finish = "glow" } }

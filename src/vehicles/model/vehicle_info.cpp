@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "vehicles/model/change_skin_helper.h"
 #include "vehicles/model/vehicle_variant.h"
+#include "vehicles/modes/coupling_vehicle_controller.h"
 #include "vehicles/physics/global_vehicle_settings.h"
 #include "vehicles/physics/vehicle_controller.h"
 
@@ -83,7 +84,23 @@ void VehicleInfo::SetVehicleVariant(VehicleVariantType variant, bool useEffect, 
 void VehicleInfo::ChangeSkin(VehicleVariant* previous, VehicleVariantType variant) {
     if (previous) previous->Host().SetActive(false);
     if (VehicleVariant* current = _currentVehicleVariant.Get()) current->Host().SetActive(true);
+    RecoupleTrailer();
     ApplySkin(variant);
+}
+
+CouplingVehicleController* VehicleInfo::FindCouplingController() {
+    _couplingController = Host().Find<CouplingVehicleController>();
+    return _couplingController.Get();
+}
+
+void VehicleInfo::RecoupleTrailer() {
+    CouplingVehicleController* coupling = FindCouplingController();
+    VehicleInfo* trailer = coupling ? coupling->CoupledVehicle() : nullptr;
+    if (!trailer) return;
+    // Let go through the link that holds it, the replaced skin's, and join the new skin's once its physics is ready.
+    coupling->TryDetachTrailer(false);
+    coupling->SetTargetToCouplingVehicle(trailer, false);
+    coupling->TryAttachTrailer(true, {});
 }
 
 void VehicleInfo::ApplySkin(VehicleVariantType variant) {
@@ -93,7 +110,9 @@ void VehicleInfo::ApplySkin(VehicleVariantType variant) {
 }
 
 void VehicleInfo::TryChangeVariant(VehicleType vehicle, VehicleVariantType variant, bool useEffect) {
-    if (vehicle == type) SetVehicleVariant(variant, useEffect, true);
+    if (vehicle != type) return;
+    FindCouplingController();
+    SetVehicleVariant(variant, useEffect, true);
 }
 
 void VehicleInfo::SetTargetVehicleVariant(VehicleVariantType variant) {
@@ -135,14 +154,24 @@ void VehicleInfo::DisableVehiclePhysics() {
         }
         if (auto* physics = skin->GetVehicleController()) physics->TryInitialize();
     }
+    CouplingVehicleController* coupling = FindCouplingController();
+    if (VehicleInfo* trailer = coupling ? coupling->TargetVehicleInfo() : nullptr) {
+        Ref<VehicleInfo> frozen = trailer;
+        _disableTrailerPhysics = EveryNthFrame(5, [frozen] {
+            if (VehicleInfo* vehicle = frozen.Get()) vehicle->DisableVehiclePhysics();
+        });
+    }
 }
 
 void VehicleInfo::SpawnFX() {
-    Template* effect = disasterFXTemplate.Get();
-    if (!effect) return;
-    SceneObject* root = disasterFXRoot.Get();
-    SceneObject& made = GetWorld().Instantiate(*effect, root ? root : &Host());
-    made.SetLocalPose(Vec3(0), NoRotation);
+    if (Template* effect = disasterFXTemplate.Get()) {
+        SceneObject* root = disasterFXRoot.Get();
+        SceneObject& made = GetWorld().Instantiate(*effect, root ? root : &Host());
+        made.SetLocalPose(Vec3(0), NoRotation);
+    }
+    CouplingVehicleController* coupling = FindCouplingController();
+    if (!coupling || !coupling->TargetVehicleInfo()) return;
+    if (VehicleInfo* trailer = coupling->CoupledVehicle()) trailer->SpawnFX();
 }
 
 }  // namespace Game::Vehicle

@@ -1,6 +1,7 @@
 // A drivable vehicle of a level: the root object above its skins. It picks and activates one skin (switching the
-// skins' physics on and off with them), swaps skins with an effect, keeps the vehicles coupled or hitched to it and
-// force-stops it after a crash or at the end of a step. Durations in seconds, stop power in m/s².
+// skins' physics on and off with them), swaps skins with an effect, carries a coupled trailer over to the new skin's
+// trailer link, keeps the vehicles coupled or hitched to it and force-stops it after a crash or at the end of a step.
+// Durations in seconds, stop power in m/s².
 #pragma once
 
 #include <vector>
@@ -13,6 +14,7 @@ class Template;
 namespace Game::Vehicle {
 
 class ChangeSkinHelper;
+class CouplingVehicleController;
 class VehicleVariant;
 
 class VehicleInfo final : public Component {
@@ -56,9 +58,14 @@ protected:
 private:
     void ChangeSkin(VehicleVariant* previous, VehicleVariantType variant);
     void ApplySkin(VehicleVariantType variant);
+    /// Looked up at every change: a coupling mode added since is found too.
+    CouplingVehicleController* FindCouplingController();
+    void RecoupleTrailer();
 
     Ref<VehicleVariant> _currentVehicleVariant;
+    Ref<CouplingVehicleController> _couplingController;
     std::vector<Ref<VehicleInfo>> _attachedVehicles;
+    Subscription _disableTrailerPhysics;
 };
 
 }  // namespace Game::Vehicle

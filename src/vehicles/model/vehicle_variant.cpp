@@ -11,6 +11,8 @@ namespace Game::Vehicle {
 
 void VehicleVariant::Describe(Fields<VehicleVariant>& fields) {
     fields.Inherit<Component>();
+    fields.Optional("soundType", &VehicleVariant::soundType);
+    fields.Optional("useBackwardSound", &VehicleVariant::useBackwardSound);
     fields.Optional("driver", &VehicleVariant::driver);
     fields.Optional("followPoint", &VehicleVariant::followPoint);
     fields.Optional("taskPoint", &VehicleVariant::taskPoint);
@@ -26,11 +28,33 @@ void VehicleVariant::InitializeVariant() {
     for (const Ref<BaseVehicleController>& controller : controllers) {
         if (BaseVehicleController* mode = controller.Get()) mode->PreInitialize(*this);
     }
+    _soundSettings = &VehicleSoundSettings::Instance();
 }
 
 void VehicleVariant::SetDefaultDriver() {
     DriverVehicleController* driving = nullptr;
     if (TryGetController(driving)) driving->Initialize(driver.Get());
+}
+
+void VehicleVariant::StartEngineSound() {
+    VehicleSoundSettings::Instance().PlayStartVehicleEngine(soundType);
+    IdleEngineSound();
+}
+
+void VehicleVariant::IdleEngineSound() {
+    if (!_soundSettings) _soundSettings = &VehicleSoundSettings::Instance();
+    _updateEngineSound = EveryFrame([this] {
+        const Draxel::VehiclePhysics::VehicleController* physics = vehicleController.Get();
+        if (VehicleSoundSettings* sounds = _soundSettings.Get(); sounds && physics)
+            sounds->UpdateVehicleEngine(physics->engine.PitchFactor());
+    });
+}
+
+void VehicleVariant::StopEngineSound() {
+    VehicleSoundSettings& sounds = VehicleSoundSettings::Instance();
+    sounds.PlayStopVehicleEngine(soundType);
+    sounds.StopBackwardSound();
+    _updateEngineSound.Cancel();
 }
 
 void VehicleVariant::ForceStopVehicle(float duration, float power) {

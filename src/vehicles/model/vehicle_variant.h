@@ -1,7 +1,8 @@
 // One skin of a vehicle: a child object of the vehicle's root carrying the skin's body, its wheeled-vehicle physics,
-// its driving tuning and its work modes (in the designers' order). It initialises its modes, freezes and unfreezes
-// its body, and runs the force stop: once per physics step the body's velocity is cut by up to power × 0.02 s
-// (m/s) until the duration (s) has passed.
+// its driving tuning and its work modes (in the designers' order). It initialises its modes, plays its engine sound
+// (handing the engine's pitch factor to the sound settings every frame while it runs), freezes and unfreezes its
+// body, and runs the force stop: once per physics step the body's velocity is cut by up to power × 0.02 s (m/s)
+// until the duration (s) has passed.
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "vehicles/model/vehicle_type.h"
 #include "vehicles/modes/base_vehicle_controller.h"
+#include "vehicles/sound/vehicle_sound_settings.h"
 
 class Body;
 
@@ -25,6 +27,9 @@ class VehicleVariant final : public Component {
 public:
     static void Describe(Fields<VehicleVariant>& fields);
 
+    VehicleSoundSettings::SoundType soundType = VehicleSoundSettings::SoundType::None;
+    /// Whether the reversing beeper plays.
+    bool useBackwardSound = false;
     Ref<Driver> driver;
     Ref<SceneObject> followPoint;  // the camera follows it
     Ref<SceneObject> taskPoint;    // task bubbles attach here
@@ -56,11 +61,20 @@ public:
         return false;
     }
 
+    /// The engine's start, then its idle following the engine until `StopEngineSound`.
+    void StartEngineSound();
+    void IdleEngineSound();
+    void StopEngineSound();
+
     void ForceStopVehicle(float duration, float power);
     Routine StopRoutine(float duration, float power);
     /// Kinematic, for car-carrier slots and tutorials; UnFreeze makes it dynamic again.
     void Freeze();
     void UnFreeze();
+
+private:
+    Ref<VehicleSoundSettings> _soundSettings;
+    Subscription _updateEngineSound;
 };
 
 }  // namespace Game::Vehicle

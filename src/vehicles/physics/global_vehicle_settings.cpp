@@ -1,6 +1,7 @@
 #include "vehicles/physics/global_vehicle_settings.h"
 
 #include "engine/content/fields.h"
+#include "engine/physics/physics.h"
 #include "engine/storage/json.h"
 #include "vehicles/physics/remote_record.h"
 
@@ -31,6 +32,11 @@ void SteeringData::Describe(Fields<SteeringData>& fields) {
     fields.Optional("speed", &SteeringData::speed);
 }
 
+void LayerCollision::Describe(Fields<LayerCollision>& fields) {
+    fields.Required("layer", &LayerCollision::layer);
+    fields.Optional("collidesWith", &LayerCollision::collidesWith);
+}
+
 void GlobalVehicleSettings::SerializationData::Describe(Fields<SerializationData>& fields) {
     fields.Optional("speedMultiplier", &SerializationData::speedMultiplier);
     fields.Optional("stopPowerMultiplier", &SerializationData::stopPowerMultiplier);
@@ -47,6 +53,7 @@ void GlobalVehicleSettings::Describe(Fields<GlobalVehicleSettings>& fields) {
     fields.Optional("wheelData", &GlobalVehicleSettings::wheelData);
     fields.Optional("brakesData", &GlobalVehicleSettings::brakesData);
     fields.Optional("steeringData", &GlobalVehicleSettings::steeringData);
+    fields.Optional("layerCollisions", &GlobalVehicleSettings::layerCollisions);
     fields.Optional("serializationJson", &GlobalVehicleSettings::serializationJson);
 }
 
@@ -57,6 +64,18 @@ void GlobalVehicleSettings::Deserialize(std::string_view text) {
     stopPowerMultiplier = record->stopPowerMultiplier;
     stopDurationMultiplier = record->stopDurationMultiplier;
     inputIgnoreDuration = record->inputIgnoreDuration;
+}
+
+void GlobalVehicleSettings::OnInstanceCreated() {
+    World& world = World::Current();
+    Physics& physics = world.System<Physics>();
+    for (const LayerCollision& rule : layerCollisions) {
+        const int layer = world.LayerIndex(rule.layer);
+        std::vector<bool> meets(World::MaxLayers, false);
+        for (const std::string& other : rule.collidesWith) meets[world.LayerIndex(other)] = true;
+        for (size_t other = 0; other < World::MaxLayers; ++other)
+            physics.SetLayersCollide(layer, static_cast<int>(other), meets[other]);
+    }
 }
 
 }  // namespace Draxel::VehiclePhysics

@@ -1,6 +1,7 @@
 // The global drive tuning: one settings asset read by every vehicle's wheels, brakes and steering, by the driver mode
 // (speed multiplier) and by the force stop (stop multipliers). The remote configuration may replace its four
-// multipliers once at boot through `Deserialize`.
+// multipliers once at boot through `Deserialize`. It also says which physics layers a layer meets, for layers that
+// meet only a few (a finish zone meets only parking sensors); the rule holds from its first use on.
 //
 // Units: speeds as factors, durations in seconds, steering speed in degrees per second.
 #pragma once
@@ -44,6 +45,14 @@ struct SteeringData {
     float speed = 180;              // degrees per second
 };
 
+/// A layer that meets only the layers listed, by name.
+struct LayerCollision {
+    static void Describe(Fields<LayerCollision>& fields);
+
+    std::string layer;
+    std::vector<std::string> collidesWith;
+};
+
 class GlobalVehicleSettings final : public AssetSingleton<GlobalVehicleSettings> {
 public:
     static void Describe(Fields<GlobalVehicleSettings>& fields);
@@ -65,6 +74,7 @@ public:
     WheelData wheelData;
     BrakesData brakesData;
     SteeringData steeringData;
+    std::vector<LayerCollision> layerCollisions;
     std::string serializationJson;  // the designers' copy of the record
 
     float SpeedMultiplier() const { return speedMultiplier; }
@@ -77,6 +87,9 @@ public:
 
     /// A blank or unreadable text changes nothing; a readable one sets all four multipliers.
     void Deserialize(std::string_view text);
+
+protected:
+    void OnInstanceCreated() override;
 };
 
 }  // namespace Draxel::VehiclePhysics

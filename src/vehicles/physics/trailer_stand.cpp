@@ -2,11 +2,13 @@
 
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
+#include "foundation/kit/veltweens/veltween_animation.h"
 
 namespace Draxel::VehiclePhysics {
 
 void TrailerStand::Describe(Fields<TrailerStand>& fields) {
     fields.Inherit<Component>();
+    fields.Optional("activateAnimation", &TrailerStand::activateAnimation);
     fields.Optional("stateOnAwake", &TrailerStand::stateOnAwake);
     fields.Optional("colliders", &TrailerStand::colliders);
 }
@@ -19,16 +21,20 @@ void TrailerStand::OnCreate() {
     }
 }
 
-void TrailerStand::Activate(bool) {
+void TrailerStand::Activate(bool immediately) {
     if (!IsActiveAndEnabled()) return;
     SwitchColliders(true);
     _activated = true;
+    if (Veltweens::VeltweenAnimation* animation = activateAnimation.Get())
+        immediately ? animation->SetEndState() : animation->PlayForward();
 }
 
-void TrailerStand::Deactivate(bool) {
+void TrailerStand::Deactivate(bool immediately) {
     if (!IsActiveAndEnabled()) return;
     SwitchColliders(false);
     _activated = false;
+    if (Veltweens::VeltweenAnimation* animation = activateAnimation.Get())
+        immediately ? animation->SetBeginState() : animation->PlayBackward();
 }
 
 void TrailerStand::SwitchColliders(bool enabled) {

@@ -1,5 +1,6 @@
 // A trailer's support leg: down (its colliders on) while the trailer stands alone, up while it is towed. The
-// trailer link raises it on connecting and lowers it on detaching.
+// trailer link raises it on connecting and lowers it on detaching. Its timeline, when it has one, shows the leg
+// lowered at its end state and raised at its begin state.
 #pragma once
 
 #include <vector>
@@ -7,6 +8,10 @@
 #include "engine/scene/component.h"
 
 class Collider;
+
+namespace Veltweens {
+class VeltweenAnimation;
+}
 
 namespace Draxel::VehiclePhysics {
 
@@ -16,6 +21,7 @@ public:
 
     enum class State { None = 0, Activated = 1, Deactivated = 2 };
 
+    Ref<Veltweens::VeltweenAnimation> activateAnimation;
     State stateOnAwake = State::Activated;
     std::vector<Ref<Collider>> colliders;
 

@@ -1,0 +1,24 @@
+-- Every vehicle sound. An engine's idle loop is pitched from the low end of its range at rest up to its own pitch
+-- with the throttle held; its start overlaps the idle's fade-in and fades out once the engine has caught.
+local function engine(type, name, fields)
+  fields.type = type
+  fields.startEngine = { clip = "sounds/engines/" .. name .. "_start", volume = 0.9 }
+  fields.idleEngine = { clip = "sounds/engines/" .. name .. "_idle", volume = 0.6 }
+  fields.stopEngine = { clip = "sounds/engines/" .. name .. "_stop", volume = 0.9 }
+  fields.backward = { clip = "sounds/machinery/reverse_beeper", volume = 0.5 }
+  return fields
+end
+
+return VehicleSoundSettings {
+  soundInfos = {
+    engine("Car", "car", { idlePitchRange = { min = 0.7, max = 1 }, startEngineDuration = 1.5 }),
+    engine("Truck", "truck", { idlePitchRange = { min = 0.7, max = 1 }, startEngineDuration = 1.9 }),
+  },
+  smoothingRange = { min = 0.06, max = 0.12 },
+  downSmoothing = 0.04,
+  playBackwardDelay = 0.3,
+  startEngineDelay = 0.1,
+  stopEngineDelay = 0,
+  engineFadeDuration = 1.2,
+  stopDuration = 0.6,
+}

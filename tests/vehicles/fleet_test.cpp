@@ -1,0 +1,333 @@
+// The shipped vehicles on the real physics: each loads from content without a message, settles and stays put, drives
+// through its driver mode, spins and steers its wheels and leans on its springs; the police lights, the dump body,
+// the truck with its semi-trailer, the engine's pitch and the parking sensors in a finish zone.
+#include "engine/audio/audio_source.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics_listener.h"
+#include "engine/physics/shaped_colliders.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/scene/asset_library.h"
+#include "engine/scene/template.h"
+#include "support/log_recorder.h"
+#include "vehicle_test.h"
+#include "vehicles/machinery/dump_truck.h"
+#include "vehicles/machinery/siren_lights.h"
+#include "vehicles/model/vehicle_info.h"
+#include "vehicles/model/vehicle_variant.h"
+#include "vehicles/modes/coupling_vehicle_controller.h"
+#include "vehicles/modes/parking_vehicle_controller.h"
+#include "vehicles/physics/trailer_stand.h"
+#include "vehicles/physics/wheel_controller.h"
+#include "vehicles/sound/vehicle_sound_settings.h"
+
+namespace {
+
+using namespace Game::Vehicle;
+using Draxel::VehiclePhysics::VehicleController;
+using Draxel::VehiclePhysics::WheelController;
+
+struct Shipped {
+    SceneObject* root = nullptr;
+    VehicleInfo* info = nullptr;
+    VehicleVariant* skin = nullptr;
+    VehicleController* physics = nullptr;
+    DriverVehicleController* driver = nullptr;
+
+    SceneObject& Body() const { return skin->Host(); }
+    Vec3 Position() const { return Body().Position(); }
+    float Roll() const { return std::asin(Clamp(Body().Right().y, -1, 1)) * RadiansToDegrees; }
+    std::vector<WheelController*> Wheels() const { return Body().FindAllInChildren<WheelController>(); }
+};
+
+/// Counts the colliders inside it.
+class ZoneCounter final : public Component, public PhysicsListener {
+public:
+    static void Describe(Fields<ZoneCounter>& fields) { fields.Inherit<Component>(); }
+    void OnTriggerEnter(const TriggerContact& contact) override { inside.push_back(contact.other.Get()); }
+    std::vector<Collider*> inside;
+};
+
+class Fleet : public VehicleTest {
+protected:
+    void RegisterTypes(TypeRegistry& types) override {
+        VehicleTest::RegisterTypes(types);
+        types.AddComponent<ZoneCounter>("ZoneCounter");
+    }
+
+    Shipped Place(const std::string& path, const Vec3& at, float yaw = 0) {
+        Shipped vehicle;
+        Template* made = GetWorld().Assets().Load<Template>(path);
+        EXPECT_NE(made, nullptr) << path;
+        if (!made) return vehicle;
+        vehicle.root = &GetWorld().Instantiate(*made);
+        vehicle.root->SetPose(at, AngleAxis(yaw, Axes::Up));
+        vehicle.info = vehicle.root->Find<VehicleInfo>();
+        vehicle.skin = vehicle.info ? vehicle.info->CurrentVehicleVariant() : nullptr;
+        vehicle.physics = vehicle.skin ? vehicle.skin->GetVehicleController() : nullptr;
+        if (vehicle.skin) vehicle.skin->TryGetController(vehicle.driver);
+        return vehicle;
+    }
+    void Drive(const Shipped& vehicle, Vec2 input, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) {
+            vehicle.driver->VehicleInput(input);
+            Step();
+        }
+    }
+};
+
+const char* const Drivables[] = {"vehicles/car", "vehicles/pickup", "vehicles/police_car", "vehicles/dump_truck",
+                                 "vehicles/euro_truck"};
+
+TEST_F(Fleet, EveryVehicleLoadsSettlesAndStaysPut) {
+    BuildGround(GetWorld(), Vec3(0), 0, 400);
+    std::vector<Shipped> fleet;
+    LogRecorder log;
+    float x = -40;
+    for (const char* path : Drivables) fleet.push_back(Place(path, {x += 12, 0.05f, 0}));
+    fleet.push_back(Place("vehicles/semi_trailer", {x += 12, 0.05f, 0}));
+    ASSERT_EQ(log.Count(Log::Level::Error), 0) << log.All();
+    ASSERT_EQ(log.Count(Log::Level::Warning), 0) << log.All();
+    for (const Shipped& vehicle : fleet) ASSERT_TRUE(vehicle.physics) << vehicle.root->Name();
+
+    StepSeconds(8);
+    std::vector<Vec3> settled;
+    for (const Shipped& vehicle : fleet) {
+        SCOPED_TRACE(vehicle.root->Name());
+        settled.push_back(vehicle.Position());
+        EXPECT_TRUE(vehicle.skin->VehicleRigidbody()->IsSleeping());
+        EXPECT_LT(std::abs(vehicle.Roll()), 0.5f) << "level on its springs";
+        for (WheelController* wheel : vehicle.Wheels()) {
+            EXPECT_TRUE(wheel->IsGrounded()) << wheel->Host().Name();
+            // Near the 0.4 of the tyre radius that keeps the ground scan steady.
+            const float sag = (wheel->SpringLength() - wheel->spring.length) / wheel->TireRadius();
+            EXPECT_GT(sag, 0.25f) << wheel->Host().Name();
+            EXPECT_LT(sag, 0.6f) << wheel->Host().Name();
+        }
+    }
+    StepSeconds(30);
+    for (size_t i = 0; i < fleet.size(); ++i)
+        EXPECT_LT(glm::distance(fleet[i].Position(), settled[i]), 0.002f) << fleet[i].root->Name();
+    EXPECT_EQ(log.Count(Log::Level::Error), 0) << log.All();
+}
+
+TEST_F(Fleet, EveryVehicleDrivesSpinsAndSteersItsWheelsAndLeansInABend) {
+    for (const char* path : Drivables) {
+        SCOPED_TRACE(path);
+        BuildGround(GetWorld(), Vec3(0), 0, 400);
+        Shipped vehicle = Place(path, {0, 0.05f, 0});
+        ASSERT_TRUE(vehicle.driver);
+        StepSeconds(2);
+        vehicle.driver->Started({});
+        const Vec3 start = vehicle.Position();
+        Drive(vehicle, {0, 1}, 4);
+        EXPECT_GT(vehicle.Position().z - start.z, 12) << "forward";
+        EXPECT_NEAR(vehicle.Position().x, start.x, 0.3f) << "straight";
+        for (WheelController* wheel : vehicle.Wheels()) EXPECT_GT(wheel->wheel.angularVelocity, 5) << "spinning";
+
+        float roll = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            vehicle.driver->VehicleInput({1, 1});
+            Step();
+            roll = std::max(roll, std::abs(vehicle.Roll()));
+        }
+        for (WheelController* wheel : vehicle.Wheels()) {
+            const bool front = wheel->Host().Name().starts_with("Front");
+            EXPECT_EQ(wheel->SteerAngle() > 10, front) << wheel->Host().Name() << " steers " << wheel->SteerAngle();
+        }
+        EXPECT_GT(roll, 1) << "leaning out of the bend on its springs";
+        EXPECT_LT(roll, 8);
+
+        Drive(vehicle, {0, 0}, 3);
+        const Vec3 stopped = vehicle.Position();
+        Drive(vehicle, {0, -1}, 3);
+        EXPECT_LT(vehicle.physics->ForwardVelocity(), -1) << "reversing";
+        EXPECT_GT(glm::distance(vehicle.Position(), stopped), 2);
+        GetWorld().Destroy(vehicle.root);
+        Step();
+    }
+}
+
+TEST_F(Fleet, ThePoliceLightsAndSirenSwitchOnSwitchLights) {
+    BuildGround(GetWorld());
+    Shipped police = Place("vehicles/police_car", {0, 0.05f, 0});
+    PoliceCar& lights = *police.Body().Find<PoliceCar>();
+    ASSERT_EQ(lights.lights.size(), 2u);
+    StepSeconds(1);
+    EXPECT_FALSE(lights.AreLightsEnabled()) << "off until the drive dashboard first appears";
+
+    lights.Initialize();
+    EXPECT_TRUE(lights.AreLightsEnabled());
+    lights.Initialize();
+    EXPECT_TRUE(lights.AreLightsEnabled()) << "only once";
+    AudioSource* siren = VehicleSoundSettings::Instance().SirenSource();
+    ASSERT_NE(siren, nullptr);
+    EXPECT_TRUE(siren->IsPlaying());
+    // The two lamps take turns, each lit only while its half of the cycle lasts.
+    int redOnly = 0, blueOnly = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const bool red = !lights.lights[0]->Particles().empty(), blue = !lights.lights[1]->Particles().empty();
+        redOnly += red && !blue;
+        blueOnly += blue && !red;
+    }
+    EXPECT_GT(redOnly, 20);
+    EXPECT_GT(blueOnly, 20);
+
+    lights.DriveVehicleDashboard_OnButtonClick("forklift_up");
+    EXPECT_TRUE(lights.AreLightsEnabled()) << "other commands change nothing";
+    lights.DriveVehicleDashboard_OnButtonClick("switch_lights");
+    EXPECT_FALSE(lights.AreLightsEnabled());
+    EXPECT_TRUE(lights.lights[0]->Particles().empty() && lights.lights[1]->Particles().empty()) << "cleared";
+    StepSeconds(0.7);
+    EXPECT_FALSE(lights.lights[0]->IsAlive());
+    EXPECT_FALSE(siren->IsPlaying()) << "the siren faded out with the lights";
+    lights.DriveVehicleDashboard_OnButtonClick("switch_lights");
+    EXPECT_TRUE(lights.AreLightsEnabled());
+    EXPECT_TRUE(VehicleSoundSettings::Instance().SirenSource()->IsPlaying());
+}
+
+TEST_F(Fleet, TheDumpBodyTipsOnDumpbodyLiftAndTurnsBackFromWhereItStands) {
+    BuildGround(GetWorld());
+    Shipped truck = Place("vehicles/dump_truck", {0, 0.05f, 0});
+    DumpTruck& dump = *truck.Body().Find<DumpTruck>();
+    SceneObject& tipper = *truck.Body().FindChild("Tipper");
+    const auto angle = [&] { return glm::degrees(2 * std::atan2(tipper.LocalRotation().x, tipper.LocalRotation().w)); };
+    StepSeconds(1);
+    EXPECT_NEAR(angle(), 0, 0.01f);
+
+    LogRecorder log;
+    dump.DriveVehicleDashboard_OnButtonClick("switch_lights");
+    EXPECT_TRUE(log.Has(Log::Level::Warning, "Unknown command 'switch_lights'!"));
+    StepSeconds(0.5);
+    EXPECT_NEAR(angle(), 0, 0.01f) << "the body did not move";
+
+    VehicleSoundSettings& sounds = VehicleSoundSettings::Instance();
+    dump.DriveVehicleDashboard_OnButtonClick("dumpbody_lift");
+    StepSeconds(1.5);
+    const float halfway = angle();
+    EXPECT_LT(halfway, -10);
+    EXPECT_GT(halfway, -45);
+    ASSERT_NE(sounds.DumpTruckSource(), nullptr);
+    EXPECT_TRUE(sounds.DumpTruckSource()->IsPlaying()) << "the pump runs while the body moves";
+
+    dump.DriveVehicleDashboard_OnButtonClick("dumpbody_lift");
+    Step(2);
+    EXPECT_GT(angle(), halfway) << "lowering from where it stood";
+    StepSeconds(3);
+    EXPECT_NEAR(angle(), 0, 0.01f);
+    EXPECT_FALSE(sounds.DumpTruckSource()->IsPlaying()) << "the pump stops once the body is down";
+
+    dump.DriveVehicleDashboard_OnButtonClick("dumpbody_lift");
+    StepSeconds(3.5);
+    EXPECT_NEAR(angle(), -50, 0.01f) << "fully tipped";
+    EXPECT_FALSE(sounds.DumpTruckSource()->IsPlaying());
+    EXPECT_EQ(log.Count(Log::Level::Error), 0) << log.All();
+}
+
+TEST_F(Fleet, TheTruckCouplesTheSemiTrailerTowsItReversesAndUncouples) {
+    BuildGround(GetWorld(), Vec3(0), 0, 400);
+    Shipped truck = Place("vehicles/euro_truck", {0, 0.05f, 0});
+    Shipped trailer = Place("vehicles/semi_trailer", {0.1f, 0.05f, -1.85f - 2.6f - 0.6f});
+    auto& coupling = *truck.root->Find<CouplingVehicleController>();
+    auto& stand = *trailer.Body().Find<Draxel::VehiclePhysics::TrailerStand>();
+    auto& legs = *trailer.Body().FindChild("LandingStand");
+    ParkingVehicleController* parking = nullptr;
+    ASSERT_TRUE(truck.skin->TryGetController(parking));
+    const float down = legs.LocalPosition().y;
+    StepSeconds(3);
+    const auto gap = [&] {
+        return glm::distance(truck.physics->trailer.AttachmentPoint()->Position(),
+                             trailer.physics->trailer.AttachmentPoint()->Position());
+    };
+    EXPECT_GT(gap(), 0.5f);
+    const Vec3 standing = trailer.Position();
+
+    LogRecorder log;
+    int coupled = 0;
+    coupling.SetTargetToCouplingVehicle(trailer.info, true);
+    coupling.Started(Bind(truck.root, [&] { ++coupled; }));
+    for (int frame = 0; frame < 180 && !coupled; ++frame) Step();
+    ASSERT_EQ(coupled, 1);
+    EXPECT_LT(gap(), 0.11f);
+    EXPECT_FALSE(stand.IsActivated());
+    EXPECT_EQ(parking->TriggerCount(), 8) << "the pair park as one";
+    StepSeconds(1.5);
+    EXPECT_NEAR(legs.LocalPosition().y, down + 0.4f, 0.01f) << "the stand has risen";
+    EXPECT_LT(gap(), 0.01f);
+
+    truck.driver->Started({});
+    Drive(truck, {0, 1}, 6);
+    EXPECT_GT(trailer.Position().z - standing.z, 15) << "towed";
+    EXPECT_LT(gap(), 0.03f);
+    Drive(truck, {0.4f, 1}, 3);
+    Drive(truck, {0, 1}, 3);
+    Drive(truck, {0, 0}, 3);
+    const Vec3 stopped = trailer.Position();
+    Drive(truck, {0, -1}, 4);
+    EXPECT_LT(trailer.physics->ForwardVelocity(), -0.5f) << "pushed backwards";
+    EXPECT_GT(glm::distance(trailer.Position(), stopped), 3);
+    EXPECT_LT(gap(), 0.03f);
+    Drive(truck, {0, 0}, 3);
+
+    coupling.SetTargetToCouplingVehicle(nullptr, true);
+    coupling.Started({});
+    EXPECT_EQ(coupling.CoupledVehicle(), nullptr);
+    EXPECT_TRUE(stand.IsActivated());
+    EXPECT_EQ(parking->TriggerCount(), 4);
+    // Nudged as the tractor lets go, a trailer on its stand glides a few centimetres a second until it falls asleep.
+    for (int frame = 0; frame < 60 * 15 && !trailer.skin->VehicleRigidbody()->IsSleeping(); ++frame) Step();
+    EXPECT_TRUE(trailer.skin->VehicleRigidbody()->IsSleeping());
+    EXPECT_NEAR(legs.LocalPosition().y, down, 0.01f) << "the stand is down again";
+    const Vec3 left = trailer.Position();
+    Drive(truck, {0, 1}, 4);
+    EXPECT_GT(gap(), 8);
+    // Woken as the tractor pulls out, it glides a little again before it sleeps; a coupled one would go 8 m.
+    EXPECT_LT(glm::distance(trailer.Position(), left), 0.25f) << "it stays where it was left";
+    EXPECT_EQ(log.Count(Log::Level::Error), 0) << log.All();
+}
+
+TEST_F(Fleet, TheEngineSoundsPitchFollowsTheThrottle) {
+    BuildGround(GetWorld(), Vec3(0), 0, 400);
+    Shipped car = Place("vehicles/car", {0, 0.05f, 0});
+    StepSeconds(1);
+    car.driver->Started({});
+    car.skin->StartEngineSound();
+    StepSeconds(0.5);
+    VehicleSoundSettings& sounds = VehicleSoundSettings::Instance();
+    AudioSource* idle = sounds.CurrentIdleSource();
+    ASSERT_NE(idle, nullptr);
+    EXPECT_NEAR(idle->pitch, sounds.CurrentPitchRange().min, 0.01f) << "idling at rest";
+    Drive(car, {0, 1}, 3);
+    const float driving = idle->pitch;
+    EXPECT_GT(driving, sounds.CurrentPitchRange().min + 0.2f);
+    Drive(car, {0, 0}, 3);
+    EXPECT_LT(idle->pitch, driving - 0.15f) << "and down again as the throttle is let go";
+
+    car.skin->StopEngineSound();
+    StepSeconds(1);
+    EXPECT_FALSE(idle->IsPlaying());
+    EXPECT_EQ(sounds.CurrentIdleSource(), nullptr);
+}
+
+TEST_F(Fleet, OnlyTheParkingSensorsReachAFinishZoneOnceTheParkingModeRuns) {
+    BuildGround(GetWorld());
+    Shipped car = Place("vehicles/car", {0, 0.05f, 0});
+    SceneObject& zone = GetWorld().CreateObject("FinishZone");
+    zone.SetLayer(GetWorld().LayerIndex("FinishZone"));
+    zone.SetPosition({0, 1, 0});
+    auto* box = zone.Add<BoxCollider>();
+    box->SetSize({4, 3, 6});
+    box->SetTrigger(true);
+    auto& counter = *zone.Add<ZoneCounter>();
+    StepSeconds(1);
+    EXPECT_TRUE(counter.inside.empty()) << "the sensors start switched off, and the hull never counts";
+
+    ParkingVehicleController* parking = nullptr;
+    ASSERT_TRUE(car.skin->TryGetController(parking));
+    parking->Started({});
+    StepSeconds(0.1);
+    EXPECT_EQ(static_cast<int>(counter.inside.size()), parking->TriggerCount());
+    for (Collider* inside : counter.inside) EXPECT_EQ(inside->Host().Name(), "ParkingSensor");
+}
+
+}  // namespace
