@@ -11,7 +11,9 @@ return object {
   name = "ParkingZone", layer = "IgnoreRaycast",
   components = {
     box,
-    DetectFinishZone { collider = box, colliderPadding = {0.3, 1, 0.3}, referenceSize = {2, 1, 4}, zoneVisual = visual },
+    DetectFinishZone {
+      collider = box, colliderPadding = {0.3, 1, 0.3}, referenceSize = {2, 1, 4}, zoneVisual = visual,
+    },
   },
   children = { object { name = "Visual", position = {0, 0.02, 0}, components = { visual, marker } } },
 }

@@ -166,32 +166,32 @@ local function append(list, extra)
   return list
 end
 
---- A vehicle. `spec` gives its `name`, `type` (VehicleType), `tuning`, `dims` (from vehicle_dimensions), its body
+--- A vehicle. `desc` gives its `name`, `type` (VehicleType), `tuning`, `dims` (from vehicle_dimensions), its body
 --- `model` and `wheel` model (below models/vehicles/), its `hulls` ({ center, size } boxes; one box of the tuning's
 --- height across the footprint by default), its `footprint` ({ width, length, z }: the parking rectangle), the height
 --- of its `roof`, a `hitch` position for a trailer, `trailer = true` for a vehicle that is towed, and `coupling =
 --- true` for one that tows trailers. It gives the root object and the skin's `components`, `children` and `modes`
 --- lists with its `variant`, `physics` and `info`, which the vehicle's file may add to.
-function rig.vehicle(spec)
-  local tuning, dims, footprint = spec.tuning, spec.dims, spec.footprint
+function rig.vehicle(desc)
+  local tuning, dims, footprint = desc.tuning, desc.dims, desc.footprint
   local skin = {}
 
   local hulls = {}
-  for _, box in ipairs(spec.hulls or {
+  for _, box in ipairs(desc.hulls or {
     { center = { 0, tuning.hullBottom + tuning.hullHeight / 2, footprint.z },
       size = { footprint.width - 0.06, tuning.hullHeight, footprint.length - 0.06 } },
   }) do
     hulls[#hulls + 1] = BoxCollider { center = box.center, size = box.size }
   end
 
-  local axleList, wheelObjects = axles(dims, tuning, spec.wheel, not spec.trailer)
-  local hitch = spec.hitch and object { name = spec.trailer and "KingPin" or "Hitch", position = spec.hitch }
+  local axleList, wheelObjects = axles(dims, tuning, desc.wheel, not desc.trailer)
+  local hitch = desc.hitch and object { name = desc.trailer and "KingPin" or "Hitch", position = desc.hitch }
   skin.physics = VehicleController {
     engine = { power = tuning.power },
     brakes = { maxTorque = tuning.brakeTorque * 4 / #dims.wheels },
     steering = { lowSpeedAngle = tuning.steering.low, highSpeedAngle = tuning.steering.high },
     axles = axleList,
-    trailer = { isTrailer = spec.trailer or false, inputType = "RotateWithBreak", attachmentPointMode = "Forward",
+    trailer = { isTrailer = desc.trailer or false, inputType = "RotateWithBreak", attachmentPointMode = "Forward",
                 attachmentPoint = hitch },
   }
 
@@ -200,7 +200,7 @@ function rig.vehicle(spec)
   local parking = ParkingVehicleController { parkingColliders = sensorList, parkingBounds = bounds }
   skin.modes = { parking }
   local driver
-  if not spec.trailer then
+  if not desc.trailer then
     driver = Driver { engine = {
       maxForwardSpeed = tuning.speed.forward, maxBackwardSpeed = tuning.speed.backward,
       accelerationCurve = curve { { 0, 0.3 }, { 1, 1 } }, accelerationDuration = 1.5,
@@ -209,18 +209,18 @@ function rig.vehicle(spec)
     table.insert(skin.modes, 1, DriverVehicleController { vehicleController = skin.physics })
   end
 
-  local roof = spec.roof or 1.6
+  local roof = desc.roof or 1.6
   local follow = object { name = "FollowPoint", position = { 0, roof * 0.6, footprint.z } }
   local task = object { name = "TaskPoint", position = { 0, roof + 0.8, footprint.z } }
   skin.variant = VehicleVariant {
-    soundType = spec.trailer and "None" or tuning.sound, useBackwardSound = tuning.beeper and not spec.trailer,
+    soundType = desc.trailer and "None" or tuning.sound, useBackwardSound = tuning.beeper and not desc.trailer,
     driver = driver, followPoint = follow, taskPoint = task, vehicleController = skin.physics,
     controllers = skin.modes,
   }
-  local body = Body { mass = tuning.mass, centerOfMass = { 0, tuning.comHeight, spec.comZ or 0 } }
+  local body = Body { mass = tuning.mass, centerOfMass = { 0, tuning.comHeight, desc.comZ or 0 } }
   skin.variant.vehicleRigidbody = body
 
-  skin.info = VehicleInfo { type = spec.type, defaultVariant = skin.variant, vehicleVariants = { skin.variant } }
+  skin.info = VehicleInfo { type = desc.type, defaultVariant = skin.variant, vehicleVariants = { skin.variant } }
   local tracker = CollisionTracker { vehicleInfo = skin.info, vehicleController = skin.physics,
                                      detectorColliders = hulls }
 
@@ -228,20 +228,20 @@ function rig.vehicle(spec)
   append(skin.components, { skin.physics, bounds, tracker, skin.variant })
   if driver then skin.components[#skin.components + 1] = driver end
   append(skin.components, skin.modes)
-  skin.children = { object { name = "Body", layer = "Vehicle", components = { renderer(spec.model) } }, follow, task }
+  skin.children = { object { name = "Body", layer = "Vehicle", components = { renderer(desc.model) } }, follow, task }
   if hitch then skin.children[#skin.children + 1] = hitch end
   append(skin.children, wheelObjects)
   append(skin.children, sensorObjects)
 
   local rootComponents = { skin.info }
-  if spec.coupling then
+  if desc.coupling then
     skin.coupling = CouplingVehicleController { currentVehicleInfo = skin.info }
     skin.modes[#skin.modes + 1] = skin.coupling
     rootComponents[#rootComponents + 1] = skin.coupling
   end
 
   local root = object {
-    name = spec.name, layer = "Vehicle", components = rootComponents,
+    name = desc.name, layer = "Vehicle", components = rootComponents,
     children = { object { name = "Default", layer = "Vehicle", components = skin.components,
                           children = skin.children } },
   }

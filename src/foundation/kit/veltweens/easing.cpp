@@ -19,7 +19,7 @@ int PowerOf(EasingType type) {
 }
 
 [[noreturn]] void Unknown(EasingType type) {
-    throw std::logic_error("easing type " + std::to_string(static_cast<int>(type)) + " is not implemented");
+    throw std::logic_error("easing type " + std::to_string(static_cast<int>(type)) + " has no formula");
 }
 
 enum class Form { In, Out, InOut };
