@@ -227,6 +227,10 @@ function rig.vehicle(desc)
   skin.components = append({ body }, hulls)
   append(skin.components, { skin.physics, bounds, tracker, skin.variant })
   if driver then skin.components[#skin.components + 1] = driver end
+  if desc.dashboard then
+    local dashboard = "dashboards/" .. desc.dashboard
+    skin.components[#skin.components + 1] = DashboardController { dashboardTemplates = { dashboard } }
+  end
   append(skin.components, skin.modes)
   skin.children = { object { name = "Body", layer = "Vehicle", components = { renderer(desc.model) } }, follow, task }
   if hitch then skin.children[#skin.children + 1] = hitch end

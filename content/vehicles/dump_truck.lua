@@ -5,7 +5,8 @@ local dims = require("vehicle_dimensions").dumpTruck
 
 local cabBack, nose = dims.wheelbase / 2 - 0.9, 3.27
 local truck, skin = rig.vehicle {
-  name = "DumpTruck", type = "DumpTruck", tuning = rig.truck, dims = dims, model = "dump_truck",
+  name = "DumpTruck", dashboard = "dump_truck_dashboard",
+  type = "DumpTruck", tuning = rig.truck, dims = dims, model = "dump_truck",
   wheel = "dump_truck_wheel",
   hulls = {
     { center = { 0, 1.5, (cabBack + nose) / 2 }, size = { 2.4, 2.0, nose - cabBack } },

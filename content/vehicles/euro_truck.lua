@@ -4,7 +4,8 @@ local rig = require "vehicle_rig"
 local dims = require("vehicle_dimensions").euroTruck
 
 local truck = rig.vehicle {
-  name = "EuroTruck", type = "EuroTruck", dims = dims, model = "euro_truck", wheel = "truck_wheel",
+  name = "EuroTruck", dashboard = "truck_dashboard",
+  type = "EuroTruck", dims = dims, model = "euro_truck", wheel = "truck_wheel",
   tuning = rig.truck,
   hulls = {
     { center = { 0, 1.62, 1.15 }, size = { 2.3, 2.15, 3.5 } },

@@ -3,7 +3,8 @@ local rig = require "vehicle_rig"
 local dims = require("vehicle_dimensions").pickup
 
 local pickup = rig.vehicle {
-  name = "Pickup", type = "Pickup", dims = dims, model = "pickup", wheel = "pickup_wheel",
+  name = "Pickup", dashboard = "car_dashboard",
+  type = "Pickup", dims = dims, model = "pickup", wheel = "pickup_wheel",
   tuning = rig.with(rig.car, {
     mass = 1800, comHeight = 0.55, power = 24, brakeTorque = 1700,
     spring = { force = 11000 }, damper = { bump = 600, rebound = 720 },

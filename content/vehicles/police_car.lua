@@ -4,7 +4,8 @@ local rig = require "vehicle_rig"
 local dims = require("vehicle_dimensions").policeCar
 
 local car, skin = rig.vehicle {
-  name = "PoliceCar", type = "PoliceCar", dims = dims, model = "police_car", wheel = "car_wheel",
+  name = "PoliceCar", dashboard = "police_car_dashboard",
+  type = "PoliceCar", dims = dims, model = "police_car", wheel = "car_wheel",
   tuning = rig.with(rig.car, { power = 22, speed = { forward = 11 } }),
   footprint = { width = 1.88, length = 4.2, z = 0 }, roof = 1.9,
 }
