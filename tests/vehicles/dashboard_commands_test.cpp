@@ -1,9 +1,11 @@
 // Add-ons follow their skin's drive dashboards: the police lights come on by themselves the first time a dashboard
 // has appeared, and a command button switches them once a press however often its dashboard was published.
 #include "cockpit/cockpit_test.h"
+#include "cockpit/dashboards/base_dashboard_button.h"
 #include "engine/render/components/particle_system.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/model/vehicle_variant.h"
+#include "vehicles/modes/driver_vehicle_controller.h"
 
 namespace {
 
@@ -41,6 +43,35 @@ TEST_F(DashboardCommands, PoliceLightsComeOnAsTheFirstDashboardAppearsAndFollowI
     EXPECT_FALSE(lights.AreLightsEnabled()) << "they come on by themselves only once";
     second.OnButtonDown.Raise("switch_lights");
     EXPECT_TRUE(lights.AreLightsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedDashboardCommands : public CockpitTest {};
+
+TEST_F(ShippedDashboardCommands, AFingerOnThePoliceCarsCommandButtonSwitchesItsLights) {
+    BuildGround(GetWorld());
+    SceneObject& car = GetWorld().Instantiate(*GetWorld().Assets().Load<Template>("vehicles/police_car"));
+    StepSeconds(0.5);
+    auto* dashboards = car.FindInChildren<DashboardController>();
+    auto* lights = car.FindInChildren<PoliceCar>();
+    auto* driver = car.FindInChildren<Game::Vehicle::DriverVehicleController>();
+    ASSERT_TRUE(dashboards && lights && driver);
+    auto* dashboard = dashboards->CreateDashboard<DriveVehicleDashboard>();
+    dashboard->Initialize(*driver, DriveVehicleDashboard::DriverDashboardVariant::Drive);
+    dashboards->ShowDashboard();
+    for (int frame = 0; frame < 120 && !dashboard->IsShown().Get(); ++frame) Step();
+    ASSERT_TRUE(dashboard->IsShown().Get());
+    ASSERT_FALSE(dashboard->Buttons().empty());
+    const bool before = lights->AreLightsEnabled();
+    const Vec2 button = ScreenOf(*dashboard, dashboard->Buttons().front()->Host().Position());
+    Press(button);
+    Step();
+    Release(button);
+    Step(3);
+    EXPECT_NE(lights->AreLightsEnabled(), before);
 }
 
 }  // namespace
