@@ -36,7 +36,7 @@ void SpawnHandler::Describe(Fields<SpawnHandler>& fields) {
     fields.Optional("objectInfos", &SpawnHandler::objectInfos);
 }
 
-void SpawnHandler::Run() {
+void SpawnHandler::Run(PhysicalObject&) {
     for (const ObjectInfo& info : objectInfos) {
         Template* original = info.templateObject.Get();
         if (!original) continue;
@@ -55,7 +55,7 @@ void SwitchObjectHandler::Describe(Fields<SwitchObjectHandler>& fields) {
     fields.Optional("objectInfos", &SwitchObjectHandler::objectInfos);
 }
 
-void SwitchObjectHandler::Run() {
+void SwitchObjectHandler::Run(PhysicalObject&) {
     for (const ObjectInfo& info : objectInfos) {
         if (SceneObject* object = info.sceneObject.Get(); object && object->IsActiveSelf() != info.active)
             object->SetActive(info.active);

@@ -29,9 +29,12 @@ public:
     }
 
 protected:
-    virtual void ProcessCollisionInternal(PhysicalObject& physicalObject, const Collision& collision) = 0;
-    virtual void ProcessWheelInternal(PhysicalObject& physicalObject,
-                                      Draxel::VehiclePhysics::WheelController& wheel) = 0;
+    /// Both kinds of touch do the same by default: `Run`.
+    virtual void ProcessCollisionInternal(PhysicalObject& physicalObject, const Collision&) { Run(physicalObject); }
+    virtual void ProcessWheelInternal(PhysicalObject& physicalObject, Draxel::VehiclePhysics::WheelController&) {
+        Run(physicalObject);
+    }
+    virtual void Run(PhysicalObject&) {}
 };
 
 /// Replaces the prop with an effect that lasts 3 s.
@@ -42,13 +45,7 @@ public:
     Ref<Template> effectTemplate;
 
 protected:
-    void ProcessCollisionInternal(PhysicalObject& physicalObject, const Collision&) override { Run(physicalObject); }
-    void ProcessWheelInternal(PhysicalObject& physicalObject, Draxel::VehiclePhysics::WheelController&) override {
-        Run(physicalObject);
-    }
-
-private:
-    void Run(PhysicalObject& physicalObject);
+    void Run(PhysicalObject& physicalObject) override;
 };
 
 class SpawnHandler final : public CollisionHandler {
@@ -65,11 +62,7 @@ public:
     std::vector<ObjectInfo> objectInfos;
 
 protected:
-    void ProcessCollisionInternal(PhysicalObject&, const Collision&) override { Run(); }
-    void ProcessWheelInternal(PhysicalObject&, Draxel::VehiclePhysics::WheelController&) override { Run(); }
-
-private:
-    void Run();
+    void Run(PhysicalObject& physicalObject) override;
 };
 
 class SwitchObjectHandler final : public CollisionHandler {
@@ -86,11 +79,7 @@ public:
     std::vector<ObjectInfo> objectInfos;
 
 protected:
-    void ProcessCollisionInternal(PhysicalObject&, const Collision&) override { Run(); }
-    void ProcessWheelInternal(PhysicalObject&, Draxel::VehiclePhysics::WheelController&) override { Run(); }
-
-private:
-    void Run();
+    void Run(PhysicalObject& physicalObject) override;
 };
 
 /// Destroys its object after `seconds`: the effect a destroyed prop leaves behind outlives the prop.
