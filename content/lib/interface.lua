@@ -34,7 +34,8 @@ local viewParts = {}
 --- `look` is "fade" (the default: the piece's alpha goes from 0 to 1) or "pop" (it also grows from `from` of its size,
 --- 0.6 by default, a little past its size and back); showing takes `time` seconds (0.25) and hiding plays it
 --- backward. It starts hidden unless `shown`. A canvas' view fades only, as layout sizes the canvas, and switches
---- the canvas off while hidden. Data shows it with `call(view, "Show")`, hides it with `call(view, "Hide")`.
+--- the canvas off while hidden. Data shows it with `call(view, "Show")`, hides it with `call(view, "Hide")`. `as`
+--- makes it a kind of view (a screen, a button: its constructor) and `with` gives that kind's own fields.
 function interface.view(fields)
   fields = fields or {}
   local time = fields.time or 0.25
@@ -50,7 +51,9 @@ function interface.view(fields)
   end
   local timeline = require("tweens").timeline { entries = entries }
   local animation = SingleTweenAnimation { tweenAnimation = timeline }
-  local view = View { viewAnimation = animation, resetAnimationOnAwake = not fields.shown }
+  local made = { viewAnimation = animation, resetAnimationOnAwake = not fields.shown }
+  for key, value in pairs(fields.with or {}) do made[key] = value end
+  local view = (fields.as or View)(made)
   viewParts[view] = { look = fields.look, view, group, animation, timeline, table.unpack(entries) }
   return view
 end

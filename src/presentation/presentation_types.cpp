@@ -1,10 +1,17 @@
 #include "presentation/presentation_types.h"
 
 #include "engine/content/type_registry.h"
+#include "presentation/screens/screen.h"
+#include "presentation/screens/screen_manager.h"
+#include "presentation/screens/screen_storage.h"
 #include "presentation/screens/screen_type.h"
+#include "presentation/screens/view_info.h"
 
-void RegisterPresentationTypes(TypeRegistry& types) {
-    using ScreenSystem::ScreenType;
+namespace {
+
+using namespace ScreenSystem;
+
+void RegisterScreens(TypeRegistry& types) {
     types.AddEnum<ScreenType>("ScreenType", {{"None", ScreenType::None},
                                              {"Game", ScreenType::Game},
                                              {"WinMission", ScreenType::WinMission},
@@ -17,4 +24,14 @@ void RegisterPresentationTypes(TypeRegistry& types) {
                                              {"Settings", ScreenType::Settings},
                                              {"Waiting", ScreenType::Waiting},
                                              {"UnlockVehicle", ScreenType::UnlockVehicle}});
+    types.AddComponent<Screen>("Screen");
+    types.AddRecord<ViewInfo>("ViewInfo");
+    types.AddAsset<ScreenStorage>("ScreenStorage");
+    types.AddComponent<ScreenManager>("ScreenManager");
+}
+
+}  // namespace
+
+void RegisterPresentationTypes(TypeRegistry& types) {
+    RegisterScreens(types);
 }
