@@ -5,6 +5,8 @@
 #include "presentation/screens/screen_manager.h"
 #include "presentation/screens/screen_storage.h"
 #include "presentation/screens/screen_type.h"
+#include "presentation/screens/transition.h"
+#include "presentation/screens/transition_manager.h"
 #include "presentation/screens/view_info.h"
 
 namespace {
@@ -30,8 +32,15 @@ void RegisterScreens(TypeRegistry& types) {
     types.AddComponent<ScreenManager>("ScreenManager");
 }
 
+void RegisterTransitions(TypeRegistry& types) {
+    types.AddEnum<TransitionType>("TransitionType", {{"None", TransitionType::None}, {"Fade", TransitionType::Fade}});
+    types.AddComponent<Transition>("Transition");
+    types.AddComponent<TransitionManager>("TransitionManager");
+}
+
 }  // namespace
 
 void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterScreens(types);
+    RegisterTransitions(types);
 }
