@@ -4,14 +4,19 @@ local loading = require "loading"
 local fade = require "fade"
 
 local cover, coverTransition = fade()
+local loadingScreen, loadingComponent = loading.screen { name = "MainLoadingScreen" }
 
 return scene {
   objects = {
     object { name = "AppManager", components = { AppManager { serviceTemplates = {} } } },
-    (loading.screen { name = "MainLoadingScreen" }),
+    loadingScreen,
     object {
       name = "Interface",
-      components = { ScreenManager {}, TransitionManager { transitions = { coverTransition } } },
+      components = {
+        ScreenManager {},
+        TransitionManager { transitions = { coverTransition } },
+        UiManager { loadingScreen = loadingComponent },
+      },
       children = { cover },
     },
   },

@@ -7,7 +7,10 @@
 #include "presentation/screens/screen_type.h"
 #include "presentation/screens/transition.h"
 #include "presentation/screens/transition_manager.h"
+#include "presentation/screens/ui_manager.h"
 #include "presentation/screens/view_info.h"
+#include "presentation/widgets/animated_button.h"
+#include "presentation/widgets/base_currency_counter.h"
 
 namespace {
 
@@ -38,9 +41,16 @@ void RegisterTransitions(TypeRegistry& types) {
     types.AddComponent<TransitionManager>("TransitionManager");
 }
 
+void RegisterWidgets(TypeRegistry& types) {
+    types.AddComponent<AnimatedButton>("AnimatedButton");
+    types.AddComponent<BaseCurrencyCounter>("BaseCurrencyCounter");
+    types.AddComponent<UiManager>("UiManager");
+}
+
 }  // namespace
 
 void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterScreens(types);
     RegisterTransitions(types);
+    RegisterWidgets(types);
 }
