@@ -36,6 +36,8 @@ public:
     /// After every frame; gives the outcome of a level that has just ended.
     std::optional<LevelOutcome> Watch();
     bool IsPlaying() const { return static_cast<bool>(_level); }
+    /// Starts the watch afresh on whatever level is up now.
+    void Forget() { _level = nullptr; }
 
 private:
     LevelOutcome End(const char* result);
