@@ -2,9 +2,11 @@
 
 #include "engine/content/type_registry.h"
 #include "levels/lifecycle/level.h"
+#include "levels/lifecycle/level_damage_handler.h"
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
 #include "levels/lifecycle/level_manager.h"
+#include "levels/lifecycle/level_timer_handler.h"
 #include "levels/lifecycle/main_mission.h"
 #include "levels/lifecycle/mission_manager.h"
 #include "levels/lifecycle/reward_controller.h"
@@ -50,6 +52,8 @@ void RegisterLifecycle(TypeRegistry& types) {
     types.AddAsset<LevelDataStorage>("LevelDataStorage");
     types.AddComponent<Level>("Level");
     types.AddComponent<LevelManager>("LevelManager");
+    types.AddComponent<LevelTimerHandler>("LevelTimerHandler");
+    types.AddComponent<LevelDamageHandler>("LevelDamageHandler");
     using namespace Core::MissionSystem;
     types.AddRecord<MainMission>("MainMission");
     types.AddRecord<MissionManager::MissionsProgressInfo>("MissionsProgressInfo");
