@@ -10,6 +10,7 @@ return AssetSingletonRegistry {
     "settings/movement_trajectory_settings",
     "settings/reward_controller",
     "settings/screen_storage",
+    "settings/task_controller",
     "settings/quality_controller",
     "settings/vehicle_sound_settings",
   },
