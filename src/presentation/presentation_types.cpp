@@ -1,9 +1,28 @@
 #include "presentation/presentation_types.h"
 
 #include "engine/content/type_registry.h"
+#include "presentation/audio/audio_list.h"
+#include "presentation/audio/audio_manager_pro.h"
 #include "presentation/screens/screen_type.h"
 
+namespace {
+
+void RegisterAudio(TypeRegistry& types) {
+    using namespace Game::Audio;
+    types.AddEnum<AudioCategoryType>("AudioCategoryType", {{"Master", AudioCategoryType::Master},
+                                                           {"Music", AudioCategoryType::Music},
+                                                           {"UI", AudioCategoryType::UI},
+                                                           {"Effects", AudioCategoryType::Effects},
+                                                           {"VehicleSound", AudioCategoryType::VehicleSound},
+                                                           {"VehicleEngine", AudioCategoryType::VehicleEngine}});
+    types.AddAsset<AudioList>("AudioList");
+    types.AddComponent<AudioManagerPro>("AudioManagerPro");
+}
+
+}  // namespace
+
 void RegisterPresentationTypes(TypeRegistry& types) {
+    RegisterAudio(types);
     using ScreenSystem::ScreenType;
     types.AddEnum<ScreenType>("ScreenType", {{"None", ScreenType::None},
                                              {"Game", ScreenType::Game},
