@@ -8,9 +8,9 @@ local function category(type, group, maxCount)
 end
 
 local audio = AudioManagerPro {
-  audioList = "sounds/audio_list",
+  audioList = "audio/audio_list",
   mixer = "sounds/mixer",
-  audioSourceTemplate = "sounds/audio_source",
+  audioSourceTemplate = "audio/audio_source",
   audioCategories = {
     category("Music", "Music", 8),
     category("UI", "UI", 32),

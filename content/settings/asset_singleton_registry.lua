@@ -11,5 +11,7 @@ return AssetSingletonRegistry {
     "settings/reward_controller",
     "settings/quality_controller",
     "settings/vehicle_sound_settings",
+    "settings/taptic_controller",
+    "settings/game_feedbacks",
   },
 }

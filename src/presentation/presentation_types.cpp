@@ -3,6 +3,8 @@
 #include "engine/content/type_registry.h"
 #include "presentation/audio/audio_list.h"
 #include "presentation/audio/audio_manager_pro.h"
+#include "presentation/audio/game_feedbacks.h"
+#include "presentation/audio/taptic_controller.h"
 #include "presentation/screens/screen_type.h"
 
 namespace {
@@ -17,6 +19,27 @@ void RegisterAudio(TypeRegistry& types) {
                                                            {"VehicleEngine", AudioCategoryType::VehicleEngine}});
     types.AddAsset<AudioList>("AudioList");
     types.AddComponent<AudioManagerPro>("AudioManagerPro");
+
+    using Preset = HapticPresetType;
+    types.AddEnum<Preset>("HapticPresetType", {{"None", Preset::None},
+                                               {"Selection", Preset::Selection},
+                                               {"Success", Preset::Success},
+                                               {"Warning", Preset::Warning},
+                                               {"Failure", Preset::Failure},
+                                               {"LightImpact", Preset::LightImpact},
+                                               {"MediumImpact", Preset::MediumImpact},
+                                               {"HeavyImpact", Preset::HeavyImpact},
+                                               {"RigidImpact", Preset::RigidImpact},
+                                               {"SoftImpact", Preset::SoftImpact}});
+    types.AddAsset<TapticController>("TapticController");
+    using Button = GameFeedbacks::ButtonType;
+    types.AddEnum<Button>("FeedbackButtonType", {{"None", Button::None},
+                                                 {"Default", Button::Default},
+                                                 {"Positive", Button::Positive},
+                                                 {"Negative", Button::Negative},
+                                                 {"OpenClick", Button::OpenClick},
+                                                 {"CloseClick", Button::CloseClick}});
+    types.AddAsset<GameFeedbacks>("GameFeedbacks");
 }
 
 }  // namespace
