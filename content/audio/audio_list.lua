@@ -8,7 +8,7 @@ end
 return AudioList {
   audioInfos = {
     entry("music_menu", "music/menu"),
-    entry("music_play", "music/play_1", "music/play_2", "music/play_3"),
+    entry("music_play", "music/play_1", "music/play_2", "music/play_3", "music/play_4"),
     entry("ui_click", "feedback/ui_click"),
     entry("button_positive", "feedback/button_positive"),
     entry("button_negative", "feedback/button_negative"),

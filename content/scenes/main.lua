@@ -20,10 +20,23 @@ local audio = AudioManagerPro {
   },
 }
 
+-- Fades ease in and out; the music's stop stays short, since a renewal of the gameplay music waits half of it.
+local easeInOut = { keys = { { time = 0, value = 0 }, { time = 1, value = 1 } } }
+local function track(type, name)
+  return { type = type, audioName = name, startDuration = 1.5, startCurve = easeInOut, stopDuration = 0.8,
+           stopCurve = easeInOut }
+end
+
+local music = BackgroundMusicController {
+  volumeInfo = { volume = { min = 0.3, max = 0.75 }, minDuration = 0.6, minCurve = easeInOut, maxDuration = 1,
+                 maxCurve = easeInOut },
+  musicInfos = { track("Gameplay", "music_play"), track("Main", "music_menu") },
+}
+
 return scene {
   objects = {
     object { name = "AppManager", components = { AppManager { serviceTemplates = {} } } },
-    object { name = "Audio", components = { audio } },
+    object { name = "Audio", components = { audio, music } },
     (loading.screen { name = "MainLoadingScreen" }),
   },
 }

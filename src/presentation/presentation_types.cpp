@@ -3,6 +3,7 @@
 #include "engine/content/type_registry.h"
 #include "presentation/audio/audio_list.h"
 #include "presentation/audio/audio_manager_pro.h"
+#include "presentation/audio/background_music_controller.h"
 #include "presentation/audio/game_feedbacks.h"
 #include "presentation/audio/taptic_controller.h"
 #include "presentation/screens/screen_type.h"
@@ -40,6 +41,12 @@ void RegisterAudio(TypeRegistry& types) {
                                                  {"OpenClick", Button::OpenClick},
                                                  {"CloseClick", Button::CloseClick}});
     types.AddAsset<GameFeedbacks>("GameFeedbacks");
+
+    using Music = BackgroundMusicController::MusicType;
+    types.AddEnum<Music>(
+        "MusicType",
+        {{"None", Music::None}, {"Main", Music::Main}, {"Gameplay", Music::Gameplay}, {"Boss", Music::Boss}});
+    types.AddComponent<BackgroundMusicController>("BackgroundMusicController");
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ protected:
         GameTest::SetUp();
         WriteContent("sounds/mixer", R"(return AudioMixer { groups = {
             { name = "Music" }, { name = "Sounds" }, { name = "UI" }, { name = "Effects" } } })");
-        for (const char* name : {"a", "b", "c", "long"}) {
-            const float length = std::string(name) == "long" ? 4.0f : 0.2f;
+        for (const char* name : {"a", "b", "c", "long", "long2"}) {
+            const float length = std::string(name).starts_with("long") ? 4.0f : 0.2f;
             WriteContent(std::string("sounds/") + name,
                          "return AudioClip { length = " + std::to_string(length) +
                              ", layers = { { tone = { frequency = 440, volume = 0.1 } } } }");
@@ -32,6 +32,7 @@ protected:
             { audioName = "abc", audioClips = { "sounds/a", "sounds/b", "sounds/c" } },
             { audioName = "long", audioClips = { "sounds/long" } },
             { audioName = "empty" },
+            { audioName = "tune", audioClips = { "sounds/long", "sounds/long2" } },
         } })");
     }
 

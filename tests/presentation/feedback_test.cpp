@@ -1,6 +1,9 @@
 // Feedbacks and haptics: the saved haptics switch, a feedback's one sound and all its pulses at their delays, the
-// throttled bursts, the numbered stars and buttons, and the shipped table naming only sounds that exist.
+// throttled bursts, the numbered stars and buttons, and the shipped table naming only sounds that exist, beside the
+// shipped music.
 #include "engine/audio/audio_source.h"
+#include "engine/audio/clip.h"
+#include "presentation/audio/background_music_controller.h"
 #include "presentation/audio/game_feedbacks.h"
 #include "presentation/audio/taptic_controller.h"
 #include "presentation/audio_fixture.h"
@@ -150,7 +153,7 @@ TEST_F(FeedbackTest, StarsOutsideOneToThreeAndButtonsWithoutAnEntryPlayNothing) 
     EXPECT_EQ(haptics->pulses[1].preset, HapticPresetType::Success) << "the first entry of the type";
 }
 
-class ShippedFeedbacks : public GameTest {
+class ShippedAudio : public GameTest {
 protected:
     void SetUp() override {
         UseShippedContent();
@@ -158,7 +161,7 @@ protected:
     }
 };
 
-TEST_F(ShippedFeedbacks, EverySoundOfTheTableIsAClipInTheMainScenesList) {
+TEST_F(ShippedAudio, EverySoundOfTheTableIsAClipInTheMainScenesList) {
     GetWorld().LoadScene("scenes/main", World::LoadMode::Single);
     StepSeconds(0.5);
     AudioManagerPro* audio = AudioManagerPro::InstanceIfExist();
@@ -209,6 +212,20 @@ TEST_F(ShippedFeedbacks, EverySoundOfTheTableIsAClipInTheMainScenesList) {
             EXPECT_TRUE(audio->TryPlayAudio(sound.type, sound.audioName)) << sound.audioName << " plays";
         }
     }
+}
+
+TEST_F(ShippedAudio, TheMainSceneHasMusicForPlayAndForTheMenus) {
+    GetWorld().LoadScene("scenes/main", World::LoadMode::Single);
+    StepSeconds(0.5);
+    auto* music = BackgroundMusicController::InstanceIfExist();
+    ASSERT_NE(music, nullptr);
+    ASSERT_EQ(music->Tracks().size(), 2U);
+    music->SwitchMusic(BackgroundMusicController::MusicType::Gameplay, false);
+    StepSeconds(2);
+    AudioSource* play = music->Tracks()[0].second->Source();
+    EXPECT_TRUE(play->IsPlaying());
+    EXPECT_GT(play->clip->GetClip()->Length(), 20) << "a tune, not a beep";
+    EXPECT_EQ(play->volume, music->volumeInfo.volume.max);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/shell/fps_optimizer.h"
 #include "foundation/shell/ovra_kit_manager.h"
 #include "levels/scenario/scenario_controller.h"
+#include "presentation/audio/background_music_controller.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
 
@@ -33,6 +34,11 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
     scenario.Initialize();
     Listen(scenario.OnStartNextScenarioHandler(), [this] { PrepareToStartScenarioHandler(); }).Release();
     PrepareToStartScenarioHandler();
+    NextFrame([] {
+        using Game::Audio::BackgroundMusicController;
+        if (auto* music = BackgroundMusicController::InstanceIfExist())
+            music->SwitchMusic(BackgroundMusicController::MusicType::Gameplay, false);
+    }).Release();
 }
 
 void Level::PrepareToStartScenarioHandler() {
