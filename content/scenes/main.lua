@@ -1,6 +1,14 @@
 -- The main scene: the services that live for the whole run, and the loading screen that stays up until the first
 -- level is built. Levels load into it additively.
 local loading = require "loading"
+local fade = require "fade"
+
+local cover, coverTransition = fade()
+local loadingScreen, loadingComponent = loading.screen { name = "MainLoadingScreen" }
+
+local function stage(unlocks, levels)
+  return { missions = { MainMission { levels = levels } }, completeLevelCount = #levels, unlockVehicleType = unlocks }
+end
 
 -- Tracked sounds count until a level is unloaded, finished ones too, so the limits are generous.
 local function category(type, group, maxCount)
@@ -37,6 +45,20 @@ return scene {
   objects = {
     object { name = "AppManager", components = { AppManager { serviceTemplates = {} } } },
     object { name = "Audio", components = { audio, music } },
-    (loading.screen { name = "MainLoadingScreen" }),
+    object { name = "LevelManager", components = { LevelManager {} } },
+    object { name = "GameManager", components = { GameManager {} } },
+    object { name = "MissionManager", components = { MissionManager {
+      missionsProgressInfos = { stage("None", { { id = 1 } }) },
+    } } },
+    loadingScreen,
+    object {
+      name = "Interface",
+      components = {
+        ScreenManager {},
+        TransitionManager { transitions = { coverTransition } },
+        UiManager { loadingScreen = loadingComponent },
+      },
+      children = { cover },
+    },
   },
 }
