@@ -13,5 +13,7 @@ return AssetSingletonRegistry {
     "settings/task_controller",
     "settings/quality_controller",
     "settings/vehicle_sound_settings",
+    "settings/taptic_controller",
+    "settings/game_feedbacks",
   },
 }

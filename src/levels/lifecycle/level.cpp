@@ -10,6 +10,7 @@
 #include "levels/lifecycle/level_damage_handler.h"
 #include "levels/lifecycle/level_timer_handler.h"
 #include "levels/scenario/scenario_controller.h"
+#include "presentation/audio/background_music_controller.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
 
@@ -52,6 +53,11 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
             if (scenarioController) scenarioController->TryForceFail(scenarioController->CurrentVehicle().Get().Get());
         }).Release();
     }
+    NextFrame([] {
+        using Game::Audio::BackgroundMusicController;
+        if (auto* music = BackgroundMusicController::InstanceIfExist())
+            music->SwitchMusic(BackgroundMusicController::MusicType::Gameplay, false);
+    }).Release();
 }
 
 void Level::PrepareToStartScenarioHandler() {
