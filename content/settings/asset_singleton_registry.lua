@@ -11,5 +11,9 @@ return AssetSingletonRegistry {
     "settings/reward_controller",
     "settings/quality_controller",
     "settings/vehicle_sound_settings",
+    "settings/currency_manager",
+    "settings/shop_manager",
+    "settings/vehicle_customize_controller",
+    "settings/unlock_vehicle_controller",
   },
 }

@@ -1,11 +1,15 @@
 #include "levels/lifecycle/level.h"
 
+#include "economy/progress/level_result_data.h"
+#include "economy/progress/unlock_vehicle_controller.h"
+#include "economy/wallet/currency_data.h"
 #include "engine/content/fields.h"
 #include "engine/core/math.h"
 #include "foundation/kit/save_system/statistics.h"
 #include "foundation/kit/storage/object_storage.h"
 #include "foundation/shell/fps_optimizer.h"
 #include "foundation/shell/ovra_kit_manager.h"
+#include "levels/lifecycle/mission_manager.h"
 #include "levels/scenario/scenario_controller.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
@@ -17,6 +21,11 @@ using Game::Scenario::ScenarioState;
 void Level::Describe(Fields<Level>& fields) {
     fields.Inherit<Component>();
     fields.Required("scenarioController", &Level::scenarioController);
+}
+
+void Level::OnCreate() {
+    // Every level starts with nothing held back from the counters.
+    CurrencySystem::CurrencyData::Instance().ResetTemporaryCurrency();
 }
 
 void Level::Initialize(std::string eventTag, int id, std::string dataName) {
@@ -74,6 +83,21 @@ void Level::OnScenarioState(ScenarioState state) {
 void Level::CompleteLevel() {
     auto& levelIndex = Statistics::Instance().LevelIndex();
     levelIndex.Set(SaturatingAdd(levelIndex.Get(), 1));
+    // Then the reward, the collected Gears and the stars, each saved as it changes.
+    using CurrencySystem::CurrencyType;
+    auto& track = UnlockVehicleSystem::UnlockVehicleController::Instance();
+    const auto* missions = Core::MissionSystem::MissionManager::InstanceIfExist();
+    const int missionIndex = missions ? missions->GetMissionIndex(missions->CurrentMission()) : -1;
+    UnlockVehicleSystem::LevelResultData::ResetInstance();
+    UnlockVehicleSystem::LevelResultData::TryCreateNewInstance(missionIndex, {track.UseUnlockVehicleSummary()});
+    auto& wallet = CurrencySystem::CurrencyData::Instance();
+    wallet.Increase(CurrencyType::Gears, wallet.GetTemporary(CurrencyType::Gears));
+    track.CollectStars(GetResultStarsCount());
+}
+
+int Level::GetResultStarsCount() const {
+    if (!UnlockVehicleSystem::UnlockVehicleController::Instance().UseUnlockVehicleSummary()) return 3;
+    return 1 + IsGetStarForHealth() + IsGetStarForTime();
 }
 
 void Level::TryTrackCollision(const Game::Vehicle::DamageData& data) {

@@ -1,7 +1,8 @@
 // The root of a loaded level scene. The level manager calls Initialize once the scene has loaded; the level then
 // reports its start, starts the scenario and prepares each step in turn, turns vehicle collisions into forced stops
 // (at most one a second, while a step runs), and watches the scenario state once a frame. On FinishScenario it
-// scores the level and, 0.1 s later, advances the saved level index; on Fail it reports the failure. Whichever of the
+// scores the level and, 0.1 s later, advances the saved level index, credits the reward, commits the collected Gears
+// and hands the stars to the star track; on Fail it reports the failure. Whichever of the
 // two comes first is final for the level. Every timer belongs to this component, so a destroyed level acts on
 // nothing.
 #pragma once
@@ -40,9 +41,16 @@ public:
     bool CanTrackCollision() const { return _canTrackCollision; }
 
     void Initialize(std::string eventTag, int id, std::string dataName);
+    /// 3, or with the star track's Summary panel 1 plus a health star and a time star.
+    int GetResultStarsCount() const;
+    /// False without a health pool, which a level does not have yet.
+    bool IsGetStarForHealth() const { return false; }
+    /// False without a level timer, which a level does not have yet.
+    bool IsGetStarForTime() const { return false; }
     void TryTrackCollision(const Game::Vehicle::DamageData& data);
 
 protected:
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:
