@@ -2,9 +2,18 @@
 -- level is built. Levels load into it additively.
 local loading = require "loading"
 
+local function stage(unlocks, levels)
+  return { missions = { MainMission { levels = levels } }, completeLevelCount = #levels, unlockVehicleType = unlocks }
+end
+
 return scene {
   objects = {
     object { name = "AppManager", components = { AppManager { serviceTemplates = {} } } },
+    object { name = "LevelManager", components = { LevelManager {} } },
+    object { name = "GameManager", components = { GameManager {} } },
+    object { name = "MissionManager", components = { MissionManager {
+      missionsProgressInfos = { stage("None", { { id = 1 } }) },
+    } } },
     (loading.screen { name = "MainLoadingScreen" }),
   },
 }

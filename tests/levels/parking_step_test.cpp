@@ -1,6 +1,5 @@
-// The parking step and its finish zone on real physics: a car with four parking sensors drives into the zones of two
-// steps in turn. The car's own parking mode is not part of the game yet, so the test arms each step's zone the way
-// that mode does, with its sensor count and the car's rectangle.
+// The parking step and its finish zone on real physics: a car with four parking sensors and its parking mode drives
+// into the zones of two steps in turn.
 #include <memory>
 
 #include "engine/physics/physics.h"
@@ -10,6 +9,8 @@
 #include "levels/scenario/zone_visual.h"
 #include "levels/steps/parking_handler.h"
 #include "scenario_fixture.h"
+#include "vehicles/model/parking_bounds.h"
+#include "vehicles/modes/parking_vehicle_controller.h"
 #include "vehicles/physics/vehicle_controller.h"
 
 namespace {
@@ -33,20 +34,27 @@ protected:
         BuildGround(world);
     }
 
-    /// The car with four trigger sensors near the corners of its hull.
+    /// The car with its parking mode: four trigger sensors near the corners of its hull, and its rectangle.
     VehicleInfo& Car(const Vec3& at, Rig& rig) {
-        VehicleInfo& car = Vehicle("Car", at, &rig);
-        for (int i = 0; i < SensorCount; ++i) {
-            SceneObject& sensor = GetWorld().CreateObject(fmt::format("Sensor{}", i), rig.object);
-            sensor.SetLayer(GetWorld().LayerIndex("ParkingSensor"));
-            sensor.SetLocalPosition(
-                Vec3((i % 2 ? 0.4f : -0.4f) * CarTuning.hull.x, 0, (i / 2 ? 0.4f : -0.4f) * CarTuning.hull.z));
-            auto* collider = sensor.Add<SphereCollider>();
-            collider->SetRadius(0.1f);
-            collider->SetTrigger(true);
-            sensors.push_back(collider);
-        }
-        return car;
+        return Vehicle("Car", at, &rig, [this](Rig& built, Game::Vehicle::VehicleVariant& skin) {
+            auto* parking = built.object->Add<Game::Vehicle::ParkingVehicleController>();
+            auto* rectangle = built.object->Add<Game::Vehicle::ParkingBounds>();
+            rectangle->size = Vec2(CarTuning.hull.x, CarTuning.hull.z);
+            parking->parkingBounds = rectangle;
+            for (int i = 0; i < SensorCount; ++i) {
+                SceneObject& sensor = GetWorld().CreateObject(fmt::format("Sensor{}", i), built.object);
+                sensor.SetLayer(GetWorld().LayerIndex("ParkingSensor"));
+                sensor.SetLocalPosition(
+                    Vec3((i % 2 ? 0.4f : -0.4f) * CarTuning.hull.x, 0, (i / 2 ? 0.4f : -0.4f) * CarTuning.hull.z));
+                auto* collider = sensor.Add<SphereCollider>();
+                collider->SetRadius(0.1f);
+                collider->SetTrigger(true);
+                collider->SetEnabled(false);
+                sensors.push_back(collider);
+                parking->parkingColliders.push_back(collider);
+            }
+            skin.controllers.push_back(parking);
+        });
     }
 
     ParkingHandler& Spot(const char* name, const Vec3& at) {
@@ -57,12 +65,6 @@ protected:
         step->triggerTemplate = GetWorld().Assets().Load<Template>("levels/parking_zone");
         object.SetActive(true);
         return *step;
-    }
-
-    /// What the car's parking mode gives the zone: its sensor count and its rectangle.
-    static void Arm(ParkingHandler& step) {
-        step.FinishZone()->Initialize(step.vehicle.Get(), SensorCount, Vec3(CarTuning.hull.x, 0, CarTuning.hull.z),
-                                      step.additionalSize);
     }
 
     void Add(ParkingHandler& step, VehicleInfo& vehicle) {
@@ -96,7 +98,6 @@ TEST_F(Parking, TwoStepsEachFinishWhenTheSensorsAreInTheirZoneAndALaterZoneIsNot
     StepSeconds(1);
 
     auto& controller = Controller();
-    controller.Listen(controller.OnStartNextScenarioHandler(), [&] { Arm(near); });
     int countWhenFinished = -1;
     float speedWhenFinished = -1;
     controller.Observe(far.State(), [&](Game::Scenario::ScenarioHandlerState state) {
@@ -105,7 +106,6 @@ TEST_F(Parking, TwoStepsEachFinishWhenTheSensorsAreInTheirZoneAndALaterZoneIsNot
         speedWhenFinished = rig.Speed();
     });
     Run();
-    Arm(far);
     Step(2);
     ASSERT_EQ(controller.State().Get(), State::StartHandler);
     SceneObject& visual = far.FinishZone()->zoneVisual->Host();

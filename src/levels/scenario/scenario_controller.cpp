@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cockpit/dashboards/dashboard_controller.h"
 #include "engine/content/fields.h"
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/mini_scenario_controller.h"
@@ -12,6 +13,7 @@
 namespace Game::Scenario {
 
 using Game::Vehicle::VehicleInfo;
+using Game::Vehicle::VehicleVariant;
 
 namespace {
 
@@ -123,6 +125,8 @@ void ScenarioController::StartScenarioHandler(Callback callback) {
             // A fail during the start mini-scenario ends the level before this step begins.
             if (IsOver() || !handler) return;
             handler->StartHandler();
+            if (Game::Input::DashboardController* dashboards = CurrentDashboards())
+                return dashboards->ShowDashboard(callback);
             callback();
         });
         const ScenarioInfo* info = CurrentScenarioInfo();
@@ -163,6 +167,7 @@ void ScenarioController::OnHandlerFinished() {
                 if (!finishController) return TryFinishScenario();
                 finishController->Activate(Bind([this] { NextFrame([this] { TryFinishScenario(); }).Release(); }));
             }));
+        if (Game::Input::DashboardController* dashboards = CurrentDashboards()) dashboards->HideDashboard();
     }).Release();
 }
 
@@ -173,6 +178,12 @@ void ScenarioController::TryFinishScenario() {
     scenarioFinishController->Activate(Bind([this] {
         if (!IsOver()) _state.Set(ScenarioState::FinishScenario);
     }));
+}
+
+Game::Input::DashboardController* ScenarioController::CurrentDashboards() const {
+    const VehicleInfo* vehicle = _currentVehicle.Get().Get();
+    const VehicleVariant* skin = vehicle ? vehicle->CurrentVehicleVariant() : nullptr;
+    return skin ? skin->Host().Find<Game::Input::DashboardController>() : nullptr;
 }
 
 bool ScenarioController::IsCurrentVehicle(const VehicleInfo* vehicle) const {
@@ -187,7 +198,8 @@ void ScenarioController::TryForceFail(const VehicleInfo* vehicle) {
 void ScenarioController::ForceFail() {
     if (IsOver()) return;
     _state.Set(ScenarioState::Fail);
-    NextFrame([handler = _currentHandler] {
+    NextFrame([this, handler = _currentHandler] {
+        if (Game::Input::DashboardController* dashboards = CurrentDashboards()) dashboards->HideDashboard();
         if (handler) handler->FinishHandler(false, {});
     }).Release();
     _handlerControl.Cancel();

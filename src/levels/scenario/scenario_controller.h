@@ -18,6 +18,10 @@ namespace Game::Vehicle {
 class VehicleInfo;
 }
 
+namespace Game::Input {
+class DashboardController;
+}
+
 namespace Game::Scenario {
 
 class BaseScenarioHandler;
@@ -67,6 +71,8 @@ public:
     void DebugFinishScenario() { _state.Set(ScenarioState::FinishScenario); }
 
 private:
+    /// The dashboards of the current vehicle's skin; null without one.
+    Game::Input::DashboardController* CurrentDashboards() const;
     bool IsOver() const;
     bool AllFinished() const;
     const ScenarioInfo* PreviousScenarioInfo() const;

@@ -1,7 +1,9 @@
-// The parking step: drive the step's vehicle into a marked zone on the ground. The step makes its finish zone from
-// triggerTemplate when it is created, verticalOffset metres above itself; the zone calls back once enough of the
-// vehicle's colliders are inside, and the step then reports Finished and stops the vehicle in the same physics event.
-// Finishing tears down once: a second FinishHandler (a fail while winding down) only passes its callback on.
+// The parking step: drive the step's vehicle into a marked zone on the ground, through the skin's drive dashboard.
+// The step makes its finish zone from triggerTemplate when it is created, verticalOffset metres above itself, and
+// sizes it from the vehicle's parking mode (its sensor count and rectangle, or `bounds` when set). The parking
+// sensors are on only while the step runs; once enough are inside, the step reports Finished and stops the vehicle
+// in the same physics event. Finishing tears down once: a second FinishHandler (a fail while winding down) only
+// passes its callback on.
 #pragma once
 
 #include "levels/scenario/base_scenario_handler.h"
@@ -10,6 +12,12 @@ class Template;
 
 namespace Game::Vehicle {
 class DriverVehicleController;
+class ParkingBounds;
+class ParkingVehicleController;
+}  // namespace Game::Vehicle
+
+namespace Game::Input {
+class DriveVehicleDashboard;
 }
 
 namespace Game::Scenario {
@@ -20,10 +28,11 @@ class ParkingHandler final : public BaseScenarioHandler {
 public:
     static void Describe(Fields<ParkingHandler>& fields);
 
-    Ref<Template> triggerTemplate;  // a DetectFinishZone
-    float verticalOffset = 0.1f;    // m above the step
-    Ref<SceneObject> arrowPoint;    // may be empty
-    Vec3 additionalSize{0};         // m added to the parking rectangle; its height is ignored
+    Ref<Template> triggerTemplate;             // a DetectFinishZone
+    Ref<Game::Vehicle::ParkingBounds> bounds;  // may be empty: the vehicle's own rectangle
+    float verticalOffset = 0.1f;               // m above the step
+    Ref<SceneObject> arrowPoint;               // may be empty
+    Vec3 additionalSize{0};                    // m added to the parking rectangle; its height is ignored
 
     HandlerType Type() const override { return _type; }
     DetectFinishZone* FinishZone() const { return _finishZoneTrigger.Get(); }
@@ -41,6 +50,8 @@ private:
     HandlerType _type = HandlerType::Parking;
     Ref<DetectFinishZone> _finishZoneTrigger;
     Ref<Game::Vehicle::DriverVehicleController> _mainController;
+    Ref<Game::Vehicle::ParkingVehicleController> _parkingController;
+    Ref<Game::Input::DriveVehicleDashboard> _driveDashboard;
     bool _finishing = false;
 };
 
