@@ -1,5 +1,6 @@
 #include "foundation/shell/game_manager.h"
 
+#include "economy/wallet/currency_manager.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "foundation/kit/asset_system/level_link.h"
@@ -23,6 +24,7 @@ void GameManager::Describe(Fields<GameManager>& fields) {
 }
 
 void GameManager::OnStart() {
+    CurrencySystem::CurrencyManager::Instance().ApplyStartCurrency();
     std::optional<LevelLink> link = ResolveCurrentLevel();
     if (!link) return;  // the loading screen stays: there is nothing to play
     LevelManager::Instance()->CreateTargetLevel(
@@ -62,9 +64,9 @@ void GameManager::CreateMissionLevel(const LevelLink& link, Delegate<Level*> cal
     if (!TryBeginSwitch()) return;
     LevelManager::Instance()->DestroyLevel(Bind([this, link, callback] {
         Build(link, Delegate<Level*>(this, [this, callback](Level* level) {
-            EndSwitch();
-            if (callback) callback(level);
-        }));
+                  EndSwitch();
+                  if (callback) callback(level);
+              }));
     }));
 }
 
@@ -90,9 +92,9 @@ bool GameManager::TryBeginSwitch() {
 
 void GameManager::Build(const LevelLink& link, Delegate<Level*> built) {
     LevelManager::Instance()->CreateTargetLevel(link, Delegate<Level*>(this, [this, built](Level* level) {
-        _buildWatch.Cancel();
-        built(level);
-    }));
+                                                    _buildWatch.Cancel();
+                                                    built(level);
+                                                }));
     // The manager logs a level that cannot be built and never answers; the switch must still end.
     _buildWatch = EveryFrame([this] {
         if (LevelManager::Instance()->IsLevelCreating()) return;

@@ -118,6 +118,11 @@ std::optional<LevelLink> MissionManager::GetCurrentLevelLink(int collectedStars,
     return _currentLevelLink;
 }
 
+std::optional<LevelLink> MissionManager::GetCurrentLevelLink() {
+    const auto& track = UnlockVehicleSystem::UnlockVehicleController::Instance();
+    return GetCurrentLevelLink(track.GetCollectStarsCount(), track.LastUnlockVehicleLevelIndex());
+}
+
 void MissionManager::SetCurrentMissions(int collectedStars, int lastUnlockVehicleLevelIndex) {
     _currentMissions.clear();
     _selectedMission = nullptr;
