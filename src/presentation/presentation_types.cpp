@@ -1,10 +1,22 @@
 #include "presentation/presentation_types.h"
 
 #include "engine/content/type_registry.h"
+#include "presentation/screens/screen.h"
+#include "presentation/screens/screen_manager.h"
+#include "presentation/screens/screen_storage.h"
 #include "presentation/screens/screen_type.h"
+#include "presentation/screens/transition.h"
+#include "presentation/screens/transition_manager.h"
+#include "presentation/screens/ui_manager.h"
+#include "presentation/screens/view_info.h"
+#include "presentation/widgets/animated_button.h"
+#include "presentation/widgets/base_currency_counter.h"
 
-void RegisterPresentationTypes(TypeRegistry& types) {
-    using ScreenSystem::ScreenType;
+namespace {
+
+using namespace ScreenSystem;
+
+void RegisterScreens(TypeRegistry& types) {
     types.AddEnum<ScreenType>("ScreenType", {{"None", ScreenType::None},
                                              {"Game", ScreenType::Game},
                                              {"WinMission", ScreenType::WinMission},
@@ -17,4 +29,28 @@ void RegisterPresentationTypes(TypeRegistry& types) {
                                              {"Settings", ScreenType::Settings},
                                              {"Waiting", ScreenType::Waiting},
                                              {"UnlockVehicle", ScreenType::UnlockVehicle}});
+    types.AddComponent<Screen>("Screen");
+    types.AddRecord<ViewInfo>("ViewInfo");
+    types.AddAsset<ScreenStorage>("ScreenStorage");
+    types.AddComponent<ScreenManager>("ScreenManager");
+}
+
+void RegisterTransitions(TypeRegistry& types) {
+    types.AddEnum<TransitionType>("TransitionType", {{"None", TransitionType::None}, {"Fade", TransitionType::Fade}});
+    types.AddComponent<Transition>("Transition");
+    types.AddComponent<TransitionManager>("TransitionManager");
+}
+
+void RegisterWidgets(TypeRegistry& types) {
+    types.AddComponent<AnimatedButton>("AnimatedButton");
+    types.AddComponent<BaseCurrencyCounter>("BaseCurrencyCounter");
+    types.AddComponent<UiManager>("UiManager");
+}
+
+}  // namespace
+
+void RegisterPresentationTypes(TypeRegistry& types) {
+    RegisterScreens(types);
+    RegisterTransitions(types);
+    RegisterWidgets(types);
 }
