@@ -15,5 +15,9 @@ return AssetSingletonRegistry {
     "settings/vehicle_sound_settings",
     "settings/taptic_controller",
     "settings/game_feedbacks",
+    "settings/currency_manager",
+    "settings/shop_manager",
+    "settings/vehicle_customize_controller",
+    "settings/unlock_vehicle_controller",
   },
 }
