@@ -49,8 +49,15 @@ end
 function scenery.group(fields)
   return object {
     name = fields.name or "Group", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
-    children = fields.children,
+    components = fields.components, children = fields.children,
   }
+end
+
+-- The look of a place, set while its level is loaded: `lightingSettings` of a Location (fog, sky and ambient light;
+-- what it leaves out keeps the look's street defaults).
+function scenery.look(lightingSettings)
+  if next(lightingSettings) == nil then return Location {} end
+  return Location { lightingSettings = lightingSettings }
 end
 
 -- A repeatable stream of numbers from `seed`, so that scenery placed by rule is the same on every load.

@@ -129,7 +129,9 @@ function town.place(options)
     props.parasol { at = { -7.4, y, 44 }, color = palette.teal },
   })
   scenery.join(children, options.extra or {})
-  return scenery.group { name = "Town", children = children }
+  -- The look's own sunny street: clear air, a pale blue haze.
+  local look = scenery.look { fogColor = "D5EEF8", fogStartDistance = 48, fogEndDistance = 115 }
+  return scenery.group { name = "Town", components = { look }, children = children }
 end
 
 return town

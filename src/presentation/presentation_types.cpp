@@ -1,6 +1,7 @@
 #include "presentation/presentation_types.h"
 
 #include "engine/content/type_registry.h"
+#include "presentation/render/location.h"
 #include "presentation/screens/screen_type.h"
 
 void RegisterPresentationTypes(TypeRegistry& types) {
@@ -17,4 +18,6 @@ void RegisterPresentationTypes(TypeRegistry& types) {
                                              {"Settings", ScreenType::Settings},
                                              {"Waiting", ScreenType::Waiting},
                                              {"UnlockVehicle", ScreenType::UnlockVehicle}});
+    types.AddRecord<Game::Location::LightingSettings>("LightingSettings");
+    types.AddComponent<Game::Location>("Location");
 }
