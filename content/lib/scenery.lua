@@ -97,6 +97,21 @@ function scenery.street_camera(fields)
   }
 end
 
+-- A vehicle's model standing on its wheels, for preview scenes: `model` and `wheel` below models/vehicles/, the
+-- wheels where `dims` (of vehicle_dimensions) puts them, and `children` for its moving parts.
+function scenery.standing_vehicle(fields)
+  local children = {}
+  for _, wheel in ipairs(fields.dims.wheels) do
+    children[#children + 1] = object {
+      name = wheel.name, position = wheel.position, scale = { wheel.mirrored and -1 or 1, 1, 1 },
+      components = { MeshRenderer { model = "models/vehicles/" .. fields.wheel } },
+    }
+  end
+  scenery.join(children, fields.children or {})
+  return object { name = fields.name or "Vehicle", position = fields.at, rotation = { 0, fields.heading or 0, 0 },
+                  components = { MeshRenderer { model = "models/vehicles/" .. fields.model } }, children = children }
+end
+
 -- Blends two hex colours: t = 0 gives a, 1 gives b.
 function scenery.mix(a, b, t)
   local out = ""

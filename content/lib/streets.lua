@@ -38,14 +38,22 @@ function streets.ground(fields)
   }
 end
 
--- Grass all round a place, `size` {x, z} about `at`, just below the road so that streets lie on it.
+-- Grass all round a place, `size` {x, z} about `at`, just below the road so that streets lie on it; `hole` =
+-- { from = {x, z}, to = {x, z} } (in the field's space) leaves a rectangle open, over a pit.
 function streets.field(fields)
-  local size = fields.size or { 600, 600 }
-  return scenery.piece {
-    name = "Field", at = fields.at, shadows = false,
-    model = scenery.model { parts.box { center = { 0, -0.27, 0 }, size = { size[1], 0.5, size[2] },
-                                        color = fields.color or palette.grass } },
-  }
+  local size, color = fields.size or { 600, 600 }, fields.color or palette.grass
+  local x0, z0, x1, z1 = -size[1] / 2, -size[2] / 2, size[1] / 2, size[2] / 2
+  local rects = { { x0, z0, x1, z1 } }
+  if fields.hole then
+    local h0, h1 = fields.hole.from, fields.hole.to
+    rects = { { x0, z0, h0[1], z1 }, { h1[1], z0, x1, z1 }, { h0[1], z0, h1[1], h0[2] }, { h0[1], h1[2], h1[1], z1 } }
+  end
+  local shapes = {}
+  for _, r in ipairs(rects) do
+    shapes[#shapes + 1] = parts.box { center = { (r[1] + r[3]) / 2, -0.27, (r[2] + r[4]) / 2 },
+                                      size = { r[3] - r[1], 0.5, r[4] - r[2] }, color = color }
+  end
+  return scenery.shaped { name = "Field", at = fields.at, shadows = false, shapes = shapes }
 end
 
 -- The colliders of a raised rounded slab: a cross of two boxes and a turned square in each corner.
@@ -245,10 +253,10 @@ function streets.road(fields)
     local shift = ((i < #fields.points - 1 and width / 2 or 0) - (i > 1 and width / 2 or 0)) / 2
     local cx, cz = (a[1] + b[1]) / 2 + dx / length * shift, (a[2] + b[2]) / 2 + dz / length * shift
     if fields.edge then
-      shapes[#shapes + 1] = parts.box { center = { cx, 0.005, cz }, size = { width + 1.6, 0.01, reach + 1.6 },
+      shapes[#shapes + 1] = parts.box { position = { cx, 0.005, cz }, size = { width + 1.6, 0.01, reach + 1.6 },
                                         rotation = { 0, yaw, 0 }, color = fields.edge }
     end
-    shapes[#shapes + 1] = parts.box { center = { cx, 0.02, cz }, size = { width, 0.02, reach }, rotation = { 0, yaw,
+    shapes[#shapes + 1] = parts.box { position = { cx, 0.02, cz }, size = { width, 0.02, reach }, rotation = { 0, yaw,
         0 },
                                       color = fields.color or palette.road }
     if fields.centre ~= false then

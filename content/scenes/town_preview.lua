@@ -12,19 +12,11 @@ local views = {
 }
 local view = views[1]
 
-local wheels = {}
-for _, wheel in ipairs(dims.car.wheels) do
-  wheels[#wheels + 1] = object {
-    name = wheel.name, position = wheel.position, scale = { wheel.mirrored and -1 or 1, 1, 1 },
-    components = { MeshRenderer { model = "models/vehicles/car_wheel" } },
-  }
-end
-
 return scene {
   objects = {
     town.place {},
-    object { name = "Car", position = view.at, rotation = { 0, view.heading, 0 },
-             components = { MeshRenderer { model = "models/vehicles/car" } }, children = wheels },
+    scenery.standing_vehicle { name = "Car", model = "car", wheel = "car_wheel", dims = dims.car, at = view.at,
+                               heading = view.heading },
     scenery.street_camera(view),
   },
 }
