@@ -6,6 +6,7 @@
 #include "presentation/audio/background_music_controller.h"
 #include "presentation/audio/game_feedbacks.h"
 #include "presentation/audio/taptic_controller.h"
+#include "presentation/render/location.h"
 #include "presentation/screens/damage_handler_view.h"
 #include "presentation/screens/game_screen.h"
 #include "presentation/screens/level_timer_view.h"
@@ -104,6 +105,11 @@ void RegisterWidgets(TypeRegistry& types) {
     types.AddComponent<UiManager>("UiManager");
 }
 
+void RegisterRender(TypeRegistry& types) {
+    types.AddRecord<Game::Location::LightingSettings>("LightingSettings");
+    types.AddComponent<Game::Location>("Location");
+}
+
 }  // namespace
 
 void RegisterPresentationTypes(TypeRegistry& types) {
@@ -112,4 +118,5 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterTransitions(types);
     RegisterWidgets(types);
     RegisterHud(types);
+    RegisterRender(types);
 }
