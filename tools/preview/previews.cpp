@@ -19,6 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/kit/ui_system/view.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr Vec2Int SceneSize{540, 960};  // the phone's portrait screen
 // Scenes are seen as the street camera sees them, from high up and a little off the road's axis.
 constexpr Framing SceneFraming{10, 40, 50, 1.0f};
 constexpr float FramesToSettle = 3;
+constexpr float ViewSeconds = 2;            // s of play after a view is shown, unless asked otherwise
 constexpr float StreetCameraDistance = 39;  // m from the street camera to the ground it looks at
 
 /// Opens an off-screen picture of the size and draws the world into it, with the world's own cameras turned off
@@ -125,7 +127,14 @@ bool WriteSound(World&, Asset& asset, const PreviewRequest& request) {
 }
 
 bool WriteTemplate(World& world, Asset& asset, const PreviewRequest& request) {
-    world.Instantiate(static_cast<Template&>(asset));
+    SceneObject& root = world.Instantiate(static_cast<Template&>(asset));
+    float seconds = request.seconds;
+    // A screen shows its inner views as it plays; the picture shows them all.
+    if (root.Find<Bralkit::UiSystem::View>()) {
+        for (auto* view : root.FindAllInChildren<Bralkit::UiSystem::View>(true)) view->Show(false);
+        if (seconds <= 0) seconds = ViewSeconds;
+    }
+    for (float played = 0; played < seconds; played += 1.0f / 60) world.Step(1.0 / 60);
     return DrawWhatIsThere(world, request, ModelSize, {}, true);
 }
 
