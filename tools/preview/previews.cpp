@@ -48,8 +48,10 @@ bool Draw(World& world, const PreviewRequest& request, const Bounds* bounds, Vec
     system.SetDrawing(true);
     system.SetScreen(window->DrawableSize(), window->GameViewport());
 
+    // Played with the picture open, so that what is made meanwhile is drawn as it would be on the phone.
+    const float frames = std::max(FramesToSettle, request.seconds * 60);
     if (!bounds) {
-        for (int frame = 0; frame < FramesToSettle; ++frame) world.Step(1.0 / 60);
+        for (int frame = 0; frame < frames; ++frame) world.Step(1.0 / 60);
         const bool saved = SavePng(system.GetRenderer().ReadPixels(), request.out);
         system.SetDrawing(false);
         return saved;
@@ -73,7 +75,7 @@ bool Draw(World& world, const PreviewRequest& request, const Bounds* bounds, Vec
     camera->nearPlane = view.nearPlane;
     camera->farPlane = std::max(view.farPlane, 200.0f);
 
-    for (int frame = 0; frame < FramesToSettle; ++frame) world.Step(1.0 / 60);
+    for (int frame = 0; frame < frames; ++frame) world.Step(1.0 / 60);
     const bool saved = SavePng(system.GetRenderer().ReadPixels(), request.out);
     system.SetDrawing(false);
     return saved;
@@ -128,14 +130,13 @@ bool WriteSound(World&, Asset& asset, const PreviewRequest& request) {
 
 bool WriteTemplate(World& world, Asset& asset, const PreviewRequest& request) {
     SceneObject& root = world.Instantiate(static_cast<Template&>(asset));
-    float seconds = request.seconds;
+    PreviewRequest played = request;
     // A screen shows its inner views as it plays; the picture shows them all.
     if (root.Find<Bralkit::UiSystem::View>()) {
         for (auto* view : root.FindAllInChildren<Bralkit::UiSystem::View>(true)) view->Show(false);
-        if (seconds <= 0) seconds = ViewSeconds;
+        if (played.seconds <= 0) played.seconds = ViewSeconds;
     }
-    for (float played = 0; played < seconds; played += 1.0f / 60) world.Step(1.0 / 60);
-    return DrawWhatIsThere(world, request, ModelSize, {}, true);
+    return DrawWhatIsThere(world, played, ModelSize, {}, true);
 }
 
 }  // namespace
