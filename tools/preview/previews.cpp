@@ -31,6 +31,12 @@ constexpr float FramesToSettle = 3;
 constexpr float ViewSeconds = 2;            // s of play after a view is shown, unless asked otherwise
 constexpr float StreetCameraDistance = 39;  // m from the street camera to the ground it looks at
 
+/// What the last frame cost, to keep a level within its draw budget.
+void PrintFrameStats(const FrameStats& stats) {
+    fmt::print("last frame: {} draws ({} into shadow maps), {} triangles, {} culled\n", stats.drawCalls,
+               stats.shadowDraws, stats.triangles, stats.culled);
+}
+
 /// Opens an off-screen picture of the size and draws the world into it, with the world's own cameras turned off
 /// and one that frames `bounds`; without bounds, only the interface draws, as on the phone's screen.
 bool Draw(World& world, const PreviewRequest& request, const Bounds* bounds, Vec2Int size, const Framing& framing) {
@@ -52,6 +58,7 @@ bool Draw(World& world, const PreviewRequest& request, const Bounds* bounds, Vec
     const float frames = std::max(FramesToSettle, request.seconds * 60);
     if (!bounds) {
         for (int frame = 0; frame < frames; ++frame) world.Step(1.0 / 60);
+        PrintFrameStats(system.LastFrameStats());
         const bool saved = SavePng(system.GetRenderer().ReadPixels(), request.out);
         system.SetDrawing(false);
         return saved;
@@ -76,6 +83,7 @@ bool Draw(World& world, const PreviewRequest& request, const Bounds* bounds, Vec
     camera->farPlane = std::max(view.farPlane, 200.0f);
 
     for (int frame = 0; frame < frames; ++frame) world.Step(1.0 / 60);
+    PrintFrameStats(system.LastFrameStats());
     const bool saved = SavePng(system.GetRenderer().ReadPixels(), request.out);
     system.SetDrawing(false);
     return saved;
@@ -152,5 +160,6 @@ bool WriteScenePreview(World& world, const PreviewRequest& request) {
         fmt::print(stderr, "content/{}.lua did not load\n", request.path);
         return false;
     }
+    if (request.ownCamera) return Draw(world, request, nullptr, SceneSize, SceneFraming);
     return DrawWhatIsThere(world, request, SceneSize, SceneFraming, false);
 }

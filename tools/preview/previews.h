@@ -20,6 +20,8 @@ struct PreviewRequest {
     Vec2Int size{0};  // 0: the kind's own
     /// Play before the picture is taken; a template whose root is a view is shown first, with every view in it.
     float seconds = 0;
+    /// A scene is drawn through its own cameras, as the game draws it, instead of one that frames all of it.
+    bool ownCamera = false;
 };
 
 struct PreviewKind {
