@@ -2,9 +2,13 @@
 -- level is built. Levels load into it additively.
 local loading = require "loading"
 local fade = require "fade"
+local counters = require "counters"
 
 local cover, coverTransition = fade()
 local loadingScreen, loadingComponent = loading.screen { name = "MainLoadingScreen" }
+local money, moneyCounter = counters.money()
+-- The counters stand above the screens and below the fade.
+local counterCanvas = Canvas { matchHeight = 0.5, sortingOrder = 150 }
 
 -- Praise pops up over the game view, above the HUD and below the pages that follow a level.
 local announcements = object { name = "Announcements" }
@@ -67,11 +71,16 @@ return scene {
       components = {
         ScreenManager {},
         TransitionManager { transitions = { coverTransition } },
-        UiManager { loadingScreen = loadingComponent },
+        UiManager { loadingScreen = loadingComponent, canvas = counterCanvas, currencyCounters = { moneyCounter } },
         announcer,
       },
       children = {
         cover,
+        object {
+          name = "CounterCanvas",
+          components = { UiRect {}, counterCanvas, CanvasGroup { blocksRaycasts = false } },
+          children = { money },
+        },
         object {
           name = "AnnouncementCanvas",
           components = {

@@ -29,6 +29,8 @@
 #include "presentation/screens/win_mission_screen.h"
 #include "presentation/widgets/animated_button.h"
 #include "presentation/widgets/base_currency_counter.h"
+#include "presentation/widgets/currency_panel.h"
+#include "presentation/widgets/money_currency_counter.h"
 #include "presentation/widgets/switch_animated_button.h"
 
 namespace {
@@ -122,6 +124,8 @@ void RegisterWidgets(TypeRegistry& types) {
     types.AddComponent<AnimatedButton>("AnimatedButton");
     types.AddComponent<BaseCurrencyCounter>("BaseCurrencyCounter");
     types.AddComponent<SwitchAnimatedButton>("SwitchAnimatedButton");
+    types.AddComponent<MoneyCurrencyCounter>("MoneyCurrencyCounter");
+    types.AddComponent<CurrencyPanel>("CurrencyPanel");
     types.AddComponent<UiManager>("UiManager");
 }
 
