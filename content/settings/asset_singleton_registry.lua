@@ -14,5 +14,6 @@ return AssetSingletonRegistry {
     "settings/vehicle_sound_settings",
     "settings/taptic_controller",
     "settings/game_feedbacks",
+    "settings/camera_preset_storage",
   },
 }

@@ -10,6 +10,7 @@
 
 #include "engine/scene/component.h"
 #include "levels/scenario/scenario_state.h"
+#include "presentation/camera/camera_info.h"
 
 namespace Game::Scenario {
 class ScenarioController;
@@ -31,6 +32,7 @@ public:
     static constexpr float CompleteDelay = 0.1f;
 
     Ref<Game::Scenario::ScenarioController> scenarioController;
+    Ref<SceneObject> cameraRootPoint;  // the camera's orientation reference; the level's own object when empty
 
     Game::Scenario::ScenarioController* ScenarioController() const { return scenarioController.Get(); }
     int Id() const { return _id; }
@@ -46,9 +48,15 @@ protected:
     void OnDestroy() override;
 
 private:
-    void PrepareToStartScenarioHandler();
+    /// `first` flies the camera in from the start preset; later steps take the stage flight.
+    void PrepareToStartScenarioHandler(bool first);
+    /// Puts the camera on the current step's vehicle; the seconds until the step may start.
+    float MoveCameraToStartGame(bool first);
+    /// The current step's camera placement.
+    Game::CameraInfo GetCameraScenarioInfo() const;
     void OnScenarioState(Game::Scenario::ScenarioState state);
     void CompleteLevel();
+    void StopCameraFollow();
 
     std::string _eventTag;
     int _id = 0;
