@@ -8,10 +8,16 @@
 #include "presentation/audio/taptic_controller.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/camera/camera_trigger.h"
+#include "presentation/render/location.h"
+#include "presentation/screens/damage_handler_view.h"
+#include "presentation/screens/game_screen.h"
+#include "presentation/screens/level_timer_view.h"
+#include "presentation/screens/player_health.h"
 #include "presentation/screens/screen.h"
 #include "presentation/screens/screen_manager.h"
 #include "presentation/screens/screen_storage.h"
 #include "presentation/screens/screen_type.h"
+#include "presentation/screens/timer_number.h"
 #include "presentation/screens/transition.h"
 #include "presentation/screens/transition_manager.h"
 #include "presentation/screens/ui_manager.h"
@@ -138,10 +144,23 @@ void RegisterTransitions(TypeRegistry& types) {
     types.AddComponent<TransitionManager>("TransitionManager");
 }
 
+void RegisterHud(TypeRegistry& types) {
+    types.AddComponent<PlayerHealth>("PlayerHealth");
+    types.AddComponent<DamageHandlerView>("DamageHandlerView");
+    types.AddComponent<TimerNumber>("TimerNumber");
+    types.AddComponent<LevelTimerView>("LevelTimerView");
+    types.AddComponent<GameScreen>("GameScreen");
+}
+
 void RegisterWidgets(TypeRegistry& types) {
     types.AddComponent<AnimatedButton>("AnimatedButton");
     types.AddComponent<BaseCurrencyCounter>("BaseCurrencyCounter");
     types.AddComponent<UiManager>("UiManager");
+}
+
+void RegisterRender(TypeRegistry& types) {
+    types.AddRecord<Game::Location::LightingSettings>("LightingSettings");
+    types.AddComponent<Game::Location>("Location");
 }
 
 }  // namespace
@@ -152,4 +171,6 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterScreens(types);
     RegisterTransitions(types);
     RegisterWidgets(types);
+    RegisterHud(types);
+    RegisterRender(types);
 }
