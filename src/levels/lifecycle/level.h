@@ -40,7 +40,7 @@ public:
     static constexpr float FailDelay = 0.3f;
 
     Ref<Game::Scenario::ScenarioController> scenarioController;
-    Ref<SceneObject> cameraRootPoint;  // the camera's orientation reference; the level's own object when empty
+    Ref<SceneObject> cameraRootPoint;       // the camera's orientation reference; the level's own object when empty
     Ref<LevelDamageHandler> damageHandler;  // found or added on the level's object when empty
 
     Game::Scenario::ScenarioController* ScenarioController() const { return scenarioController.Get(); }
