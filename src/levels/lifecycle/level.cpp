@@ -15,6 +15,7 @@
 #include "levels/lifecycle/mission_manager.h"
 #include "levels/scenario/scenario_controller.h"
 #include "presentation/audio/background_music_controller.h"
+#include "presentation/audio/game_feedbacks.h"
 #include "presentation/camera/camera_controller.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
@@ -131,6 +132,7 @@ void Level::OnScenarioState(ScenarioState state) {
         case ScenarioState::FinishHandler:
             _disableDamageDisposable.Cancel();
             _canTrackCollision = false;
+            Game::Audio::GameFeedbacks::Instance().PlayCompleteTaskFeedback();
             StopCameraFollow();
             break;
         case ScenarioState::FinishScenario:
@@ -143,6 +145,7 @@ void Level::OnScenarioState(ScenarioState state) {
                 After(CompleteDelay, [this] { CompleteLevel(); }).Release();
             } else {
                 if (sdk) sdk->TrackLevelFailed(_eventTag, 0);
+                Game::Audio::GameFeedbacks::Instance().PlayFailTaskFeedback();
                 After(FailDelay, [this] { FailLevel(); }).Release();
             }
             Managers::FPSOptimizer::Instance().FinishChecking(Host());
@@ -218,6 +221,7 @@ void Level::TryTrackCollision(const Game::Vehicle::DamageData& data) {
     if (Game::Vehicle::VehicleInfo* vehicle = scenarioController->CurrentVehicle().Get().Get()) {
         vehicle->ForceStop(settings.StopDuration(), settings.StopPower());
     }
+    Game::Audio::GameFeedbacks::Instance().PlayVehicleCollisionFeedback();
     Managers::ObjectStorage::Instance().CreateCollisionEffect(data.contact.point, NoRotation, &Host());
     if (auto* sdk = Managers::OvraKitManager::Instance()) sdk->TrackVehicleCollision(_eventTag);
     _canTrackCollision = false;
