@@ -9,6 +9,7 @@ return AssetSingletonRegistry {
     "settings/level_data_storage",
     "settings/movement_trajectory_settings",
     "settings/reward_controller",
+    "settings/screen_storage",
     "settings/task_controller",
     "settings/quality_controller",
     "settings/vehicle_sound_settings",

@@ -19,6 +19,10 @@ namespace Game::Vehicle {
 class VehicleInfo;
 }
 
+namespace Game::Input {
+class DashboardController;
+}
+
 namespace Game::Scenario {
 
 class BaseScenarioHandler;
@@ -70,6 +74,9 @@ public:
     void DebugFinishScenario() { _state.Set(ScenarioState::FinishScenario); }
 
 private:
+    /// The dashboards of the current vehicle's skin; null without one.
+    Game::Input::DashboardController* CurrentDashboards() const;
+    void StopEngineSound();
     bool IsOver() const;
     bool AllFinished() const;
     const ScenarioInfo* PreviousScenarioInfo() const;
