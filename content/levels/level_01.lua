@@ -5,7 +5,7 @@ local level = require "level"
 local car, carSkin = fleet.car { position = { 0, 0.05, 0 } }
 
 return level.scene {
-  name = "Level01",
+  name = "Level01", timer = 40,
   place = {
     object { name = "Yard", components = {
       MeshRenderer { model = "models/yard_ground" },

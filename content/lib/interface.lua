@@ -124,7 +124,8 @@ function interface.label(fields)
   return object { name = fields.name or "Label", components = withView(components, fields.view) }
 end
 
---- The look's button: `style` "main" or "secondary", a `label` and or an `icon`, and `onClick` wired in data.
+--- The look's button: `style` "main" or "secondary", a `label` and or an `icon`, and `onClick` wired in data. With
+--- `animated`, its view (one made `as = AnimatedButton`) is handed the button it lets be clicked.
 function interface.button(fields)
   local style = interface.styles[fields.style or "main"]
   local size = fields.size or { 700, 220 }
@@ -136,11 +137,13 @@ function interface.button(fields)
   }
   local text = fields.label or ""
   if fields.icon then text = (text ~= "" and text .. " " or "") .. interface.icons[fields.icon] end
+  local press = Button { transition = "Scale", targetGraphic = body, onClick = fields.onClick }
+  if fields.animated then fields.view.button = press end
   return object {
     name = fields.name or "Button",
     components = withView({
       place { anchor = fields.anchor, pivot = { 0.5, 0.5 }, at = fields.at, size = size },
-      Button { transition = "Scale", targetGraphic = body, onClick = fields.onClick },
+      press,
     }, fields.view),
     children = {
       object { name = "Lip", components = {

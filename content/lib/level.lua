@@ -10,9 +10,12 @@
 local level = {}
 
 --- A parking step: drive `vehicle` (a skin from the fleet) into the bay at `position`, turned by `yaw` degrees.
---- `extra` widens the bay ({x, y, z} m beyond the vehicle's own rectangle).
+--- `extra` widens the bay ({x, y, z} m beyond the vehicle's own rectangle); `task` names the HUD's task text
+--- (a `TaskType`, "ReachParkingArea" by default).
 function level.park(desc)
-  local handler = ParkingHandler { triggerTemplate = "levels/parking_zone", additionalSize = desc.extra }
+  local handler = ParkingHandler {
+    triggerTemplate = "levels/parking_zone", additionalSize = desc.extra, taskType = desc.task or "ReachParkingArea",
+  }
   return {
     info = { scenarioHandler = handler, vehicle = desc.vehicle.info },
     object = object { name = desc.name or "Bay", position = desc.position, rotation = { 0, desc.yaw or 0, 0 },
@@ -21,6 +24,7 @@ function level.park(desc)
 end
 
 --- The level's scene: its root with the steps in order, its `place` (a list of scenery objects) and `vehicles`.
+--- `timer` gives the level a countdown of that many seconds, which costs the time star when it runs out.
 function level.scene(desc)
   local infos, stepObjects = {}, {}
   for index, step in ipairs(desc.steps) do
@@ -28,11 +32,12 @@ function level.scene(desc)
     stepObjects[index] = step.object
   end
   local scenario = ScenarioController { scenarioInfos = infos }
+  local rootComponents = { Level { scenarioController = scenario }, scenario }
+  if desc.timer then rootComponents[#rootComponents + 1] = LevelTimerHandler { timer = desc.timer } end
   local children = { object { name = "Steps", children = stepObjects } }
   for _, vehicle in ipairs(desc.vehicles) do children[#children + 1] = vehicle end
   local objects = {
-    object { name = desc.name, components = { Level { scenarioController = scenario }, scenario },
-             children = children },
+    object { name = desc.name, components = rootComponents, children = children },
   }
   for _, piece in ipairs(desc.place or {}) do objects[#objects + 1] = piece end
   return scene { objects = objects }

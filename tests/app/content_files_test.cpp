@@ -52,13 +52,15 @@ TEST_F(ContentFilesTest, TheRegistryListsEverySettingsAsset) {
 
 namespace {
 
-/// Every text of a field called `key` or ending in `TextKey`, anywhere in the data.
+/// Every text of a field called `key` or ending in `TextKey`, anywhere in the data. An asset storage's entry (a
+/// `key` beside a `link`) is keyed by a type, not by a text.
 void CollectKeys(const Value& value, std::vector<std::string>& keys) {
     if (value.IsList()) {
         for (const Value& entry : value.AsList()) CollectKeys(entry, keys);
     } else if (value.IsRecord()) {
+        const bool storageEntry = value.AsRecord().Find("link") != nullptr;
         for (const auto& [name, entry] : value.AsRecord().entries) {
-            const bool names = name == "key" || name.ends_with("TextKey");
+            const bool names = (name == "key" && !storageEntry) || name.ends_with("TextKey");
             if (names && entry.IsString()) keys.push_back(entry.AsString());
             CollectKeys(entry, keys);
         }

@@ -10,6 +10,8 @@
 #include "levels/lifecycle/level_damage_handler.h"
 #include "levels/lifecycle/level_timer_handler.h"
 #include "levels/scenario/scenario_controller.h"
+#include "presentation/screens/game_screen.h"
+#include "presentation/screens/screen_manager.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
 
@@ -24,6 +26,9 @@ void Level::Describe(Fields<Level>& fields) {
 }
 
 void Level::OnCreate() {
+    if (auto* screens = ScreenSystem::ScreenManager::InstanceIfExist()) {
+        _gameScreen = dynamic_cast<ScreenSystem::GameScreen*>(screens->Show(ScreenSystem::ScreenType::Game, false));
+    }
     if (damageHandler) return;
     damageHandler = Host().Find<LevelDamageHandler>();
     if (!damageHandler) damageHandler = Host().Add<LevelDamageHandler>();
@@ -42,11 +47,11 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
                 [this](ScenarioState state) { OnScenarioState(state); })
         .Release();
     scenario.Initialize();
-    Listen(scenario.OnStartNextScenarioHandler(), [this] { PrepareToStartScenarioHandler(); }).Release();
-    PrepareToStartScenarioHandler();
+    Listen(scenario.OnStartNextScenarioHandler(), [this] { PrepareToStartScenarioHandler({}); }).Release();
+    PrepareToStartScenarioHandler(Bind([this] { StartLevel(); }));
 
     if (LevelDamageHandler* pool = damageHandler.Get()) {
-        pool->Initialize(nullptr, Game::Vehicle::DamageSettings::Instance().CanUseDamageSystem(-1));
+        pool->Initialize(_gameScreen.Get(), Game::Vehicle::DamageSettings::Instance().CanUseDamageSystem(-1));
         Listen(pool->OnRegisterMaxDamage(), [this] {
             if (LevelDamageHandler* found = damageHandler.Get()) found->OnRegisterMaxDamage().RemoveAll();
             if (scenarioController) scenarioController->TryForceFail(scenarioController->CurrentVehicle().Get().Get());
@@ -54,12 +59,27 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
     }
 }
 
-void Level::PrepareToStartScenarioHandler() {
+void Level::PrepareToStartScenarioHandler(Callback started) {
     Game::Scenario::ScenarioController& scenario = *scenarioController;
     Game::Vehicle::VehicleInfo* previous = scenario.SetCurrentVehicle();
     scenario.InitializeScenarioHandler();
     scenario.PrepareScenarioToStart(previous);
-    scenario.StartScenarioHandler({});
+    scenario.StartScenarioHandler(started);
+}
+
+void Level::StartLevel() {
+    ScreenSystem::GameScreen* screen = _gameScreen.Get();
+    if (!screen || !scenarioController) return;
+    screen->Initialize(*this);
+    Observe(scenarioController->CurrentVehicle(), [this](const Ref<Game::Vehicle::VehicleInfo>& vehicle) {
+        if (ScreenSystem::GameScreen* live = _gameScreen.Get()) live->CheckVehicleInteraction(vehicle.Get());
+    }).Release();
+}
+
+void Level::HideScreensThen(void (Level::*next)()) {
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    if (!screens) return (this->*next)();
+    screens->HideAll(false, Bind([this, next] { (this->*next)(); }));
 }
 
 void Level::OnScenarioState(ScenarioState state) {
@@ -78,10 +98,10 @@ void Level::OnScenarioState(ScenarioState state) {
             auto* sdk = Managers::OvraKitManager::Instance();
             if (state == ScenarioState::FinishScenario) {
                 if (sdk) sdk->TrackLevelCompleted(_eventTag, Score());
-                After(CompleteDelay, [this] { CompleteLevel(); }).Release();
+                After(CompleteDelay, [this] { HideScreensThen(&Level::CompleteLevel); }).Release();
             } else {
                 if (sdk) sdk->TrackLevelFailed(_eventTag, 0);
-                After(FailDelay, [this] { FailLevel(); }).Release();
+                After(FailDelay, [this] { HideScreensThen(&Level::FailLevel); }).Release();
             }
             Managers::FPSOptimizer::Instance().FinishChecking(Host());
             break;
@@ -119,7 +139,10 @@ void Level::UnpauseTimer() {
 }
 
 void Level::StopTimer() {
-    if (LevelTimerHandler* timer = _levelTimerHandler.Get()) timer->StopTimer();
+    LevelTimerHandler* timer = _levelTimerHandler.Get();
+    if (!timer) return;
+    timer->StopTimer();
+    if (ScreenSystem::GameScreen* screen = _gameScreen.Get()) screen->TryHideTimer();
 }
 
 void Level::CompleteLevel() {

@@ -21,6 +21,10 @@ namespace Game::Vehicle {
 struct DamageData;
 }
 
+namespace ScreenSystem {
+class GameScreen;
+}
+
 namespace Core::LevelSystem {
 
 class LevelDamageHandler;
@@ -67,7 +71,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void PrepareToStartScenarioHandler();
+    /// `started` runs once the step has started and its dashboard shows.
+    void PrepareToStartScenarioHandler(Callback started);
+    /// The first step runs: the HUD is bound to the level and follows its vehicles.
+    void StartLevel();
+    /// Hides every screen, then goes on, also when there is no screen manager.
+    void HideScreensThen(void (Level::*next)());
     void OnScenarioState(Game::Scenario::ScenarioState state);
     void StopTimer();
     void CompleteLevel();
@@ -80,6 +89,7 @@ private:
     bool _canTrackCollision = true;
     Subscription _disableDamageDisposable;
     Ref<LevelTimerHandler> _levelTimerHandler;
+    Ref<ScreenSystem::GameScreen> _gameScreen;
 };
 
 }  // namespace Core::LevelSystem
