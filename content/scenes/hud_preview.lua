@@ -1,16 +1,19 @@
--- The HUD over a patch of yard with the first level's car: `preview scenes/hud_preview OUT.png`. Every piece shows
--- sample values.
+-- The HUD over the first level's street, every piece showing sample values, seen as the level camera sees the car:
+-- `preview scenes/hud_preview OUT.png --own-camera`.
 local fleet = require "fleet"
 local hud = require "hud"
+local town = require "town"
 
-local car = fleet.car { position = { 0, 0.05, 0 }, rotation = { 0, 20, 0 } }
+local car = fleet.car { position = { 2, 0.05, -38 } }
 
 return scene {
   objects = {
-    object { name = "Yard", components = {
-      MeshRenderer { model = "models/yard_ground" },
-    }, scale = { 0.22, 1, 0.22 } },
+    town.place {},
     car,
-    hud.screen { preview = true, task = "Find the parking area", taskAt = { 40, 120 } },
+    -- 25 m up and 27 m behind the car, pitched down 40 degrees.
+    object { name = "Camera", position = { 2, 25, -65 }, rotation = { 40, 0, 0 }, components = {
+      Camera { fieldOfView = 50, farPlane = 400 },
+    } },
+    hud.screen { preview = true, task = "Find the parking area", taskAt = { 0, 40 } },
   },
 }

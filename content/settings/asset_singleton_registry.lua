@@ -13,5 +13,11 @@ return AssetSingletonRegistry {
     "settings/task_controller",
     "settings/quality_controller",
     "settings/vehicle_sound_settings",
+    "settings/taptic_controller",
+    "settings/game_feedbacks",
+    "settings/currency_manager",
+    "settings/shop_manager",
+    "settings/vehicle_customize_controller",
+    "settings/unlock_vehicle_controller",
   },
 }

@@ -1,5 +1,6 @@
 #include "foundation/shell/game_manager.h"
 
+#include "economy/wallet/currency_manager.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "foundation/kit/asset_system/level_link.h"
@@ -30,6 +31,7 @@ void GameManager::Describe(Fields<GameManager>& fields) {
 }
 
 void GameManager::OnStart() {
+    CurrencySystem::CurrencyManager::Instance().ApplyStartCurrency();
     std::optional<LevelLink> link = ResolveCurrentLevel();
     if (!link) return;  // the loading screen stays: there is nothing to play
     // The loading screen covers this first build; no fade.

@@ -1,5 +1,8 @@
 #include "levels/lifecycle/level.h"
 
+#include "economy/progress/level_result_data.h"
+#include "economy/progress/unlock_vehicle_controller.h"
+#include "economy/wallet/currency_data.h"
 #include "engine/content/fields.h"
 #include "engine/core/math.h"
 #include "foundation/kit/save_system/statistics.h"
@@ -9,7 +12,9 @@
 #include "foundation/shell/ovra_kit_manager.h"
 #include "levels/lifecycle/level_damage_handler.h"
 #include "levels/lifecycle/level_timer_handler.h"
+#include "levels/lifecycle/mission_manager.h"
 #include "levels/scenario/scenario_controller.h"
+#include "presentation/audio/background_music_controller.h"
 #include "presentation/screens/game_screen.h"
 #include "presentation/screens/screen_manager.h"
 #include "vehicles/model/damage_settings.h"
@@ -26,6 +31,8 @@ void Level::Describe(Fields<Level>& fields) {
 }
 
 void Level::OnCreate() {
+    // Every level starts with nothing held back from the counters.
+    CurrencySystem::CurrencyData::Instance().ResetTemporaryCurrency();
     if (auto* screens = ScreenSystem::ScreenManager::InstanceIfExist()) {
         _gameScreen = dynamic_cast<ScreenSystem::GameScreen*>(screens->Show(ScreenSystem::ScreenType::Game, false));
     }
@@ -57,6 +64,11 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
             if (scenarioController) scenarioController->TryForceFail(scenarioController->CurrentVehicle().Get().Get());
         }).Release();
     }
+    NextFrame([] {
+        using Game::Audio::BackgroundMusicController;
+        if (auto* music = BackgroundMusicController::InstanceIfExist())
+            music->SwitchMusic(BackgroundMusicController::MusicType::Gameplay, false);
+    }).Release();
 }
 
 void Level::PrepareToStartScenarioHandler(Callback started) {
@@ -126,10 +138,6 @@ bool Level::IsGetStarForTime() const {
     return timer && timer->IsTimeLeft();
 }
 
-int Level::GetResultStarsCount() const {
-    return 1 + IsGetStarForHealth() + IsGetStarForTime();
-}
-
 void Level::PauseTimer() {
     if (LevelTimerHandler* timer = _levelTimerHandler.Get()) timer->Pause();
 }
@@ -149,6 +157,21 @@ void Level::CompleteLevel() {
     if (Core::GameSettings::Instance().CurrentTimerData().useTimer) StopTimer();
     auto& levelIndex = Statistics::Instance().LevelIndex();
     levelIndex.Set(SaturatingAdd(levelIndex.Get(), 1));
+    // Then the reward, the collected Gears and the stars, each saved as it changes.
+    using CurrencySystem::CurrencyType;
+    auto& track = UnlockVehicleSystem::UnlockVehicleController::Instance();
+    const auto* missions = Core::MissionSystem::MissionManager::InstanceIfExist();
+    const int missionIndex = missions ? missions->GetMissionIndex(missions->CurrentMission()) : -1;
+    UnlockVehicleSystem::LevelResultData::ResetInstance();
+    UnlockVehicleSystem::LevelResultData::TryCreateNewInstance(missionIndex, {track.UseUnlockVehicleSummary()});
+    auto& wallet = CurrencySystem::CurrencyData::Instance();
+    wallet.Increase(CurrencyType::Gears, wallet.GetTemporary(CurrencyType::Gears));
+    track.CollectStars(GetResultStarsCount());
+}
+
+int Level::GetResultStarsCount() const {
+    if (!UnlockVehicleSystem::UnlockVehicleController::Instance().UseUnlockVehicleSummary()) return 3;
+    return 1 + IsGetStarForHealth() + IsGetStarForTime();
 }
 
 void Level::FailLevel() {

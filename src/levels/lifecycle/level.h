@@ -1,11 +1,12 @@
-// The root of a loaded level scene. The level manager calls Initialize once the scene has loaded; the level then
-// reports its start, starts the scenario and prepares each step in turn, owns the level's health pool (found or
+// The root of a loaded level scene. The level manager calls Initialize once the scene has loaded; the level opens the
+// HUD as it wakes and binds it once the first step runs, reports its start, starts the scenario and prepares each step in turn, owns the level's health pool (found or
 // added on its object) and countdown (a LevelTimerHandler on its object, if any), turns vehicle collisions into
 // damage and forced stops (at most one a second, while a step runs), fails the scenario when the pool runs out, and
 // watches the scenario state once a frame. On FinishScenario it scores the level (twice the health left) and, 0.1 s
-// later, stops the countdown and advances the saved level index; on Fail it reports the failure and 0.3 s later stops
-// the countdown. Whichever of the two comes first is final for the level. Every timer belongs to this component, so
-// a destroyed level acts on nothing.
+// later, stops the countdown, advances the saved level index, credits the reward, commits the collected Gears and
+// hands the stars to the star track; on Fail it reports the failure and 0.3 s later stops the countdown. Whichever of
+// the two comes first is final for the level. Every timer belongs to this component, so a destroyed level acts on
+// nothing.
 #pragma once
 
 #include <string>
@@ -56,7 +57,7 @@ public:
     bool IsGetStarForHealth() const;
     /// Read after completion: time was left, or the countdown did not apply; a level without one earns no star.
     bool IsGetStarForTime() const;
-    /// One star, and one each for health and time.
+    /// 3, or with the star track's Summary panel 1 plus a health star and a time star.
     int GetResultStarsCount() const;
     /// Twice the health left while the damage system applies, halves to even; else 0.
     int Score() const;

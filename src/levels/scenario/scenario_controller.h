@@ -19,10 +19,6 @@ namespace Game::Vehicle {
 class VehicleInfo;
 }
 
-namespace Game::Input {
-class DashboardController;
-}
-
 namespace Game::Scenario {
 
 class BaseScenarioHandler;
@@ -74,9 +70,6 @@ public:
     void DebugFinishScenario() { _state.Set(ScenarioState::FinishScenario); }
 
 private:
-    /// The dashboards of the current vehicle's skin; null without one.
-    Game::Input::DashboardController* CurrentDashboards() const;
-    void StopEngineSound();
     bool IsOver() const;
     bool AllFinished() const;
     const ScenarioInfo* PreviousScenarioInfo() const;
