@@ -9,7 +9,6 @@
 #include "foundation/kit/storage/object_storage.h"
 #include "foundation/shell/fps_optimizer.h"
 #include "foundation/shell/ovra_kit_manager.h"
-#include "levels/lifecycle/mission_manager.h"
 #include "levels/scenario/scenario_controller.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
@@ -85,14 +84,16 @@ void Level::CompleteLevel() {
     levelIndex.Set(SaturatingAdd(levelIndex.Get(), 1));
     // Then the reward, the collected Gears and the stars, each saved as it changes.
     using CurrencySystem::CurrencyType;
-    auto& track = UnlockVehicleSystem::UnlockVehicleController::Instance();
-    const auto* missions = Core::MissionSystem::MissionManager::InstanceIfExist();
-    const int missionIndex = missions ? missions->GetMissionIndex(missions->CurrentMission()) : -1;
-    UnlockVehicleSystem::LevelResultData::ResetInstance();
-    UnlockVehicleSystem::LevelResultData::TryCreateNewInstance(missionIndex, {track.UseUnlockVehicleSummary()});
+    using UnlockVehicleSystem::LevelResultData;
+    LevelResultData::ResetInstance();
+    LevelResultData::TryCreateNewInstance(LevelResultData::SelectedMissionIndex(), RewardOutcome());
     auto& wallet = CurrencySystem::CurrencyData::Instance();
     wallet.Increase(CurrencyType::Gears, wallet.GetTemporary(CurrencyType::Gears));
-    track.CollectStars(GetResultStarsCount());
+    UnlockVehicleSystem::UnlockVehicleController::Instance().CollectStars(GetResultStarsCount());
+}
+
+Core::RewardController::Outcome Level::RewardOutcome() const {
+    return {UnlockVehicleSystem::UnlockVehicleController::Instance().UseUnlockVehicleSummary()};
 }
 
 int Level::GetResultStarsCount() const {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "levels/lifecycle/reward_controller.h"
 #include "levels/scenario/scenario_state.h"
 
 namespace Game::Scenario {
@@ -43,6 +44,8 @@ public:
     void Initialize(std::string eventTag, int id, std::string dataName);
     /// 3, or with the star track's Summary panel 1 plus a health star and a time star.
     int GetResultStarsCount() const;
+    /// How the level ended, as its reward reads it: full health without a health pool, time left without a timer.
+    Core::RewardController::Outcome RewardOutcome() const;
     /// False without a health pool, which a level does not have yet.
     bool IsGetStarForHealth() const { return false; }
     /// False without a level timer, which a level does not have yet.
