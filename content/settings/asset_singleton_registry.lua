@@ -16,5 +16,6 @@ return AssetSingletonRegistry {
     "settings/shop_manager",
     "settings/vehicle_customize_controller",
     "settings/unlock_vehicle_controller",
+    "settings/vehicle_offer_controller",
   },
 }

@@ -1,5 +1,6 @@
 -- The screen templates of content/screens/, each under the screen type it declares.
 return ScreenStorage {
   assetInfos = {
+    { key = "UnlockVehicle", link = { path = "screens/unlock_vehicle" } },
   },
 }

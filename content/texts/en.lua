@@ -7,4 +7,12 @@ return {
   ConsentTitle = "We keep your progress on this device only",
   RateAppTitle = "Enjoying Shiftwork?",
   SupportTitle = "Need a hand? Write to the team",
+  summary_level_complete = "Level complete",
+  summary_level_time = "Time left",
+  summary_vehicle_health = "Vehicle unharmed",
+  vehicle_car = "Car",
+  vehicle_dump_truck = "Dump Truck",
+  vehicle_euro_truck = "Truck",
+  vehicle_police_car = "Police Car",
+  vehicle_pickup = "Pickup",
 }

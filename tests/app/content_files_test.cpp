@@ -52,13 +52,14 @@ TEST_F(ContentFilesTest, TheRegistryListsEverySettingsAsset) {
 
 namespace {
 
-/// Every text of a field called `key` or ending in `TextKey`, anywhere in the data.
+/// Every text of a field called `key` or ending in `TextKey`, anywhere in the data; the key of a storage's entry (one
+/// beside a `link`) names an asset, not a text.
 void CollectKeys(const Value& value, std::vector<std::string>& keys) {
     if (value.IsList()) {
         for (const Value& entry : value.AsList()) CollectKeys(entry, keys);
     } else if (value.IsRecord()) {
         for (const auto& [name, entry] : value.AsRecord().entries) {
-            const bool names = name == "key" || name.ends_with("TextKey");
+            const bool names = (name == "key" && !value.AsRecord().Find("link")) || name.ends_with("TextKey");
             if (names && entry.IsString()) keys.push_back(entry.AsString());
             CollectKeys(entry, keys);
         }

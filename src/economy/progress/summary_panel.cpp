@@ -7,9 +7,9 @@
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_image.h"
 #include "foundation/kit/extensions/string_extensions.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
 #include "foundation/shell/ovra_kit_manager.h"
@@ -42,7 +42,7 @@ void SummaryPanelInfo::Describe(Fields<SummaryPanelInfo>& fields) {
 void SummaryPanelInfo::Initialize(bool isGetStar, const std::string& rewardName, int reward) {
     _reward = reward;
     _isGetStar = isGetStar;
-    if (UiImage* star = filledStarImage.Get()) star->SetEnabled(isGetStar);
+    if (Graphic* star = filledStarImage.Get()) star->SetEnabled(isGetStar);
     if (Text* name = rewardNameLabel.Get()) {
         auto* sdk = Managers::OvraKitManager::Instance();
         name->SetText(sdk ? sdk->GetLocalization(rewardName) : rewardName);
@@ -62,7 +62,7 @@ void SummaryPanelInfo::TryStartAdditionalAnimation(int) {
 }
 
 bool SummaryPanelInfo::TryGetStar(SceneObject*& star) const {
-    UiImage* image = filledStarImage.Get();
+    Graphic* image = filledStarImage.Get();
     star = image ? &image->Host() : nullptr;
     return image && image->IsEnabled();
 }

@@ -12,7 +12,7 @@
 
 class Template;
 class Text;
-class UiImage;
+class Graphic;
 
 namespace Veltweens {
 class VeltweenAnimation;
@@ -25,7 +25,7 @@ class SummaryPanelInfo final : public Component {
 public:
     static void Describe(Fields<SummaryPanelInfo>& fields);
 
-    Ref<UiImage> filledStarImage;
+    Ref<Graphic> filledStarImage;  // the earned star
     Ref<Text> rewardNameLabel;
     Ref<Text> rewardLabel;
     Ref<Text> moneyText;

@@ -186,7 +186,8 @@ void BaseUnlockVehicleScreenVariant::OnNext() {
         money.CreateMoneyEffector(CurrencySystem::MoneyEffectType::Small, panel->Host().Position());
     }
     money.CollectCurrencyEffector(MoneyMoveDuration, true, Callback(this, [] {
-                                      if (auto* game = Core::GameManager::Instance()) game->TryCreateNextMissionLevel();
+                                      if (auto* game = Core::GameManager::InstanceIfExist())
+                                          game->TryCreateNextMissionLevel();
                                   }));
     if (auto* sdk = Managers::OvraKitManager::Instance()) {
         sdk->TryShowRateAppPopup();
@@ -198,7 +199,7 @@ void BaseUnlockVehicleScreenVariant::OnNext() {
 void BaseUnlockVehicleScreenVariant::OnRestart() {
     if (!TryLeave()) return;
     UnlockVehicleController::Instance().TakeBackLevel(CurrentLevelStars());
-    if (auto* game = Core::GameManager::Instance()) game->PrevMissionLevel();
+    if (auto* game = Core::GameManager::InstanceIfExist()) game->PrevMissionLevel();
 }
 
 void ComingSoonUnlockVehicleVariant::Describe(Fields<ComingSoonUnlockVehicleVariant>& fields) {
