@@ -1,17 +1,14 @@
--- Level 1, the car: straight ahead into a bay. Holding the wheel without turning it wins.
+-- Level 1, the car: up the main street, over the crossing, straight into a bay. Holding the wheel without turning it
+-- wins.
 local fleet = require "fleet"
 local level = require "level"
+local town = require "town"
 
-local car, carSkin = fleet.car { position = { 0, 0.05, 0 } }
+local car, carSkin = fleet.car { position = { 2, 0.05, -38 } }
 
 return level.scene {
-  name = "Level01",
-  place = {
-    object { name = "Yard", components = {
-      MeshRenderer { model = "models/yard_ground" },
-      BoxCollider { center = { 0, -0.25, 0 }, size = { 120, 0.5, 120 } },
-    } },
-  },
+  name = "Level01", seconds = 40,
+  place = { town.place {} },
   vehicles = { car },
-  steps = { level.park { vehicle = carSkin, position = { 0, 0, 32 } } },
+  steps = { level.park { vehicle = carSkin, position = { 2, 0, 48 } } },
 }

@@ -1,9 +1,10 @@
--- The level kit: a level is a scene with one root that carries the `Level` and its `ScenarioController`, the
--- scenery of its place, the vehicles it is played with and one object per scenario step. A level file names them:
+-- The level kit: a level is a scene with one root that carries the `Level`, its `ScenarioController` and its
+-- countdown, the scenery of its place, the vehicles it is played with and one object per scenario step. A level
+-- file names them:
 --
 --   local car, carSkin = fleet.car { position = {0, 0, 0} }
 --   return level.scene {
---     name = "Level01", place = town.street(...),
+--     name = "Level01", place = { town.place {} }, seconds = 40,
 --     vehicles = { car },
 --     steps = { level.park { vehicle = carSkin, position = {0, 0, 40} } },
 --   }
@@ -20,7 +21,8 @@ function level.park(desc)
   }
 end
 
---- The level's scene: its root with the steps in order, its `place` (a list of scenery objects) and `vehicles`.
+--- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`
+--- and the `seconds` its countdown starts from (none without).
 function level.scene(desc)
   local infos, stepObjects = {}, {}
   for index, step in ipairs(desc.steps) do
@@ -30,10 +32,9 @@ function level.scene(desc)
   local scenario = ScenarioController { scenarioInfos = infos }
   local children = { object { name = "Steps", children = stepObjects } }
   for _, vehicle in ipairs(desc.vehicles) do children[#children + 1] = vehicle end
-  local objects = {
-    object { name = desc.name, components = { Level { scenarioController = scenario }, scenario },
-             children = children },
-  }
+  local components = { Level { scenarioController = scenario }, scenario }
+  if desc.seconds then components[#components + 1] = LevelTimerHandler { timer = desc.seconds } end
+  local objects = { object { name = desc.name, components = components, children = children } }
   for _, piece in ipairs(desc.place or {}) do objects[#objects + 1] = piece end
   return scene { objects = objects }
 end

@@ -26,6 +26,7 @@
 #include "foundation/kit/save_system/statistics.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_manager.h"
+#include "levels/lifecycle/level_timer_handler.h"
 #include "levels/lifecycle/mission_manager.h"
 #include "presentation/screens/screen_manager.h"
 #include "presentation/screens/ui_manager.h"
@@ -49,7 +50,8 @@ protected:
         EconomyTest::TearDown();
     }
 
-    /// Stages of the shipped vehicles: 6, 9, 12 and 15 stars; the level just won built from the shipped data.
+    /// Stages of the shipped vehicles: 6, 9, 12 and 15 stars; the level just won built from the shipped data, with its
+    /// countdown taken away, so that it earns no time star.
     void Prepare(UnlockVehiclePanelType panel, int totalStarsBefore) {
         UnlockVehicleController::Instance().panelType = panel;
         auto& missions = *GetWorld().CreateObject("Missions").Add<MissionManager>();
@@ -65,6 +67,9 @@ protected:
         levels.CreateTargetLevel(Bralkit::AssetSystem::LevelLink(1), {});
         for (int frame = 0; frame < 60 && levels.IsLevelCreating(); ++frame) Step();
         ASSERT_TRUE(levels.CurrentLevel().Get());
+        SceneObject& root = levels.CurrentLevel().Get()->Host();
+        if (auto* timer = root.Find<Core::LevelSystem::LevelTimerHandler>()) GetWorld().Destroy(timer);
+        Step();
         const int stars = levels.CurrentLevel().Get()->GetResultStarsCount();
         UnlockVehicleData::Instance().CollectStars(totalStarsBefore + stars);
         LevelResultData::ResetInstance();
@@ -119,8 +124,8 @@ TEST_F(WinTrackTest, TheSummaryVariantFliesTheEarnedStarsAndOffersARestartForThe
 
     StepSeconds(1.2);
     Picture("economy_win_summary_counting");
-    StepSeconds(2.5);
-    EXPECT_EQ(Counters(content), (std::vector<int>{3, 9, 12, 15})) << "one star earned without health or time";
+    StepSeconds(3);
+    EXPECT_EQ(Counters(content), (std::vector<int>{2, 9, 12, 15})) << "the level's star and the health star";
     Picture("economy_win_summary");
     ScreenSystem::AnimatedButton& restart = Button(variant->restartButton);
     ScreenSystem::AnimatedButton& next = Button(variant->nextButton);
@@ -131,7 +136,7 @@ TEST_F(WinTrackTest, TheSummaryVariantFliesTheEarnedStarsAndOffersARestartForThe
     Tap(restart);
     Tap(restart);
     Tap(next);
-    EXPECT_EQ(UnlockVehicleData::Instance().TotalStars(), 2) << "the level's star is taken back once";
+    EXPECT_EQ(UnlockVehicleData::Instance().TotalStars(), 2) << "the level's stars are taken back once";
     EXPECT_EQ(Statistics::Instance().LevelIndex().Get(), std::max(0, index - 1));
     EXPECT_TRUE(CurrencySystem::CurrencyManager::Instance().Effectors().empty()) << "next no longer acts";
 }

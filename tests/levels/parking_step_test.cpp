@@ -1,5 +1,5 @@
-// The parking step and its finish zone on real physics: a car with four parking sensors and its parking mode drives
-// into the zones of two steps in turn.
+// The parking step and its finish zone on real physics: a car whose parking mode has four sensors drives into the
+// zones of two steps in turn.
 #include <memory>
 
 #include "engine/physics/physics.h"
@@ -11,6 +11,7 @@
 #include "scenario_fixture.h"
 #include "vehicles/model/parking_bounds.h"
 #include "vehicles/modes/parking_vehicle_controller.h"
+#include "vehicles/physics/global_vehicle_settings.h"
 #include "vehicles/physics/vehicle_controller.h"
 
 namespace {
@@ -26,35 +27,32 @@ class Parking : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        World& world = GetWorld();
-        auto& physics = world.System<Physics>();
-        const int zone = world.LayerIndex("IgnoreRaycast");
-        // Only the sensors reach a zone, as the scenes' layers arrange it.
-        for (const char* layer : {"Default", "Vehicle"}) physics.SetLayersCollide(zone, world.LayerIndex(layer), false);
-        BuildGround(world);
+        // Its shipped layer rules let only the sensors reach a zone.
+        Draxel::VehiclePhysics::GlobalVehicleSettings::Instance();
+        BuildGround(GetWorld());
     }
 
-    /// The car with its parking mode: four trigger sensors near the corners of its hull, and its rectangle.
+    /// The car, whose parking mode has four sensors near the corners of its hull, and its hull's rectangle.
     VehicleInfo& Car(const Vec3& at, Rig& rig) {
-        return Vehicle("Car", at, &rig, [this](Rig& built, Game::Vehicle::VehicleVariant& skin) {
-            auto* parking = built.object->Add<Game::Vehicle::ParkingVehicleController>();
-            auto* rectangle = built.object->Add<Game::Vehicle::ParkingBounds>();
-            rectangle->size = Vec2(CarTuning.hull.x, CarTuning.hull.z);
-            parking->parkingBounds = rectangle;
-            for (int i = 0; i < SensorCount; ++i) {
-                SceneObject& sensor = GetWorld().CreateObject(fmt::format("Sensor{}", i), built.object);
-                sensor.SetLayer(GetWorld().LayerIndex("ParkingSensor"));
-                sensor.SetLocalPosition(
-                    Vec3((i % 2 ? 0.4f : -0.4f) * CarTuning.hull.x, 0, (i / 2 ? 0.4f : -0.4f) * CarTuning.hull.z));
-                auto* collider = sensor.Add<SphereCollider>();
-                collider->SetRadius(0.1f);
-                collider->SetTrigger(true);
-                collider->SetEnabled(false);
-                sensors.push_back(collider);
-                parking->parkingColliders.push_back(collider);
-            }
-            skin.controllers.push_back(parking);
-        });
+        VehicleInfo& car = Vehicle("Car", at, &rig);
+        auto* parking = rig.object->Add<Game::Vehicle::ParkingVehicleController>();
+        auto* bounds = car.Host().Add<Game::Vehicle::ParkingBounds>();
+        bounds->size = Vec2(CarTuning.hull.x, CarTuning.hull.z);
+        parking->parkingBounds = bounds;
+        car.CurrentVehicleVariant()->controllers.push_back(parking);
+        for (int i = 0; i < SensorCount; ++i) {
+            SceneObject& sensor = GetWorld().CreateObject(fmt::format("Sensor{}", i), rig.object);
+            sensor.SetLayer(GetWorld().LayerIndex("ParkingSensor"));
+            sensor.SetLocalPosition(
+                Vec3((i % 2 ? 0.4f : -0.4f) * CarTuning.hull.x, 0, (i / 2 ? 0.4f : -0.4f) * CarTuning.hull.z));
+            auto* collider = sensor.Add<SphereCollider>();
+            collider->SetRadius(0.1f);
+            collider->SetTrigger(true);
+            collider->SetEnabled(false);
+            sensors.push_back(collider);
+            parking->parkingColliders.push_back(collider);
+        }
+        return car;
     }
 
     ParkingHandler& Spot(const char* name, const Vec3& at) {

@@ -4,6 +4,7 @@
 //
 //   playtest --campaign            from a first launch until every level has been won
 //   playtest --level N             the Nth level, from 1 (the saved level index is N - 1)
+//   playtest --monkey SEED         random touches for --seconds S of game time, then the pilot must win a level
 //   --data DIR                     the data folder (default: a fresh temporary one)
 //   --shots DIR                    also draws, and saves a picture of each step and screen
 //   --trace                        prints what the pilot sees every second
@@ -21,6 +22,7 @@
 #include "game_session.h"
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
+#include "monkey.h"
 #include "pilot.h"
 #include "referee.h"
 #include "route.h"
@@ -52,6 +54,8 @@ private:
 
 struct Plan {
     bool campaign = false;
+    std::optional<uint64_t> monkey;
+    double monkeySeconds = 60;
     bool trace = false;
     int level = 0;
     /// Game seconds before the run gives up.
@@ -70,7 +74,21 @@ int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     bool allWon = true;
     int played = 0;
     World& world = session.GetWorld();
-    while (world.Time().time < plan.limit && !world.IsQuitting()) {
+    if (plan.monkey) {
+        Monkey monkey(session, *plan.monkey);
+        while (world.Time().unscaledTime < plan.monkeySeconds && !world.IsQuitting()) {
+            monkey.Act();
+            session.Frame();
+            // What the monkey wins or loses is its own affair; the pilot must still win one after it.
+            if (std::optional<LevelOutcome> outcome = referee.Watch()) {
+                std::fprintf(stderr, "playtest: the monkey's level: %s\n", outcome->Json().c_str());
+            }
+        }
+        monkey.Stop();
+        referee.Forget();
+    }
+    const double limit = world.Time().time + plan.limit;
+    while (world.Time().time < limit && !world.IsQuitting()) {
         pilot.Act();
         session.Frame();
         std::optional<LevelOutcome> outcome = referee.Watch();
@@ -104,13 +122,17 @@ int main(int argc, char** argv) {
     std::string data, shots, routesFile = PLAYTEST_ROUTES;
     app.add_flag("--campaign", plan.campaign, "from a first launch until every level has been won");
     app.add_option("--level", plan.level, "the Nth level, from 1")->check(CLI::PositiveNumber);
+    app.add_option("--monkey", plan.monkey, "random touches from this seed, then the pilot must win a level");
+    app.add_option("--seconds", plan.monkeySeconds, "how long the monkey plays, s of game time");
     app.add_option("--data", data, "the data folder (default: a fresh temporary one)");
     app.add_option("--shots", shots, "draw, and save a picture of each step and screen here");
     app.add_option("--routes", routesFile, "the pilot's routes");
     app.add_flag("--trace", plan.trace, "print what the pilot sees every second");
     CLI11_PARSE(app, argc, argv);
-    if (plan.campaign == (plan.level > 0)) {
-        std::fprintf(stderr, "playtest: give --campaign or --level N\n");
+    if (static_cast<int>(plan.campaign) + static_cast<int>(plan.level > 0) +
+            static_cast<int>(plan.monkey.has_value()) !=
+        1) {
+        std::fprintf(stderr, "playtest: give one of --campaign, --level N and --monkey SEED\n");
         return 2;
     }
 
@@ -129,6 +151,7 @@ int main(int argc, char** argv) {
     GameSession::Options options;
     options.dataFolder = folder.Path();
     options.shotsFolder = shots;
+    options.seed = plan.monkey.value_or(1);
     std::unique_ptr<GameSession> session = GameSession::Start(options, error);
     if (!session) {
         std::fprintf(stderr, "playtest: the game cannot start: %s\n", error.c_str());

@@ -11,11 +11,16 @@
 #include "cockpit/dashboards/drive_vehicle_dashboard.h"
 #include "engine/physics/body.h"
 #include "engine/render/components/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "game_session.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_manager.h"
 #include "levels/scenario/scenario_controller.h"
+#include "publisher/advert_card.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
 
@@ -44,6 +49,21 @@ float BearingDegrees(Vec2 heading, Vec2 right, Vec2 to) {
     return glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, heading)));
 }
 
+/// The first active T in any scene, the persistent one first.
+template <class T>
+T* FindActive(World& world) {
+    std::vector<Scene*> scenes{&world.PersistentScene()};
+    for (Scene* scene : world.Scenes())
+        if (scene != scenes.front()) scenes.push_back(scene);
+    for (Scene* scene : scenes) {
+        for (SceneObject* root : scene->Roots()) {
+            if (!root->IsActive()) continue;
+            if (T* found = root->FindInChildren<T>()) return found;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Pilot::LetGo() {
@@ -53,6 +73,8 @@ void Pilot::LetGo() {
 
 void Pilot::Act() {
     if (_tapFrames > 0 && --_tapFrames == 0) _session.TouchUp(TapFinger, _tapAt);
+
+    if (CloseAdvert()) return;
 
     auto* levels = Core::LevelSystem::LevelManager::InstanceIfExist();
     Core::LevelSystem::Level* level = levels ? levels->CurrentLevel().Get().Get() : nullptr;
@@ -68,6 +90,7 @@ void Pilot::Act() {
     const auto* info = scenario.CurrentScenarioInfo();
     const int step = info ? static_cast<int>(info - scenario.ScenarioInfos().data()) : -1;
     if (step != _step) {
+        if (step >= 0) _session.Shot(fmt::format("level{:02}_step{}", level->Id(), step + 1));
         _step = step;
         _leg = 0;
         _pathIndex = 0;
@@ -213,6 +236,23 @@ std::optional<Pilot::Wheel> Pilot::WheelOnScreen(DriveVehicleDashboard& dashboar
     wheel.centre = Vec2(centre);
     wheel.radius = glm::distance(Vec2(centre), Vec2(rim));
     return wheel;
+}
+
+bool Pilot::CloseAdvert() {
+    Publisher::AdvertCard* card = FindActive<Publisher::AdvertCard>(_session.GetWorld());
+    if (!card) return false;
+    LetGo();
+    Button* close = card->closeButton ? card->closeButton.Get() : card->Host().FindInChildren<Button>();
+    if (close && close->Host().IsActive() && close->IsInteractable()) TapButton(*close);
+    return true;
+}
+
+void Pilot::TapButton(const Button& button) {
+    if (_tapFrames > 0) return;
+    const UiRect* rect = button.Host().Find<UiRect>();
+    const auto at =
+        rect ? _session.GetWorld().System<UiSystem>().LocalToScreen(*rect, rect->GetRect().Center()) : std::nullopt;
+    if (at) Tap(*at);
 }
 
 void Pilot::Tap(Vec2 at) {

@@ -12,6 +12,7 @@
 #include "engine/core/ref.h"
 #include "route.h"
 
+class Button;
 class GameSession;
 class World;
 
@@ -53,6 +54,9 @@ private:
     /// Holds the wheel (or lets it go) and moves the finger towards the steering wanted, in [-1, 1].
     void Steer(bool hold, float steering, Game::Input::DriveVehicleDashboard& dashboard);
     std::optional<Wheel> WheelOnScreen(Game::Input::DriveVehicleDashboard& dashboard) const;
+    /// Closes an advert card that covers the game; false when there is none.
+    bool CloseAdvert();
+    void TapButton(const Button& button);
     void Tap(Vec2 at);
     void NextLeg();
     void Trace(Game::Input::DriveVehicleDashboard* dashboard, const Game::Vehicle::VehicleVariant* skin) const;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "economy/progress/unlock_vehicle_controller.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -51,7 +52,7 @@ std::optional<LevelOutcome> Referee::Watch() {
     World& world = _session.GetWorld();
     auto* levels = Core::LevelSystem::LevelManager::InstanceIfExist();
     Core::LevelSystem::Level* level = levels ? levels->CurrentLevel().Get().Get() : nullptr;
-    if (_level && level != _level.Get()) return End("stuck");  // it went away before it was decided
+    if (_level && level != _level.Get()) return End(_decided.empty() ? "stuck" : _decided.c_str());
     if (!level) return std::nullopt;
     if (!_level) {
         _level = level;
@@ -59,24 +60,37 @@ std::optional<LevelOutcome> Referee::Watch() {
         _current.level = Statistics::Instance().LevelIndex().Get() + 1;
         _current.id = level->Id();
         _startedAt = world.Time().time;
+        _starsAt = Stars();
         _cpuAt = std::clock();
     }
     auto* scenario = level->ScenarioController();
     const auto state = scenario ? scenario->State().Get() : Game::Scenario::ScenarioState::None;
-    if (state == Game::Scenario::ScenarioState::FinishScenario) return End("won");
-    if (state == Game::Scenario::ScenarioState::Fail) return End("lost");
-    if (world.Time().time - _startedAt > StuckAfter) return End("stuck");
+    if (_decided.empty()) {
+        if (state == Game::Scenario::ScenarioState::FinishScenario) _decided = "won";
+        if (state == Game::Scenario::ScenarioState::Fail) _decided = "lost";
+        if (!_decided.empty()) _decidedAt = world.Time().time;
+    }
+    // The level settles its accounts a moment after it is decided.
+    if (!_decided.empty() && world.Time().time - _decidedAt >= SettleSeconds) return End(_decided.c_str());
+    if (_decided.empty() && world.Time().time - _startedAt > StuckAfter) return End("stuck");
     return std::nullopt;
 }
 
 LevelOutcome Referee::End(const char* result) {
     LevelOutcome outcome = _current;
     outcome.result = result;
-    outcome.gameSeconds = _session.GetWorld().Time().time - _startedAt;
+    _decided.clear();
+    outcome.stars = Stars() - _starsAt;
+    outcome.gameSeconds = (_decidedAt > 0 ? _decidedAt : _session.GetWorld().Time().time) - _startedAt;
+    _decidedAt = 0;
     outcome.cpuSeconds = static_cast<double>(std::clock() - _cpuAt) / CLOCKS_PER_SEC;
     outcome.hash = Hash();
     _level = nullptr;
     return outcome;
+}
+
+int Referee::Stars() {
+    return UnlockVehicleSystem::UnlockVehicleController::Instance().GetCollectStarsCount();
 }
 
 uint64_t Referee::Hash() const {

@@ -29,6 +29,12 @@ constexpr Framing SceneFraming{10, 40, 50, 1.0f};
 constexpr float FramesToSettle = 3;
 constexpr float StreetCameraDistance = 39;  // m from the street camera to the ground it looks at
 
+/// What the last frame cost, to keep a level within its draw budget.
+void PrintFrameStats(const FrameStats& stats) {
+    fmt::print("last frame: {} draws ({} into shadow maps), {} triangles, {} culled\n", stats.drawCalls,
+               stats.shadowDraws, stats.triangles, stats.culled);
+}
+
 /// Opens an off-screen picture of the size and draws the world into it, with the world's own cameras turned off
 /// and one that frames `bounds`; without bounds, only the interface draws, as on the phone's screen.
 bool Draw(World& world, const PreviewRequest& request, const Bounds* bounds, Vec2Int size, const Framing& framing) {
@@ -48,6 +54,7 @@ bool Draw(World& world, const PreviewRequest& request, const Bounds* bounds, Vec
 
     if (!bounds) {
         for (int frame = 0; frame < FramesToSettle; ++frame) world.Step(1.0 / 60);
+        PrintFrameStats(system.LastFrameStats());
         const bool saved = SavePng(system.GetRenderer().ReadPixels(), request.out);
         system.SetDrawing(false);
         return saved;
@@ -72,6 +79,7 @@ bool Draw(World& world, const PreviewRequest& request, const Bounds* bounds, Vec
     camera->farPlane = std::max(view.farPlane, 200.0f);
 
     for (int frame = 0; frame < FramesToSettle; ++frame) world.Step(1.0 / 60);
+    PrintFrameStats(system.LastFrameStats());
     const bool saved = SavePng(system.GetRenderer().ReadPixels(), request.out);
     system.SetDrawing(false);
     return saved;
@@ -142,5 +150,6 @@ bool WriteScenePreview(World& world, const PreviewRequest& request) {
         fmt::print(stderr, "content/{}.lua did not load\n", request.path);
         return false;
     }
+    if (request.ownCamera) return Draw(world, request, nullptr, SceneSize, SceneFraming);
     return DrawWhatIsThere(world, request, SceneSize, SceneFraming, false);
 }

@@ -17,6 +17,8 @@ struct PreviewRequest {
     std::string path;  // below content/, without ".lua"
     std::string out;
     Vec2Int size{0};  // 0: the kind's own
+    /// A scene is drawn through its own cameras, as the game draws it, instead of one that frames all of it.
+    bool ownCamera = false;
 };
 
 struct PreviewKind {

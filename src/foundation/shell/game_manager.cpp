@@ -12,12 +12,19 @@
 #include "levels/lifecycle/level_manager.h"
 #include "levels/lifecycle/mission_manager.h"
 #include "levels/scenario/scenario_controller.h"
+#include "presentation/screens/screen_manager.h"
+#include "presentation/screens/transition_manager.h"
+#include "presentation/screens/ui_manager.h"
 
 namespace Core {
 
 using Bralkit::AssetSystem::LevelLink;
 using LevelSystem::Level;
 using LevelSystem::LevelManager;
+using ScreenSystem::ScreenManager;
+using ScreenSystem::TransitionManager;
+using ScreenSystem::TransitionType;
+using ScreenSystem::UiManager;
 
 void GameManager::Describe(Fields<GameManager>& fields) {
     fields.Inherit<Component>();
@@ -27,8 +34,11 @@ void GameManager::OnStart() {
     CurrencySystem::CurrencyManager::Instance().ApplyStartCurrency();
     std::optional<LevelLink> link = ResolveCurrentLevel();
     if (!link) return;  // the loading screen stays: there is nothing to play
-    LevelManager::Instance()->CreateTargetLevel(
-        *link, Delegate<Level*>(this, [](Level*) { Managers::OvraKitManager::Instance()->TrackApplicationLoaded(); }));
+    // The loading screen covers this first build; no fade.
+    LevelManager::Instance()->CreateTargetLevel(*link, Delegate<Level*>(this, [](Level*) {
+        UiManager::Instance()->HideLoadingScreen();
+        Managers::OvraKitManager::Instance()->TrackApplicationLoaded();
+    }));
 }
 
 std::optional<LevelLink> GameManager::ResolveCurrentLevel() const {
@@ -62,17 +72,32 @@ void GameManager::PrevMissionLevel() {
 
 void GameManager::CreateMissionLevel(const LevelLink& link, Delegate<Level*> callback) {
     if (!TryBeginSwitch()) return;
-    LevelManager::Instance()->DestroyLevel(Bind([this, link, callback] {
-        Build(link, Delegate<Level*>(this, [this, callback](Level* level) {
-                  EndSwitch();
-                  if (callback) callback(level);
-              }));
-    }));
+    TransitionManager::Instance()->Show(TransitionType::Fade, false, Bind([this, link, callback] {
+                                            ScreenManager::Instance()->HideAll(true);
+                                            UiManager::Instance()->HideCurrencyCounters(true);
+                                            LevelManager::Instance()->DestroyLevel(Bind([this, link, callback] {
+                                                ScreenManager::Instance()->HideAll(true);
+                                                Build(link, Delegate<Level*>(this, [this, callback](Level* level) {
+                                                          TransitionManager::Instance()->Hide(
+                                                              TransitionType::Fade, false,
+                                                              Bind([this, callback, level = Ref<Level>(level)] {
+                                                                  EndSwitch();
+                                                                  if (callback) callback(level.Get());
+                                                              }));
+                                                      }));
+                                            }));
+                                        }));
 }
 
 void GameManager::CreateTargetLevel(LevelSystem::LevelData& data) {
     if (!TryBeginSwitch()) return;
-    Build(LevelLink(data.Id()), Delegate<Level*>(this, [this](Level*) { EndSwitch(); }));
+    TransitionManager::Instance()->Show(TransitionType::Fade, false, Bind([this, id = data.Id()] {
+                                            ScreenManager::Instance()->HideAll(true);
+                                            Build(LevelLink(id), Delegate<Level*>(this, [this](Level*) {
+                                                      TransitionManager::Instance()->Hide(
+                                                          TransitionType::Fade, false, Bind([this] { EndSwitch(); }));
+                                                  }));
+                                        }));
 }
 
 void GameManager::CompleteMissionLevel() {
@@ -95,11 +120,12 @@ void GameManager::Build(const LevelLink& link, Delegate<Level*> built) {
                                                     _buildWatch.Cancel();
                                                     built(level);
                                                 }));
-    // The manager logs a level that cannot be built and never answers; the switch must still end.
+    // The manager logs a level that cannot be built and never answers; the switch must still end, and the fade lift
+    // from what is left.
     _buildWatch = EveryFrame([this] {
         if (LevelManager::Instance()->IsLevelCreating()) return;
         _buildWatch.Cancel();
-        EndSwitch();
+        TransitionManager::Instance()->Hide(TransitionType::Fade, false, Bind([this] { EndSwitch(); }));
     });
 }
 

@@ -9,6 +9,7 @@
 // the debug completion moves the state on.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -16,10 +17,6 @@
 
 namespace Game::Vehicle {
 class VehicleInfo;
-}
-
-namespace Game::Input {
-class DashboardController;
 }
 
 namespace Game::Scenario {
@@ -54,6 +51,8 @@ public:
     const std::vector<ScenarioInfo>& ScenarioInfos() const { return scenarioInfos; }
     int ScenariosCount() const { return static_cast<int>(scenarioInfos.size()); }
     Event<>& OnStartNextScenarioHandler() { return _onStartNextScenarioHandler; }
+    /// The task text of the step at this place in the list; empty past either end.
+    std::string GetTaskText(int index) const;
 
     void Initialize();
     /// Makes the first unfinished step current and switches the active vehicle; gives the one current before.
@@ -71,8 +70,6 @@ public:
     void DebugFinishScenario() { _state.Set(ScenarioState::FinishScenario); }
 
 private:
-    /// The dashboards of the current vehicle's skin; null without one.
-    Game::Input::DashboardController* CurrentDashboards() const;
     bool IsOver() const;
     bool AllFinished() const;
     const ScenarioInfo* PreviousScenarioInfo() const;

@@ -1,6 +1,5 @@
 #include "levels/steps/parking_handler.h"
 
-#include "cockpit/dashboards/dashboard_controller.h"
 #include "cockpit/dashboards/drive_vehicle_dashboard.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
@@ -42,12 +41,7 @@ void ParkingHandler::Initialize(Game::Vehicle::VehicleInfo* currentVehicle) {
     DriverVehicleController* driver = nullptr;
     if (skin && skin->TryGetController(driver)) {
         _mainController = driver;
-        if (auto* dashboards = skin->Host().Find<Game::Input::DashboardController>()) {
-            _driveDashboard = dashboards->CreateDashboard<Game::Input::DriveVehicleDashboard>();
-            if (_driveDashboard) {
-                _driveDashboard->Initialize(*driver, Game::Input::DriveVehicleDashboard::DriverDashboardVariant::Drive);
-            }
-        }
+        _driveDashboard = CreateDriveDashboard(*driver);
     } else {
         Log::Error("{} does not contain DriverController", currentVehicle->Host().Name());
     }

@@ -1,8 +1,9 @@
-// The parking step: drive the step's vehicle into a marked zone on the ground, through the skin's drive dashboard.
-// The step makes its finish zone from triggerTemplate when it is created, verticalOffset metres above itself, and
-// sizes it from the vehicle's parking mode (its sensor count and rectangle, or `bounds` when set). The parking
-// sensors are on only while the step runs; once enough are inside, the step reports Finished and stops the vehicle
-// in the same physics event. Finishing tears down once: a second FinishHandler (a fail while winding down) only
+// The parking step: drive the step's vehicle into a marked zone on the ground. The step makes its finish zone from
+// triggerTemplate when it is created, verticalOffset metres above itself, and arms it with the vehicle's parking
+// mode: its required sensor count and its parking rectangle (or the step's own `bounds`), plus additionalSize. The
+// parking mode's sensors are on only while the step runs; the zone calls back once enough of them are inside, and
+// the step then reports Finished and stops the vehicle in the same physics event. The step binds the skin's drive
+// dashboard to the driving mode. Finishing tears down once: a second FinishHandler (a fail while winding down) only
 // passes its callback on.
 #pragma once
 
@@ -16,10 +17,6 @@ class ParkingBounds;
 class ParkingVehicleController;
 }  // namespace Game::Vehicle
 
-namespace Game::Input {
-class DriveVehicleDashboard;
-}
-
 namespace Game::Scenario {
 
 class DetectFinishZone;
@@ -29,7 +26,7 @@ public:
     static void Describe(Fields<ParkingHandler>& fields);
 
     Ref<Template> triggerTemplate;             // a DetectFinishZone
-    Ref<Game::Vehicle::ParkingBounds> bounds;  // may be empty: the vehicle's own rectangle
+    Ref<Game::Vehicle::ParkingBounds> bounds;  // replaces the vehicle's parking rectangle; may be empty
     float verticalOffset = 0.1f;               // m above the step
     Ref<SceneObject> arrowPoint;               // may be empty
     Vec3 additionalSize{0};                    // m added to the parking rectangle; its height is ignored

@@ -1,0 +1,425 @@
+-- The building site: packed earth inside a site fence, haul roads, a pit with a raised track along its edge and
+-- ramps up to it, spoil heaps, a building going up in its scaffold, site cabins, and stacks of bricks, pipes and
+-- timber. The pieces take `at`/`from`/`to` like the town's; `site.place { ... }` returns the whole site.
+--
+-- Layout (metres): the gate on the town road at z -40, the haul road running north along x = 0; the ramp from z 10
+-- up to the track at 3 m, the track along the pit's west edge from z 25 to 60 (x -3 to 3), the pit x 3 to 23,
+-- z 22 to 62, 4 m deep; the ramp down from z 60 to 75; the tipping area round x 0, z 90.
+local palette = require "palette"
+local buildings = require "buildings"
+local props = require "props"
+local scenery = require "scenery"
+local streets = require "streets"
+
+local parts = scenery.parts
+local mix = scenery.mix
+local site = {}
+
+site.earth = mix("D9B07E", palette.pavement, 0.35) -- packed dry earth
+site.dirt = mix(site.earth, palette.wood, 0.45) -- the cut faces of the pit and the heaps' shade side
+site.gravel = mix(palette.steel, site.earth, 0.45)
+
+-- Ground ----------------------------------------------------------------------------------------------------------
+
+-- Flat ground of `color` from `from` to `to` {x, z}, its top at `y` (default 0), held by a box collider `depth` deep.
+function site.ground(fields)
+  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local top, depth = fields.y or 0, fields.depth or 1
+  return scenery.piece {
+    name = fields.name or "Ground", shadows = false,
+    model = scenery.model { parts.box { center = { (x0 + x1) / 2, top - 0.25, (z0 + z1) / 2 },
+                                        size = { x1 - x0, 0.5, z1 - z0 }, color = fields.color or site.earth } },
+    colliders = { { size = { x1 - x0, depth, z1 - z0 }, center = { (x0 + x1) / 2, top - depth / 2, (z0 + z1) / 2 } } },
+  }
+end
+
+-- A pit from `from` to `to` {x, z}, `depth` m deep: a floor and four cut faces in bands of earth. The ground round
+-- it must leave its rectangle open (site.place lays its ground that way).
+function site.pit(fields)
+  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local d = fields.depth or 4
+  local cx, cz, w, l = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+  local shapes = {
+    parts.box { center = { cx, -d - 0.25, cz }, size = { w, 0.5, l }, color = mix(site.dirt, palette.slate, 0.2) },
+  }
+  local bands = { site.dirt, mix(site.dirt, site.earth, 0.5), mix(site.dirt, palette.brick, 0.25), site.dirt }
+  for i, color in ipairs(bands) do
+    local top, bottom = -(i - 1) * d / #bands, -i * d / #bands
+    local h, y = top - bottom, (top + bottom) / 2
+    scenery.join(shapes, {
+      parts.box { center = { cx, y, z0 + 0.05 }, size = { w, h, 0.1 }, color = color },
+      parts.box { center = { cx, y, z1 - 0.05 }, size = { w, h, 0.1 }, color = color },
+      parts.box { center = { x0 + 0.05, y, cz }, size = { 0.1, h, l }, color = color },
+      parts.box { center = { x1 - 0.05, y, cz }, size = { 0.1, h, l }, color = color },
+    })
+  end
+  -- Puddles and boulders on the floor.
+  local random = scenery.random(fields.seed or 3)
+  for _ = 1, math.floor(w * l / 60) do
+    local x, z = random(x0 + 2, x1 - 2), random(z0 + 2, z1 - 2)
+    if random() < 0.4 then
+      shapes[#shapes + 1] = parts.lathe { profile = { { random(1, 2.2), 0 }, { 0, 0.01 } }, segments = 9,
+                                          color = mix(palette.sky, palette.steel, 0.4), finish = "gloss",
+                                          position = { x, -d + 0.01, z } }
+    else
+      local r = random(0.4, 0.9)
+      shapes[#shapes + 1] = parts.ico { center = { x, -d + r * 0.4, z }, radius = { r, r * 0.7, r }, jitter = 0.12,
+                                        seed = math.floor(x * 3), subdivisions = 0,
+                                        color = mix(palette.steel, site.dirt, 0.5) }
+    end
+  end
+  return scenery.shaped {
+    name = "Pit", shapes = shapes,
+    colliders = { { size = { w, 1, l }, center = { cx, -d - 0.5, cz } } },
+  }
+end
+
+-- A raised track from `from` to `to` {x, z} (running along z), `height` m up (default 3), with sloping sides of
+-- earth and a gravel top; its sides drop straight down for physics, so a wheel over the edge falls.
+function site.track(fields)
+  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local h = fields.height or 3
+  local cx, cz, w, l = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+  local shapes = {
+    parts.profile { points = { { -w / 2 - 1.2, 0, 0 }, { w / 2 + 1.2, 0, 0 }, { w / 2, h, 0.2 }, { -w / 2, h, 0.2 } },
+                    width = l, position = { cx, 0, cz }, rotation = { 0, 90, 0 }, color = site.dirt },
+    parts.box { center = { cx, h + 0.03, cz }, size = { w - 0.2, 0.06, l }, color = site.gravel },
+  }
+  -- Ruts along the top.
+  for _, s in ipairs { -1, 1 } do
+    shapes[#shapes + 1] = parts.box { center = { cx + s * 1.1, h + 0.065, cz }, size = { 0.5, 0.01, l - 0.4 },
+                                      color = mix(site.gravel, palette.slate, 0.25) }
+  end
+  return scenery.shaped {
+    name = "Track", shapes = shapes,
+    colliders = { { size = { w, h, l }, center = { cx, h / 2, cz } } },
+  }
+end
+
+-- A ramp from `from` {x, z} at the ground to `to` {x, z} at `height` m (default 3), `width` wide (default 6): an
+-- earth wedge with a gravel top, held by one tilted box.
+function site.ramp(fields)
+  local a, b, h, w = fields.from, fields.to, fields.height or 3, fields.width or 6
+  local dx, dz = b[1] - a[1], b[2] - a[2]
+  local l = math.sqrt(dx * dx + dz * dz)
+  local yaw = math.deg(math.atan(dx, dz))
+  local slope = math.deg(math.atan(h, l))
+  local length, thick = math.sqrt(l * l + h * h), 1
+  local shapes = {
+    parts.profile { points = { { 0, 0, 0 }, { l, 0, 0 }, { l, h, 0 } }, width = w + 2.4, color = site.dirt },
+  }
+  shapes[2] = parts.box { position = { 0, h / 2 + 0.03, l / 2 }, size = { w - 0.2, 0.06, length },
+                          rotation = { -slope, 0, 0 }, color = site.gravel }
+  return scenery.shaped {
+    name = "Ramp", at = { a[1], 0, a[2] }, yaw = yaw, shapes = shapes,
+    colliders = { {
+      size = { w, thick, length + 0.6 }, yaw = 0, tilt = -slope,
+      center = { 0, h / 2 - thick / 2 * math.cos(math.rad(slope)), l / 2 + thick / 2 * math.sin(math.rad(slope)) },
+    } },
+  }
+end
+
+-- A heap of spoil `size` m across (default 8) and half as high: lumpy earth, lighter on top, held by a sphere.
+function site.heap(fields)
+  local s = fields.size or 8
+  local model = props.shared("heap" .. s .. tostring(fields.color), function()
+    local color = fields.color or site.dirt
+    return scenery.model {
+      parts.ico { center = { 0, 0, 0 }, radius = { s / 2, s * 0.42, s / 2 }, jitter = 0.1, seed = math.floor(s * 7),
+                  color = color, top = mix(color, site.earth, 0.7) },
+      parts.ico { center = { s * 0.25, s * 0.05, s * 0.2 }, radius = { s * 0.3, s * 0.3, s * 0.3 }, jitter = 0.12,
+                  seed = 5, color = color, top = mix(color, site.earth, 0.7) },
+    }
+  end)
+  return object {
+    name = "Heap", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
+    components = { MeshRenderer { model = model, isStatic = true },
+                   SphereCollider { radius = s * 0.45, center = { 0, -s * 0.1, 0 } } },
+  }
+end
+
+-- Worn ground over a rectangle from `from` to `to` {x, z}: darker and lighter patches of earth, tyre marks and
+-- scattered stones, by rule from `seed`, so that bare earth reads as a worked site.
+function site.patches(fields)
+  local random = scenery.random(fields.seed or 2)
+  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local shapes = {}
+  local tones = { mix(site.earth, site.dirt, 0.4), mix(site.earth, palette.white, 0.25), mix(site.earth,
+      palette.steel, 0.3) }
+  for _ = 1, math.floor((x1 - x0) * (z1 - z0) / 90) do
+    local x, z = random(x0, x1), random(z0, z1)
+    local inPit = x > site.pitArea.from[1] - 1 and x < site.pitArea.to[1] + 1 and z > site.pitArea.from[2] - 1
+      and z < site.pitArea.to[2] + 1
+    if not inPit then
+      local r = random(1.2, 3.5)
+      local points = {}
+      for k = 0, 8 do
+        local a = k * math.pi / 4.5
+        local q = r * random(0.75, 1.15)
+        points[#points + 1] = { x + math.cos(a) * q, z + math.sin(a) * q * 0.7 }
+      end
+      shapes[#shapes + 1] = parts.face { points = points, center = { 0, 0.006 + random() * 0.004, 0 }, facing = "up",
+                                         color = tones[math.floor(random(0, #tones)) + 1] }
+      if random() < 0.5 then
+        shapes[#shapes + 1] = parts.ico { center = { x + r, 0.08, z }, radius = { 0.25, 0.16, 0.25 }, subdivisions = 0,
+                                          color = mix(palette.steel, site.dirt, 0.4) }
+      end
+    end
+  end
+  return scenery.shaped { name = "Patches", shapes = shapes, shadows = false }
+end
+
+-- Fences and works ------------------------------------------------------------------------------------------------
+
+-- A site fence from `from` to `to` {x, z}: mesh panels on concrete feet, a coloured banner every few panels.
+function site.fence(fields)
+  local a, b = fields.from, fields.to
+  local dx, dz = b[1] - a[1], b[2] - a[2]
+  local l = math.sqrt(dx * dx + dz * dz)
+  local yaw = math.deg(math.atan(dx, dz))
+  local n = math.max(1, math.floor(l / 3.5 + 0.5))
+  local panel = l / n
+  local shapes = {}
+  local banner = fields.banner or palette.orange
+  for i = 0, n - 1 do
+    local z = panel * (i + 0.5)
+    scenery.join(shapes, {
+      parts.box { center = { 0, 0.08, panel * i }, size = { 0.7, 0.16, 0.24 }, color = palette.steel, bevel = 0.04 },
+      parts.box { center = { 0, 1.05, panel * i }, size = { 0.06, 2.0, 0.06 }, color = palette.chrome },
+      parts.box { center = { 0, 1.98, z }, size = { 0.05, 0.05, panel }, color = palette.chrome },
+      parts.box { center = { 0, 0.25, z }, size = { 0.05, 0.05, panel }, color = palette.chrome },
+    })
+    if i % 3 == 1 then
+      shapes[#shapes + 1] = parts.box { center = { 0, 1.1, z }, size = { 0.04, 1.3, panel - 0.3 }, color = banner }
+      shapes[#shapes + 1] = parts.box { center = { 0, 1.1, z }, size = { 0.05, 0.18, panel - 0.3 },
+          color = palette.white }
+    else
+      for k = 1, 7 do
+        shapes[#shapes + 1] = parts.box { center = { 0, 1.1, panel * i + panel * k / 8 }, size = { 0.02, 1.7, 0.02 },
+                                          color = palette.steel }
+      end
+    end
+  end
+  shapes[#shapes + 1] = parts.box { center = { 0, 0.08, l }, size = { 0.7, 0.16, 0.24 }, color = palette.steel }
+  shapes[#shapes + 1] = parts.box { center = { 0, 1.05, l }, size = { 0.06, 2.0, 0.06 }, color = palette.chrome }
+  return scenery.shaped {
+    name = "Fence", at = { a[1], 0, a[2] }, yaw = yaw, shapes = shapes,
+    colliders = { { size = { 0.3, 2, l }, center = { 0, 1, l / 2 } } },
+  }
+end
+
+-- A fence round a rectangle from `from` to `to`, with a gap `gate` m wide (default 10) in its south side at x
+-- `gateAt` (default the middle).
+function site.fence_around(fields)
+  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local g, gx = (fields.gate or 10) / 2, fields.gateAt or (x0 + x1) / 2
+  return scenery.group { name = "SiteFence", children = {
+    site.fence { from = { x0, z0 }, to = { gx - g, z0 } }, site.fence { from = { gx + g, z0 }, to = { x1, z0 } },
+    site.fence { from = { x1, z0 }, to = { x1, z1 } }, site.fence { from = { x1, z1 }, to = { x0, z1 } },
+    site.fence { from = { x0, z1 }, to = { x0, z0 } },
+  } }
+end
+
+-- A site cabin, 6 by 2.5 m, its door and windows on its front (+z); `stack = 2` puts a second on top with stairs.
+function site.cabin(fields)
+  local color = fields.color or palette.blue
+  local function cabin(y)
+    local g = {
+      parts.box { center = { 0, y + 1.3, 0 }, size = { 6, 2.6, 2.5 }, color = color, bevel = 0.06 },
+      parts.box { center = { 0, y + 2.62, 0 }, size = { 6.1, 0.08, 2.6 }, color = palette.white },
+      parts.box { center = { 0, y + 0.08, 0 }, size = { 6.1, 0.16, 2.6 }, color = palette.slate },
+      parts.box { center = { -2.1, y + 1.05, 1.26 }, size = { 0.9, 2, 0.04 }, color = palette.white },
+    }
+    for _, x in ipairs { -0.6, 1.4 } do
+      scenery.join(g, buildings.window { at = { x, y + 1.5, 1.25 }, width = 1.2, height = 0.8 })
+    end
+    return g
+  end
+  local shapes = cabin(0)
+  local h = 2.6
+  if fields.stack == 2 then
+    scenery.join(shapes, cabin(2.66))
+    h = 5.3
+    for k = 0, 6 do
+      shapes[#shapes + 1] = parts.box { center = { 3.5, 0.2 + k * 0.38, 0.9 - k * 0.3 }, size = { 1, 0.06, 0.32 },
+                                        color = palette.steel }
+    end
+    shapes[#shapes + 1] = parts.tube { path = { { 4, 0.9, 1.1 }, { 4, 3.6, -1 }, { 4, 3.6, -1.25 } }, radius = 0.04,
+                                       color = palette.yellow }
+  end
+  shapes[#shapes + 1] = parts.shadow { width = 6, length = 2.5, softness = 0.8 }
+  return scenery.shaped { name = "Cabin", at = fields.at, yaw = fields.yaw, shapes = shapes,
+                          colliders = { { size = { 6.2, h, 2.7 }, center = { 0, h / 2, 0 } } } }
+end
+
+-- A building going up: a concrete frame of `floors` slabs on columns (the top one unfinished), a scaffold with
+-- orange boards along its front, and a heap of blocks; `width` by `depth` m, front at +z.
+function site.frame(fields)
+  local w, d, floors = fields.width or 16, fields.depth or 10, fields.floors or 3
+  local concrete = mix(palette.steel, palette.white, 0.35)
+  local shapes = { parts.shadow { width = w, length = d, softness = 1.2, opacity = 0.3 } }
+  for f = 0, floors do
+    local y = f * 3
+    shapes[#shapes + 1] = parts.box { center = { 0, y + 0.15, 0 }, size = { w, 0.3, d }, color = concrete }
+    if f < floors then
+      for i = 0, 4 do
+        for k = 0, 2 do
+          shapes[#shapes + 1] = parts.box { center = { -w / 2 + 0.3 + i * (w - 0.6) / 4, y + 1.65,
+              -d / 2 + 0.3 + k * (d - 0.6) / 2 },
+                                            size = { 0.4, 2.7, 0.4 }, color = concrete }
+        end
+      end
+    end
+  end
+  -- A half-built wall of blocks on the first floor.
+  shapes[#shapes + 1] = parts.box { center = { -w / 4, 3.3 + 0.6, -d / 2 + 0.3 }, size = { w / 2, 1.2, 0.3 },
+                                    color = mix(palette.pavement, palette.steel, 0.3) }
+  -- The scaffold along the front.
+  local front = d / 2 + 1
+  for i = 0, 6 do
+    shapes[#shapes + 1] = parts.box { center = { -w / 2 + i * w / 6, (floors * 3 + 1) / 2, front }, size = { 0.08,
+        floors * 3 + 1, 0.08 },
+                                      color = palette.chrome }
+  end
+  for f = 1, floors do
+    shapes[#shapes + 1] = parts.box { center = { 0, f * 3 - 0.05, front }, size = { w + 0.2, 0.08, 0.9 },
+                                      color = palette.orange }
+    shapes[#shapes + 1] = parts.box { center = { 0, f * 3 + 1, front + 0.45 }, size = { w, 0.06, 0.06 },
+                                      color = palette.yellow }
+  end
+  return scenery.shaped {
+    name = "Frame", at = fields.at, yaw = fields.yaw, shapes = shapes,
+    colliders = { { size = { w, floors * 3 + 0.3, d }, center = { 0, (floors * 3 + 0.3) / 2, 0 } },
+                  { size = { w, floors * 3, 1 }, center = { 0, floors * 1.5, front } } },
+  }
+end
+
+-- A pallet of bricks, a stack of pipes or a pile of timber: `kind` "bricks", "pipes" or "timber".
+function site.stack(fields)
+  local kind = fields.kind or "bricks"
+  local model = props.shared("stack" .. kind, function()
+    local wood = parts.shade(palette.wood, 1.2)
+    local g = { parts.box { center = { 0, 0.08, 0 }, size = { 1.3, 0.16, 1.1 }, color = wood } }
+    if kind == "bricks" then
+      for k = 0, 2 do
+        g[#g + 1] = parts.box { center = { 0, 0.36 + k * 0.38, 0 }, size = { 1.2, 0.36, 1.0 },
+                                color = parts.shade(palette.brick, 1 - k * 0.04) }
+      end
+      g[#g + 1] = parts.box { center = { 0, 1.3, 0 }, size = { 1.22, 0.05, 1.02 }, color = palette.white }
+    elseif kind == "pipes" then
+      g = {}
+      for row = 0, 2 do
+        for i = 0, 3 - row do
+          g[#g + 1] = parts.lathe { profile = { { 0.3, -2 }, { 0.3, 2 }, { 0.2, 2 }, { 0.2, -2 } }, segments = 8,
+                                    color = row % 2 == 0 and palette.orange or palette.teal,
+                                    position = { (i - (3 - row) / 2) * 0.62, 0.3 + row * 0.54, 0 },
+                                    rotation = { 90, 0, 0 } }
+        end
+      end
+    else
+      for k = 0, 4 do
+        g[#g + 1] = parts.box { center = { 0, 0.26 + k * 0.2, 0 }, size = { 1.2, 0.18, 3.6 },
+            color = parts.shade(wood, 1 - k * 0.05) }
+      end
+    end
+    return scenery.model(g)
+  end)
+  local size = kind == "pipes" and { 2.6, 1.6, 4 } or kind == "timber" and { 1.3, 1.3, 3.6 } or { 1.3, 1.4, 1.1 }
+  return scenery.piece { name = "Stack", at = fields.at, yaw = fields.yaw, model = model,
+                         colliders = { { size = size, center = { 0, size[2] / 2, 0 } } } }
+end
+
+-- A round cement silo with its ladder, or a skip (`kind = "skip"`) half full of rubble.
+function site.skip(fields)
+  local color = fields.color or palette.yellow
+  local model = props.shared("skip" .. color, function()
+    return scenery.model {
+      parts.profile { points = { { -2, 0, 0 }, { 2, 0, 0 }, { 2.6, 1.5, 0 }, { -2.6, 1.5, 0 } }, width = 1.9,
+                      color = color, bevel = 0.05 },
+      parts.box { center = { 0, 1.25, 0 }, size = { 4.4, 0.2, 1.6 }, color = mix(palette.steel, site.dirt, 0.5) },
+      parts.ico { center = { 0.6, 1.35, 0 }, radius = { 1.2, 0.4, 0.6 }, jitter = 0.15, seed = 2, subdivisions = 0,
+                  color = mix(palette.brick, palette.steel, 0.4) },
+      parts.shadow { width = 4, length = 1.9 },
+    }
+  end)
+  return scenery.piece { name = "Skip", at = fields.at, yaw = fields.yaw, model = model,
+                         colliders = { { size = { 4.6, 1.5, 1.9 }, center = { 0, 0.75, 0 } } } }
+end
+
+-- A tall floodlight mast with four lamps.
+function site.floodlight(fields)
+  local model = props.shared("floodlight", function()
+    local g = {
+      parts.box { center = { 0, 0.2, 0 }, size = { 1, 0.4, 1 }, color = palette.steel },
+      parts.tube { path = { { 0, 0, 0 }, { 0, 9, 0 } }, radius = 0.12, color = palette.slate },
+      parts.box { center = { 0, 9.1, 0 }, size = { 2.2, 0.15, 0.3 }, color = palette.slate },
+    }
+    for i = 0, 3 do
+      g[#g + 1] = parts.box { center = { -0.8 + i * 0.53, 9.4, 0.05 }, size = { 0.45, 0.4, 0.2 },
+          color = palette.slate }
+      g[#g + 1] = parts.box { center = { -0.8 + i * 0.53, 9.4, 0.16 }, size = { 0.36, 0.3, 0.04 }, color = palette.lamp,
+                              finish = "glow" }
+    end
+    return scenery.model(g)
+  end)
+  return scenery.piece { name = "Floodlight", at = fields.at, yaw = fields.yaw, model = model,
+                         colliders = { { size = { 1, 9, 1 }, center = { 0, 4.5, 0 } } } }
+end
+
+-- The site -----------------------------------------------------------------------------------------------------------
+
+site.pitArea = { from = { 3, 22 }, to = { 23, 62 }, depth = 4 }
+
+-- The whole site. `options.extra` adds a level's own pieces.
+function site.place(options)
+  options = options or {}
+  local p = site.pitArea
+  local x0, z0, x1, z1 = p.from[1], p.from[2], p.to[1], p.to[2]
+  local children = {
+    streets.field { at = { 0, 0, 0 }, color = mix(palette.grass, site.earth, 0.3), hole = p },
+    site.patches { from = { -36, -38 }, to = { 46, 106 }, seed = 4 },
+    -- Earth all round the pit, which stays open.
+    site.ground { name = "West", from = { -40, -45 }, to = { x0, 110 } },
+    site.ground { name = "East", from = { x1, -45 }, to = { 50, 110 } },
+    site.ground { name = "South", from = { x0, -45 }, to = { x1, z0 } },
+    site.ground { name = "North", from = { x0, z1 }, to = { x1, 110 } },
+    site.pit { from = p.from, to = p.to, depth = p.depth },
+    -- The haul road: up the ramp, along the track by the pit's edge, down to the tipping area.
+    site.ramp { from = { 0, 10 }, to = { 0, 25 }, height = 3 },
+    site.track { from = { -3, 25 }, to = { 3, 60 }, height = 3 },
+    site.ramp { from = { 0, 75 }, to = { 0, 60 }, height = 3 },
+    streets.road { points = { { 0, -60 }, { 0, 10 } }, color = site.gravel, centre = false },
+    streets.road { points = { { 0, 75 }, { 0, 96 } }, color = site.gravel, centre = false, width = 10 },
+    site.fence_around { from = { -38, -40 }, to = { 48, 108 }, gate = 10, gateAt = 0 },
+    -- A town road outside the gate.
+    streets.road { points = { { -80, -48 }, { 90, -48 } } },
+  }
+  scenery.join(children, {
+    site.frame { at = { -20, 0, 40 }, yaw = 90, width = 18, depth = 11, floors = 3 },
+    site.cabin { at = { -12, 0, -30 }, stack = 2 }, site.cabin { at = { -19, 0, -30 }, color = palette.teal },
+    site.cabin { at = { -26, 0, -30 }, color = palette.blue, stack = 2 },
+    site.heap { at = { 30, 0, 90 }, size = 11 }, site.heap { at = { 38, 0, 78 }, size = 8 },
+    site.heap { at = { -16, 0, 92 }, size = 9, color = mix(site.dirt, palette.steel, 0.35) },
+    site.heap { at = { 33, 0, 12 }, size = 7 }, site.heap { at = { -28, 0, 66 }, size = 6 },
+    site.stack { at = { -8, 0, 20 }, kind = "bricks" }, site.stack { at = { -9.6, 0, 20 }, kind = "bricks" },
+    site.stack { at = { -8.8, 0, 22 }, kind = "bricks", yaw = 10 },
+    site.stack { at = { -10, 0, 55 }, kind = "pipes" }, site.stack { at = { -8, 0, 70 }, kind = "timber", yaw = 20 },
+    site.skip { at = { 9, 0, -10 }, yaw = 90 }, site.skip { at = { -9, 0, 6 }, yaw = 80, color = palette.orange },
+    site.floodlight { at = { -6, 0, 28 }, yaw = 90 }, site.floodlight { at = { 27, 0, 40 }, yaw = -90 },
+    site.floodlight { at = { 6, 0, -20 } },
+    props.barrier { at = { 4, 0, 16 }, yaw = 90 }, props.barrier { at = { 26, 0, 64 } },
+    props.cones { from = { -4.2, -30 }, to = { -4.2, 6 }, every = 4 }, props.cones { from = { 4.2, -30 }, to = { 4.2,
+        6 }, every = 4 },
+    props.sign { at = { 5.5, 0, -36 }, yaw = 180, text = "SITE", color = palette.orange },
+    props.woods { from = { -70, -80 }, to = { -48, 130 }, seed = 5, spacing = 6 },
+    props.woods { from = { 58, -80 }, to = { 80, 130 }, seed = 6, spacing = 6 },
+    props.woods { from = { -44, 116 }, to = { 54, 128 }, seed = 7, spacing = 6 },
+  })
+  scenery.join(children, options.extra or {})
+  -- Dusty warm air over the site.
+  local look = scenery.look { fogColor = "F1E4CF", fogStartDistance = 45, fogEndDistance = 110,
+                              skyTop = "A8DDF7", skyHorizon = "F3E6CF", ambientGround = { 0.66, 0.54, 0.42 } }
+  return scenery.group { name = "BuildingSite", components = { look }, children = children }
+end
+
+return site
