@@ -38,17 +38,19 @@ function track.text(fields)
   return object { name = fields.name or "Text", components = components }, text
 end
 
---- A star of the icon font in the look's yellow with an orange rim, `size` pixels; `dim` makes the empty one.
+--- The look's star, `size` pixels; `dim` makes the empty one, a pale star of the icon font.
 function track.star(fields)
   local size = fields.size or 96
-  local image = Text {
-    text = ui.icons.star, fontSize = size, color = fields.dim and "C9D3E6" or palette.yellow,
-    outlineWidth = size * 0.06, outlineColor = fields.dim and palette.steel or palette.orange,
-  }
-  return object { name = fields.name or "Star", components = {
-    rect { at = fields.at, size = { size, size } }, image,
-    DropShadow { offset = { 0, -size * 0.05 }, softness = 6, color = fields.dim and "434B6B40" or "B8561880" },
-  } }, image
+  local image
+  if fields.dim then
+    image = Text { text = ui.icons.star, fontSize = size * 1.15, color = "D5DDEC", outlineWidth = size * 0.05,
+                   outlineColor = palette.steel }
+  else
+    image = UiModel { model = "models/interface/star", rotation = { 0, 90, 0 }, fill = 1 }
+  end
+  local piece = object { name = fields.name or "Star", components = { rect { at = fields.at, size = { size, size } },
+                                                                     image } }
+  return piece, image
 end
 
 --- A button of the look that screens arm in code: an `AnimatedButton` that pops in, hidden until shown.
@@ -107,7 +109,7 @@ end
 --- The Summary variant's panel: a cream card whose rows the panel makes from `screens/parts/summary_row`.
 function track.summaryPanel(fields)
   local rows = object { name = "Rows", components = {
-    rect { at = { 0, -20 }, size = { 820, 330 } },
+    rect { at = { 0, 0 }, size = { 820, 330 } },
     VerticalLayout { spacing = 8, childAlignment = "Center" },
   } }
   local view = ui.view { as = SummaryPanel, look = "pop", time = 0.35, with = {
@@ -120,7 +122,7 @@ function track.summaryPanel(fields)
     showInfoDelay = 0.35, delayBetweenPlayAnimation = 0.45,
   } }
   return ui.panel {
-    name = "SummaryPanel", at = fields.at, size = { 880, 400 }, radius = 44, color = "FFFDF6", bottom = palette.cream,
+    name = "SummaryPanel", at = fields.at, size = { 880, 380 }, radius = 44, color = "FFFDF6", bottom = palette.cream,
     border = 6, borderColor = "FFFFFF", shadow = true, view = view, children = { rows },
   }, view
 end
@@ -133,7 +135,7 @@ function track.content()
                                         size = { 700, 210 } }
   local restart, restartView = track.button { name = "Restart", style = "secondary", icon = "replay",
                                               at = { -372, -790 }, size = { 190, 190 }, textSize = 110 }
-  local summaryCard, summaryView = track.summaryPanel { at = { 0, 140 } }
+  local summaryCard, summaryView = track.summaryPanel { at = { 0, 105 } }
 
   local shared = {
     restartButton = restartView, restartButtonDelay = 1.2, nextButton = nextView, nextButtonDelay = 0.6,

@@ -6,6 +6,17 @@ local fade = require "fade"
 local cover, coverTransition = fade()
 local loadingScreen, loadingComponent = loading.screen { name = "MainLoadingScreen" }
 
+-- Praise pops up over the game view, above the HUD and below the pages that follow a level.
+local announcements = object { name = "Announcements" }
+announcements.components = {
+  UiRect { anchorMin = { 0.5, 0.68 }, anchorMax = { 0.5, 0.68 }, size = { 1000, 240 } },
+  TemplatePool { template = "screens/announcer", settings = { startCount = 2, maxCount = 4 } },
+}
+local announcer = AnnouncerController {
+  pool = announcements.components[2], announcerParent = announcements,
+  texts = { "PraiseGreat", "PraiseAwesome", "PraiseNiceJob", "PraisePerfect", "PraiseSuper", "PraiseWellDone" },
+}
+
 local function stage(unlocks, levels)
   return { missions = { MainMission { levels = levels } }, completeLevelCount = #levels, unlockVehicleType = unlocks }
 end
@@ -57,8 +68,18 @@ return scene {
         ScreenManager {},
         TransitionManager { transitions = { coverTransition } },
         UiManager { loadingScreen = loadingComponent },
+        announcer,
       },
-      children = { cover },
+      children = {
+        cover,
+        object {
+          name = "AnnouncementCanvas",
+          components = {
+            UiRect {}, Canvas { matchHeight = 0.5, sortingOrder = 20 }, CanvasGroup { blocksRaycasts = false },
+          },
+          children = { announcements },
+        },
+      },
     },
   },
 }

@@ -7,7 +7,7 @@
 namespace UnlockVehicleSystem {
 
 void UnlockVehicleWinScreenVariant::Describe(Fields<UnlockVehicleWinScreenVariant>& fields) {
-    fields.Inherit<Component>();
+    fields.Inherit<WinScreenContent>();
     fields.Required("unlockVehicleScreenVariants", &UnlockVehicleWinScreenVariant::unlockVehicleScreenVariants);
 }
 

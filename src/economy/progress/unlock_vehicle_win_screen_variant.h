@@ -4,20 +4,20 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "presentation/screens/win_mission_screen.h"
 
 namespace UnlockVehicleSystem {
 
 class BaseUnlockVehicleScreenVariant;
 
-class UnlockVehicleWinScreenVariant final : public Component {
+class UnlockVehicleWinScreenVariant final : public ScreenSystem::WinScreenContent {
 public:
     static void Describe(Fields<UnlockVehicleWinScreenVariant>& fields);
 
     std::vector<Ref<BaseUnlockVehicleScreenVariant>> unlockVehicleScreenVariants;
 
     /// Runs as the win screen opens; without a level result nothing starts.
-    void Initialize();
+    void Initialize() override;
     BaseUnlockVehicleScreenVariant* CurrentVariant() const { return _currentVariant.Get(); }
 
 private:
