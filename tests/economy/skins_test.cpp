@@ -5,9 +5,9 @@
 #include "economy_fixture.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "foundation/kit/save_system/custom_prefs.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
-#include "foundation/kit/save_system/custom_prefs.h"
 
 namespace {
 
