@@ -6,5 +6,6 @@ return ScreenStorage {
     { key = "LoseMission", link = { path = "screens/lose_mission" } },
     { key = "Message", link = { path = "screens/message" } },
     { key = "Settings", link = { path = "screens/settings" } },
+    { key = "UnlockVehicle", link = { path = "screens/unlock_vehicle" } },
   },
 }

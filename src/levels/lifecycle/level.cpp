@@ -12,7 +12,6 @@
 #include "foundation/shell/ovra_kit_manager.h"
 #include "levels/lifecycle/level_damage_handler.h"
 #include "levels/lifecycle/level_timer_handler.h"
-#include "levels/lifecycle/mission_manager.h"
 #include "levels/scenario/scenario_controller.h"
 #include "presentation/audio/background_music_controller.h"
 #include "presentation/audio/game_feedbacks.h"
@@ -216,14 +215,25 @@ void Level::CompleteLevel() {
     levelIndex.Set(SaturatingAdd(levelIndex.Get(), 1));
     // Then the reward, the collected Gears and the stars, each saved as it changes.
     using CurrencySystem::CurrencyType;
-    auto& track = UnlockVehicleSystem::UnlockVehicleController::Instance();
-    const auto* missions = Core::MissionSystem::MissionManager::InstanceIfExist();
-    const int missionIndex = missions ? missions->GetMissionIndex(missions->CurrentMission()) : -1;
-    UnlockVehicleSystem::LevelResultData::ResetInstance();
-    UnlockVehicleSystem::LevelResultData::TryCreateNewInstance(missionIndex, {track.UseUnlockVehicleSummary()});
+    using UnlockVehicleSystem::LevelResultData;
+    LevelResultData::ResetInstance();
+    LevelResultData::TryCreateNewInstance(LevelResultData::SelectedMissionIndex(), RewardOutcome());
     auto& wallet = CurrencySystem::CurrencyData::Instance();
     wallet.Increase(CurrencyType::Gears, wallet.GetTemporary(CurrencyType::Gears));
-    track.CollectStars(GetResultStarsCount());
+    UnlockVehicleSystem::UnlockVehicleController::Instance().CollectStars(GetResultStarsCount());
+}
+
+Core::RewardController::Outcome Level::RewardOutcome() const {
+    Core::RewardController::Outcome outcome{
+        UnlockVehicleSystem::UnlockVehicleController::Instance().UseUnlockVehicleSummary()};
+    const auto& settings = Game::Vehicle::DamageSettings::Instance();
+    const LevelDamageHandler* pool = damageHandler.Get();
+    const int played = SaturatingSubtract(Statistics::Instance().LevelIndex().Get(), 1);
+    if (pool && settings.CanUseDamageSystem(played) && settings.MAXHealth() > 0) {
+        outcome.healthRatio = pool->AvailableHealth() / static_cast<float>(settings.MAXHealth());
+    }
+    if (const LevelTimerHandler* timer = Host().Find<LevelTimerHandler>()) outcome.isTimeLeft = timer->IsTimeLeft();
+    return outcome;
 }
 
 int Level::GetResultStarsCount() const {

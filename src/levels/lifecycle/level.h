@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "levels/lifecycle/reward_controller.h"
 #include "levels/scenario/scenario_state.h"
 #include "presentation/camera/camera_info.h"
 
@@ -61,6 +62,9 @@ public:
     bool IsGetStarForTime() const;
     /// 3, or with the star track's Summary panel 1 plus a health star and a time star.
     int GetResultStarsCount() const;
+    /// Read after completion: how the level ended, as its reward reads it. Full health without a health pool or
+    /// when the damage system did not apply; time left without a timer.
+    Core::RewardController::Outcome RewardOutcome() const;
     /// Twice the health left while the damage system applies, halves to even; else 0.
     int Score() const;
 
