@@ -19,6 +19,8 @@ struct PreviewRequest {
     Vec2Int size{0};  // 0: the kind's own
     /// A scene is drawn through its own cameras, as the game draws it, instead of one that frames all of it.
     bool ownCamera = false;
+    /// Frames to time after the picture settles; 0 times none.
+    int timeFrames = 0;
 };
 
 struct PreviewKind {
