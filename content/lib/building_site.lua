@@ -366,6 +366,38 @@ function site.floodlight(fields)
                          colliders = { { size = { 1, 9, 1 }, center = { 0, 4.5, 0 } } } }
 end
 
+-- An excavator parked on its tracks, facing +z, its arm reaching forward and its bucket down.
+function site.excavator(fields)
+  local color = fields.color or palette.yellow
+  local model = props.shared("excavator" .. color, function()
+    local g = { parts.shadow { width = 2.6, length = 3.6 } }
+    for _, s in ipairs { -1, 1 } do
+      g[#g + 1] = parts.profile {
+        points = { { -1.8, 0, 0.4 }, { 1.8, 0, 0.4 }, { 1.8, 0.8, 0.4 }, { -1.8, 0.8, 0.4 } }, width = 0.7,
+        offset = 0, position = { s * 1.05, 0, 0 }, color = palette.slate, bevel = 0.04,
+      }
+    end
+    scenery.join(g, {
+      parts.box { center = { 0, 1.05, -0.2 }, size = { 2.4, 0.5, 2.6 }, color = palette.slate },
+      parts.box { center = { 0, 1.65, -0.4 }, size = { 2.5, 0.8, 2.8 }, color = color, bevel = 0.12 },
+      parts.box { center = { 0, 1.7, -1.9 }, size = { 2.4, 0.9, 0.6 }, color = palette.slate, bevel = 0.1 },
+      parts.box { center = { -0.6, 2.65, 0.3 }, size = { 1, 1.3, 1.3 }, color = color, bevel = 0.1 },
+      parts.box { center = { -0.6, 2.7, 0.96 }, size = { 0.84, 0.9, 0.04 }, color = palette.glass, finish = "glass" },
+      parts.box { center = { -1.11, 2.7, 0.3 }, size = { 0.04, 0.9, 1.1 }, color = palette.glass, finish = "glass" },
+      parts.box { center = { 0.5, 2.9, 1.6 }, size = { 0.45, 0.5, 3 }, color = color, rotation = { -30, 0, 0 } },
+      parts.box { center = { 0.5, 2.6, 3.45 }, size = { 0.4, 0.45, 2.3 }, color = color, rotation = { 55, 0, 0 } },
+      parts.box { center = { 0.5, 0.5, 4.1 }, size = { 0.9, 0.7, 0.6 }, color = palette.slate, bevel = 0.08 },
+      parts.box { center = { 0.5, 2.2, -1.3 }, size = { 0.3, 0.6, 0.3 }, color = palette.ink },
+      parts.ico { center = { -0.6, 3.4, 0.3 }, radius = { 0.12, 0.1, 0.12 }, subdivisions = 0, color = palette.orange,
+                  finish = "glow" },
+    })
+    return scenery.model(g)
+  end)
+  return scenery.piece { name = "Excavator", at = fields.at, yaw = fields.yaw, model = model,
+                         colliders = { { size = { 2.8, 3.2, 3.8 }, center = { 0, 1.6, -0.2 } },
+                                       { size = { 1, 1, 1 }, center = { 0.5, 0.5, 4.1 } } } }
+end
+
 -- The site -----------------------------------------------------------------------------------------------------------
 
 site.pitArea = { from = { 3, 22 }, to = { 23, 62 }, depth = 4 }
@@ -396,6 +428,8 @@ function site.place(options)
   }
   scenery.join(children, {
     site.frame { at = { -20, 0, 40 }, yaw = 90, width = 18, depth = 11, floors = 3 },
+    site.excavator { at = { 14, -4, 50 }, yaw = 200 }, site.excavator { at = { 28, 0, 30 }, yaw = -80 },
+    site.excavator { at = { -14, 0, 78 }, yaw = 150, color = palette.orange },
     site.cabin { at = { -12, 0, -30 }, stack = 2 }, site.cabin { at = { -19, 0, -30 }, color = palette.teal },
     site.cabin { at = { -26, 0, -30 }, color = palette.blue, stack = 2 },
     site.heap { at = { 30, 0, 90 }, size = 11 }, site.heap { at = { 38, 0, 78 }, size = 8 },

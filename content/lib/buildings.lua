@@ -248,16 +248,16 @@ end
 
 -- A petrol station: a concrete forecourt at road level, a canopy on four columns over two pump islands, a kiosk
 -- with a shop front at the back and a price pylon at the front corner. Its origin is under the canopy's middle;
--- the forecourt runs from `reach` m in front of it (default 12) to 9 m behind, 26 m across.
+-- the forecourt runs from `reach` m in front of it (default 12) to 13 m behind, 26 m across.
 function buildings.petrol_station(fields)
   local reach = fields.reach or 12
   local canopy, trim = fields.color or palette.white, fields.accent or palette.red
   local concrete = scenery.mix(palette.pavement, palette.steel, 0.45)
   local group = {
-    parts.box { center = { 0, 0.01, (reach - 9) / 2 }, size = { 26, 0.02, reach + 9 }, color = concrete },
+    parts.box { center = { 0, 0.01, (reach - 13) / 2 }, size = { 26, 0.02, reach + 13 }, color = concrete },
   }
   for i = -2, 2 do
-    group[#group + 1] = parts.box { center = { i * 5.2, 0.022, (reach - 9) / 2 }, size = { 0.08, 0.004, reach + 8 },
+    group[#group + 1] = parts.box { center = { i * 5.2, 0.022, (reach - 13) / 2 }, size = { 0.08, 0.004, reach + 12 },
                                     color = parts.shade(concrete, 0.9) }
   end
   -- The canopy: a deep white slab with a red band, glowing underneath.

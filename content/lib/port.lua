@@ -330,6 +330,80 @@ function port.parked_trailer(fields)
   }
 end
 
+-- A concrete jersey barrier from `from` to `to` {x, z}: low sloped blocks, 3 m each, a stripe of paint on top.
+function port.barrier_wall(fields)
+  local a, b = fields.from, fields.to
+  local length = math.sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2)
+  local yaw = math.deg(math.atan(b[1] - a[1], b[2] - a[2]))
+  local shapes = {}
+  local n = math.max(1, math.floor(length / 3 + 0.5))
+  for i = 0, n - 1 do
+    local z = -length / 2 + length * (i + 0.5) / n
+    shapes[#shapes + 1] = parts.profile {
+      points = { { -0.35, 0, 0 }, { 0.35, 0, 0 }, { 0.12, 0.85, 0.05 }, { -0.12, 0.85, 0.05 } },
+          width = length / n - 0.08,
+      position = { 0, 0, z }, rotation = { 0, 90, 0 }, color = mix(port.concrete, palette.white, 0.3),
+    }
+    shapes[#shapes + 1] = parts.box { center = { 0, 0.86, z }, size = { 0.2, 0.02, length / n - 0.3 },
+                                      color = i % 2 == 0 and palette.yellow or palette.white }
+  end
+  return scenery.shaped { name = "BarrierWall", at = { (a[1] + b[1]) / 2, 0, (a[2] + b[2]) / 2 }, yaw = yaw,
+                          shapes = shapes, colliders = { { size = { 0.7, 0.85, length }, center = { 0, 0.42, 0 } } } }
+end
+
+-- Worn concrete over a rectangle from `from` to `to` {x, z}: oil stains and tyre marks by rule from `seed`.
+function port.stains(fields)
+  local random = scenery.random(fields.seed or 6)
+  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local shapes = {}
+  for _ = 1, math.floor((x1 - x0) * (z1 - z0) / 120) do
+    local x, z, r = random(x0, x1), random(z0, z1), random(0.5, 1.6)
+    local points = {}
+    for k = 0, 7 do
+      local a = k * math.pi / 4
+      points[#points + 1] = { x + math.cos(a) * r * random(0.8, 1.1), z + math.sin(a) * r * random(0.35, 0.6) }
+    end
+    shapes[#shapes + 1] = parts.face { points = points, center = { 0, 0.004, 0 }, facing = "up",
+                                       color = parts.shade(port.concrete, random(0.93, 0.97)) }
+  end
+  return scenery.shaped { name = "Stains", shapes = shapes, shadows = false }
+end
+
+-- A forklift standing with its forks down, facing +z, and a pallet of boxes before it.
+function port.forklift(fields)
+  local color = fields.color or palette.orange
+  local model = props.shared("forklift" .. color, function()
+    local g = {
+      parts.shadow { width = 1.2, length = 2.6 },
+      parts.box { center = { 0, 0.6, -0.2 }, size = { 1.2, 0.7, 2.2 }, color = color, bevel = 0.1 },
+      parts.box { center = { 0, 0.75, -1.2 }, size = { 1.2, 0.6, 0.5 }, color = palette.slate, bevel = 0.08 },
+      parts.box { center = { 0, 2.15, -0.1 }, size = { 1.1, 0.08, 1.2 }, color = palette.slate },
+      parts.box { center = { 0, 1.05, 1.1 }, size = { 0.9, 2.4, 0.12 }, color = palette.slate },
+    }
+    for _, s in ipairs { -1, 1 } do
+      scenery.join(g, {
+        parts.box { center = { s * 0.5, 1.4, -0.7 }, size = { 0.06, 1.5, 0.06 }, color = palette.slate },
+        parts.box { center = { s * 0.5, 1.4, 0.5 }, size = { 0.06, 1.5, 0.06 }, color = palette.slate },
+        parts.box { center = { s * 0.3, 0.1, 1.75 }, size = { 0.12, 0.06, 1.2 }, color = palette.steel },
+        parts.lathe { profile = { { 0, -0.14 }, { 0.32, -0.14 }, { 0.32, 0.14 }, { 0, 0.14 } }, segments = 8,
+                      color = parts.tyre, position = { s * 0.62, 0.32, 0.5 }, rotation = { 0, 0, 90 } },
+        parts.lathe { profile = { { 0, -0.12 }, { 0.26, -0.12 }, { 0.26, 0.12 }, { 0, 0.12 } }, segments = 8,
+                      color = parts.tyre, position = { s * 0.62, 0.26, -1.0 }, rotation = { 0, 0, 90 } },
+      })
+    end
+    scenery.join(g, {
+      parts.box { center = { 0, 0.2, 2.1 }, size = { 1.2, 0.14, 1.0 }, color = parts.shade(palette.wood, 1.2) },
+      parts.box { center = { -0.25, 0.55, 2.1 }, size = { 0.6, 0.56, 0.9 }, color = palette.cream, bevel = 0.03 },
+      parts.box { center = { 0.3, 0.5, 2.1 }, size = { 0.5, 0.46, 0.8 }, color = scenery.mix(palette.wood,
+          palette.cream, 0.5),
+                  bevel = 0.03 },
+    })
+    return scenery.model(g)
+  end)
+  return scenery.piece { name = "Forklift", at = fields.at, yaw = fields.yaw, model = model,
+                         colliders = { { size = { 1.3, 2.2, 3.4 }, center = { 0, 1.1, 0.5 } } } }
+end
+
 -- The port ------------------------------------------------------------------------------------------------------
 
 port.warehouseAt = { at = { -10, 0, 88 }, yaw = 180, width = 40, docks = 4 }
@@ -376,7 +450,20 @@ function port.place(options)
       children[#children + 1] = port.parked_trailer { at = { 16, 0, -34 + 3.4 * (k + 0.5) }, yaw = -90 }
     end
   end
+  -- Low walls keep the lane clear of the stacks, broken where the aisles meet it.
+  for _, z in ipairs { -16, -2, 12, 26, 40 } do
+    children[#children + 1] = port.barrier_wall { from = { -6.4, z - 3 }, to = { -6.4, z + 3 } }
+  end
   scenery.join(children, {
+    port.stains { from = { -60, -55 }, to = { edge - 2, 105 } },
+    streets.markings {
+      mark.arrow { at = { 2.1, -30 } }, mark.arrow { at = { 2.1, 20 } }, mark.arrow { at = { -2.1, 30 }, yaw = 180 },
+      mark.crossing { at = { 0, -38 }, along = "x" },
+    },
+    port.forklift { at = { 10, 0, 70 }, yaw = -120 }, port.forklift { at = { -30, 0, 66 }, yaw = 30,
+        color = palette.yellow },
+    site.stack { at = { 12, 0, 76 }, kind = "timber", yaw = 90 }, props.crate { at = { -34, 0, 70 },
+        fruit = palette.orange },
     props.bollard { at = { edge - 0.8, 0, -40 }, kind = "quay" }, props.bollard { at = { edge - 0.8, 0, -10 },
         kind = "quay" },
     props.bollard { at = { edge - 0.8, 0, 20 }, kind = "quay" }, props.bollard { at = { edge - 0.8, 0, 60 },

@@ -98,6 +98,19 @@ function props.hedge(fields)
                          colliders = { { size = { 0.9, 1.1, length }, center = { 0, 0.55, 0 } } } }
 end
 
+-- A white picket fence from `from` to `to` {x, z}, standing at `y`: pickets every 0.6 m on a rail.
+function props.picket(fields)
+  local a, b = fields.from, fields.to
+  local length = math.sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2)
+  local yaw = math.deg(math.atan(b[1] - a[1], b[2] - a[2]))
+  local shapes = { parts.box { center = { 0, 0.6, 0 }, size = { 0.06, 0.12, length }, color = palette.white } }
+  for s = -length / 2 + 0.1, length / 2 - 0.05, 0.6 do
+    shapes[#shapes + 1] = parts.box { center = { 0, 0.45, s }, size = { 0.08, 0.9, 0.26 }, color = palette.white }
+  end
+  return scenery.shaped { name = "Picket", at = { (a[1] + b[1]) / 2, fields.y or 0, (a[2] + b[2]) / 2 }, yaw = yaw,
+                          shapes = shapes, colliders = { { size = { 0.2, 0.9, length }, center = { 0, 0.45, 0 } } } }
+end
+
 -- A round planter with a small tree in it, on a pavement.
 function props.planter(fields)
   local model = shared("planter", function()

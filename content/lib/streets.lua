@@ -112,20 +112,32 @@ function streets.block(fields)
   return scenery.group { name = fields.name or "Block", children = children }
 end
 
--- A lawn on a block, a white edging round grass, from {x0, z0} to {x1, z1}.
+-- A lawn on a block, a white edging round grass, from {x0, z0} to {x1, z1}, dotted with white and yellow flowers
+-- (about one for every 8 square metres) and, with `path = true`, stepping stones across it along x.
 function streets.lawn(fields)
   local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
   local cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
   local h = streets.kerbHeight
-  return scenery.shaped {
-    name = "Lawn", shadows = false,
-    shapes = {
-      parts.plate { points = outline(cx, cz, w + 0.3, d + 0.3, 0.9), height = 0.04, center = { 0, h + 0.02, 0 },
-                    color = white },
-      parts.plate { points = outline(cx, cz, w, d, 0.8), height = 0.06, center = { 0, h + 0.03, 0 },
-                    color = fields.color or palette.grass },
-    },
+  local shapes = {
+    parts.plate { points = outline(cx, cz, w + 0.3, d + 0.3, 0.9), height = 0.04, center = { 0, h + 0.02, 0 },
+                  color = white },
+    parts.plate { points = outline(cx, cz, w, d, 0.8), height = 0.06, center = { 0, h + 0.03, 0 },
+                  color = fields.color or palette.grass },
   }
+  local random = scenery.random(fields.seed or math.floor(x0 * 5 + z0 * 3))
+  for i = 1, math.floor(w * d / 8) do
+    shapes[#shapes + 1] = parts.ico { center = { random(x0 + 0.5, x1 - 0.5), h + 0.1, random(z0 + 0.5, z1 - 0.5) },
+                                      radius = { 0.08, 0.08, 0.08 }, subdivisions = 0,
+                                      color = i % 3 == 0 and palette.yellow or white }
+  end
+  if fields.path then
+    for x = x0 + 0.7, x1 - 0.5, 0.85 do
+      shapes[#shapes + 1] = parts.lathe { profile = { { 0.38, 0 }, { 0.33, 0.04 }, { 0, 0.04 } }, segments = 7,
+                                          color = palette.cream, position = { x, h + 0.05,
+                                              cz + 0.12 * math.sin(x * 2) } }
+    end
+  end
+  return scenery.shaped { name = "Lawn", shadows = false, shapes = shapes }
 end
 
 -- Markings -------------------------------------------------------------------------------------------------------
@@ -190,6 +202,30 @@ function mark.bays(fields)
   for i = 0, n do line(i * w - 0.07, 0, i * w + 0.07, d) end
   line(-0.07, d - 0.14, n * w + 0.07, d)
   return shapes
+end
+
+-- An arrow painted in a lane `at` {x, z}, pointing `yaw` degrees (0 along +z); `turn` "left" or "right" bends it.
+function mark.arrow(fields)
+  local shaft = { { -0.15, -2 }, { 0.15, -2 }, { 0.15, 0.6 }, { -0.15, 0.6 } }
+  local head = { { -0.55, 0.5 }, { 0.55, 0.5 }, { 0, 1.6 } }
+  if fields.turn then
+    local s = fields.turn == "right" and 1 or -1
+    shaft = { { -0.15, -2 }, { 0.15, -2 }, { 0.15, 0.15 }, { -0.15, 0.15 } }
+    local bend = { { -0.15 * s, -0.15 }, { 1.0 * s, -0.15 }, { 1.0 * s, 0.15 }, { -0.15 * s, 0.15 } }
+    head = { { 0.9 * s, -0.55 }, { 0.9 * s, 0.55 }, { 1.9 * s, 0 } }
+    local shapes = {}
+    for _, part in ipairs { shaft, bend, head } do
+      local points = {}
+      for i, p in ipairs(part) do points[i] = { p[1], p[2] } end
+      shapes[#shapes + 1] = parts.face { points = points, center = { 0, markingHeight, 0 }, facing = "up",
+                                         color = palette.white }
+    end
+    return scenery.place({ position = { fields.at[1], 0, fields.at[2] }, rotation = { 0, fields.yaw or 0, 0 } }, shapes)
+  end
+  return scenery.place({ position = { fields.at[1], 0, fields.at[2] }, rotation = { 0, fields.yaw or 0, 0 } }, {
+    parts.face { points = shaft, center = { 0, markingHeight, 0 }, facing = "up", color = palette.white },
+    parts.face { points = head, center = { 0, markingHeight, 0 }, facing = "up", color = palette.white },
+  })
 end
 
 -- A round drain cover `at` {x, z}, on the road (or with `y` on a pavement).
