@@ -8,7 +8,7 @@ local marker = ParticleSystem {
 }
 local visual = ZoneVisual { mainEffect = marker, hideDelay = 0.3 }
 return object {
-  name = "ParkingZone", layer = "IgnoreRaycast",
+  name = "ParkingZone", layer = "FinishZone",
   components = {
     box,
     DetectFinishZone {

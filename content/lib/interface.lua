@@ -1,6 +1,7 @@
 -- The look's interface as designer data: canvases, panels, labels and buttons. Sizes and positions are reference
 -- pixels of a 1080 by 1920 portrait screen, y up. `anchor` is the point of the parent a piece hangs from ({0, 1} its
--- top left), and also the piece's own pivot unless `pivot` says otherwise; `at` moves it from there.
+-- top left), and also the piece's own pivot unless `pivot` says otherwise; `at` moves it from there. A piece that
+-- `stretch`es covers its parent, less `size` (negative: a margin all round).
 --
 -- Labels are white on colour, thickened, with a dark outline and a dropped copy. Buttons have a soft shadow under a
 -- darker lip, a body with a gradient and a white border, and a gloss over its top; they shrink a little when
@@ -20,6 +21,9 @@ interface.icons = {
 }
 
 local function place(fields)
+  if fields.stretch then
+    return UiRect { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, size = fields.size or { 0, 0 } }
+  end
   local anchor = fields.anchor or { 0.5, 0.5 }
   return UiRect {
     anchorMin = anchor, anchorMax = anchor, pivot = fields.pivot or anchor,
@@ -34,7 +38,9 @@ local viewParts = {}
 --- `look` is "fade" (the default: the piece's alpha goes from 0 to 1) or "pop" (it also grows from `from` of its size,
 --- 0.6 by default, a little past its size and back); showing takes `time` seconds (0.25) and hiding plays it
 --- backward. It starts hidden unless `shown`. A canvas' view fades only, as layout sizes the canvas, and switches
---- the canvas off while hidden. Data shows it with `call(view, "Show")`, hides it with `call(view, "Hide")`.
+--- the canvas off while hidden. Data shows it with `call(view, "Show")`, hides it with `call(view, "Hide")`. `as`
+--- makes it a kind of view (a screen, a button: its constructor) and `with` gives that kind's own fields; an
+--- `unscaled` view plays in real time, also while the game is paused or slowed.
 function interface.view(fields)
   fields = fields or {}
   local time = fields.time or 0.25
@@ -48,9 +54,11 @@ function interface.view(fields)
       currentCurve = { { 0, 0 }, { 0.7, 1.08 }, { 1, 1 } },
     }
   end
-  local timeline = require("tweens").timeline { entries = entries }
+  local timeline = require("tweens").timeline { entries = entries, ignoreTimeScale = fields.unscaled }
   local animation = SingleTweenAnimation { tweenAnimation = timeline }
-  local view = View { viewAnimation = animation, resetAnimationOnAwake = not fields.shown }
+  local made = { viewAnimation = animation, resetAnimationOnAwake = not fields.shown }
+  for key, value in pairs(fields.with or {}) do made[key] = value end
+  local view = (fields.as or View)(made)
   viewParts[view] = { look = fields.look, view, group, animation, timeline, table.unpack(entries) }
   return view
 end

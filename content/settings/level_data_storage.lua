@@ -2,5 +2,5 @@
 return LevelDataStorage {
   loadingScene = "scenes/boot",
   gameScene = "scenes/main",
-  levelDatas = {},
+  levelDatas = { "levels/data/level_01", "levels/data/level_02", "levels/data/level_03" },
 }

@@ -1,7 +1,10 @@
--- The mixer: music and sounds under the master, each with a volume the settings set in decibels.
+-- The mixer: music, vehicle sounds, the interface's sounds and the game's effects under the master, each with a
+-- volume that the settings set in decibels.
 return AudioMixer {
   groups = {
     { name = "Music" },
     { name = "Sounds" },
+    { name = "UI" },
+    { name = "Effects" },
   },
 }

@@ -2,19 +2,26 @@
 
 #include "engine/content/type_registry.h"
 #include "levels/lifecycle/level.h"
+#include "levels/lifecycle/level_damage_handler.h"
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
 #include "levels/lifecycle/level_manager.h"
+#include "levels/lifecycle/level_timer_handler.h"
 #include "levels/lifecycle/main_mission.h"
 #include "levels/lifecycle/mission_manager.h"
 #include "levels/lifecycle/reward_controller.h"
 #include "levels/scenario/base_mini_scenario_handler.h"
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/detect_finish_zone.h"
+#include "levels/scenario/fail_detectors.h"
 #include "levels/scenario/mini_scenario_controller.h"
 #include "levels/scenario/scenario_controller.h"
+#include "levels/scenario/task_controller.h"
 #include "levels/scenario/zone_visual.h"
+#include "levels/steps/coupling_handler.h"
 #include "levels/steps/parking_handler.h"
+#include "levels/steps/uncoupling_handler.h"
+#include "levels/world/level_border_collider.h"
 
 namespace {
 
@@ -38,10 +45,70 @@ void RegisterScenario(TypeRegistry& types) {
     types.AddComponent<ScenarioController>("ScenarioController");
     types.AddComponent<ZoneVisual>("ZoneVisual");
     types.AddComponent<DetectFinishZone>("DetectFinishZone");
+    types.AddEnum<TaskType>("TaskType", {{"None", TaskType::None},
+                                         {"ReachBusStop", TaskType::ReachBusStop},
+                                         {"DeliverPassengers", TaskType::DeliverPassengers},
+                                         {"ReachTunnel", TaskType::ReachTunnel},
+                                         {"ReachPort", TaskType::ReachPort},
+                                         {"ReachCrane", TaskType::ReachCrane},
+                                         {"LoadTruck", TaskType::LoadTruck},
+                                         {"LeaveTrailerInGreenArea", TaskType::LeaveTrailerInGreenArea},
+                                         {"ReachWarehouse", TaskType::ReachWarehouse},
+                                         {"ReachTrain", TaskType::ReachTrain},
+                                         {"LoadCargo", TaskType::LoadCargo},
+                                         {"MoveContainer", TaskType::MoveContainer},
+                                         {"DeliverGoods", TaskType::DeliverGoods},
+                                         {"ReachCrashSite", TaskType::ReachCrashSite},
+                                         {"MoveObstacle", TaskType::MoveObstacle},
+                                         {"GrabCar", TaskType::GrabCar},
+                                         {"ReachServiceStation", TaskType::ReachServiceStation},
+                                         {"ReachGasStation", TaskType::ReachGasStation},
+                                         {"PickUpTrailer", TaskType::PickUpTrailer},
+                                         {"ReachFactory", TaskType::ReachFactory},
+                                         {"ReachGreenArea", TaskType::ReachGreenArea},
+                                         {"UnloadTruck", TaskType::UnloadTruck},
+                                         {"ReachFire", TaskType::ReachFire},
+                                         {"ExtinguishFire", TaskType::ExtinguishFire},
+                                         {"ReachBrokenCar", TaskType::ReachBrokenCar},
+                                         {"PlaceCar", TaskType::PlaceCar},
+                                         {"LoadTractor", TaskType::LoadTractor},
+                                         {"ReachPassenger", TaskType::ReachPassenger},
+                                         {"ParkOnTrain", TaskType::ParkOnTrain},
+                                         {"ReachTowYard", TaskType::ReachTowYard},
+                                         {"FixRoad", TaskType::FixRoad},
+                                         {"RescuePeople", TaskType::RescuePeople},
+                                         {"ReachTruck", TaskType::ReachTruck},
+                                         {"ReachMarket", TaskType::ReachMarket},
+                                         {"ReachGarage", TaskType::ReachGarage},
+                                         {"ReachParkingArea", TaskType::ReachParkingArea},
+                                         {"ReachBarn", TaskType::ReachBarn},
+                                         {"SortGoods", TaskType::SortGoods},
+                                         {"UnloadTractor", TaskType::UnloadTractor},
+                                         {"PickUpBrokenCar", TaskType::PickUpBrokenCar},
+                                         {"ReachJunkyard", TaskType::ReachJunkyard},
+                                         {"GetOnCarCarrier", TaskType::GetOnCarCarrier},
+                                         {"ReachCamp", TaskType::ReachCamp},
+                                         {"ReachElevator", TaskType::ReachElevator},
+                                         {"FollowSuspect", TaskType::FollowSuspect},
+                                         {"HideFromPolice", TaskType::HideFromPolice},
+                                         {"DeliverPassenger", TaskType::DeliverPassenger}});
+    types.AddRecord<TaskController::TaskInfo>("TaskInfo");
+    types.AddAsset<TaskController>("TaskController");
+}
+
+void RegisterFailSystem(TypeRegistry& types) {
+    using namespace Game::FailSystem;
+    types.AddComponent<FailCollider>("FailCollider");
+    types.AddComponent<FailTrigger>("FailTrigger");
+    types.AddComponent<FallDetector>("FallDetector");
+    types.AddComponent<MovingFailDetector>("MovingFailDetector");
+    types.AddComponent<Game::Props::LevelBorderCollider>("LevelBorderCollider");
 }
 
 void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<ParkingHandler>("ParkingHandler");
+    types.AddComponent<CouplingHandler>("CouplingHandler");
+    types.AddComponent<UncouplingHandler>("UncouplingHandler");
 }
 
 void RegisterLifecycle(TypeRegistry& types) {
@@ -50,6 +117,8 @@ void RegisterLifecycle(TypeRegistry& types) {
     types.AddAsset<LevelDataStorage>("LevelDataStorage");
     types.AddComponent<Level>("Level");
     types.AddComponent<LevelManager>("LevelManager");
+    types.AddComponent<LevelTimerHandler>("LevelTimerHandler");
+    types.AddComponent<LevelDamageHandler>("LevelDamageHandler");
     using namespace Core::MissionSystem;
     types.AddRecord<MainMission>("MainMission");
     types.AddRecord<MissionManager::MissionsProgressInfo>("MissionsProgressInfo");
@@ -63,5 +132,6 @@ void RegisterLifecycle(TypeRegistry& types) {
 void RegisterLevelTypes(TypeRegistry& types) {
     RegisterScenario(types);
     RegisterSteps(types);
+    RegisterFailSystem(types);
     RegisterLifecycle(types);
 }

@@ -1,6 +1,5 @@
-// The parking step and its finish zone on real physics: a car with four parking sensors drives into the zones of two
-// steps in turn. The car's own parking mode is not part of the game yet, so the test arms each step's zone the way
-// that mode does, with its sensor count and the car's rectangle.
+// The parking step and its finish zone on real physics: a car whose parking mode has four sensors drives into the
+// zones of two steps in turn.
 #include <memory>
 
 #include "engine/physics/physics.h"
@@ -10,6 +9,9 @@
 #include "levels/scenario/zone_visual.h"
 #include "levels/steps/parking_handler.h"
 #include "scenario_fixture.h"
+#include "vehicles/model/parking_bounds.h"
+#include "vehicles/modes/parking_vehicle_controller.h"
+#include "vehicles/physics/global_vehicle_settings.h"
 #include "vehicles/physics/vehicle_controller.h"
 
 namespace {
@@ -25,17 +27,19 @@ class Parking : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        World& world = GetWorld();
-        auto& physics = world.System<Physics>();
-        const int zone = world.LayerIndex("IgnoreRaycast");
-        // Only the sensors reach a zone, as the scenes' layers arrange it.
-        for (const char* layer : {"Default", "Vehicle"}) physics.SetLayersCollide(zone, world.LayerIndex(layer), false);
-        BuildGround(world);
+        // Its shipped layer rules let only the sensors reach a zone.
+        Draxel::VehiclePhysics::GlobalVehicleSettings::Instance();
+        BuildGround(GetWorld());
     }
 
-    /// The car with four trigger sensors near the corners of its hull.
+    /// The car, whose parking mode has four sensors near the corners of its hull, and its hull's rectangle.
     VehicleInfo& Car(const Vec3& at, Rig& rig) {
         VehicleInfo& car = Vehicle("Car", at, &rig);
+        auto* parking = rig.object->Add<Game::Vehicle::ParkingVehicleController>();
+        auto* bounds = car.Host().Add<Game::Vehicle::ParkingBounds>();
+        bounds->size = Vec2(CarTuning.hull.x, CarTuning.hull.z);
+        parking->parkingBounds = bounds;
+        car.CurrentVehicleVariant()->controllers.push_back(parking);
         for (int i = 0; i < SensorCount; ++i) {
             SceneObject& sensor = GetWorld().CreateObject(fmt::format("Sensor{}", i), rig.object);
             sensor.SetLayer(GetWorld().LayerIndex("ParkingSensor"));
@@ -44,7 +48,9 @@ protected:
             auto* collider = sensor.Add<SphereCollider>();
             collider->SetRadius(0.1f);
             collider->SetTrigger(true);
+            collider->SetEnabled(false);
             sensors.push_back(collider);
+            parking->parkingColliders.push_back(collider);
         }
         return car;
     }
@@ -57,12 +63,6 @@ protected:
         step->triggerTemplate = GetWorld().Assets().Load<Template>("levels/parking_zone");
         object.SetActive(true);
         return *step;
-    }
-
-    /// What the car's parking mode gives the zone: its sensor count and its rectangle.
-    static void Arm(ParkingHandler& step) {
-        step.FinishZone()->Initialize(step.vehicle.Get(), SensorCount, Vec3(CarTuning.hull.x, 0, CarTuning.hull.z),
-                                      step.additionalSize);
     }
 
     void Add(ParkingHandler& step, VehicleInfo& vehicle) {
@@ -96,7 +96,6 @@ TEST_F(Parking, TwoStepsEachFinishWhenTheSensorsAreInTheirZoneAndALaterZoneIsNot
     StepSeconds(1);
 
     auto& controller = Controller();
-    controller.Listen(controller.OnStartNextScenarioHandler(), [&] { Arm(near); });
     int countWhenFinished = -1;
     float speedWhenFinished = -1;
     controller.Observe(far.State(), [&](Game::Scenario::ScenarioHandlerState state) {
@@ -105,7 +104,6 @@ TEST_F(Parking, TwoStepsEachFinishWhenTheSensorsAreInTheirZoneAndALaterZoneIsNot
         speedWhenFinished = rig.Speed();
     });
     Run();
-    Arm(far);
     Step(2);
     ASSERT_EQ(controller.State().Get(), State::StartHandler);
     SceneObject& visual = far.FinishZone()->zoneVisual->Host();

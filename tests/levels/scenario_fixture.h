@@ -2,6 +2,7 @@
 // drives it, and steps and mini-scenario actions that write down what they are told.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,9 @@ protected:
         types.AddComponent<ProbeAction>("ProbeAction");
     }
 
-    /// A car as levels hold one: a root with its VehicleInfo over one skin.
-    Game::Vehicle::VehicleInfo& Vehicle(const char* name, const Vec3& at, Rig* rigOut = nullptr) {
+    /// A car as levels hold one: a root with its VehicleInfo over one skin. `dress` adds to the skin before it wakes.
+    Game::Vehicle::VehicleInfo& Vehicle(const char* name, const Vec3& at, Rig* rigOut = nullptr,
+                                        const std::function<void(Rig&, Game::Vehicle::VehicleVariant&)>& dress = {}) {
         SceneObject& root = GetWorld().CreateObject(name);
         root.SetActive(false);
         root.SetPosition(at);
@@ -76,6 +78,7 @@ protected:
         auto* info = root.Add<Game::Vehicle::VehicleInfo>();
         info->defaultVariant = skin;
         info->vehicleVariants = {skin};
+        if (dress) dress(rig, *skin);
         root.SetActive(true);
         if (rigOut) *rigOut = rig;
         return *info;

@@ -4,9 +4,40 @@
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/haptics.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/world.h"
 #include "foundation/shell/ovra_kit_app.h"
+#include "presentation/audio/haptics_output.h"
+
+namespace {
+
+/// The game's haptic presets on the window's rumble.
+class WindowHaptics final : public Game::Audio::HapticsBackend {
+public:
+    explicit WindowHaptics(Haptics& haptics) : _haptics(haptics) {}
+
+    void Play(Game::Audio::HapticPresetType preset) override {
+        using Type = Game::Audio::HapticPresetType;
+        switch (preset) {
+            case Type::Selection: return _haptics.Play(HapticPreset::Selection);
+            case Type::Success: return _haptics.Play(HapticPreset::Success);
+            case Type::Warning: return _haptics.Play(HapticPreset::Warning);
+            case Type::Failure: return _haptics.Play(HapticPreset::Failure);
+            case Type::LightImpact: return _haptics.Play(HapticPreset::Light);
+            case Type::MediumImpact: return _haptics.Play(HapticPreset::Medium);
+            case Type::HeavyImpact: return _haptics.Play(HapticPreset::Heavy);
+            case Type::RigidImpact: return _haptics.Play(HapticPreset::Rigid);
+            case Type::SoftImpact: return _haptics.Play(HapticPreset::Soft);
+            case Type::None: return;
+        }
+    }
+
+private:
+    Haptics& _haptics;
+};
+
+}  // namespace
 
 std::unique_ptr<Application> Application::Start(const ApplicationOptions& options, std::string& error) {
     WindowSettings settings;
@@ -29,6 +60,8 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
     RenderSystem& drawing = application->_world->System<RenderSystem>();
     drawing.SetDrawing(application->_window->IsDrawing());
     application->FitScreen();
+    Game::Audio::HapticsOutput::Of(*application->_world)
+        .SetBackend(std::make_unique<WindowHaptics>(application->_window->GetHaptics()));
     OvraKitApp::HookBeforeFirstScene(*application->_world);
     application->_world->LoadScene(std::string(BootScene), World::LoadMode::Single);
     return application;

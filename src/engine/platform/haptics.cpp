@@ -36,6 +36,8 @@ Haptics::Pattern Haptics::PatternOf(HapticPreset preset) {
         case HapticPreset::Light: return {0.35f, 20};
         case HapticPreset::Medium: return {0.6f, 35};
         case HapticPreset::Heavy: return {1.0f, 60};
+        case HapticPreset::Rigid: return {0.9f, 15};
+        case HapticPreset::Soft: return {0.3f, 50};
         case HapticPreset::Success: return {0.5f, 80};
         case HapticPreset::Warning: return {0.75f, 120};
         case HapticPreset::Failure: return {1.0f, 200};

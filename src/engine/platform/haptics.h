@@ -4,7 +4,7 @@
 
 #include <memory>
 
-enum class HapticPreset { Selection, Light, Medium, Heavy, Success, Warning, Failure };
+enum class HapticPreset { Selection, Light, Medium, Heavy, Rigid, Soft, Success, Warning, Failure };
 
 class Haptics {
 public:

@@ -348,6 +348,20 @@ std::optional<Vec2> UiSystem::ScreenToLocal(const UiRect& rect, Vec2 screenPoint
     return Vec2(local->first);
 }
 
+std::optional<Vec2> UiSystem::LocalToScreen(const UiRect& rect, Vec2 localPoint) const {
+    const State& s = *_state;
+    Canvas* canvas = rect.GetCanvas();
+    if (!canvas) return std::nullopt;
+    Canvas& root = canvas->RootCanvas();
+    const Camera* camera = root.GetCamera();
+    if (root.mode == CanvasMode::World && !camera) return std::nullopt;
+    const Vec3 world = rect.Host().TransformPoint(Vec3(localPoint, 0));
+    if (!camera) return Vec2(world.x, float(s.screen.y) - world.y);
+    const Vec3 screen = camera->View().WorldToScreenPoint(world, s.screen);
+    if (screen.z <= 0) return std::nullopt;
+    return Vec2(screen);
+}
+
 // ---- drawing
 
 void UiSystem::SubmitTo(Renderer& renderer) {

@@ -54,6 +54,8 @@ public:
     /// The point in a rectangle's own space under a game-viewport point, through its canvas; none when the canvas
     /// is not shown or the point's ray misses its plane.
     std::optional<Vec2> ScreenToLocal(const UiRect& rect, Vec2 screenPoint) const;
+    /// The screen point of a point in the rectangle's plane: the inverse of ScreenToLocal.
+    std::optional<Vec2> LocalToScreen(const UiRect& rect, Vec2 localPoint) const;
 
     FontLibrary& Fonts();
     /// Frees a component's mesh on the renderer (a text's, when it goes).

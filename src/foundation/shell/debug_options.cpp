@@ -1,5 +1,6 @@
 #include "foundation/shell/debug_options.h"
 
+#include "economy/wallet/currency_manager.h"
 #include "engine/render/assets/render_settings_asset.h"
 #include "engine/render/render_system.h"
 #include "foundation/kit/save_system/statistics.h"
@@ -63,6 +64,7 @@ void DebugOptions::SetShadowDistance(int metres) {
 
 void DebugOptions::ResetPrefs() {
     Statistics::Reset();
+    CurrencySystem::CurrencyManager::Instance().ApplyStartCurrency();
 }
 
 void DebugOptions::PrevLevel() {

@@ -1,6 +1,10 @@
 #include "foundation/shell/loading_manager.h"
 
 #include "cockpit/guidance/movement_trajectory_settings.h"
+#include "economy/progress/unlock_vehicle_controller.h"
+#include "economy/shop/shop_manager.h"
+#include "economy/skins/vehicle_customize_controller.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/content/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -90,10 +94,15 @@ void LoadingManager::ApplyRemote() {
     Managers::QualityController::Instance().Deserialize(remote.qualityControllerJson);
     Game::MovementTrajectorySystem::MovementTrajectorySettings::Instance().DeserializeData(
         remote.movementTrajectoryDataJson);
+    ShopSystem::ShopManager::Instance().DeserializeCostValues(remote.costInfosJson);
+    CurrencySystem::CurrencyManager::Instance().Deserialize(remote.currencyManagerJson);
     Core::RewardController::Instance().Deserialize(remote.rewardControllerJson);
     Draxel::VehiclePhysics::GlobalVehicleSettings::Instance().Deserialize(remote.globalVehicleSettingsJson);
     Game::Vehicle::DamageSettings::Instance().Deserialize(remote.damageSettingsJson);
     Managers::FPSOptimizer::Instance().Deserialize(remote.fpsOptimizerJson);
+    VehicleCustomizationSystem::VehicleCustomizeController::Instance().Deserialize(
+        remote.vehicleCustomizeControllerJson);
+    UnlockVehicleSystem::UnlockVehicleController::Instance().Deserialize(remote.unlockVehicleControllerJson);
     if (remote.failOnCharacterCollision != -1)
         settings.SetFailOnCharacterCollision(remote.failOnCharacterCollision != 0);
 }

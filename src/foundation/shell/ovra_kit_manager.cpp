@@ -1,5 +1,6 @@
 #include "foundation/shell/ovra_kit_manager.h"
 
+#include "economy/shop/shop_manager.h"
 #include "engine/content/fields.h"
 #include "engine/content/type_info.h"
 #include "foundation/kit/save_system/statistics.h"
@@ -95,6 +96,18 @@ void OvraKitManager::TrackScreen(ScreenSystem::ScreenType type) {
     if (std::find(_ignoreScreens.begin(), _ignoreScreens.end(), type) != _ignoreScreens.end()) return;
     const std::string* name = TypeOf<ScreenSystem::ScreenType>().EnumName(static_cast<int64_t>(type));
     if (name) Sdk().TrackScreen(*name);
+}
+
+void OvraKitManager::TrackItem(const ShopSystem::ShopItemBase& item, ShopSystem::OpenItemMethodType method) {
+    using ShopSystem::OpenItemMethodType;
+    const std::string* type = TypeOf<ShopSystem::ItemType>().EnumName(static_cast<int64_t>(item.ItemType()));
+    const int owned = ShopSystem::ShopManager::Instance().GetShopItemCount(item.ItemType(), true) - 1;
+    Publisher::ItemSource source = Publisher::ItemSource::Free;
+    if (method == OpenItemMethodType::Ads || method == OpenItemMethodType::SoftCurrency ||
+        method == OpenItemMethodType::HardCurrency) {
+        source = static_cast<Publisher::ItemSource>(method);
+    }
+    Sdk().TrackItem(fmt::format("{}_{}", type ? *type : "", item.Name()), owned, source);
 }
 
 void OvraKitManager::TrackSoftIncome(int amount, int total, std::string_view place) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@
 
 #include "foundation/kit/scene_singleton.h"
 #include "presentation/screens/screen_type.h"
+
+namespace ShopSystem {
+class ShopItemBase;
+enum class OpenItemMethodType : int32_t;
+}  // namespace ShopSystem
 
 namespace Managers {
 
@@ -32,6 +38,9 @@ public:
     void TrackApplicationLoaded();
     bool TryShowRateAppPopup();
     void TrackScreen(ScreenSystem::ScreenType type);
+    /// "{ItemType}_{asset name}", the open items of its type less one, and how it was opened (Free for the kinds
+    /// analytics does not tell apart).
+    void TrackItem(const ShopSystem::ShopItemBase& item, ShopSystem::OpenItemMethodType method);
     void TrackSoftIncome(int amount, int total, std::string_view place);
     void TrackSoftOutcome(int amount, int total, std::string_view place);
     /// The text with up to five values put in, and every "<N>", then every "<n>", made a line break.

@@ -5,6 +5,7 @@
 #include "foundation/shell/build_settings.h"
 #include "foundation/shell/debug_ui.h"
 #include "foundation/shell/fps_optimizer.h"
+#include "foundation/shell/game_manager.h"
 #include "foundation/shell/game_settings.h"
 #include "foundation/shell/loading_manager.h"
 #include "foundation/shell/loading_screen.h"
@@ -23,6 +24,7 @@ void RegisterShellTypes(TypeRegistry& types) {
                                         {"OnNearestCargo", AutoMovingCraneType::OnNearestCargo},
                                         {"OnStartPoint", AutoMovingCraneType::OnStartPoint}});
     types.AddComponent<Core::DebugUi>("DebugUi");
+    types.AddComponent<Core::GameManager>("GameManager");
     types.AddAsset<Core::GameSettings>("GameSettings");
     types.AddComponent<LoadingSystem::LoadingScreen>("LoadingScreen");
     types.AddComponent<LoadingSystem::LoadingManager>("LoadingManager");

@@ -1,12 +1,20 @@
 #include "levels/lifecycle/level.h"
 
+#include "economy/progress/level_result_data.h"
+#include "economy/progress/unlock_vehicle_controller.h"
+#include "economy/wallet/currency_data.h"
 #include "engine/content/fields.h"
 #include "engine/core/math.h"
 #include "foundation/kit/save_system/statistics.h"
 #include "foundation/kit/storage/object_storage.h"
 #include "foundation/shell/fps_optimizer.h"
+#include "foundation/shell/game_settings.h"
 #include "foundation/shell/ovra_kit_manager.h"
+#include "levels/lifecycle/level_damage_handler.h"
+#include "levels/lifecycle/level_timer_handler.h"
+#include "levels/lifecycle/mission_manager.h"
 #include "levels/scenario/scenario_controller.h"
+#include "presentation/audio/background_music_controller.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
 
@@ -17,6 +25,15 @@ using Game::Scenario::ScenarioState;
 void Level::Describe(Fields<Level>& fields) {
     fields.Inherit<Component>();
     fields.Required("scenarioController", &Level::scenarioController);
+    fields.Optional("damageHandler", &Level::damageHandler);
+}
+
+void Level::OnCreate() {
+    // Every level starts with nothing held back from the counters.
+    CurrencySystem::CurrencyData::Instance().ResetTemporaryCurrency();
+    if (damageHandler) return;
+    damageHandler = Host().Find<LevelDamageHandler>();
+    if (!damageHandler) damageHandler = Host().Add<LevelDamageHandler>();
 }
 
 void Level::Initialize(std::string eventTag, int id, std::string dataName) {
@@ -25,6 +42,7 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
     _dataName = std::move(dataName);
     if (auto* sdk = Managers::OvraKitManager::Instance()) sdk->TrackLevelStarted(_eventTag);
     Managers::FPSOptimizer::Instance().StartChecking(Host());
+    _levelTimerHandler = Host().Find<LevelTimerHandler>();
 
     Game::Scenario::ScenarioController& scenario = *scenarioController;
     WhenChanged([this] { return scenarioController ? scenarioController->State().Get() : ScenarioState::None; },
@@ -33,6 +51,19 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
     scenario.Initialize();
     Listen(scenario.OnStartNextScenarioHandler(), [this] { PrepareToStartScenarioHandler(); }).Release();
     PrepareToStartScenarioHandler();
+
+    if (LevelDamageHandler* pool = damageHandler.Get()) {
+        pool->Initialize(nullptr, Game::Vehicle::DamageSettings::Instance().CanUseDamageSystem(-1));
+        Listen(pool->OnRegisterMaxDamage(), [this] {
+            if (LevelDamageHandler* found = damageHandler.Get()) found->OnRegisterMaxDamage().RemoveAll();
+            if (scenarioController) scenarioController->TryForceFail(scenarioController->CurrentVehicle().Get().Get());
+        }).Release();
+    }
+    NextFrame([] {
+        using Game::Audio::BackgroundMusicController;
+        if (auto* music = BackgroundMusicController::InstanceIfExist())
+            music->SwitchMusic(BackgroundMusicController::MusicType::Gameplay, false);
+    }).Release();
 }
 
 void Level::PrepareToStartScenarioHandler() {
@@ -57,12 +88,12 @@ void Level::OnScenarioState(ScenarioState state) {
         case ScenarioState::Fail: {
             if (std::exchange(_isFinished, true)) return;
             auto* sdk = Managers::OvraKitManager::Instance();
-            // Without the level's health pool the score is 0.
             if (state == ScenarioState::FinishScenario) {
-                if (sdk) sdk->TrackLevelCompleted(_eventTag, 0);
+                if (sdk) sdk->TrackLevelCompleted(_eventTag, Score());
                 After(CompleteDelay, [this] { CompleteLevel(); }).Release();
-            } else if (sdk) {
-                sdk->TrackLevelFailed(_eventTag, 0);
+            } else {
+                if (sdk) sdk->TrackLevelFailed(_eventTag, 0);
+                After(FailDelay, [this] { FailLevel(); }).Release();
             }
             Managers::FPSOptimizer::Instance().FinishChecking(Host());
             break;
@@ -71,14 +102,65 @@ void Level::OnScenarioState(ScenarioState state) {
     }
 }
 
+int Level::Score() const {
+    const LevelDamageHandler* pool = damageHandler.Get();
+    if (!pool || !Game::Vehicle::DamageSettings::Instance().CanUseDamageSystem(-1)) return 0;
+    return RoundToInt(pool->AvailableHealth() * 2.0);
+}
+
+bool Level::IsGetStarForHealth() const {
+    const LevelDamageHandler* pool = damageHandler.Get();
+    return pool && pool->IsFullHealth();
+}
+
+bool Level::IsGetStarForTime() const {
+    const LevelTimerHandler* timer = Host().Find<LevelTimerHandler>();
+    return timer && timer->IsTimeLeft();
+}
+
+void Level::PauseTimer() {
+    if (LevelTimerHandler* timer = _levelTimerHandler.Get()) timer->Pause();
+}
+
+void Level::UnpauseTimer() {
+    if (LevelTimerHandler* timer = _levelTimerHandler.Get()) timer->Unpause();
+}
+
+void Level::StopTimer() {
+    if (LevelTimerHandler* timer = _levelTimerHandler.Get()) timer->StopTimer();
+}
+
 void Level::CompleteLevel() {
+    if (Core::GameSettings::Instance().CurrentTimerData().useTimer) StopTimer();
     auto& levelIndex = Statistics::Instance().LevelIndex();
     levelIndex.Set(SaturatingAdd(levelIndex.Get(), 1));
+    // Then the reward, the collected Gears and the stars, each saved as it changes.
+    using CurrencySystem::CurrencyType;
+    auto& track = UnlockVehicleSystem::UnlockVehicleController::Instance();
+    const auto* missions = Core::MissionSystem::MissionManager::InstanceIfExist();
+    const int missionIndex = missions ? missions->GetMissionIndex(missions->CurrentMission()) : -1;
+    UnlockVehicleSystem::LevelResultData::ResetInstance();
+    UnlockVehicleSystem::LevelResultData::TryCreateNewInstance(missionIndex, {track.UseUnlockVehicleSummary()});
+    auto& wallet = CurrencySystem::CurrencyData::Instance();
+    wallet.Increase(CurrencyType::Gears, wallet.GetTemporary(CurrencyType::Gears));
+    track.CollectStars(GetResultStarsCount());
+}
+
+int Level::GetResultStarsCount() const {
+    if (!UnlockVehicleSystem::UnlockVehicleController::Instance().UseUnlockVehicleSummary()) return 3;
+    return 1 + IsGetStarForHealth() + IsGetStarForTime();
+}
+
+void Level::FailLevel() {
+    StopTimer();
 }
 
 void Level::TryTrackCollision(const Game::Vehicle::DamageData& data) {
     if (!_canTrackCollision || _isFinished || !scenarioController) return;
     const auto& settings = Game::Vehicle::DamageSettings::Instance();
+    if (LevelDamageHandler* pool = damageHandler.Get(); pool && settings.CanUseDamageSystem(-1)) {
+        pool->ApplyDamage(data.Damage());
+    }
     if (Game::Vehicle::VehicleInfo* vehicle = scenarioController->CurrentVehicle().Get().Get()) {
         vehicle->ForceStop(settings.StopDuration(), settings.StopPower());
     }

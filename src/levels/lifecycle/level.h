@@ -1,8 +1,11 @@
 // The root of a loaded level scene. The level manager calls Initialize once the scene has loaded; the level then
-// reports its start, starts the scenario and prepares each step in turn, turns vehicle collisions into forced stops
-// (at most one a second, while a step runs), and watches the scenario state once a frame. On FinishScenario it
-// scores the level and, 0.1 s later, advances the saved level index; on Fail it reports the failure. Whichever of the
-// two comes first is final for the level. Every timer belongs to this component, so a destroyed level acts on
+// reports its start, starts the scenario and prepares each step in turn, owns the level's health pool (found or
+// added on its object) and countdown (a LevelTimerHandler on its object, if any), turns vehicle collisions into
+// damage and forced stops (at most one a second, while a step runs), fails the scenario when the pool runs out, and
+// watches the scenario state once a frame. On FinishScenario it scores the level (twice the health left) and, 0.1 s
+// later, stops the countdown, advances the saved level index, credits the reward, commits the collected Gears and
+// hands the stars to the star track; on Fail it reports the failure and 0.3 s later stops the countdown. Whichever of
+// the two comes first is final for the level. Every timer belongs to this component, so a destroyed level acts on
 // nothing.
 #pragma once
 
@@ -21,6 +24,9 @@ struct DamageData;
 
 namespace Core::LevelSystem {
 
+class LevelDamageHandler;
+class LevelTimerHandler;
+
 class Level final : public Component {
 public:
     static void Describe(Fields<Level>& fields);
@@ -29,8 +35,11 @@ public:
     static constexpr float CollisionCooldown = 1;
     /// s from the scenario's end to the level's completion.
     static constexpr float CompleteDelay = 0.1f;
+    /// s from the fail to the level's failure.
+    static constexpr float FailDelay = 0.3f;
 
     Ref<Game::Scenario::ScenarioController> scenarioController;
+    Ref<LevelDamageHandler> damageHandler;  // found or added on the level's object when empty
 
     Game::Scenario::ScenarioController* ScenarioController() const { return scenarioController.Get(); }
     int Id() const { return _id; }
@@ -38,17 +47,32 @@ public:
     const std::string& DataName() const { return _dataName; }
     bool IsFinished() const { return _isFinished; }
     bool CanTrackCollision() const { return _canTrackCollision; }
+    LevelDamageHandler* DamageHandler() const { return damageHandler.Get(); }
+    LevelTimerHandler* TimerHandler() const { return _levelTimerHandler.Get(); }
+    /// Read after completion: the pool was full at the end, or the damage system did not apply.
+    bool IsGetStarForHealth() const;
+    /// Read after completion: time was left, or the countdown did not apply; a level without one earns no star.
+    bool IsGetStarForTime() const;
+    /// 3, or with the star track's Summary panel 1 plus a health star and a time star.
+    int GetResultStarsCount() const;
+    /// Twice the health left while the damage system applies, halves to even; else 0.
+    int Score() const;
 
     void Initialize(std::string eventTag, int id, std::string dataName);
     void TryTrackCollision(const Game::Vehicle::DamageData& data);
+    void PauseTimer();
+    void UnpauseTimer();
 
 protected:
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:
     void PrepareToStartScenarioHandler();
     void OnScenarioState(Game::Scenario::ScenarioState state);
+    void StopTimer();
     void CompleteLevel();
+    void FailLevel();
 
     std::string _eventTag;
     int _id = 0;
@@ -56,6 +80,7 @@ private:
     bool _isFinished = false;
     bool _canTrackCollision = true;
     Subscription _disableDamageDisposable;
+    Ref<LevelTimerHandler> _levelTimerHandler;
 };
 
 }  // namespace Core::LevelSystem

@@ -7,6 +7,7 @@
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
+#include "presentation/audio/audio_manager_pro.h"
 
 namespace Core::LevelSystem {
 
@@ -74,6 +75,7 @@ void LevelManager::DestroyLevel(Callback callback) {
     if (Scene* scene = _currentScene.Get()) GetWorld().UnloadScene(*scene);
     _currentScene = nullptr;
     _currentLevelData = nullptr;
+    if (auto* audio = Game::Audio::AudioManagerPro::InstanceIfExist()) audio->ClearUnusedAudio();
     NextFrame([callback] { callback(); }).Release();
 }
 

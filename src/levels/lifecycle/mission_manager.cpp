@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "economy/progress/unlock_vehicle_controller.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -71,6 +72,7 @@ void MissionManager::Describe(Fields<MissionManager>& fields) {
 void MissionManager::OnCreate() {
     SceneSingleton::OnCreate();
     DeserializeCycleMissionManager(OvraKitGameConfig::Current().cycleMissionManagerJson);
+    UnlockVehicleSystem::UnlockVehicleController::Instance().RecalculateProgress(missionsProgressInfos);
 }
 
 void MissionManager::DeserializeCycleMissionManager(std::string_view json) {
@@ -114,6 +116,11 @@ std::optional<LevelLink> MissionManager::GetCurrentLevelLink(int collectedStars,
     SetCurrentMissions(collectedStars, lastUnlockVehicleLevelIndex);
     SelectCurrentMission();
     return _currentLevelLink;
+}
+
+std::optional<LevelLink> MissionManager::GetCurrentLevelLink() {
+    const auto& track = UnlockVehicleSystem::UnlockVehicleController::Instance();
+    return GetCurrentLevelLink(track.GetCollectStarsCount(), track.LastUnlockVehicleLevelIndex());
 }
 
 void MissionManager::SetCurrentMissions(int collectedStars, int lastUnlockVehicleLevelIndex) {

@@ -35,6 +35,8 @@ public:
     /// its last unlock. None when no selection has ever found a level.
     std::optional<Bralkit::AssetSystem::LevelLink> GetCurrentLevelLink(int collectedStars,
                                                                        int lastUnlockVehicleLevelIndex);
+    /// The level to play for the saved progress, the star track's included.
+    std::optional<Bralkit::AssetSystem::LevelLink> GetCurrentLevelLink();
     /// Its position among the current stage's missions, -1 when absent.
     int GetMissionIndex(const MainMission* mission) const;
     const MainMission* CurrentMission() const { return _selectedMission; }

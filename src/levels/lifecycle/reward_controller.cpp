@@ -1,14 +1,11 @@
 #include "levels/lifecycle/reward_controller.h"
 
-#include <fmt/format.h>
-
-#include <locale>
 #include <optional>
-#include <stdexcept>
 
 #include "engine/content/fields.h"
 #include "engine/core/math.h"
 #include "engine/storage/json.h"
+#include "foundation/kit/extensions/string_extensions.h"
 
 namespace Core {
 namespace {
@@ -79,13 +76,7 @@ int RewardController::GetTotalReward(int missionIndex, const Outcome& outcome) c
 }
 
 std::string RewardController::GarageButtonRewardString() const {
-    std::locale culture;
-    try {
-        culture = std::locale("");
-    } catch (const std::runtime_error&) {
-        // An unknown locale in the environment: plain digits.
-    }
-    return fmt::format(culture, "{:L}", garageButtonReward);
+    return Bralkit::Extensions::IntExtensions::ToCultureString(garageButtonReward);
 }
 
 void RewardController::Deserialize(std::string_view json) {

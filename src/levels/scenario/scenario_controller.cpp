@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cockpit/dashboards/dashboard_controller.h"
 #include "engine/content/fields.h"
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/mini_scenario_controller.h"
@@ -20,6 +21,23 @@ void SetPhysicsActive(VehicleInfo* vehicle, bool active) {
     if (Game::Vehicle::VehicleVariant* skin = vehicle->CurrentVehicleVariant()) {
         if (auto* physics = skin->GetVehicleController()) physics->SetActive(active);
     }
+}
+
+Game::Vehicle::VehicleVariant* SkinOf(const VehicleInfo* vehicle) {
+    return vehicle ? vehicle->CurrentVehicleVariant() : nullptr;
+}
+
+Game::Input::DashboardController* DashboardsOf(const VehicleInfo* vehicle) {
+    Game::Vehicle::VehicleVariant* skin = SkinOf(vehicle);
+    return skin ? skin->Host().Find<Game::Input::DashboardController>() : nullptr;
+}
+
+void HideDashboard(const VehicleInfo* vehicle) {
+    if (Game::Input::DashboardController* dashboards = DashboardsOf(vehicle)) dashboards->HideDashboard();
+}
+
+void StopEngineSound(const VehicleInfo* vehicle) {
+    if (Game::Vehicle::VehicleVariant* skin = SkinOf(vehicle)) skin->StopEngineSound();
 }
 
 void SetObjectsActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
@@ -75,6 +93,12 @@ const ScenarioController::ScenarioInfo* ScenarioController::PreviousScenarioInfo
     return nullptr;
 }
 
+std::string ScenarioController::GetTaskText(int index) const {
+    if (index < 0 || index >= ScenariosCount()) return {};
+    const BaseScenarioHandler* handler = scenarioInfos[index].scenarioHandler.Get();
+    return handler ? handler->GetTaskText() : std::string();
+}
+
 void ScenarioController::Initialize() {}
 
 VehicleInfo* ScenarioController::SetCurrentVehicle() {
@@ -95,11 +119,16 @@ void ScenarioController::InitializeScenarioHandler() {
     if (BaseScenarioHandler* handler = _currentHandler.Get()) handler->Initialize(_currentVehicle.Get().Get());
 }
 
-void ScenarioController::PrepareScenarioToStart(VehicleInfo*) {
+void ScenarioController::PrepareScenarioToStart(VehicleInfo* prevVehicleInfo) {
     VehicleInfo* vehicle = _currentVehicle.Get().Get();
     if (!vehicle) return;
     vehicle->InitializeVehicle();
-    if (Game::Vehicle::VehicleVariant* skin = vehicle->CurrentVehicleVariant()) skin->SetDefaultDriver();
+    Game::Vehicle::VehicleVariant* skin = vehicle->CurrentVehicleVariant();
+    if (skin) skin->SetDefaultDriver();
+    // A step that keeps the vehicle leaves its engine running.
+    if (vehicle == prevVehicleInfo) return;
+    StopEngineSound(prevVehicleInfo);
+    if (skin) skin->StartEngineSound();
 }
 
 void ScenarioController::StartScenarioHandler(Callback callback) {
@@ -123,7 +152,11 @@ void ScenarioController::StartScenarioHandler(Callback callback) {
             // A fail during the start mini-scenario ends the level before this step begins.
             if (IsOver() || !handler) return;
             handler->StartHandler();
-            callback();
+            if (Game::Input::DashboardController* dashboards = DashboardsOf(_currentVehicle.Get().Get())) {
+                dashboards->ShowDashboard(callback);
+            } else {
+                callback();
+            }
         });
         const ScenarioInfo* info = CurrentScenarioInfo();
         if (info && info->startController) {
@@ -155,8 +188,10 @@ void ScenarioController::OnHandlerFinished() {
     SetObjectsActive(current.disableOnFinish, false);
     _state.Set(ScenarioState::FinishHandler);
     _handlerControl.Cancel();
+    if (AllFinished()) StopEngineSound(_currentVehicle.Get().Get());
     NextFrame([this, handler = _currentHandler, finishController = current.finishController] {
         if (!handler || IsOver()) return;
+        HideDashboard(_currentVehicle.Get().Get());
         handler->FinishHandler(
             true, Bind([this, finishController] {
                 if (IsOver()) return;
@@ -187,7 +222,9 @@ void ScenarioController::TryForceFail(const VehicleInfo* vehicle) {
 void ScenarioController::ForceFail() {
     if (IsOver()) return;
     _state.Set(ScenarioState::Fail);
-    NextFrame([handler = _currentHandler] {
+    StopEngineSound(_currentVehicle.Get().Get());
+    NextFrame([this, handler = _currentHandler] {
+        HideDashboard(_currentVehicle.Get().Get());
         if (handler) handler->FinishHandler(false, {});
     }).Release();
     _handlerControl.Cancel();

@@ -9,6 +9,7 @@
 // the debug completion moves the state on.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -50,6 +51,8 @@ public:
     const std::vector<ScenarioInfo>& ScenarioInfos() const { return scenarioInfos; }
     int ScenariosCount() const { return static_cast<int>(scenarioInfos.size()); }
     Event<>& OnStartNextScenarioHandler() { return _onStartNextScenarioHandler; }
+    /// The task text of the step at this place in the list; empty past either end.
+    std::string GetTaskText(int index) const;
 
     void Initialize();
     /// Makes the first unfinished step current and switches the active vehicle; gives the one current before.

@@ -1,21 +1,26 @@
 #include "levels/steps/parking_handler.h"
 
+#include "cockpit/dashboards/drive_vehicle_dashboard.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "levels/scenario/detect_finish_zone.h"
+#include "vehicles/model/parking_bounds.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
 #include "vehicles/modes/driver_vehicle_controller.h"
+#include "vehicles/modes/parking_vehicle_controller.h"
 
 namespace Game::Scenario {
 
 using Game::Vehicle::DriverVehicleController;
+using Game::Vehicle::ParkingVehicleController;
 
 void ParkingHandler::Describe(Fields<ParkingHandler>& fields) {
     fields.Inherit<BaseScenarioHandler>();
     fields.Required("triggerTemplate", &ParkingHandler::triggerTemplate);
+    fields.Optional("bounds", &ParkingHandler::bounds);
     fields.Optional("verticalOffset", &ParkingHandler::verticalOffset);
     fields.Optional("arrowPoint", &ParkingHandler::arrowPoint);
     fields.Optional("additionalSize", &ParkingHandler::additionalSize);
@@ -32,14 +37,28 @@ void ParkingHandler::OnCreate() {
 void ParkingHandler::Initialize(Game::Vehicle::VehicleInfo* currentVehicle) {
     BaseScenarioHandler::Initialize(currentVehicle);
     if (!currentVehicle) return;
-    DriverVehicleController* driver = nullptr;
     const Game::Vehicle::VehicleVariant* skin = currentVehicle->CurrentVehicleVariant();
+    DriverVehicleController* driver = nullptr;
     if (skin && skin->TryGetController(driver)) {
         _mainController = driver;
+        _driveDashboard = CreateDriveDashboard(*driver);
     } else {
         Log::Error("{} does not contain DriverController", currentVehicle->Host().Name());
     }
-    if (DetectFinishZone* zone = FinishZone()) zone->onFinishDetect = Bind([this] { Complete(); });
+    ParkingVehicleController* parking = nullptr;
+    if (skin && skin->TryGetController(parking)) {
+        _parkingController = parking;
+    } else {
+        Log::Error("{} does not contain ParkingVehicleController", currentVehicle->Host().Name());
+    }
+    DetectFinishZone* zone = FinishZone();
+    if (!zone) return;
+    if (parking) {
+        const Game::Vehicle::ParkingBounds* rectangle = bounds ? bounds.Get() : parking->GetParkingBounds();
+        zone->Initialize(currentVehicle, parking->TriggerCount(), rectangle ? rectangle->GetSize() : Vec3(0),
+                         additionalSize);
+    }
+    zone->onFinishDetect = Bind([this] { Complete(); });
 }
 
 void ParkingHandler::StartHandler() {
@@ -49,6 +68,7 @@ void ParkingHandler::StartHandler() {
     } else {
         BaseScenarioHandler::StartHandler();
     }
+    if (ParkingVehicleController* parking = _parkingController.Get()) parking->Started({});
 }
 
 void ParkingHandler::Complete() {
@@ -58,10 +78,12 @@ void ParkingHandler::Complete() {
 
 void ParkingHandler::FinishHandler(bool success, Callback callback) {
     if (std::exchange(_finishing, true)) return BaseScenarioHandler::FinishHandler(success, callback);
+    if (Game::Input::DriveVehicleDashboard* dashboard = _driveDashboard.Get()) dashboard->Finish();
     if (DetectFinishZone* zone = FinishZone()) {
         zone->onFinishDetect = {};
         zone->HideZone();
     }
+    if (ParkingVehicleController* parking = _parkingController.Get()) parking->Finished(success, {});
     DriverVehicleController* driver = _mainController.Get();
     if (!driver) return BaseScenarioHandler::FinishHandler(success, callback);
     driver->Finished(success,

@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "presentation/audio/audio_category_type.h"
 
 class AudioClip;
 class AudioMixer;
 class AudioSource;
 class World;
-
-enum class AudioCategoryType { Master = 0, Music = 1, UI = 2, Effects = 3, VehicleSound = 4, VehicleEngine = 5 };
 
 /// One lent source: absent once the lender has taken it back, or once it was destroyed.
 class LentAudioSource {

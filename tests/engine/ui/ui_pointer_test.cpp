@@ -108,7 +108,7 @@ TEST_F(UiPointerTest, CameraAndWorldCanvasesAreHitThroughTheirCamera) {
     hud.mode = CanvasMode::Camera;
     hud.camera = camera;
     hud.planeDistance = 5;
-    MakeImage(hud.Host(), "Corner", {0, 1}, {200, 200}, Colors::White);
+    UiImage& corner = MakeImage(hud.Host(), "Corner", {0, 1}, {200, 200}, Colors::White);
 
     Canvas& sign = MakeCanvas("Sign");
     sign.mode = CanvasMode::World;
@@ -117,7 +117,7 @@ TEST_F(UiPointerTest, CameraAndWorldCanvasesAreHitThroughTheirCamera) {
     sign.Host().Find<UiRect>()->pivot = {0, 0};
     sign.Host().SetLocalScale(Vec3(0.01f));   // 2 m by 1 m
     sign.Host().SetPosition({-1, -0.5f, 0});  // its bottom left: the board's centre is at the origin
-    MakeImage(sign.Host(), "Board", {0.5f, 0.5f}, {200, 100}, Colors::White);
+    UiImage& board = MakeImage(sign.Host(), "Board", {0.5f, 0.5f}, {200, 100}, Colors::White);
     Step();
 
     EXPECT_EQ(HitName({50, 50}), "Corner");
@@ -128,6 +128,21 @@ TEST_F(UiPointerTest, CameraAndWorldCanvasesAreHitThroughTheirCamera) {
     EXPECT_NEAR(hit.worldPoint.z, 0, 1e-3f);
     // Beyond the board's metre to either side of the centre.
     EXPECT_EQ(HitName({540, 960 - 200}), "nothing");
+
+    // Points of a rectangle map to the screen and back, whatever canvas it is on.
+    auto& ui = GetWorld().System<UiSystem>();
+    UiImage& overlayPanel = MakeImage(MakeCanvas("Overlay").Host(), "Panel", {0.25f, 0.75f}, {100, 100}, Colors::White);
+    Step();
+    for (const UiImage* image : {&corner, &board, &overlayPanel}) {
+        SCOPED_TRACE(image->Host().Name());
+        const UiRect* rect = image->Host().Find<UiRect>();
+        const std::optional<Vec2> screen = ui.LocalToScreen(*rect, rect->GetRect().Center());
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(Input().Raycast(*screen).object, &rect->Host());
+        const std::optional<Vec2> back = ui.ScreenToLocal(*rect, *screen);
+        ASSERT_TRUE(back);
+        EXPECT_NEAR(glm::distance(*back, rect->GetRect().Center()), 0, 0.05f);
+    }
 }
 
 TEST_F(UiPointerTest, AButtonClicksWhenReleasedOverItselfAndShowsItsStates) {

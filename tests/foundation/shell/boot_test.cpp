@@ -1,5 +1,8 @@
 // The boot: the publisher's services come up, the remote configuration is applied, and only then does the main
 // scene take over, while the loading bar never moves back.
+#include "economy/progress/unlock_vehicle_controller.h"
+#include "economy/skins/vehicle_customize_controller.h"
+#include "economy/wallet/currency_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/save_system/statistics.h"
@@ -50,6 +53,23 @@ TEST_F(BootTest, TheMainSceneTakesOverOnceTheRemoteConfigurationIsApplied) {
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << "the bar never moves back";
     EXPECT_GT(fills.back(), 0.5f);
     EXPECT_EQ(Find<LoadingSystem::LoadingManager>(), nullptr) << "the boot scene is gone";
+}
+
+TEST_F(BootTest, TheEconomyTakesItsRemoteRecords) {
+    data.WriteFile("remote_config.json", R"({"game_settings": {
+        "currencyManagerJson": "{\"startCurrencyInfos\": [{\"type\": 2, \"count\": 7}]}",
+        "vehicleCustomizeControllerJson": "{\"customizeInfos\": [{\"variantID\": 116, \"costID\": -1}]}",
+        "unlockVehicleControllerJson": "{\"panelType\": 1}"}})");
+    std::vector<float> fills;
+    ASSERT_TRUE(Boot(fills));
+    const auto& start = CurrencySystem::CurrencyManager::Instance().startCurrencyInfos;
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_EQ(start[0].count, 7);
+    const auto& prices = VehicleCustomizationSystem::VehicleCustomizeController::Instance().customizeInfos;
+    ASSERT_EQ(prices.size(), 1u);
+    EXPECT_TRUE(prices[0].shopItem);
+    EXPECT_EQ(UnlockVehicleSystem::UnlockVehicleController::Instance().PanelType(),
+              UnlockVehicleSystem::UnlockVehiclePanelType::ComingSoon);
 }
 
 TEST_F(BootTest, TheFirstLaunchMarksANewUserAndALaterOneChangesNothing) {

@@ -1,8 +1,10 @@
 #include "foundation/kit/extensions/string_extensions.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <cctype>
+#include <locale>
+#include <stdexcept>
 
 #include "engine/core/math.h"
 
@@ -39,6 +41,16 @@ std::string IntExtensions::ToKFormat(int value) {
     const int hundreds = value / 100;
     if (hundreds % 10 != 0) return fmt::format("{}.{}K", hundreds / 10, hundreds % 10);
     return fmt::format("{}K", value / 1000);
+}
+
+std::string IntExtensions::ToCultureString(int value) {
+    std::locale culture;
+    try {
+        culture = std::locale("");
+    } catch (const std::runtime_error&) {
+        // An unknown locale in the environment: plain digits.
+    }
+    return fmt::format(culture, "{:L}", value);
 }
 
 }  // namespace Bralkit::Extensions

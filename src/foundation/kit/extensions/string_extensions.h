@@ -23,6 +23,9 @@ namespace IntExtensions {
 /// Below 1000 the plain digits; otherwise thousands with "K" and one decimal cut, not rounded, which is left out
 /// when it is 0: 1250 gives 1.2K, 1099 gives 1K, 12345 gives 12.3K.
 std::string ToKFormat(int value);
+/// Whole number with the group separators of the device's language (15,000 in English); plain digits when the
+/// language is unknown.
+std::string ToCultureString(int value);
 }  // namespace IntExtensions
 
 }  // namespace Bralkit::Extensions

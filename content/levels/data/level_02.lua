@@ -1,0 +1,1 @@
+return LevelData { id = 2, scenePath = "levels/level_02", vehicles = { "Car" } }

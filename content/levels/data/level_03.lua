@@ -1,0 +1,1 @@
+return LevelData { id = 3, scenePath = "levels/level_03", vehicles = { "Car" } }

@@ -1,0 +1,14 @@
+-- Level 3, the car: along the west cross street past the garage, beyond the free space between the parked cars, then
+-- shift into reverse and back in between them.
+local fleet = require "fleet"
+local level = require "level"
+local town = require "town"
+
+local car, carSkin = fleet.car { position = { -6, 0.05, 19 }, rotation = { 0, -90, 0 } }
+
+return level.scene {
+  name = "Level03", seconds = 60,
+  place = { town.place {} },
+  vehicles = { car },
+  steps = { level.park { vehicle = carSkin, position = { -37, 0, 23 }, yaw = -90, extra = { 0.8, 0, 2.4 } } },
+}

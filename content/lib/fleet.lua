@@ -1,0 +1,180 @@
+-- The player's vehicles, one function each. A vehicle's file returns one; a level calls them to place its own,
+-- each call a vehicle of its own: `fleet.car { position = {0, 0, 5}, rotation = {0, 90, 0} }` gives the root and its
+-- skin (see vehicle_rig.vehicle).
+local rig = require "vehicle_rig"
+local dimensions = require "vehicle_dimensions"
+
+local fleet = {}
+
+local function place(root, at)
+  if at then
+    root.position = at.position or root.position
+    root.rotation = at.rotation or root.rotation
+    root.name = at.name or root.name
+  end
+  return root
+end
+
+-- The player's first car: the car tuning as it stands.
+function fleet.car(at)
+  local dims = dimensions.car
+
+  local car, skin = rig.vehicle {
+    name = "Car", dashboard = "car_dashboard",
+    type = "Car", tuning = rig.car, dims = dims, model = "car", wheel = "car_wheel",
+    footprint = { width = 1.86, length = 3.8, z = 0 }, roof = 1.7,
+  }
+  return place(car, at), skin
+end
+
+-- The pickup: a car a little heavier and stronger, on stiffer springs, with a longer body.
+function fleet.pickup(at)
+  local dims = dimensions.pickup
+
+  local pickup, skin = rig.vehicle {
+    name = "Pickup", dashboard = "car_dashboard",
+    type = "Pickup", dims = dims, model = "pickup", wheel = "pickup_wheel",
+    tuning = rig.with(rig.car, {
+      mass = 1800, comHeight = 0.55, power = 24, brakeTorque = 1700,
+      spring = { force = 11000 }, damper = { bump = 600, rebound = 720 },
+    }),
+    footprint = { width = 1.94, length = 4.3, z = -0.05 }, roof = 1.86,
+  }
+  return place(pickup, at), skin
+end
+
+-- The police car: a quicker car with a light bar whose red and blue lamps flash in turn with the siren, switched by
+-- "switch_lights". They come on by themselves the first time its drive dashboard appears.
+function fleet.policeCar(at)
+  local dims = dimensions.policeCar
+
+  local car, skin = rig.vehicle {
+    name = "PoliceCar", dashboard = "police_car_dashboard",
+    type = "PoliceCar", dims = dims, model = "police_car", wheel = "car_wheel",
+    tuning = rig.with(rig.car, { power = 22, speed = { forward = 11 } }),
+    footprint = { width = 1.88, length = 4.2, z = 0 }, roof = 1.9,
+  }
+
+  local red, redFlash = rig.flasher("police_car_lamp_red", dims.lamps.red.position, 1)
+  local blue, blueFlash = rig.flasher("police_car_lamp_blue", dims.lamps.blue.position, 2)
+  local siren = AudioInfoContainer { audioInfo = { clip = "sounds/machinery/police_siren", volume = 0.55 } }
+  skin.children[#skin.children + 1] = red
+  skin.children[#skin.children + 1] = blue
+  skin.components[#skin.components + 1] = siren
+  skin.components[#skin.components + 1] = PoliceCar {
+    vehicleVariant = skin.variant, lights = { redFlash, blueFlash }, sirenContainer = siren,
+  }
+  return place(car, at), skin
+end
+
+-- The dump truck: the truck tuning on six wheels, with a tipping body that "dumpbody_lift" raises over three seconds
+-- to its full angle and lowers again, the pump sounding while it moves.
+function fleet.dumpTruck(at)
+  local dims = dimensions.dumpTruck
+
+  local cabBack, nose = dims.wheelbase / 2 - 0.9, 3.27
+  local truck, skin = rig.vehicle {
+    name = "DumpTruck", dashboard = "dump_truck_dashboard",
+    type = "DumpTruck", tuning = rig.truck, dims = dims, model = "dump_truck",
+    wheel = "dump_truck_wheel",
+    hulls = {
+      { center = { 0, 1.5, (cabBack + nose) / 2 }, size = { 2.4, 2.0, nose - cabBack } },
+      { center = { 0, 0.85, (cabBack - 3.24) / 2 }, size = { 2.3, 0.7, cabBack + 3.24 } },
+    },
+    footprint = { width = 2.5, length = 6.5, z = 0 }, roof = 2.6,
+  }
+
+  local hinge = dims.tipper.hinge
+  local bed = object { name = "Bed", layer = "Vehicle",
+                       components = { MeshRenderer { model = "models/vehicles/dump_truck_body" } } }
+  local tipper = object { name = "Tipper", layer = "Vehicle", position = hinge, children = { bed } }
+  local lift, tilt = rig.motion("rotation", tipper, { 0, 0, 0 }, { dims.tipper.maxAngle, 0, 0 }, 3)
+  local pump = AudioInfoContainer { audioInfo = { clip = "sounds/machinery/dump_body_hydraulics", volume = 0.7 } }
+  skin.children[#skin.children + 1] = tipper
+  skin.components[#skin.components + 1] = pump
+  skin.components[#skin.components + 1] = tilt
+  skin.components[#skin.components + 1] = lift
+  skin.components[#skin.components + 1] = DumpTruck {
+    vehicleVariant = skin.variant, dumpBodyLiftAnimation = lift, soundContainer = pump,
+  }
+  return place(truck, at), skin
+end
+
+-- The tractor unit: the truck tuning on six wheels, and the semi-trailer's coupling at its fifth wheel. The cab and
+-- the frame are separate hulls, kept clear of a coupled trailer's floor.
+function fleet.euroTruck(at)
+  local dims = dimensions.euroTruck
+
+  local truck, skin = rig.vehicle {
+    name = "EuroTruck", dashboard = "truck_dashboard",
+    type = "EuroTruck", dims = dims, model = "euro_truck", wheel = "truck_wheel",
+    tuning = rig.truck,
+    hulls = {
+      { center = { 0, 1.62, 1.15 }, size = { 2.3, 2.15, 3.5 } },
+      { center = { 0, 0.78, -1.72 }, size = { 2.3, 0.45, 2.25 } },
+    },
+    footprint = { width = 2.5, length = 5.9, z = 0.02 }, roof = 3.2,
+    hitch = dims.fifthWheel, coupling = true,
+  }
+  return place(truck, at), skin
+end
+
+-- The semi-trailer: a 6 t box on two axles, loaded towards them, its front on the landing stand while it stands alone
+-- and on the tractor's fifth wheel while it is towed. Coupled, the stand rises out of the way; coupling and
+-- uncoupling puff at the king pin and flash the box white for a second.
+function fleet.semiTrailer(at)
+  local dims = dimensions.semiTrailer
+
+  local trailer, skin = rig.vehicle {
+    name = "SemiTrailer", type = "EuroTruckWithTrailer", tuning = rig.semiTrailer, dims = dims, model = "semi_trailer",
+    wheel = "truck_wheel",
+    hulls = { { center = { 0, 2.1, 0 }, size = { 2.44, 1.86, 6.12 } } },
+    footprint = { width = 2.48, length = 6.2, z = 0 }, roof = 3.05,
+    hitch = dims.kingPin, trailer = true, comZ = -0.6,
+  }
+
+  -- The stand's leg collider carries the front down to the ground, a little longer than the legs look, so that the
+  -- king pin stands just above a tractor's fifth wheel and the tractor slides under it; the model rises by `travel`
+  -- once coupled.
+  local stand, reach = dims.landingStand, 0.08
+  local leg = BoxCollider { center = { 0, (1.17 - reach) / 2, stand.position[3] }, size = { 1.6, 1.17 + reach, 0.3 },
+                           friction = 1 }
+  local lowered = { stand.position[1], stand.position[2] - reach, stand.position[3] }
+  local legs = object { name = "LandingStand", layer = "Vehicle", position = lowered,
+                        components = { MeshRenderer { model = "models/vehicles/semi_trailer_landing_stand" } } }
+  local raised = { lowered[1], lowered[2] + stand.travel, lowered[3] }
+  local drop, slide = rig.motion("position", legs, raised, lowered, 0.8)
+  skin.physics.trailer.trailerStand = TrailerStand { colliders = { leg }, activateAnimation = drop }
+
+  -- The effects: a puff of air at the king pin, and a shell over the box that the flash draws on.
+  local function puff()
+    return ParticleSystem {
+      playOnStart = false, looping = false, duration = 0.6, rate = 0, bursts = { { time = 0, count = 14 } },
+      lifetime = { 0.4, 0.7 }, speed = { 0.8, 1.8 }, spread = 75, radius = 0.3, drag = 2, gravity = -0.1,
+      startSize = { 0.22, 0.22, 0.22 }, sizeScale = { 0.8, 1.3 }, endSize = 2.4,
+      startColor = "FBF8F1", endColor = "FBF8F100",
+      model = "models/vehicles/coupling_puff", material = "materials/contact_shadow",
+    }
+  end
+  local coupled, uncoupled = puff(), puff()
+  local shell = MeshRenderer { model = "models/vehicles/semi_trailer_flash", materials = { "materials/clear" },
+                               castShadows = false, receiveShadows = false }
+  local pin = dims.kingPin
+  skin.children[#skin.children + 1] = legs
+  skin.children[#skin.children + 1] = object { name = "CouplingPuff", layer = "Vehicle",
+                                               position = { pin[1], pin[2] - 0.1, pin[3] }, components = { coupled } }
+  skin.children[#skin.children + 1] = object { name = "UncouplingPuff", layer = "Vehicle",
+                                               position = { pin[1], pin[2] - 0.1, pin[3] }, components = { uncoupled } }
+  skin.children[#skin.children + 1] = object { name = "FlashShell", layer = "Vehicle", components = { shell } }
+  skin.components[#skin.components + 1] = leg
+  skin.components[#skin.components + 1] = slide
+  skin.components[#skin.components + 1] = drop
+  skin.components[#skin.components + 1] = skin.physics.trailer.trailerStand
+  skin.components[#skin.components + 1] = TrailerHandler {
+    couplingFx = coupled, unCouplingFx = uncoupled, trailerRenderer = { shell },
+    outlineMaterial = "materials/coupling_flash",
+  }
+  return place(trailer, at), skin
+end
+
+return fleet

@@ -1,0 +1,42 @@
+-- The level kit: a level is a scene with one root that carries the `Level`, its `ScenarioController` and its
+-- countdown, the scenery of its place, the vehicles it is played with and one object per scenario step. A level
+-- file names them:
+--
+--   local car, carSkin = fleet.car { position = {0, 0, 0} }
+--   return level.scene {
+--     name = "Level01", place = { town.place {} }, seconds = 40,
+--     vehicles = { car },
+--     steps = { level.park { vehicle = carSkin, position = {0, 0, 40} } },
+--   }
+local level = {}
+
+--- A parking step: drive `vehicle` (a skin from the fleet) into the bay at `position`, turned by `yaw` degrees.
+--- `extra` widens the bay ({x, y, z} m beyond the vehicle's own rectangle).
+function level.park(desc)
+  local handler = ParkingHandler { triggerTemplate = "levels/parking_zone", additionalSize = desc.extra }
+  return {
+    info = { scenarioHandler = handler, vehicle = desc.vehicle.info },
+    object = object { name = desc.name or "Bay", position = desc.position, rotation = { 0, desc.yaw or 0, 0 },
+                      components = { handler } },
+  }
+end
+
+--- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`
+--- and the `seconds` its countdown starts from (none without).
+function level.scene(desc)
+  local infos, stepObjects = {}, {}
+  for index, step in ipairs(desc.steps) do
+    infos[index] = step.info
+    stepObjects[index] = step.object
+  end
+  local scenario = ScenarioController { scenarioInfos = infos }
+  local children = { object { name = "Steps", children = stepObjects } }
+  for _, vehicle in ipairs(desc.vehicles) do children[#children + 1] = vehicle end
+  local components = { Level { scenarioController = scenario }, scenario }
+  if desc.seconds then components[#components + 1] = LevelTimerHandler { timer = desc.seconds } end
+  local objects = { object { name = desc.name, components = components, children = children } }
+  for _, piece in ipairs(desc.place or {}) do objects[#objects + 1] = piece end
+  return scene { objects = objects }
+end
+
+return level

@@ -1,0 +1,5 @@
+-- The screen templates of content/screens/, each under the screen type it declares.
+return ScreenStorage {
+  assetInfos = {
+  },
+}

@@ -1,0 +1,8 @@
+-- The catalogue of everything the player can own and of every price. Item ids are 100 + the vehicle type for a
+-- vehicle's own skin; the remote cost record rewrites prices by their ids.
+return ShopManager {
+  shopItems = {
+    "shop/items/car", "shop/items/pickup", "shop/items/police_car", "shop/items/dump_truck", "shop/items/euro_truck",
+  },
+  costValues = {},
+}

@@ -1,0 +1,14 @@
+-- The star track: the win screen shows the Summary panel (a star for the level, one for full health and one for
+-- time left); each stage of the mission manager unlocks the vehicle of its item here. Times in seconds.
+return UnlockVehicleController {
+  panelType = "Summary",
+  showCongratsView = true,
+  unlockVehicleShopItems = {
+    "shop/items/car", "shop/items/pickup", "shop/items/police_car", "shop/items/dump_truck", "shop/items/euro_truck",
+  },
+  delayBeforeShowFX = 0.5,
+  delayBeforeShowConfetti = 0.3,
+  showConfettiDuration = 2.5,
+  delayBeforeShowCongratsView = 0.2,
+  showCongratsViewDuration = 2.5,
+}

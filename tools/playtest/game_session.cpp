@@ -1,0 +1,53 @@
+#include "game_session.h"
+
+#include "engine/render/image.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+std::unique_ptr<GameSession> GameSession::Start(const Options& options, std::string& error) {
+    ApplicationOptions boot;
+    boot.presentation = options.shotsFolder.empty() ? Presentation::None : Presentation::Offscreen;
+    boot.dataFolder = options.dataFolder;
+    boot.seed = options.seed;
+    std::unique_ptr<Application> game = Application::Start(boot, error);
+    if (!game) return nullptr;
+    auto session = std::unique_ptr<GameSession>(new GameSession());
+    session->_game = std::move(game);
+    session->_shots = options.shotsFolder;
+    session->_data = options.dataFolder;
+    if (!session->_shots.empty()) std::filesystem::create_directories(session->_shots);
+    return session;
+}
+
+void GameSession::Frame() {
+    _game->Frame(1.0 / 60);
+    ++_frames;
+}
+
+Vec2 GameSession::ScreenSize() const {
+    const PixelRect viewport = _game->GetWindow().GameViewport();
+    return {static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
+}
+
+void GameSession::TouchDown(int finger, Vec2 at) {
+    _game->Feed({PlatformEvent::Type::TouchDown, finger, at});
+}
+
+void GameSession::TouchMove(int finger, Vec2 at) {
+    _game->Feed({PlatformEvent::Type::TouchMove, finger, at});
+}
+
+void GameSession::TouchUp(int finger, Vec2 at) {
+    _game->Feed({PlatformEvent::Type::TouchUp, finger, at});
+}
+
+void GameSession::Send(PlatformEvent::Type type) {
+    _game->Feed({type, 0, Vec2(0)});
+}
+
+void GameSession::Shot(const std::string& name) {
+    if (_shots.empty()) return;
+    const Image image = GetWorld().System<RenderSystem>().GetRenderer().ReadPixels();
+    SavePng(image, (_shots / (name + ".png")).string());
+}

@@ -1,0 +1,49 @@
+// The real game, booted by the tool the way the platform boots it, stepped 1/60 s a frame and touched only through
+// the platform's touch events. Without a shots folder it draws nothing; with one, it draws off screen and saves a
+// picture on request.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/setup/application.h"
+#include "engine/core/math.h"
+
+class World;
+
+class GameSession {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;
+        /// Empty: nothing is drawn.
+        std::filesystem::path shotsFolder;
+        uint64_t seed = 1;
+    };
+
+    /// Null with `error` set when the game cannot start.
+    static std::unique_ptr<GameSession> Start(const Options& options, std::string& error);
+
+    World& GetWorld() { return _game->GetWorld(); }
+    Application& Game() { return *_game; }
+    void Frame();
+    int FrameCount() const { return _frames; }
+    /// Game-viewport pixels.
+    Vec2 ScreenSize() const;
+
+    void TouchDown(int finger, Vec2 at);
+    void TouchMove(int finger, Vec2 at);
+    void TouchUp(int finger, Vec2 at);
+    void Send(PlatformEvent::Type type);
+
+    /// Saves the last frame as NAME.png in the shots folder; nothing without one.
+    void Shot(const std::string& name);
+    bool IsDrawing() const { return !_shots.empty(); }
+    const std::filesystem::path& DataFolder() const { return _data; }
+
+private:
+    std::unique_ptr<Application> _game;
+    std::filesystem::path _shots;
+    std::filesystem::path _data;
+    int _frames = 0;
+};

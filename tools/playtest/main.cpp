@@ -1,0 +1,162 @@
+// playtest: boots the real game without a window and plays it as a person does, by touches on the dashboard and the
+// screens. It prints one JSON line per level played and exits 0 only when every level played was won and nothing
+// logged an error.
+//
+//   playtest --campaign            from a first launch until every level has been won
+//   playtest --level N             the Nth level, from 1 (the saved level index is N - 1)
+//   playtest --monkey SEED         random touches for --seconds S of game time, then the pilot must win a level
+//   --data DIR                     the data folder (default: a fresh temporary one)
+//   --shots DIR                    also draws, and saves a picture of each step and screen
+//   --trace                        prints what the pilot sees every second
+#include <CLI/CLI.hpp>
+
+#include <fmt/core.h>
+
+#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+#include "game_session.h"
+#include "levels/lifecycle/level_data.h"
+#include "levels/lifecycle/level_data_storage.h"
+#include "monkey.h"
+#include "pilot.h"
+#include "referee.h"
+#include "route.h"
+
+namespace {
+
+/// A data folder of its own, removed afterwards, unless the caller named one.
+class DataFolder {
+public:
+    explicit DataFolder(const std::string& given) {
+        if (!given.empty()) {
+            _path = given;
+        } else {
+            _path = std::filesystem::temp_directory_path() / fmt::format("shiftwork-playtest-{}", ::getpid());
+            _owned = true;
+        }
+        std::filesystem::create_directories(_path);
+    }
+    ~DataFolder() {
+        std::error_code ignored;
+        if (_owned) std::filesystem::remove_all(_path, ignored);
+    }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+    bool _owned = false;
+};
+
+struct Plan {
+    bool campaign = false;
+    std::optional<uint64_t> monkey;
+    double monkeySeconds = 60;
+    bool trace = false;
+    int level = 0;
+    /// Game seconds before the run gives up.
+    double limit = 0;
+};
+
+int LevelCount() {
+    return static_cast<int>(Core::LevelSystem::LevelDataStorage::Instance().LevelDatas().size());
+}
+
+int Play(GameSession& session, const Routes& routes, const Plan& plan) {
+    Pilot pilot(session, routes);
+    pilot.SetTrace(plan.trace);
+    Referee referee(session);
+    std::set<int> won;
+    bool allWon = true;
+    int played = 0;
+    World& world = session.GetWorld();
+    if (plan.monkey) {
+        Monkey monkey(session, *plan.monkey);
+        while (world.Time().unscaledTime < plan.monkeySeconds && !world.IsQuitting()) {
+            monkey.Act();
+            session.Frame();
+            // What the monkey wins or loses is its own affair; the pilot must still win one after it.
+            if (std::optional<LevelOutcome> outcome = referee.Watch()) {
+                std::fprintf(stderr, "playtest: the monkey's level: %s\n", outcome->Json().c_str());
+            }
+        }
+        monkey.Stop();
+        referee.Forget();
+    }
+    const double limit = world.Time().time + plan.limit;
+    while (world.Time().time < limit && !world.IsQuitting()) {
+        pilot.Act();
+        session.Frame();
+        std::optional<LevelOutcome> outcome = referee.Watch();
+        if (!outcome) continue;
+        std::printf("%s\n", outcome->Json().c_str());
+        std::fflush(stdout);
+        ++played;
+        if (outcome->result == "won") {
+            won.insert(outcome->id);
+        } else {
+            allWon = false;
+        }
+        if (!plan.campaign) break;
+        if (static_cast<int>(won.size()) >= LevelCount()) break;
+    }
+    if (!pilot.Trouble().empty()) std::fprintf(stderr, "playtest: %s\n", pilot.Trouble().c_str());
+    if (played == 0) std::fprintf(stderr, "playtest: no level was decided in %.0f s of play\n", plan.limit);
+    if (plan.campaign && static_cast<int>(won.size()) < LevelCount()) {
+        std::fprintf(stderr, "playtest: %zu of %d levels won\n", won.size(), LevelCount());
+        allWon = false;
+    }
+    if (world.ErrorCount() > 0) std::fprintf(stderr, "playtest: %d errors were logged\n", world.ErrorCount());
+    return played > 0 && allWon && world.ErrorCount() == 0 && pilot.Trouble().empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays Shiftwork by touch, without a window"};
+    Plan plan;
+    std::string data, shots, routesFile = PLAYTEST_ROUTES;
+    app.add_flag("--campaign", plan.campaign, "from a first launch until every level has been won");
+    app.add_option("--level", plan.level, "the Nth level, from 1")->check(CLI::PositiveNumber);
+    app.add_option("--monkey", plan.monkey, "random touches from this seed, then the pilot must win a level");
+    app.add_option("--seconds", plan.monkeySeconds, "how long the monkey plays, s of game time");
+    app.add_option("--data", data, "the data folder (default: a fresh temporary one)");
+    app.add_option("--shots", shots, "draw, and save a picture of each step and screen here");
+    app.add_option("--routes", routesFile, "the pilot's routes");
+    app.add_flag("--trace", plan.trace, "print what the pilot sees every second");
+    CLI11_PARSE(app, argc, argv);
+    if (static_cast<int>(plan.campaign) + static_cast<int>(plan.level > 0) +
+            static_cast<int>(plan.monkey.has_value()) !=
+        1) {
+        std::fprintf(stderr, "playtest: give one of --campaign, --level N and --monkey SEED\n");
+        return 2;
+    }
+
+    std::string error;
+    const std::optional<Routes> routes = Routes::Read(routesFile, error);
+    if (!routes) {
+        std::fprintf(stderr, "playtest: %s\n", error.c_str());
+        return 2;
+    }
+    DataFolder folder(data);
+    if (plan.level > 1) {
+        Preferences saved(folder.Path().string());
+        saved.SetInt("level_index", plan.level - 1);
+        saved.Save();
+    }
+    GameSession::Options options;
+    options.dataFolder = folder.Path();
+    options.shotsFolder = shots;
+    options.seed = plan.monkey.value_or(1);
+    std::unique_ptr<GameSession> session = GameSession::Start(options, error);
+    if (!session) {
+        std::fprintf(stderr, "playtest: the game cannot start: %s\n", error.c_str());
+        return 2;
+    }
+    plan.limit = plan.campaign ? 3600 : Referee::StuckAfter + 60;
+    return Play(*session, *routes, plan);
+}

@@ -1,0 +1,62 @@
+// Watches the game being played and writes down each level's outcome: which level, won, lost or stuck, the stars it
+// earned, how long it took in game and processor time, and a hash of the bodies' poses and the saved state at its end.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "engine/core/ref.h"
+
+class GameSession;
+
+namespace Core::LevelSystem {
+class Level;
+}
+
+struct LevelOutcome {
+    int level = 0;
+    int id = 0;
+    std::string result;
+    int stars = 0;
+    double gameSeconds = 0;
+    double cpuSeconds = 0;
+    uint64_t hash = 0;
+
+    std::string Json() const;
+};
+
+class Referee {
+public:
+    /// A level that has neither been won nor lost after this long is stuck, s of game time.
+    static constexpr double StuckAfter = 240;
+    /// How long after the scenario is decided the outcome is read, s of game time.
+    static constexpr double SettleSeconds = 1;
+
+    explicit Referee(GameSession& session) : _session(session) {}
+    /// After every frame; gives the outcome of a level that has just ended.
+    std::optional<LevelOutcome> Watch();
+    bool IsPlaying() const { return static_cast<bool>(_level); }
+    /// Starts the watch afresh on whatever level is up now.
+    void Forget() {
+        _level = nullptr;
+        _decided.clear();
+        _decidedAt = 0;
+    }
+
+private:
+    LevelOutcome End(const char* result);
+    uint64_t Hash() const;
+    /// The star track's total.
+    static int Stars();
+
+    GameSession& _session;
+    Ref<Core::LevelSystem::Level> _level;
+    LevelOutcome _current;
+    double _startedAt = 0;
+    int _starsAt = 0;
+    std::string _decided;
+    double _decidedAt = 0;
+    std::clock_t _cpuAt = 0;
+};

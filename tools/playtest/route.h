@@ -1,0 +1,42 @@
+// The pilot's routes, kept beside the tool in routes.json: per level, per scenario step, the legs the pilot plays in
+// order. A leg drives along a path (x, z points on the ground, forward or in reverse, coming to rest at its last
+// point when it stops), presses a dashboard command, or waits.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+struct RouteLeg {
+    enum class Kind { Drive, Press, Wait };
+    Kind kind = Kind::Drive;
+    /// Drive: +1 forward, -1 reverse.
+    int gear = 1;
+    std::vector<Vec2> path;
+    /// Drive: come to rest with the vehicle's centre on the last point.
+    bool stop = true;
+    /// Drive: top speed along the path, m/s.
+    float speed = 6;
+    /// Press: the dashboard command.
+    std::string command;
+    /// Wait: seconds.
+    float seconds = 0;
+};
+
+/// One leg list per scenario step.
+using LevelRoute = std::vector<std::vector<RouteLeg>>;
+
+class Routes {
+public:
+    /// Null with `error` set when the file cannot be read.
+    static std::optional<Routes> Read(const std::filesystem::path& file, std::string& error);
+    /// Null when the level has none.
+    const LevelRoute* Find(int levelId) const;
+
+private:
+    std::map<int, LevelRoute> _levels;
+};
