@@ -4,7 +4,7 @@
 --
 -- Streets (8 m wide, asphalt): main street x -4..4; cross streets z 16..24 and z 60..68; side street x 36..44.
 -- Places a level may use: the car park's ten bays, z 80 to 85.4 from x -10 to 19; the petrol station under its
--- canopy at x 50.5, z 42 (two pump islands along z, at x 48.5 and 52.5), its forecourt x 44.2 to 63.5;
+-- canopy at x 56, z 42 (two pump islands along z, at x 54 and 58), its forecourt x 44 to 69;
 -- the garage at x -24, z 27.6 facing south; six parallel bays along the west cross street's north kerb, x -52 to
 -- -16, z 21.8 to 24.2, the third (x -40 to -34) left free.
 local palette = require "palette"
@@ -55,7 +55,7 @@ local function blocks()
       } },
     { name = "FarEast", from = { 44.2, -50 }, to = { 100, 15.8 }, sides = { west = { seed = 19 },
         north = { seed = 20 } } },
-    { name = "PetrolEast", from = { 66, 24.2 }, to = { 100, 59.8 }, garden = false,
+    { name = "PetrolEast", from = { 70, 24.2 }, to = { 100, 59.8 }, garden = false,
       sides = { south = { seed = 21 }, north = { seed = 22 }, west = { seed = 25, setback = 6 } } },
     { name = "NorthEast", from = { 44.2, 68.2 }, to = { 100, 110 },
       sides = { west = { seed = 23 }, south = { seed = 24 } } },
@@ -92,7 +92,6 @@ local function markings()
   list[#list + 1] = mark.line { from = { 0.2, 14.6 }, to = { 4, 14.6 }, width = 0.4 }
   list[#list + 1] = mark.line { from = { 36.2, 14.6 }, to = { 40, 14.6 }, width = 0.4 }
   list[#list + 1] = mark.arrow { at = { 2.1, 4 } }
-  list[#list + 1] = mark.arrow { at = { 2.1, 50 }, turn = "right" }
   list[#list + 1] = mark.arrow { at = { 38.1, 6 }, turn = "left" }
   list[#list + 1] = mark.arrow { at = { -30, 17.9 }, yaw = -90 }
   for _, p in ipairs { { 2.6, -1.6 }, { 6, 18 }, { -20, 62.5 }, { 30, 21 }, { 2.5, 44 } } do
@@ -130,7 +129,7 @@ function town.place(options)
     props.woods { from = { 110, -56 }, to = { 118, 116 }, seed = 4 },
   }
   scenery.join(children, blocks(), parked_cars(options), {
-    buildings.petrol_station { at = { 50.5, 0, 42 }, yaw = -90, reach = 6.3 },
+    buildings.petrol_station { at = { 56, 0, 42 }, yaw = -90 },
     buildings.garage { at = { -24, y, 27.6 }, yaw = 180 },
     props.sign { at = { 22, y, 88.5 }, yaw = 180 },
     props.parasol { at = { -7.4, y, 38 }, color = palette.orange },

@@ -49,7 +49,7 @@ TEST_F(PlacesTest, TheTownsStreetsAreRoadKerbsAndHouses) {
                     {"the car park", 2, 76, -0.01f, 0.05f},
                     {"a parked car in the west cross street", -43, 23, 1.0f, 1.6f},
                     {"the free bay between them", -37, 23, -0.01f, 0.05f},
-                    {"a pump island, under a canopy that trucks pass beneath", 48.5f, 42, 1.7f, 1.9f}});
+                    {"a pump island, under a canopy that trucks pass beneath", 54, 42, 1.7f, 1.9f}});
 }
 
 TEST_F(PlacesTest, TheSitesRampClimbsToATrackAlongAPitThatOneCanFallInto) {
