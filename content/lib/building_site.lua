@@ -4,7 +4,8 @@
 --
 -- Layout (metres): the gate on the town road at z -40, the haul road running north along x = 0; the ramp from z 10
 -- up to the track at 3 m, the track along the pit's west edge from z 25 to 60 (x -3 to 3), the pit x 3 to 23,
--- z 22 to 62, 4 m deep; the ramp down from z 60 to 75; the tipping area round x 0, z 90.
+-- z 22 to 62, 4 m deep; the ramp down from z 60 to 75; the tipping area round x 0, z 90, a concrete beam across
+-- its end at z 96.6.
 local palette = require "palette"
 local buildings = require "buildings"
 local props = require "props"
@@ -18,6 +19,7 @@ local site = {}
 site.earth = mix("D9B07E", palette.pavement, 0.35) -- packed dry earth
 site.dirt = mix(site.earth, palette.wood, 0.45) -- the cut faces of the pit and the heaps' shade side
 site.gravel = mix(palette.steel, site.earth, 0.45)
+site.ruts = mix(site.gravel, site.dirt, 0.35)
 
 -- Ground ----------------------------------------------------------------------------------------------------------
 
@@ -420,8 +422,14 @@ function site.place(options)
     site.ramp { from = { 0, 10 }, to = { 0, 25 }, height = 3 },
     site.track { from = { -3, 25 }, to = { 3, 60 }, height = 3 },
     site.ramp { from = { 0, 75 }, to = { 0, 60 }, height = 3 },
-    streets.road { points = { { 0, -60 }, { 0, 10 } }, color = site.gravel, centre = false },
-    streets.road { points = { { 0, 75 }, { 0, 96 } }, color = site.gravel, centre = false, width = 10 },
+    streets.road { points = { { 0, -60 }, { 0, 10 } }, color = site.gravel, centre = false, ruts = site.ruts },
+    streets.road { points = { { 0, 75 }, { 0, 96 } }, color = site.gravel, centre = false, width = 10,
+                   ruts = site.ruts },
+    -- A concrete beam at the tipping edge stops the wheels where the load should drop.
+    scenery.shaped { name = "TippingBeam", shapes = {
+      parts.box { center = { 0, 0.3, 96.6 }, size = { 10, 0.6, 0.6 }, color = mix(palette.steel, palette.white, 0.3) },
+      parts.box { center = { 0, 0.61, 96.6 }, size = { 9.6, 0.02, 0.3 }, color = palette.yellow },
+    }, colliders = { { size = { 10, 0.6, 0.6 }, center = { 0, 0.3, 96.6 } } } },
     site.fence_around { from = { -38, -40 }, to = { 48, 108 }, gate = 10, gateAt = 0 },
     -- A town road outside the gate.
     streets.road { points = { { -80, -48 }, { 90, -48 } } },

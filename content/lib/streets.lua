@@ -276,7 +276,7 @@ function streets.markings(list)
 end
 
 -- A strip of asphalt across open ground along `points` {x, z}, `width` wide, with a dashed centre line unless
--- `centre = false`; `edge` colours a kerbless verge on both sides.
+-- `centre = false`; `edge` colours a kerbless verge on both sides, and `ruts` worn wheel tracks along it.
 function streets.road(fields)
   local shapes, width = {}, fields.width or 8
   for i = 1, #fields.points - 1 do
@@ -297,6 +297,15 @@ function streets.road(fields)
                                       color = fields.color or palette.road }
     if fields.centre ~= false then
       scenery.join(shapes, mark.dashes { from = a, to = b, height = 0.032 })
+    end
+    if fields.ruts then
+      -- Worn tracks where wheels run, a little in from each side of the middle.
+      local nx, nz = dz / length, -dx / length
+      for _, side in ipairs { -1.1, 1.1, -width / 2 + 1.3, width / 2 - 1.3 } do
+        shapes[#shapes + 1] = parts.box { position = { cx + nx * side, 0.032, cz + nz * side },
+                                          size = { 0.55, 0.004, reach - 1 }, rotation = { 0, yaw, 0 },
+                                              color = fields.ruts }
+      end
     end
   end
   return scenery.shaped { name = fields.name or "Road", shapes = shapes, shadows = false }
