@@ -25,7 +25,7 @@ site.ruts = mix(site.gravel, site.dirt, 0.35)
 
 -- Flat ground of `color` from `from` to `to` {x, z}, its top at `y` (default 0), held by a box collider `depth` deep.
 function site.ground(fields)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local x0, z0, x1, z1 = scenery.rect(fields)
   local top, depth = fields.y or 0, fields.depth or 1
   return scenery.piece {
     name = fields.name or "Ground", shadows = false,
@@ -38,9 +38,8 @@ end
 -- A pit from `from` to `to` {x, z}, `depth` m deep: a floor and four cut faces in bands of earth. The ground round
 -- it must leave its rectangle open (site.place lays its ground that way).
 function site.pit(fields)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local x0, z0, x1, z1, cx, cz, w, l = scenery.rect(fields)
   local d = fields.depth or 4
-  local cx, cz, w, l = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
   local shapes = {
     parts.box { center = { cx, -d - 0.25, cz }, size = { w, 0.5, l }, color = mix(site.dirt, palette.slate, 0.2) },
   }
@@ -79,9 +78,8 @@ end
 -- A raised track from `from` to `to` {x, z} (running along z), `height` m up (default 3), with sloping sides of
 -- earth and a gravel top; its sides drop straight down for physics, so a wheel over the edge falls.
 function site.track(fields)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local _, _, _, _, cx, cz, w, l = scenery.rect(fields)
   local h = fields.height or 3
-  local cx, cz, w, l = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
   local shapes = {
     parts.profile { points = { { -w / 2 - 1.2, 0, 0 }, { w / 2 + 1.2, 0, 0 }, { w / 2, h, 0.2 }, { -w / 2, h, 0.2 } },
                     width = l, position = { cx, 0, cz }, rotation = { 0, 90, 0 }, color = site.dirt },
@@ -102,9 +100,7 @@ end
 -- earth wedge with a gravel top, held by one tilted box.
 function site.ramp(fields)
   local a, b, h, w = fields.from, fields.to, fields.height or 3, fields.width or 6
-  local dx, dz = b[1] - a[1], b[2] - a[2]
-  local l = math.sqrt(dx * dx + dz * dz)
-  local yaw = math.deg(math.atan(dx, dz))
+  local l, yaw = scenery.span(a, b)
   local slope = math.deg(math.atan(h, l))
   local length, thick = math.sqrt(l * l + h * h), 1
   local shapes = {
@@ -144,7 +140,7 @@ end
 -- scattered stones, by rule from `seed`, so that bare earth reads as a worked site.
 function site.patches(fields)
   local random = scenery.random(fields.seed or 2)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local x0, z0, x1, z1 = scenery.rect(fields)
   local shapes = {}
   local tones = { mix(site.earth, site.dirt, 0.4), mix(site.earth, palette.white, 0.25), mix(site.earth,
       palette.steel, 0.3) }
@@ -176,9 +172,7 @@ end
 -- A site fence from `from` to `to` {x, z}: mesh panels on concrete feet, a coloured banner every few panels.
 function site.fence(fields)
   local a, b = fields.from, fields.to
-  local dx, dz = b[1] - a[1], b[2] - a[2]
-  local l = math.sqrt(dx * dx + dz * dz)
-  local yaw = math.deg(math.atan(dx, dz))
+  local l, yaw = scenery.span(a, b)
   local n = math.max(1, math.floor(l / 3.5 + 0.5))
   local panel = l / n
   local shapes = {}
@@ -213,7 +207,7 @@ end
 -- A fence round a rectangle from `from` to `to`, with a gap `gate` m wide (default 10) in its south side at x
 -- `gateAt` (default the middle).
 function site.fence_around(fields)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local x0, z0, x1, z1 = scenery.rect(fields)
   local g, gx = (fields.gate or 10) / 2, fields.gateAt or (x0 + x1) / 2
   return scenery.group { name = "SiteFence", children = {
     site.fence { from = { x0, z0 }, to = { gx - g, z0 } }, site.fence { from = { gx + g, z0 }, to = { x1, z0 } },

@@ -30,8 +30,7 @@ port.containerColors = { palette.red, palette.blue, palette.teal, palette.orange
 -- The quay: concrete from `from` to `to` {x, z} with joints every 6 m, a cap and fenders along its east edge, and
 -- the water beyond it.
 function port.quay(fields)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
-  local w, l, cx, cz = x1 - x0, z1 - z0, (x0 + x1) / 2, (z0 + z1) / 2
+  local x0, z0, x1, z1, cx, cz, w, l = scenery.rect(fields)
   local joint = parts.shade(port.concrete, 0.93)
   local shapes = {
     parts.box { center = { cx, -1, cz }, size = { w, 2, l }, color = port.concrete },
@@ -332,9 +331,7 @@ end
 
 -- A concrete jersey barrier from `from` to `to` {x, z}: low sloped blocks, 3 m each, a stripe of paint on top.
 function port.barrier_wall(fields)
-  local a, b = fields.from, fields.to
-  local length = math.sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2)
-  local yaw = math.deg(math.atan(b[1] - a[1], b[2] - a[2]))
+  local length, yaw, middle = scenery.span(fields.from, fields.to)
   local shapes = {}
   local n = math.max(1, math.floor(length / 3 + 0.5))
   for i = 0, n - 1 do
@@ -347,14 +344,14 @@ function port.barrier_wall(fields)
     shapes[#shapes + 1] = parts.box { center = { 0, 0.86, z }, size = { 0.2, 0.02, length / n - 0.3 },
                                       color = i % 2 == 0 and palette.yellow or palette.white }
   end
-  return scenery.shaped { name = "BarrierWall", at = { (a[1] + b[1]) / 2, 0, (a[2] + b[2]) / 2 }, yaw = yaw,
+  return scenery.shaped { name = "BarrierWall", at = { middle[1], 0, middle[2] }, yaw = yaw,
                           shapes = shapes, colliders = { { size = { 0.7, 0.85, length }, center = { 0, 0.42, 0 } } } }
 end
 
 -- Worn concrete over a rectangle from `from` to `to` {x, z}: oil stains and tyre marks by rule from `seed`.
 function port.stains(fields)
   local random = scenery.random(fields.seed or 6)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local x0, z0, x1, z1 = scenery.rect(fields)
   local shapes = {}
   for _ = 1, math.floor((x1 - x0) * (z1 - z0) / 120) do
     local x, z, r = random(x0, x1), random(z0, z1), random(0.5, 1.6)

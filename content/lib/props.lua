@@ -83,9 +83,7 @@ end
 
 -- A hedge from `from` to `to` {x, z} on a pavement: a row of clipped bushes.
 function props.hedge(fields)
-  local a, b = fields.from, fields.to
-  local length = math.sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2)
-  local yaw = math.deg(math.atan(b[1] - a[1], b[2] - a[2]))
+  local length, yaw, middle = scenery.span(fields.from, fields.to)
   local y = fields.y or 0
   local model = shared("hedge" .. length, function()
     return scenery.model {
@@ -94,20 +92,18 @@ function props.hedge(fields)
                   color = mix(palette.leaf, palette.grass, 0.6) },
     }
   end)
-  return scenery.piece { name = "Hedge", at = { (a[1] + b[1]) / 2, y, (a[2] + b[2]) / 2 }, yaw = yaw, model = model,
+  return scenery.piece { name = "Hedge", at = { middle[1], y, middle[2] }, yaw = yaw, model = model,
                          colliders = { { size = { 0.9, 1.1, length }, center = { 0, 0.55, 0 } } } }
 end
 
 -- A white picket fence from `from` to `to` {x, z}, standing at `y`: pickets every 0.6 m on a rail.
 function props.picket(fields)
-  local a, b = fields.from, fields.to
-  local length = math.sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2)
-  local yaw = math.deg(math.atan(b[1] - a[1], b[2] - a[2]))
+  local length, yaw, middle = scenery.span(fields.from, fields.to)
   local shapes = { parts.box { center = { 0, 0.6, 0 }, size = { 0.06, 0.12, length }, color = palette.white } }
   for s = -length / 2 + 0.1, length / 2 - 0.05, 0.6 do
     shapes[#shapes + 1] = parts.box { center = { 0, 0.45, s }, size = { 0.08, 0.9, 0.26 }, color = palette.white }
   end
-  return scenery.shaped { name = "Picket", at = { (a[1] + b[1]) / 2, fields.y or 0, (a[2] + b[2]) / 2 }, yaw = yaw,
+  return scenery.shaped { name = "Picket", at = { middle[1], fields.y or 0, middle[2] }, yaw = yaw,
                           shapes = shapes, colliders = { { size = { 0.2, 0.9, length }, center = { 0, 0.45, 0 } } } }
 end
 

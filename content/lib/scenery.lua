@@ -70,6 +70,19 @@ function scenery.random(seed)
   end
 end
 
+-- The rectangle from `fields.from` to `fields.to` {x, z}: its corners, its middle and its size, as x0, z0, x1, z1,
+-- cx, cz, width (along x) and depth (along z).
+function scenery.rect(fields)
+  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  return x0, z0, x1, z1, (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+end
+
+-- The line from `a` to `b` {x, z}: its length, its yaw in degrees (0 along +z) and its middle {x, z}.
+function scenery.span(a, b)
+  local dx, dz = b[1] - a[1], b[2] - a[2]
+  return math.sqrt(dx * dx + dz * dz), math.deg(math.atan(dx, dz)), { (a[1] + b[1]) / 2, (a[2] + b[2]) / 2 }
+end
+
 -- Where a point {x, z} lands after turning by `yaw` degrees and moving to `at` {x, y, z}.
 function scenery.transform(point, at, yaw)
   local a = math.rad(yaw or 0)

@@ -80,8 +80,7 @@ end
 -- A block of pavement from {x0, z0} to {x1, z1} with corners of radius `corner` (default 2.6): a dark gutter, a white
 -- kerb and paving slabs, some lighter or darker near the kerb. `children` stand on it (their y is the road's).
 function streets.block(fields)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
-  local cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+  local x0, z0, x1, z1, cx, cz, w, d = scenery.rect(fields)
   local r, h = fields.corner or 2.6, streets.kerbHeight
   local paving = fields.color or palette.pavement
   local shapes = {
@@ -115,8 +114,7 @@ end
 -- A lawn on a block, a white edging round grass, from {x0, z0} to {x1, z1}, dotted with white and yellow flowers
 -- (about one for every 8 square metres) and, with `path = true`, stepping stones across it along x.
 function streets.lawn(fields)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
-  local cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+  local x0, z0, x1, z1, cx, cz, w, d = scenery.rect(fields)
   local h = streets.kerbHeight
   local shapes = {
     parts.plate { points = outline(cx, cz, w + 0.3, d + 0.3, 0.9), height = 0.04, center = { 0, h + 0.02, 0 },
@@ -282,8 +280,7 @@ function streets.road(fields)
   for i = 1, #fields.points - 1 do
     local a, b = fields.points[i], fields.points[i + 1]
     local dx, dz = b[1] - a[1], b[2] - a[2]
-    local length = math.sqrt(dx * dx + dz * dz)
-    local yaw = math.deg(math.atan(dx, dz))
+    local length, yaw = scenery.span(a, b)
     -- Each stretch runs on past its ends by half the width, so that corners close.
     local reach = length + (i > 1 and width / 2 or 0) + (i < #fields.points - 1 and width / 2 or 0)
     local shift = ((i < #fields.points - 1 and width / 2 or 0) - (i > 1 and width / 2 or 0)) / 2
