@@ -3,7 +3,6 @@
 -- one static piece; a model that many pieces share is built once per file that uses it. Things a vehicle can hit
 -- have a collider; a cone with `loose = true` is a light body that scatters when hit. Metres, degrees.
 local palette = require "palette"
-local placing = require "placing"
 local scenery = require "scenery"
 
 local parts = scenery.parts
@@ -35,7 +34,7 @@ local crowns = {
 -- A tree: `kind` "leaf" (default), "blossom" or "pine", `size` times the street tree's 4 m.
 function props.tree(fields)
   local kind, size = fields.kind or "leaf", fields.size or 1
-  local model = shared("tree" .. kind .. size, function()
+  local model = shared("tree" .. kind, function()
     local group = {
       parts.shadow { width = 0.1, length = 0.1, softness = 1.1, opacity = 0.25 },
       parts.lathe { profile = { { 0.26, 0 }, { 0.17, 0.4 }, { 0.13, 2.2 } }, segments = 6, color = palette.wood },
@@ -56,9 +55,10 @@ function props.tree(fields)
       group[#group + 1] = parts.ico { center = { -0.75, 2.45, 0.4 }, radius = { 0.8, 0.8, 0.8 }, jitter = 0.06,
                                       seed = 3, color = c.low, top = c.high }
     end
-    return scenery.model(placing.place({ scale = size }, group))
+    return scenery.model(group)
   end)
-  return piece("Tree", fields, model, { { size = { 0.5 * size, 3, 0.5 * size }, center = { 0, 1.5, 0 } } })
+  return scenery.piece { name = "Tree", at = fields.at, yaw = fields.yaw, scale = size, model = model,
+                         colliders = { { size = { 0.5, 3, 0.5 }, center = { 0, 1.5, 0 } } } }
 end
 
 -- A round bush `size` m across, dotted with flowers of colour `flowers`.

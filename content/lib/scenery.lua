@@ -10,7 +10,8 @@ local scenery = {}
 -- A model of a group of shapes, drawn with the shared finishes.
 scenery.model = parts.model
 
--- One static piece: `model` (a Model or a path), placed `at` {x, y, z} turned by `yaw`, with `colliders` as
+-- One static piece: `model` (a Model or a path), placed `at` {x, y, z} turned by `yaw` (and grown by `scale`), with
+-- `colliders` as
 -- { size = {x, y, z}, center = {x, y, z}, yaw = degrees } boxes in the piece's own space. `shadows = false` keeps it
 -- out of the shadow map (markings, flat ground).
 function scenery.piece(fields)
@@ -32,9 +33,10 @@ function scenery.piece(fields)
     end
   end
   for _, child in ipairs(fields.children or {}) do children[#children + 1] = child end
+  local k = fields.scale
   return object {
     name = fields.name or "Piece", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
-    components = components, children = children,
+    scale = k and { k, k, k }, components = components, children = children,
   }
 end
 

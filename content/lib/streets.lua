@@ -97,7 +97,7 @@ function streets.block(fields)
     for z = z0 + 0.34, z1 - tile - 0.01, tile do
       local ex, ez = math.min(x - x0, x1 - x - tile), math.min(z - z0, z1 - z - tile)
       local near = math.min(ex, ez)
-      if ex + ez >= 1.9 and near >= 0.3 and near <= 4.2 and random() < 0.45 then
+      if ex + ez >= 1.9 and near >= 0.3 and near <= 3.6 and random() < 0.35 then
         local k = random() < 0.5 and 0.955 or 1.22
         shapes[#shapes + 1] = flat(x + 0.03, z + 0.03, x + tile - 0.03, z + tile - 0.03, h + 0.028,
                                    parts.shade(paving, k))
@@ -112,7 +112,7 @@ function streets.block(fields)
 end
 
 -- A lawn on a block, a white edging round grass, from {x0, z0} to {x1, z1}, dotted with white and yellow flowers
--- (about one for every 8 square metres) and, with `path = true`, stepping stones across it along x.
+-- (about one for every 20 square metres) and, with `path = true`, stepping stones across it along x.
 function streets.lawn(fields)
   local x0, z0, x1, z1, cx, cz, w, d = scenery.rect(fields)
   local h = streets.kerbHeight
@@ -123,7 +123,7 @@ function streets.lawn(fields)
                   color = fields.color or palette.grass },
   }
   local random = scenery.random(fields.seed or math.floor(x0 * 5 + z0 * 3))
-  for i = 1, math.floor(w * d / 8) do
+  for i = 1, math.floor(w * d / 20) do
     shapes[#shapes + 1] = parts.ico { center = { random(x0 + 0.5, x1 - 0.5), h + 0.1, random(z0 + 0.5, z1 - 0.5) },
                                       radius = { 0.08, 0.08, 0.08 }, subdivisions = 0,
                                       color = i % 3 == 0 and palette.yellow or white }
