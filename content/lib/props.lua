@@ -349,6 +349,37 @@ function props.parked_car(fields)
   return piece("ParkedCar", fields, model, { { size = { 1.86, 1.4, 3.9 }, center = { 0, 0.75, 0 } } })
 end
 
+-- A crash in the road `at`, facing +z: two cars that met at an angle, glass and bits of trim strewn round them, an
+-- oil patch and a warning triangle behind. Static; a level rings it with cones or a barrier as it likes.
+function props.crash_site(fields)
+  local random = scenery.random(fields.seed or 21)
+  local bits = {
+    parts.face { points = { { -1.6, -0.9 }, { 1.2, -1.3 }, { 1.9, 0.4 }, { 0.2, 1.5 }, { -1.4, 0.8 } },
+                 center = { 0.4, 0.006, -0.2 }, facing = "up", color = parts.shade(palette.road, 0.72) },
+  }
+  for _ = 1, 14 do
+    local glass = random() < 0.5
+    bits[#bits + 1] = parts.box {
+      center = { random(-3, 3), 0.03, random(-3.5, 3.5) }, size = { random(0.1, 0.35), 0.05, random(0.1, 0.3) },
+      rotation = { 0, random(0, 90), 0 }, color = glass and palette.chrome or palette.slate,
+      finish = glass and "gloss" or "matte",
+    }
+  end
+  -- The warning triangle, standing on its foot a few metres back.
+  scenery.join(bits, {
+    parts.face { points = { { -0.35, 0 }, { 0.35, 0 }, { 0, 0.6 } }, center = { 0.8, 0.05, -6 }, color = palette.red,
+                 finish = "glow" },
+    parts.face { points = { { -0.2, 0.1 }, { 0.2, 0.1 }, { 0, 0.45 } }, center = { 0.8, 0.05, -5.99 },
+                 color = palette.white },
+    parts.box { center = { 0.8, 0.03, -6.1 }, size = { 0.5, 0.04, 0.3 }, color = palette.slate },
+  })
+  return scenery.group { name = "CrashSite", at = fields.at, yaw = fields.yaw, children = {
+    scenery.shaped { name = "Debris", shapes = bits, shadows = false },
+    props.parked_car { at = { -0.9, 0, 0.6 }, yaw = 24, color = fields.color or palette.blue },
+    props.parked_car { at = { 1.6, 0, 3.6 }, yaw = -62, color = fields.other or palette.yellow },
+  } }
+end
+
 -- Works ----------------------------------------------------------------------------------------------------------
 
 local function cone_model()
