@@ -248,6 +248,40 @@ function site.cabin(fields)
                           colliders = { { size = { 6.2, h, 2.7 }, center = { 0, h / 2, 0 } } } }
 end
 
+-- A portable toilet, a water tank on legs or a generator (`kind` "toilet", "tank" or "generator"): the small
+-- things that stand round site cabins.
+function site.unit(fields)
+  local kind = fields.kind or "toilet"
+  local model = props.shared("unit" .. kind, function()
+    if kind == "tank" then
+      return scenery.model {
+        parts.box { center = { 0, 0.6, 0 }, size = { 1.6, 1.2, 1.6 }, color = palette.steel },
+        parts.lathe { profile = { { 0.9, 1.2 }, { 0.9, 2.6 }, { 0.6, 2.9 }, { 0, 2.95 } }, segments = 10,
+                      color = palette.white, position = { 0, 0, 0 } },
+        parts.shadow { width = 1.6, length = 1.6 },
+      }
+    elseif kind == "generator" then
+      return scenery.model {
+        parts.box { center = { 0, 0.7, 0 }, size = { 1.3, 1.3, 2.4 }, color = palette.leaf, bevel = 0.1 },
+        parts.box { center = { 0, 1.38, 0.3 }, size = { 0.9, 0.06, 1 }, color = palette.slate },
+        parts.tube { path = { { 0.4, 1.3, -0.8 }, { 0.4, 1.9, -0.8 } }, radius = 0.08, color = palette.ink },
+        parts.box { center = { 0.66, 0.8, 0.4 }, size = { 0.02, 0.5, 0.8 }, color = palette.slate },
+        parts.shadow { width = 1.3, length = 2.4 },
+      }
+    end
+    return scenery.model {
+      parts.box { center = { 0, 1.15, 0 }, size = { 1.2, 2.3, 1.2 }, color = palette.teal, bevel = 0.08 },
+      parts.box { center = { 0, 2.35, 0 }, size = { 1.3, 0.12, 1.3 }, color = palette.white, bevel = 0.04 },
+      parts.box { center = { 0, 1.1, 0.61 }, size = { 0.8, 1.9, 0.04 }, color = parts.shade(palette.teal, 0.85) },
+      parts.box { center = { 0.25, 1.8, 0.64 }, size = { 0.2, 0.08, 0.02 }, color = palette.red },
+      parts.shadow { width = 1.2, length = 1.2 },
+    }
+  end)
+  local size = kind == "tank" and { 1.8, 3, 1.8 } or kind == "generator" and { 1.3, 1.4, 2.4 } or { 1.2, 2.4, 1.2 }
+  return scenery.piece { name = "Unit", at = fields.at, yaw = fields.yaw, model = model,
+                         colliders = { { size = size, center = { 0, size[2] / 2, 0 } } } }
+end
+
 -- A building going up: a concrete frame of `floors` slabs on columns (the top one unfinished), a scaffold with
 -- orange boards along its front, and a heap of blocks; `width` by `depth` m, front at +z.
 function site.frame(fields)
@@ -434,6 +468,12 @@ function site.place(options)
     site.excavator { at = { -14, 0, 78 }, yaw = 150, color = palette.orange },
     site.cabin { at = { -12, 0, -30 }, stack = 2 }, site.cabin { at = { -19, 0, -30 }, color = palette.teal },
     site.cabin { at = { -26, 0, -30 }, color = palette.blue, stack = 2 },
+    site.unit { at = { -8, 0, -28 } }, site.unit { at = { -6.6, 0, -28 }, yaw = 10 },
+    site.unit { at = { -9, 0, -23 }, kind = "tank" }, site.unit { at = { -20, 0, -25 }, kind = "generator", yaw = 90 },
+    props.parked_car { at = { -17, 0, -37 }, yaw = 90, color = palette.white, roof = palette.orange },
+    props.barrier { at = { -6.5, 0, -40 } }, props.barrier { at = { 6.5, 0, -40 } },
+    site.heap { at = { 9, 0, 4 }, size = 4, color = mix(site.earth, palette.yellow, 0.35) },
+    site.stack { at = { 8, 0, -24 }, kind = "timber", yaw = 5 }, site.stack { at = { 8.2, 0, -20 }, kind = "pipes" },
     site.heap { at = { 30, 0, 90 }, size = 11 }, site.heap { at = { 38, 0, 78 }, size = 8 },
     site.heap { at = { -16, 0, 92 }, size = 9, color = mix(site.dirt, palette.steel, 0.35) },
     site.heap { at = { 33, 0, 12 }, size = 7 }, site.heap { at = { -28, 0, 66 }, size = 6 },

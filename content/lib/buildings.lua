@@ -82,7 +82,7 @@ local function sign_board(text, size, at, color)
   local w = #text * size * 0.7 + 0.7
   return {
     parts.slab { points = parts.rect(w + 0.2, size * 1.25 + 0.2, 0.35), depth = 0.25, center = at, color = white },
-    parts.face { points = rect(w, size * 1.25, 0.27), segments = nil, center = { at[1], at[2], at[3] + 0.135 },
+    parts.face { points = rect(w, size * 1.25, 0.27), center = { at[1], at[2], at[3] + 0.135 },
                  color = color },
   }
 end

@@ -419,6 +419,7 @@ function port.place(options)
       mark.dashes { from = { 0, -50 }, to = { 0, 60 }, color = palette.yellow },
       mark.bays { at = { 8, -34 }, count = 8, width = 3.4, depth = 16, along = "z", color = palette.yellow },
       mark.bays { at = { -30, 62 }, count = 1, width = 12, depth = 6, color = palette.white },
+      mark.bays { at = { 8.2, 50.5 }, count = 4, width = 3, depth = 4.4, along = "z" },
       mark.line { from = { 18, -60 }, to = { 18, 110 }, color = palette.yellow, width = 0.2 },
       mark.line { from = { 30, -60 }, to = { 30, 110 }, color = palette.yellow, width = 0.2 },
     },
@@ -426,6 +427,12 @@ function port.place(options)
     port.quay_crane { at = { 24, 0, 4 } }, port.quay_crane { at = { 24, 0, 50 } },
     port.warehouse(port.warehouseAt),
     port.gatehouse { at = { -7, 0, -44 } },
+    -- The harbour office by the lane, and its staff's cars.
+    require("buildings").house { at = { 11, 0, -2 }, yaw = -90, width = 9, depth = 6, floors = 2, wall = palette.white,
+                                 roof = palette.blue, awning = palette.blue, sign = "PORT" },
+    props.parked_car { at = { 10, 0, 52 }, yaw = -90, color = palette.teal },
+    props.parked_car { at = { 10, 0, 55 }, yaw = -90, color = palette.coral },
+    props.parked_car { at = { 10, 0, 61 }, yaw = -90, color = palette.plum },
     port.straddle_crane { at = { -29, 0, 19 }, span = 13 },
   }
   -- Stacks in rows west of the lane, aisles between them.
