@@ -15,8 +15,11 @@
 #include "levels/lifecycle/mission_manager.h"
 #include "levels/scenario/scenario_controller.h"
 #include "presentation/audio/background_music_controller.h"
+#include "presentation/audio/game_feedbacks.h"
+#include "presentation/camera/camera_controller.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
+#include "vehicles/model/vehicle_variant.h"
 
 namespace Core::LevelSystem {
 
@@ -25,6 +28,7 @@ using Game::Scenario::ScenarioState;
 void Level::Describe(Fields<Level>& fields) {
     fields.Inherit<Component>();
     fields.Required("scenarioController", &Level::scenarioController);
+    fields.Optional("cameraRootPoint", &Level::cameraRootPoint);
     fields.Optional("damageHandler", &Level::damageHandler);
 }
 
@@ -44,13 +48,19 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
     Managers::FPSOptimizer::Instance().StartChecking(Host());
     _levelTimerHandler = Host().Find<LevelTimerHandler>();
 
+    using Game::CameraSystem::CameraController;
+    if (CameraController* camera = CameraController::InstanceIfExist()) {
+        camera->SetRootPoint(cameraRootPoint ? cameraRootPoint.Get() : &Host());
+        camera->SetStartCameraPreset();
+    }
+
     Game::Scenario::ScenarioController& scenario = *scenarioController;
     WhenChanged([this] { return scenarioController ? scenarioController->State().Get() : ScenarioState::None; },
                 [this](ScenarioState state) { OnScenarioState(state); })
         .Release();
     scenario.Initialize();
-    Listen(scenario.OnStartNextScenarioHandler(), [this] { PrepareToStartScenarioHandler(); }).Release();
-    PrepareToStartScenarioHandler();
+    Listen(scenario.OnStartNextScenarioHandler(), [this] { PrepareToStartScenarioHandler(false); }).Release();
+    PrepareToStartScenarioHandler(true);
 
     if (LevelDamageHandler* pool = damageHandler.Get()) {
         pool->Initialize(nullptr, Game::Vehicle::DamageSettings::Instance().CanUseDamageSystem(-1));
@@ -66,12 +76,51 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
     }).Release();
 }
 
-void Level::PrepareToStartScenarioHandler() {
+void Level::PrepareToStartScenarioHandler(bool first) {
     Game::Scenario::ScenarioController& scenario = *scenarioController;
-    Game::Vehicle::VehicleInfo* previous = scenario.SetCurrentVehicle();
+    Ref<Game::Vehicle::VehicleInfo> previous = scenario.SetCurrentVehicle();
     scenario.InitializeScenarioHandler();
-    scenario.PrepareScenarioToStart(previous);
-    scenario.StartScenarioHandler({});
+    const auto start = [this, previous] {
+        if (!scenarioController) return;
+        scenarioController->PrepareScenarioToStart(previous.Get());
+        scenarioController->StartScenarioHandler({});
+    };
+    // Without a camera to fly, the step starts at once.
+    if (const float wait = MoveCameraToStartGame(first); wait > 0) {
+        After(wait, start).Release();
+    } else {
+        start();
+    }
+}
+
+Game::CameraInfo Level::GetCameraScenarioInfo() const {
+    using namespace Game::CameraSystem;
+    const Game::Scenario::ScenarioController::ScenarioInfo* step = scenarioController->CurrentScenarioInfo();
+    if (!step) return {};
+    const CameraPreset* preset = step->cameraPresetType == CameraPresetType::None
+                                     ? nullptr
+                                     : CameraPresetStorage::Instance().GetAsset(step->cameraPresetType);
+    // A step that names a preset the storage lacks keeps its own placement.
+    return preset ? preset->ToCameraInfo(step->rotateAngle, step->horizontalOffset) : step->startCameraSettings;
+}
+
+float Level::MoveCameraToStartGame(bool first) {
+    using Game::CameraSystem::CameraController;
+    CameraController* camera = CameraController::InstanceIfExist();
+    Game::Vehicle::VehicleInfo* vehicle = scenarioController->CurrentVehicle().Get().Get();
+    if (!camera || !vehicle) return 0;
+    Game::Vehicle::VehicleVariant* skin = vehicle->CurrentVehicleVariant();
+    SceneObject* follow = skin && skin->FollowPoint() ? skin->FollowPoint() : &vehicle->Host();
+    const Game::CameraInfo info = GetCameraScenarioInfo();
+    camera->StopFollow();
+    camera->SetFollowPoint(follow);
+    camera->TryAddPreset(info);
+    camera->UpdateOffset(info, 0);
+    using Flight = CameraController::TransitionType;
+    return camera->MoveCameraToFollowPoint(first ? Flight::Start : Flight::Default, Bind([] {
+                                               if (auto* following = CameraController::InstanceIfExist())
+                                                   following->StartFollow();
+                                           }));
 }
 
 void Level::OnScenarioState(ScenarioState state) {
@@ -83,16 +132,20 @@ void Level::OnScenarioState(ScenarioState state) {
         case ScenarioState::FinishHandler:
             _disableDamageDisposable.Cancel();
             _canTrackCollision = false;
+            Game::Audio::GameFeedbacks::Instance().PlayCompleteTaskFeedback();
+            StopCameraFollow();
             break;
         case ScenarioState::FinishScenario:
         case ScenarioState::Fail: {
             if (std::exchange(_isFinished, true)) return;
+            StopCameraFollow();
             auto* sdk = Managers::OvraKitManager::Instance();
             if (state == ScenarioState::FinishScenario) {
                 if (sdk) sdk->TrackLevelCompleted(_eventTag, Score());
                 After(CompleteDelay, [this] { CompleteLevel(); }).Release();
             } else {
                 if (sdk) sdk->TrackLevelFailed(_eventTag, 0);
+                Game::Audio::GameFeedbacks::Instance().PlayFailTaskFeedback();
                 After(FailDelay, [this] { FailLevel(); }).Release();
             }
             Managers::FPSOptimizer::Instance().FinishChecking(Host());
@@ -100,6 +153,10 @@ void Level::OnScenarioState(ScenarioState state) {
         }
         case ScenarioState::None: break;
     }
+}
+
+void Level::StopCameraFollow() {
+    if (auto* camera = Game::CameraSystem::CameraController::InstanceIfExist()) camera->StopFollow();
 }
 
 int Level::Score() const {
@@ -164,6 +221,7 @@ void Level::TryTrackCollision(const Game::Vehicle::DamageData& data) {
     if (Game::Vehicle::VehicleInfo* vehicle = scenarioController->CurrentVehicle().Get().Get()) {
         vehicle->ForceStop(settings.StopDuration(), settings.StopPower());
     }
+    Game::Audio::GameFeedbacks::Instance().PlayVehicleCollisionFeedback();
     Managers::ObjectStorage::Instance().CreateCollisionEffect(data.contact.point, NoRotation, &Host());
     if (auto* sdk = Managers::OvraKitManager::Instance()) sdk->TrackVehicleCollision(_eventTag);
     _canTrackCollision = false;

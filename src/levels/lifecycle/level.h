@@ -13,6 +13,7 @@
 
 #include "engine/scene/component.h"
 #include "levels/scenario/scenario_state.h"
+#include "presentation/camera/camera_info.h"
 
 namespace Game::Scenario {
 class ScenarioController;
@@ -39,6 +40,7 @@ public:
     static constexpr float FailDelay = 0.3f;
 
     Ref<Game::Scenario::ScenarioController> scenarioController;
+    Ref<SceneObject> cameraRootPoint;       // the camera's orientation reference; the level's own object when empty
     Ref<LevelDamageHandler> damageHandler;  // found or added on the level's object when empty
 
     Game::Scenario::ScenarioController* ScenarioController() const { return scenarioController.Get(); }
@@ -68,10 +70,16 @@ protected:
     void OnDestroy() override;
 
 private:
-    void PrepareToStartScenarioHandler();
+    /// `first` flies the camera in from the start preset; later steps take the stage flight.
+    void PrepareToStartScenarioHandler(bool first);
+    /// Puts the camera on the current step's vehicle; the seconds until the step may start.
+    float MoveCameraToStartGame(bool first);
+    /// The current step's camera placement.
+    Game::CameraInfo GetCameraScenarioInfo() const;
     void OnScenarioState(Game::Scenario::ScenarioState state);
     void StopTimer();
     void CompleteLevel();
+    void StopCameraFollow();
     void FailLevel();
 
     std::string _eventTag;
