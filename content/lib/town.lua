@@ -24,7 +24,7 @@ local function blocks()
     { name = "SouthWest", from = { -60, -50 }, to = { -4.2, 15.8 },
       sides = { east = { seed = 3, shops = { { sign = "TOYS", awning = palette.red } } }, north = { seed = 4 } } },
     { name = "SouthEast", from = { 4.2, -50 }, to = { 35.8, 15.8 },
-      sides = { north = { seed = 6 }, east = { seed = 7 } },
+      sides = { north = { seed = 6 }, east = { seed = 7 }, west = { seed = 8, keep = { { 27, 70 } } } },
       extra = {
         streets.lawn { from = { 7, -20 }, to = { 22, 10 }, path = true },
         props.tree { at = { 9.3, y, 2.4 }, kind = "blossom" }, props.tree { at = { 13, y, -4 }, size = 1.1 },
