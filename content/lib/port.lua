@@ -51,7 +51,7 @@ function port.quay(fields)
     }
   end
   local water = {
-    parts.box { center = { x1 + 60, port.waterLevel - 0.5, cz }, size = { 120, 1, l + 200 }, color = port.water,
+    parts.box { center = { x1 + 150, port.waterLevel - 0.5, cz }, size = { 300, 1, 600 }, color = port.water,
                 finish = "gloss" },
   }
   -- Ripples catch the light.
@@ -194,9 +194,11 @@ function port.ship(fields)
   local g = {
     parts.profile { points = { { -l / 2, -3, 0 }, { l / 2 - 8, -3, 2 }, { l / 2, 3.2, 0 }, { -l / 2 + 2, 3.2, 1 } },
                     width = w, color = hull, bevel = 0.4 },
-    parts.profile { points = { { -l / 2 + 0.3, -0.2, 0 }, { l / 2 - 5.2, -0.2, 0 }, { l / 2 - 4.8, 0.6, 0 },
-                               { -l / 2 + 0.4, 0.6, 0 } },
-                    width = w + 0.05, color = palette.red },
+    parts.profile {
+      points = { { -l / 2 + 0.3, -0.2, 0 }, { l / 2 - 5.2, -0.2, 0 }, { l / 2 - 4.8, 0.6, 0 },
+                 { -l / 2 + 0.4, 0.6, 0 } },
+      width = w + 0.05, color = palette.red,
+    },
     parts.box { center = { 0, 3.3, -4 }, size = { w - 1.4, 0.2, l - 22 }, color = palette.steel },
   }
   -- The bridge house aft.
@@ -411,7 +413,8 @@ function port.place(options)
   options = options or {}
   local edge = port.quayEdge
   local children = {
-    streets.field { at = { 0, 0, 0 }, color = mix(palette.grass, port.concrete, 0.3) },
+    streets.field { at = { 0, 0, 0 }, color = mix(palette.grass, port.concrete, 0.3),
+                    hole = { from = { edge, -300 }, to = { 300, 300 } } },
     port.quay { from = { -70, -60 }, to = { edge, 115 } },
     streets.markings {
       mark.line { from = { -4.2, -50 }, to = { -4.2, 60 }, color = palette.white },
