@@ -48,14 +48,16 @@ function streets.field(fields)
     local h0, h1 = fields.hole.from, fields.hole.to
     rects = { { x0, z0, h0[1], z1 }, { h1[1], z0, x1, z1 }, { h0[1], z0, h1[1], h0[2] }, { h0[1], h1[2], h1[1], z1 } }
   end
-  local shapes = {}
+  local shapes, colliders = {}, {}
   for _, r in ipairs(rects) do
     if r[3] > r[1] and r[4] > r[2] then
-      shapes[#shapes + 1] = parts.box { center = { (r[1] + r[3]) / 2, -0.27, (r[2] + r[4]) / 2 },
-                                        size = { r[3] - r[1], 0.5, r[4] - r[2] }, color = color }
+      local center, extent = { (r[1] + r[3]) / 2, -0.27, (r[2] + r[4]) / 2 }, { r[3] - r[1], 0.5, r[4] - r[2] }
+      shapes[#shapes + 1] = parts.box { center = center, size = extent, color = color }
+      -- Grass holds a vehicle that leaves the streets, just as the streets do.
+      colliders[#colliders + 1] = { size = { extent[1], 1, extent[3] }, center = { center[1], -0.52, center[3] } }
     end
   end
-  return scenery.shaped { name = "Field", at = fields.at, shadows = false, shapes = shapes }
+  return scenery.shaped { name = "Field", at = fields.at, shadows = false, shapes = shapes, colliders = colliders }
 end
 
 -- The colliders of a raised rounded slab: a cross of two boxes and a turned square in each corner.

@@ -83,6 +83,7 @@ TEST_F(PlacesTest, ThePortsQuayEndsAtItsEdgeAndTheDocksStandAboveIt) {
                     {"a container stack", -14.5f, 12, 2.5f, 8},
                     {"a dock's platform", -15, 86.5f, 1.1f, 1.3f}});
     EXPECT_TRUE(std::isnan(SurfaceAt(40, 10))) << "nothing holds a vehicle beyond the quay's edge";
+    EXPECT_NEAR(SurfaceAt(-120, 10), -0.02f, 0.01f) << "the grass beyond the port";
     ExpectAllStatic("Port");
 }
 
