@@ -15,6 +15,7 @@
 #include "levels/lifecycle/mission_manager.h"
 #include "levels/scenario/scenario_controller.h"
 #include "presentation/audio/background_music_controller.h"
+#include "presentation/audio/game_feedbacks.h"
 #include "presentation/screens/game_screen.h"
 #include "presentation/screens/screen_manager.h"
 #include "vehicles/model/damage_settings.h"
@@ -103,6 +104,7 @@ void Level::OnScenarioState(ScenarioState state) {
         case ScenarioState::FinishHandler:
             _disableDamageDisposable.Cancel();
             _canTrackCollision = false;
+            Game::Audio::GameFeedbacks::Instance().PlayCompleteTaskFeedback();
             break;
         case ScenarioState::FinishScenario:
         case ScenarioState::Fail: {
@@ -113,6 +115,7 @@ void Level::OnScenarioState(ScenarioState state) {
                 After(CompleteDelay, [this] { HideScreensThen(&Level::CompleteLevel); }).Release();
             } else {
                 if (sdk) sdk->TrackLevelFailed(_eventTag, 0);
+                Game::Audio::GameFeedbacks::Instance().PlayFailTaskFeedback();
                 After(FailDelay, [this] { HideScreensThen(&Level::FailLevel); }).Release();
             }
             Managers::FPSOptimizer::Instance().FinishChecking(Host());
@@ -176,6 +179,7 @@ int Level::GetResultStarsCount() const {
 
 void Level::FailLevel() {
     StopTimer();
+    Game::Audio::GameFeedbacks::Instance().PlayLoseLevelFeedback();
 }
 
 void Level::TryTrackCollision(const Game::Vehicle::DamageData& data) {
@@ -187,6 +191,7 @@ void Level::TryTrackCollision(const Game::Vehicle::DamageData& data) {
     if (Game::Vehicle::VehicleInfo* vehicle = scenarioController->CurrentVehicle().Get().Get()) {
         vehicle->ForceStop(settings.StopDuration(), settings.StopPower());
     }
+    Game::Audio::GameFeedbacks::Instance().PlayVehicleCollisionFeedback();
     Managers::ObjectStorage::Instance().CreateCollisionEffect(data.contact.point, NoRotation, &Host());
     if (auto* sdk = Managers::OvraKitManager::Instance()) sdk->TrackVehicleCollision(_eventTag);
     _canTrackCollision = false;
