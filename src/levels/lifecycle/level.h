@@ -12,7 +12,9 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "levels/lifecycle/reward_controller.h"
 #include "levels/scenario/scenario_state.h"
+#include "presentation/camera/camera_info.h"
 
 namespace Game::Scenario {
 class ScenarioController;
@@ -43,6 +45,7 @@ public:
     static constexpr float FailDelay = 0.3f;
 
     Ref<Game::Scenario::ScenarioController> scenarioController;
+    Ref<SceneObject> cameraRootPoint;       // the camera's orientation reference; the level's own object when empty
     Ref<LevelDamageHandler> damageHandler;  // found or added on the level's object when empty
 
     Game::Scenario::ScenarioController* ScenarioController() const { return scenarioController.Get(); }
@@ -59,6 +62,9 @@ public:
     bool IsGetStarForTime() const;
     /// 3, or with the star track's Summary panel 1 plus a health star and a time star.
     int GetResultStarsCount() const;
+    /// Read after completion: how the level ended, as its reward reads it. Full health without a health pool or
+    /// when the damage system did not apply; time left without a timer.
+    Core::RewardController::Outcome RewardOutcome() const;
     /// Twice the health left while the damage system applies, halves to even; else 0.
     int Score() const;
 
@@ -72,8 +78,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// `started` runs once the step has started and its dashboard shows.
-    void PrepareToStartScenarioHandler(Callback started);
+    /// `first` flies the camera in from the start preset; later steps take the stage flight. `started` runs once the
+    /// step has started and its dashboard shows.
+    void PrepareToStartScenarioHandler(bool first, Callback started);
+    /// Puts the camera on the current step's vehicle; the seconds until the step may start.
+    float MoveCameraToStartGame(bool first);
+    /// The current step's camera placement.
+    Game::CameraInfo GetCameraScenarioInfo() const;
     /// The first step runs: the HUD is bound to the level and follows its vehicles.
     void StartLevel();
     /// Hides every screen, then goes on, also when there is no screen manager.
@@ -81,6 +92,7 @@ private:
     void OnScenarioState(Game::Scenario::ScenarioState state);
     void StopTimer();
     void CompleteLevel();
+    void StopCameraFollow();
     void FailLevel();
 
     std::string _eventTag;
