@@ -56,10 +56,32 @@ local music = BackgroundMusicController {
   musicInfos = { track("Gameplay", "music_play"), track("Main", "music_menu") },
 }
 
+-- The level camera: it draws the street (the dashboard has a camera of its own) and follows the played vehicle at a
+-- quick rate that settles softly, leading the view a little the way the vehicle goes.
+local levelCamera = Camera {
+  layers = { "Default", "Vehicle", "IgnoreRaycast", "ParkingSensor", "FinishZone" }, fieldOfView = 50,
+  nearPlane = 0.5, farPlane = 400,
+}
+local cameraController = CameraController {
+  mainCamera = levelCamera,
+  startCameraPreset = "cameras/start_main",
+  smoothSpeedY = 4,
+  smoothSpeedXZMaxDistance = 3,
+  smoothSpeedXZCurve = { keys = { { time = 0, value = 2, outTangent = 6 }, { time = 1, value = 8, inTangent = 6 } } },
+  smoothLookAtDistance = 3,
+  smoothLookAtCurve = { keys = { { time = 0, value = 3, outTangent = 7 }, { time = 1, value = 10, inTangent = 7 } } },
+  stageTransition = { duration = 1, finishCallbackIn = 0.6 },
+  useDirectionOffset = true,
+  directionOffset = { targetType = "Velocity", forwardOffset = 2, backwardOffset = 1.5, sideOffset = 1,
+                      increasePower = 0.8, decreasePower = 1.5, smoothPower = 5 },
+}
+
 return scene {
   objects = {
     object { name = "AppManager", components = { AppManager { serviceTemplates = {} } } },
     object { name = "Audio", components = { audio, music } },
+    object { name = "LevelCamera", position = { 0, 18, -22 }, rotation = { 30, 0, 0 },
+             components = { levelCamera, cameraController } },
     object { name = "LevelManager", components = { LevelManager {} } },
     object { name = "GameManager", components = { GameManager {} } },
     object { name = "MissionManager", components = { MissionManager {
