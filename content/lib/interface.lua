@@ -77,6 +77,21 @@ local function withView(components, view, canvas)
   return components
 end
 
+interface.place = place
+--- Adds a view's pieces to a list of components; `canvas` when the view switches that canvas.
+interface.withView = withView
+
+--- An `AnimatedButton`: the look's button (fields as `interface.button`) that can be tapped only while fully shown;
+--- it pops in and out. Gives the object and its `AnimatedButton`.
+function interface.animatedButton(fields)
+  local view = interface.view { as = fields.as or AnimatedButton, look = "pop", time = fields.time or 0.3,
+                                shown = fields.shown, with = fields.with }
+  fields.view = view
+  local root = interface.button(fields)
+  view.button = root.components[2]
+  return root, view
+end
+
 --- The root of a screen, scaled from the reference screen by width and height alike.
 function interface.canvas(fields)
   local canvas = Canvas { matchHeight = 0.5, sortingOrder = fields.order or 0 }
@@ -124,7 +139,9 @@ function interface.label(fields)
   return object { name = fields.name or "Label", components = withView(components, fields.view) }
 end
 
---- The look's button: `style` "main" or "secondary", a `label` and or an `icon`, and `onClick` wired in data.
+--- The look's button: `style` "main" or "secondary", a `label` and or an `icon`, and `onClick` wired in data. A
+--- `key` puts the localised text of that key in place of the label. With `animated`, its view (one made
+--- `as = AnimatedButton`) is handed the button it lets be clicked.
 function interface.button(fields)
   local style = interface.styles[fields.style or "main"]
   local size = fields.size or { 700, 220 }
@@ -136,11 +153,14 @@ function interface.button(fields)
   }
   local text = fields.label or ""
   if fields.icon then text = (text ~= "" and text .. " " or "") .. interface.icons[fields.icon] end
+  local press = Button { transition = "Scale", targetGraphic = body, onClick = fields.onClick }
+  if fields.animated then fields.view.button = press end
   return object {
     name = fields.name or "Button",
     components = withView({
       place { anchor = fields.anchor, pivot = { 0.5, 0.5 }, at = fields.at, size = size },
-      Button { transition = "Scale", targetGraphic = body, onClick = fields.onClick },
+      press,
+      fields.key and SceneLocalizedText { key = fields.key } or nil,
     }, fields.view),
     children = {
       object { name = "Lip", components = {

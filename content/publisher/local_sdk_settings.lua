@@ -4,6 +4,8 @@ return LocalSdkSettings {
   rewardedSeconds = 5,
   interstitialSeconds = 3,
   rewardedAvailable = true,
+  consentRulesApply = true,
+  internetReachable = true,
   analyticsCapBytes = 1048576,
   fallbackLanguage = "en",
 }

@@ -2,9 +2,24 @@
 -- level is built. Levels load into it additively.
 local loading = require "loading"
 local fade = require "fade"
+local counters = require "counters"
 
 local cover, coverTransition = fade()
 local loadingScreen, loadingComponent = loading.screen { name = "MainLoadingScreen" }
+local money, moneyCounter = counters.money()
+-- The counters stand above the screens and below the fade.
+local counterCanvas = Canvas { matchHeight = 0.5, sortingOrder = 150 }
+
+-- Praise pops up over the game view, above the HUD and below the pages that follow a level.
+local announcements = object { name = "Announcements" }
+announcements.components = {
+  UiRect { anchorMin = { 0.5, 0.68 }, anchorMax = { 0.5, 0.68 }, size = { 1000, 240 } },
+  TemplatePool { template = "screens/announcer", settings = { startCount = 2, maxCount = 4 } },
+}
+local announcer = AnnouncerController {
+  pool = announcements.components[2], announcerParent = announcements,
+  texts = { "PraiseGreat", "PraiseAwesome", "PraiseNiceJob", "PraisePerfect", "PraiseSuper", "PraiseWellDone" },
+}
 
 local function stage(unlocks, levels)
   return { missions = { MainMission { levels = levels } }, completeLevelCount = #levels, unlockVehicleType = unlocks }
@@ -78,9 +93,24 @@ return scene {
       components = {
         ScreenManager {},
         TransitionManager { transitions = { coverTransition } },
-        UiManager { loadingScreen = loadingComponent },
+        UiManager { loadingScreen = loadingComponent, canvas = counterCanvas, currencyCounters = { moneyCounter } },
+        announcer,
       },
-      children = { cover },
+      children = {
+        cover,
+        object {
+          name = "CounterCanvas",
+          components = { UiRect {}, counterCanvas, CanvasGroup { blocksRaycasts = false } },
+          children = { money },
+        },
+        object {
+          name = "AnnouncementCanvas",
+          components = {
+            UiRect {}, Canvas { matchHeight = 0.5, sortingOrder = 20 }, CanvasGroup { blocksRaycasts = false },
+          },
+          children = { announcements },
+        },
+      },
     },
   },
 }

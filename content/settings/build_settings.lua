@@ -4,4 +4,6 @@ return BuildSettings {
   applicationKey = "qorplix",
   -- Typed on the title to open the debug console on a device.
   consoleEntryCode = "4242",
+  -- Shown to players in the settings.
+  applicationVersion = "0.1.0",
 }

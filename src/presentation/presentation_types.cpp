@@ -1,6 +1,9 @@
 #include "presentation/presentation_types.h"
 
 #include "engine/content/type_registry.h"
+#include "presentation/announcer/announcer.h"
+#include "presentation/announcer/announcer_controller.h"
+#include "presentation/announcer/letter_pop_player.h"
 #include "presentation/audio/audio_list.h"
 #include "presentation/audio/audio_manager_pro.h"
 #include "presentation/audio/background_music_controller.h"
@@ -12,18 +15,25 @@
 #include "presentation/screens/damage_handler_view.h"
 #include "presentation/screens/game_screen.h"
 #include "presentation/screens/level_timer_view.h"
+#include "presentation/screens/lose_mission_screen.h"
+#include "presentation/screens/message_popup.h"
 #include "presentation/screens/player_health.h"
 #include "presentation/screens/screen.h"
 #include "presentation/screens/screen_manager.h"
 #include "presentation/screens/screen_storage.h"
 #include "presentation/screens/screen_type.h"
+#include "presentation/screens/settings_screen.h"
 #include "presentation/screens/timer_number.h"
 #include "presentation/screens/transition.h"
 #include "presentation/screens/transition_manager.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/screens/view_info.h"
+#include "presentation/screens/win_mission_screen.h"
 #include "presentation/widgets/animated_button.h"
 #include "presentation/widgets/base_currency_counter.h"
+#include "presentation/widgets/currency_panel.h"
+#include "presentation/widgets/money_currency_counter.h"
+#include "presentation/widgets/switch_animated_button.h"
 
 namespace {
 
@@ -136,6 +146,17 @@ void RegisterScreens(TypeRegistry& types) {
     types.AddRecord<ViewInfo>("ViewInfo");
     types.AddAsset<ScreenStorage>("ScreenStorage");
     types.AddComponent<ScreenManager>("ScreenManager");
+    types.AddComponent<LoseMissionScreen>("LoseMissionScreen");
+    types.AddComponent<WinScreenContent>("WinScreenContent");
+    types.AddComponent<WinMissionScreen>("WinMissionScreen");
+    types.AddEnum<MessagePopup::MessageType>("MessageType",
+                                             {{"None", MessagePopup::MessageType::None},
+                                              {"Error", MessagePopup::MessageType::Error},
+                                              {"NoInternet", MessagePopup::MessageType::NoInternet},
+                                              {"CheckInternet", MessagePopup::MessageType::CheckInternet}});
+    types.AddRecord<MessagePopup::MessageInfo>("MessageInfo");
+    types.AddComponent<MessagePopup>("MessagePopup");
+    types.AddComponent<SettingsScreen>("SettingsScreen");
 }
 
 void RegisterTransitions(TypeRegistry& types) {
@@ -155,7 +176,16 @@ void RegisterHud(TypeRegistry& types) {
 void RegisterWidgets(TypeRegistry& types) {
     types.AddComponent<AnimatedButton>("AnimatedButton");
     types.AddComponent<BaseCurrencyCounter>("BaseCurrencyCounter");
+    types.AddComponent<SwitchAnimatedButton>("SwitchAnimatedButton");
+    types.AddComponent<MoneyCurrencyCounter>("MoneyCurrencyCounter");
+    types.AddComponent<CurrencyPanel>("CurrencyPanel");
     types.AddComponent<UiManager>("UiManager");
+}
+
+void RegisterAnnouncer(TypeRegistry& types) {
+    types.AddComponent<LetterPopPlayer>("LetterPopPlayer");
+    types.AddComponent<Announcer>("Announcer");
+    types.AddComponent<AnnouncerController>("AnnouncerController");
 }
 
 void RegisterRender(TypeRegistry& types) {
@@ -171,6 +201,7 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterScreens(types);
     RegisterTransitions(types);
     RegisterWidgets(types);
+    RegisterAnnouncer(types);
     RegisterHud(types);
     RegisterRender(types);
 }

@@ -20,6 +20,8 @@ void LocalSdkSettings::Describe(Fields<LocalSdkSettings>& fields) {
     fields.Optional("rewardedSeconds", &LocalSdkSettings::rewardedSeconds);
     fields.Optional("interstitialSeconds", &LocalSdkSettings::interstitialSeconds);
     fields.Optional("rewardedAvailable", &LocalSdkSettings::rewardedAvailable);
+    fields.Optional("consentRulesApply", &LocalSdkSettings::consentRulesApply);
+    fields.Optional("internetReachable", &LocalSdkSettings::internetReachable);
     fields.Optional("analyticsCapBytes", &LocalSdkSettings::analyticsCapBytes);
     fields.Optional("fallbackLanguage", &LocalSdkSettings::fallbackLanguage);
 }
@@ -49,7 +51,9 @@ LocalSdk::LocalSdk(World& world)
       _settings(&LoadSettings(world)),
       _analytics(world.Options().dataFolder, _settings->analyticsCapBytes),
       _texts(world.Assets().Reader(), _settings->fallbackLanguage),
-      _rewardedAvailable(_settings->rewardedAvailable) {}
+      _rewardedAvailable(_settings->rewardedAvailable),
+      _consentRulesApply(_settings->consentRulesApply),
+      _internetReachable(_settings->internetReachable) {}
 
 void LocalSdk::Init(const SdkConfiguration& configuration) {
     _configuration = configuration;

@@ -65,6 +65,10 @@ public:
     void ShowConsent() override;
     void OpenSupportPage(std::string_view text) override;
 
+    std::optional<bool> ConsentRulesApply() const override { return _initialized ? _consentRulesApply : std::nullopt; }
+    void RevokeConsent() override { ShowConsent(); }
+    bool IsInternetReachable() const override { return _internetReachable; }
+
     std::string Localize(std::string_view key, std::span<const std::optional<std::string>> values) const override;
     std::string CurrentLanguage() const override { return _texts.Language(); }
     void SetLanguage(std::string_view language) override { _texts.SetLanguage(language); }
@@ -74,6 +78,8 @@ public:
     void CloseCard();
     bool IsBannerShown() const { return _bannerShown; }
     void SetRewardedAvailable(bool available) { _rewardedAvailable = available; }
+    void SetConsentRulesApply(std::optional<bool> apply) { _consentRulesApply = apply; }
+    void SetInternetReachable(bool reachable) { _internetReachable = reachable; }
     const SdkConfiguration& Configuration() const { return _configuration; }
     const TextTables& Texts() const { return _texts; }
 
@@ -94,6 +100,8 @@ private:
     Value _gameSettings = Value::Record{};
     Value _empty = Value::Record{};
     bool _rewardedAvailable = true;
+    std::optional<bool> _consentRulesApply;
+    bool _internetReachable = true;
     bool _bannerShown = false;
 
     std::optional<Card> _card;

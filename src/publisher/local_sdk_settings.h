@@ -19,6 +19,9 @@ public:
     /// Seconds before an interstitial can be closed, when the caller asks for none.
     float interstitialSeconds = 3;
     bool rewardedAvailable = true;
+    /// Whether data-consent rules apply here, answered once initialised.
+    bool consentRulesApply = true;
+    bool internetReachable = true;
     /// Analytics beyond this many bytes start a new file; the one before is kept as analytics.1.jsonl.
     int analyticsCapBytes = 1 << 20;
     /// The language when the system's has no table.

@@ -73,6 +73,13 @@ public:
     virtual void ShowConsent() = 0;
     virtual void OpenSupportPage(std::string_view text) = 0;
 
+    // ---- privacy and the device
+    /// Whether data-consent rules apply to this player; none while the SDK has no answer.
+    virtual std::optional<bool> ConsentRulesApply() const = 0;
+    /// Withdraws the player's consent, and asks again.
+    virtual void RevokeConsent() = 0;
+    virtual bool IsInternetReachable() const = 0;
+
     // ---- texts
     /// The text of a key in the current language, with "{0}" to "{4}" replaced by the values given; the key itself
     /// when no table has it.

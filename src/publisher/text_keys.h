@@ -1,5 +1,5 @@
 // The localisation keys that code asks for by name. Designer data names its own keys in fields called `key` or
-// ending in `TextKey`; a test checks that the English table has every key of both kinds.
+// `textKey` or ending in `TextKey`, and in lists called `texts`; a test checks that the English table has them all.
 #pragma once
 
 #include <array>
@@ -14,8 +14,9 @@ inline constexpr std::string_view AdvertReady = "AdvertReady";
 inline constexpr std::string_view RateAppTitle = "RateAppTitle";
 inline constexpr std::string_view ConsentTitle = "ConsentTitle";
 inline constexpr std::string_view SupportTitle = "SupportTitle";
+inline constexpr std::string_view TextVersion = "text_version";
 
-inline constexpr std::array All{AdvertTitle,  AdvertRewardedTitle, AdvertWait,  AdvertReady,
-                                RateAppTitle, ConsentTitle,        SupportTitle};
+inline constexpr std::array All{AdvertTitle,  AdvertRewardedTitle, AdvertWait,   AdvertReady,
+                                RateAppTitle, ConsentTitle,        SupportTitle, TextVersion};
 
 }  // namespace TextKeys

@@ -52,14 +52,21 @@ TEST_F(ContentFilesTest, TheRegistryListsEverySettingsAsset) {
 
 namespace {
 
-/// Every text of a field called `key` or ending in `TextKey`, anywhere in the data.
+/// Every text of a field called `key` or `textKey` or ending in `TextKey`, and every text in a list called `texts`
+/// (the announcer's praise), anywhere in the data. A storage entry's `key` names its asset, not a text.
 void CollectKeys(const Value& value, std::vector<std::string>& keys) {
     if (value.IsList()) {
         for (const Value& entry : value.AsList()) CollectKeys(entry, keys);
     } else if (value.IsRecord()) {
+        const bool isStorageEntry = value.AsRecord().Find("link") != nullptr;
         for (const auto& [name, entry] : value.AsRecord().entries) {
-            const bool names = name == "key" || name.ends_with("TextKey");
+            const bool names = (name == "key" && !isStorageEntry) || name == "textKey" || name.ends_with("TextKey");
             if (names && entry.IsString()) keys.push_back(entry.AsString());
+            if (name == "texts" && entry.IsList()) {
+                for (const Value& text : entry.AsList()) {
+                    if (text.IsString()) keys.push_back(text.AsString());
+                }
+            }
             CollectKeys(entry, keys);
         }
     }

@@ -1,8 +1,9 @@
-// A world with the game's types, the interface vocabulary of content/lib, a screen of the test's own that hides a
-// child view on its way out, and an SDK that notes the screens reported.
+// A world with the game's types, the interface vocabulary of content/lib (other shipped files are copied on demand),
+// a screen of the test's own that hides a child view on its way out, and an SDK that notes what it is asked.
 #pragma once
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,31 +38,47 @@ protected:
 
 class ScreenTest : public GameTest {
 protected:
-    /// The local SDK, noting the screens that analytics hears of.
+    /// The local SDK, noting the screens that analytics hears of and the pages and adverts asked for; its answer
+    /// on consent rules is the test's.
     class RecordingSdk final : public Publisher::LocalSdk {
     public:
         using LocalSdk::LocalSdk;
         void TrackScreen(std::string_view screen) override { screens.emplace_back(screen); }
+        void ShowInterstitial(std::string_view placement, Callback closed, float countdown) override {
+            calls.push_back("interstitial " + std::string(placement));
+            LocalSdk::ShowInterstitial(placement, closed, countdown);
+        }
+        void OpenSupportPage(std::string_view text) override { calls.push_back("support '" + std::string(text) + "'"); }
+        void RevokeConsent() override { calls.emplace_back("revoke consent"); }
+        std::optional<bool> ConsentRulesApply() const override { return consentRulesApply; }
+
         std::vector<std::string> screens;
+        std::vector<std::string> calls;
+        std::optional<bool> consentRulesApply;
     };
 
     void RegisterTypes(TypeRegistry& types) override {
         GameTest::RegisterTypes(types);
         types.AddComponent<ProbeScreen>("ProbeScreen");
+        RegisterTestTypes(types);
     }
+    /// A subclass's own types.
+    virtual void RegisterTestTypes(TypeRegistry&) {}
     void SetUp() override {
         GameTest::SetUp();
-        for (const char* name : {"palette", "interface", "tweens"}) CopyLibrary(name);
+        for (const char* name : {"palette", "interface", "tweens", "screen_parts"}) CopyLibrary(name);
         auto sdk = std::make_unique<RecordingSdk>(GetWorld());
         _sdk = sdk.get();
         Publisher::Sdk::Install(GetWorld(), std::move(sdk));
         Step();
     }
-    void CopyLibrary(const std::string& name) {
-        std::ifstream file(std::string(SHIFTWORK_CONTENT_FOLDER) + "/lib/" + name + ".lua");
+    void CopyLibrary(const std::string& name) { CopyContent("lib/" + name); }
+    /// A file of the shipped content, below content/ without ".lua".
+    void CopyContent(const std::string& path) {
+        std::ifstream file(std::string(SHIFTWORK_CONTENT_FOLDER) + "/" + path + ".lua");
         std::stringstream text;
         text << file.rdbuf();
-        WriteContent("lib/" + name, text.str());
+        WriteContent(path, text.str());
     }
     /// A callback that writes `name` down, bound to the test's own object.
     Callback Note(const std::string& name) {

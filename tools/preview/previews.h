@@ -1,5 +1,6 @@
 // What preview can draw, chosen by what a content file holds: a scene (a level too) is loaded as it would be; a
-// model or a template is placed on a patch of pavement. Each kind has its own entry, so that other kinds of asset
+// model or a template is placed on a patch of pavement; a screen or other view is shown and drawn once its
+// animations have played. Each kind has its own entry, so that other kinds of asset
 // (sounds, into a WAV file) can be added beside these.
 #pragma once
 
@@ -17,8 +18,12 @@ struct PreviewRequest {
     std::string path;  // below content/, without ".lua"
     std::string out;
     Vec2Int size{0};  // 0: the kind's own
+    /// Play before the picture is taken; a template whose root is a view is shown first, with every view in it.
+    float seconds = 0;
     /// A scene is drawn through its own cameras, as the game draws it, instead of one that frames all of it.
     bool ownCamera = false;
+    /// Frames to time after the picture settles; 0 times none.
+    int timeFrames = 0;
 };
 
 struct PreviewKind {

@@ -1,5 +1,5 @@
-// Values that belong to this build of the game rather than to its design: the publisher's application key and the
-// entry code of the debug console. content/settings/build_settings.
+// Values that belong to this build of the game rather than to its design: the publisher's application key, the
+// entry code of the debug console and the version. content/settings/build_settings.
 #pragma once
 
 #include <string>
@@ -14,4 +14,6 @@ public:
     std::string applicationKey;
     /// What opens the debug console on a device.
     std::string consoleEntryCode;
+    /// The version players see, in the settings.
+    std::string applicationVersion = "0.1.0";
 };

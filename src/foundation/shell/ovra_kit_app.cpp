@@ -9,6 +9,7 @@ void BuildSettings::Describe(Fields<BuildSettings>& fields) {
     fields.Inherit<BaseAssetSingleton>();
     fields.Optional("applicationKey", &BuildSettings::applicationKey);
     fields.Optional("consoleEntryCode", &BuildSettings::consoleEntryCode);
+    fields.Optional("applicationVersion", &BuildSettings::applicationVersion);
 }
 
 void OvraKitApp::init() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
+#include "presentation/widgets/animated_button.h"
 
 namespace ScreenSystem {
 
@@ -10,6 +11,13 @@ using Bralkit::UiSystem::View;
 
 void Screen::Describe(Fields<Screen>& fields) {
     fields.Inherit<View>();
+}
+
+bool Screen::TryLeave() {
+    if (_isLeaving) return false;
+    _isLeaving = true;
+    for (AnimatedButton* button : Host().FindAllInChildren<AnimatedButton>(true)) button->SetIsEnabled(false);
+    return true;
 }
 
 View* Screen::ShowViewWithDelay(View* view, float delay, Callback callback) {

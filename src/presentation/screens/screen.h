@@ -18,6 +18,10 @@ public:
 
     virtual ScreenType Type() const = 0;
 
+    /// For the ways out of a screen (retry, next, restart): the first call says yes and disarms every button of the
+    /// screen, so that a second tap, on that button or another, does nothing; later calls say no.
+    bool TryLeave();
+
 protected:
     /// Shows `view` animated, `delay` seconds from now, while this screen lives. None when there is no view.
     Bralkit::UiSystem::View* ShowViewWithDelay(Bralkit::UiSystem::View* view, float delay, Callback callback = {});
@@ -29,6 +33,7 @@ protected:
 private:
     void ChildHidden(const Ref<Bralkit::UiSystem::View>& view);
 
+    bool _isLeaving = false;
     std::vector<Ref<Bralkit::UiSystem::View>> _activeViews;
     /// Completions of this screen's hide, parked until the last child view has hidden. A list: a hide asked for
     /// while another is under way parks a second one.

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "foundation/kit/asset_system/resource_asset.h"
 #include "foundation/shell/ovra_kit_manager.h"
+#include "presentation/screens/message_popup.h"
 #include "presentation/screens/screen.h"
 #include "presentation/screens/screen_storage.h"
 
@@ -91,6 +92,12 @@ void ScreenManager::HideAll(bool immediately, Callback callback) {
         Hide(type, immediately, Bind([waiting, callback] {
                  if (--*waiting == 0) callback();
              }));
+    }
+}
+
+void ScreenManager::TryShowError() {
+    if (auto* popup = dynamic_cast<MessagePopup*>(Show(ScreenType::Message, false))) {
+        popup->Initialize(MessagePopup::MessageType::Error, true);
     }
 }
 

@@ -28,6 +28,8 @@ public:
     void Hide(ScreenType type, bool immediately, Callback callback = {});
     /// Hides every open screen; the callback runs once they have all been removed, whatever opens meanwhile.
     void HideAll(bool immediately, Callback callback = {});
+    /// The message popup with the error text, or the no-internet text when the device is offline.
+    void TryShowError();
 
     /// The open screens in opening order.
     std::vector<Screen*> ActiveScreens() const;
