@@ -294,9 +294,8 @@ function site.frame(fields)
     if f < floors then
       for i = 0, 4 do
         for k = 0, 2 do
-          shapes[#shapes + 1] = parts.box { center = { -w / 2 + 0.3 + i * (w - 0.6) / 4, y + 1.65,
-              -d / 2 + 0.3 + k * (d - 0.6) / 2 },
-                                            size = { 0.4, 2.7, 0.4 }, color = concrete }
+          local x, z = -w / 2 + 0.3 + i * (w - 0.6) / 4, -d / 2 + 0.3 + k * (d - 0.6) / 2
+          shapes[#shapes + 1] = parts.box { center = { x, y + 1.65, z }, size = { 0.4, 2.7, 0.4 }, color = concrete }
         end
       end
     end
@@ -307,8 +306,8 @@ function site.frame(fields)
   -- The scaffold along the front.
   local front = d / 2 + 1
   for i = 0, 6 do
-    shapes[#shapes + 1] = parts.box { center = { -w / 2 + i * w / 6, (floors * 3 + 1) / 2, front }, size = { 0.08,
-        floors * 3 + 1, 0.08 },
+    local tall = floors * 3 + 1
+    shapes[#shapes + 1] = parts.box { center = { -w / 2 + i * w / 6, tall / 2, front }, size = { 0.08, tall, 0.08 },
                                       color = palette.chrome }
   end
   for f = 1, floors do
@@ -484,8 +483,8 @@ function site.place(options)
     site.floodlight { at = { -6, 0, 28 }, yaw = 90 }, site.floodlight { at = { 27, 0, 40 }, yaw = -90 },
     site.floodlight { at = { 6, 0, -20 } },
     props.barrier { at = { 4, 0, 16 }, yaw = 90 }, props.barrier { at = { 26, 0, 64 } },
-    props.cones { from = { -4.2, -30 }, to = { -4.2, 6 }, every = 4 }, props.cones { from = { 4.2, -30 }, to = { 4.2,
-        6 }, every = 4 },
+    props.cones { from = { -4.2, -30 }, to = { -4.2, 6 }, every = 4 },
+    props.cones { from = { 4.2, -30 }, to = { 4.2, 6 }, every = 4 },
     props.sign { at = { 5.5, 0, -36 }, yaw = 180, text = "SITE", color = palette.orange },
     props.woods { from = { -70, -80 }, to = { -48, 130 }, seed = 5, spacing = 6 },
     props.woods { from = { 58, -80 }, to = { 80, 130 }, seed = 6, spacing = 6 },

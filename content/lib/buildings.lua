@@ -106,7 +106,7 @@ local function flat_roof(w, d, h, roof)
     parts.box { center = { 0, h + 0.15, -0.05 }, size = { w + 0.3, 0.44, 0.45 }, color = white, bevel = 0.08 },
     parts.box { center = { 0, h + 0.15, -d + 0.05 }, size = { w + 0.3, 0.44, 0.45 }, color = white, bevel = 0.08 },
     parts.box { center = { w * 0.2, h + 0.45, -d * 0.6 }, size = { 1.5, 0.8, 1.1 }, color = palette.steel,
-        bevel = 0.1 },
+                bevel = 0.1 },
     parts.lathe { profile = { { 0.4, 0 }, { 0, 0.02 } }, segments = 10, color = palette.slate,
                   position = { w * 0.2, h + 0.86, -d * 0.6 } },
     parts.box { center = { -w * 0.22, h + 0.15, -d * 0.4 }, size = { 1.5, 0.3, 1.9 }, color = white },
@@ -191,12 +191,12 @@ function buildings.house_shapes(fields)
     placing.place({ position = { 0, 0, -d / 2 } }, { parts.shadow { width = w, length = d, softness = 1.0,
                                                                       opacity = 0.35 } }),
     parts.box { center = { 0, h / 2, -d / 2 }, size = { w, h, d }, color = wall, bevel = 0.08 },
-    parts.box { center = { 0, 0.25, -d / 2 }, size = { w + 0.12, 0.5, d + 0.12 }, color = mix(wall, palette.slate,
-        0.3) },
+    parts.box { center = { 0, 0.25, -d / 2 }, size = { w + 0.12, 0.5, d + 0.12 },
+                color = mix(wall, palette.slate, 0.3) },
   }
   if floors > 1 then
-    group[#group + 1] = parts.box { center = { 0, awning and 3.75 or 2.95, -d / 2 }, size = { w + 0.16, 0.16,
-        d + 0.16 },
+    group[#group + 1] = parts.box { center = { 0, awning and 3.75 or 2.95, -d / 2 },
+                                    size = { w + 0.16, 0.16, d + 0.16 },
                                     color = white }
   end
   local shutters = fields.shutters and (fields.shutters == true and roof or fields.shutters) or nil
@@ -395,9 +395,10 @@ function buildings.garage(fields)
   group[#group + 1] = sign_board("GARAGE", 0.8, { 0, 4.35, 0.15 }, trim)
   -- A stack of tyres by the open door.
   for k = 0, 3 do
-    group[#group + 1] = parts.lathe { profile = { { 0.2, 0 }, { 0.4, 0 }, { 0.45, 0.1 }, { 0.45, 0.2 }, { 0.4,
-        0.28 }, { 0.2, 0.28 } },
-                                      segments = 10, color = parts.tyre, position = { w / 2 - 0.7, k * 0.29, 0.8 } }
+    group[#group + 1] = parts.lathe {
+      profile = { { 0.2, 0 }, { 0.4, 0 }, { 0.45, 0.1 }, { 0.45, 0.2 }, { 0.4, 0.28 }, { 0.2, 0.28 } },
+      segments = 10, color = parts.tyre, position = { w / 2 - 0.7, k * 0.29, 0.8 },
+    }
   end
   return scenery.shaped {
     name = fields.name or "Garage", at = fields.at, yaw = fields.yaw, shapes = group,

@@ -47,7 +47,8 @@ local function on_side(side, along, inward)
   return { side.start[1] + rx * along - fx * inward, side.start[2] + rz * along - fz * inward }
 end
 
--- The pieces that dress one side: houses from `skip` metres after the corner up to `skip` before the next one,
+-- The pieces that dress one side: houses from `skip` metres after the corner up to `skip` before the next one (or
+-- `clearStart` and `clearEnd`, where another side's houses turn the corner),
 -- set back `setback` behind the kerb, and lamps and trees along the kerb. `shops` lists signs for the first
 -- houses (their shop fronts get awnings); `keep` lists {from, to} stretches (metres along) left for other things.
 function frontage.side(block, name, options)
@@ -55,7 +56,9 @@ function frontage.side(block, name, options)
   local random = scenery.random(options.seed or 1)
   local y = streets.kerbHeight
   local setback, skip = options.setback or 3.2, options.skip or 3.4
-  local pieces, houses, along, count = {}, {}, skip, 0
+  -- Houses keep clear of a corner where the other side's houses stand.
+  local first, last = options.clearStart or skip, side.length - (options.clearEnd or skip)
+  local pieces, houses, along, count = {}, {}, first, 0
   local previous
   local function kept(from, to)
     for _, span in ipairs(options.keep or {}) do
@@ -63,10 +66,10 @@ function frontage.side(block, name, options)
     end
   end
   local shops = options.shops or {}
-  while along < side.length - skip - designs[4].width do
+  while along < last - designs[4].width do
     local design = designs[math.floor(random(0, #designs)) + 1]
     -- The last house of a side is the narrowest design, to fit.
-    if design.width > side.length - skip - along then design = designs[4] end
+    if design.width > last - along then design = designs[4] end
     local w = design.width
     local resume = kept(along, along + w)
     if resume then
@@ -165,9 +168,18 @@ end
 -- and a garden unless `garden = false`; `extra` pieces stand on it too.
 function frontage.block(block)
   local children = {}
+  local sides = block.sides or {}
+  -- West and east sides give way at a corner to the south or north side's houses.
+  local corner = function(name) return sides[name] and (sides[name].setback or 3.2) + (sides[name].depth or 7) + 0.6 end
+  local clear = { west = { corner("south"), corner("north") }, east = { corner("north"), corner("south") } }
   for _, name in ipairs { "south", "north", "west", "east" } do
-    local options = block.sides and block.sides[name]
-    if options then scenery.join(children, frontage.side(block, name, options)) end
+    local options = sides[name]
+    if options then
+      if clear[name] then
+        options.clearStart, options.clearEnd = clear[name][1], clear[name][2]
+      end
+      scenery.join(children, frontage.side(block, name, options))
+    end
   end
   if block.garden ~= false then scenery.join(children, frontage.garden(block, block.gardenOptions or {})) end
   scenery.join(children, block.extra or {})

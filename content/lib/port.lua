@@ -5,8 +5,8 @@
 -- Layout (metres): the main lane runs north along x = 0 (x -4.2 to 4.2) from the gate at z -45 to the apron
 -- before the warehouse; container rows stand west of it (x -9 to -50, z -20 to 44); east of it the trailer yard's
 -- eight bays (x 8 to 24, z -34 to -6.8, opening west), stacks waiting on the quay (x 11 to 17, z 6 to 42) and the
--- cranes' rails (x 18 and 30); the quay edge runs along x = 34 with the ship beyond; the warehouse's four docks face
--- south at z 85, x -25 to 5 (`port.docks(port.warehouseAt)` gives their places).
+-- cranes' rails (x 18 and 30); the quay edge runs along x = 34 with the ship beyond; the warehouse's docks 1 to 4
+-- face south at z 85, from x -25 to 5 (`port.docks(port.warehouseAt)` gives their places).
 local palette = require "palette"
 local props = require "props"
 local site = require "building_site"
@@ -51,7 +51,7 @@ function port.quay(fields)
     }
   end
   local water = {
-    parts.box { center = { x1 + 60, port.waterLevel - 0.5, cz }, size = { 120, 1, l + 200 }, color = port.water,
+    parts.box { center = { x1 + 150, port.waterLevel - 0.5, cz }, size = { 300, 1, 600 }, color = port.water,
                 finish = "gloss" },
   }
   -- Ripples catch the light.
@@ -194,9 +194,11 @@ function port.ship(fields)
   local g = {
     parts.profile { points = { { -l / 2, -3, 0 }, { l / 2 - 8, -3, 2 }, { l / 2, 3.2, 0 }, { -l / 2 + 2, 3.2, 1 } },
                     width = w, color = hull, bevel = 0.4 },
-    parts.profile { points = { { -l / 2 + 0.3, -0.2, 0 }, { l / 2 - 5.2, -0.2, 0 }, { l / 2 - 4.8, 0.6, 0 },
-                               { -l / 2 + 0.4, 0.6, 0 } },
-                    width = w + 0.05, color = palette.red },
+    parts.profile {
+      points = { { -l / 2 + 0.3, -0.2, 0 }, { l / 2 - 5.2, -0.2, 0 }, { l / 2 - 4.8, 0.6, 0 },
+                 { -l / 2 + 0.4, 0.6, 0 } },
+      width = w + 0.05, color = palette.red,
+    },
     parts.box { center = { 0, 3.3, -4 }, size = { w - 1.4, 0.2, l - 22 }, color = palette.steel },
   }
   -- The bridge house aft.
@@ -273,18 +275,39 @@ function port.warehouse(fields)
     end
   end
   local colliders = { { size = { w, h, d }, center = { 0, h / 2, -d / 2 } } }
+  -- Each dock's number on a board over its door, counted from the left as the yard sees them; pallets wait between
+  -- the docks.
+  local numbers = {}
   for i = 0, n - 1 do
-    colliders[#colliders + 1] = { size = { 3.6, 1.2, 3 }, center = { -w / 2 + spacing * (i + 0.5), 0.6, 1.5 } }
+    local x = -w / 2 + spacing * (i + 0.5)
+    colliders[#colliders + 1] = { size = { 3.6, 1.2, 3 }, center = { x, 0.6, 1.5 } }
+    g[#g + 1] = parts.box { center = { x, 5.6, 0.08 }, size = { 1.3, 1.3, 0.1 }, color = fields.accent or palette.blue }
+    numbers[#numbers + 1] = object {
+      name = "DockNumber", position = { x, 5.6, 0.16 }, rotation = { 0, 180, 0 },
+      components = { WorldText { text = tostring(n - i), fontSize = 1.1, color = palette.white } },
+    }
+    if i < n - 1 then
+      local between = x + spacing / 2
+      scenery.join(g, {
+        parts.box { center = { between, 0.08, 1.2 }, size = { 1.2, 0.16, 1.0 },
+                    color = parts.shade(palette.wood, 1.2) },
+        parts.box { center = { between, 0.55, 1.2 }, size = { 1.1, 0.8, 0.9 }, color = palette.cream, bevel = 0.03 },
+        parts.box { center = { between, 1.15, 1.2 }, size = { 0.9, 0.4, 0.7 },
+                    color = mix(palette.wood, palette.cream, 0.5), bevel = 0.03 },
+      })
+      colliders[#colliders + 1] = { size = { 1.2, 1.4, 1 }, center = { between, 0.7, 1.2 } }
+    end
   end
-  return scenery.shaped { name = "Warehouse", at = fields.at, yaw = fields.yaw, shapes = g, colliders = colliders }
+  return scenery.shaped { name = "Warehouse", at = fields.at, yaw = fields.yaw, shapes = g, colliders = colliders,
+                          children = numbers }
 end
 
--- Where the docks of a warehouse with the same fields meet a truck: the ground point at each platform's edge and
--- the yaw of a truck whose back faces the dock.
+-- Where the docks of a warehouse with the same fields meet a truck, by their numbers: the ground point at each
+-- platform's edge and the yaw of a truck whose back faces the dock.
 function port.docks(fields)
   local w, n = fields.width or 40, fields.docks or 4
   local list = {}
-  for i = 0, n - 1 do
+  for i = n - 1, 0, -1 do
     local p = scenery.transform({ -w / 2 + w / n * (i + 0.5), 3.1 }, fields.at, fields.yaw)
     list[#list + 1] = { at = p, yaw = (fields.yaw or 0) }
   end
@@ -411,7 +434,8 @@ function port.place(options)
   options = options or {}
   local edge = port.quayEdge
   local children = {
-    streets.field { at = { 0, 0, 0 }, color = mix(palette.grass, port.concrete, 0.3) },
+    streets.field { at = { 0, 0, 0 }, color = mix(palette.grass, port.concrete, 0.3),
+                    hole = { from = { edge, -300 }, to = { 300, 300 } } },
     port.quay { from = { -70, -60 }, to = { edge, 115 } },
     streets.markings {
       mark.line { from = { -4.2, -50 }, to = { -4.2, 60 }, color = palette.white },

@@ -194,9 +194,10 @@ function props.bollard(fields)
   local model = shared("bollard" .. kind, function()
     if kind == "quay" then
       return scenery.model {
-        parts.lathe { profile = { { 0.32, 0 }, { 0.26, 0.1 }, { 0.2, 0.45 }, { 0.3, 0.55 }, { 0.3, 0.65 }, { 0,
-            0.68 } },
-                      segments = 10, color = palette.slate, finish = "gloss" },
+        parts.lathe {
+          profile = { { 0.32, 0 }, { 0.26, 0.1 }, { 0.2, 0.45 }, { 0.3, 0.55 }, { 0.3, 0.65 }, { 0, 0.68 } },
+          segments = 10, color = palette.slate, finish = "gloss",
+        },
       }
     end
     return scenery.model {
@@ -295,8 +296,8 @@ function props.flowers(fields)
     local group = { parts.box { center = { 0, 0.25, 0 }, size = { 1.2, 0.5, 0.5 }, color = palette.wood, bevel = 0.04 },
                     parts.box { center = { 0, 0.52, 0 }, size = { 1.1, 0.1, 0.4 }, color = palette.leaf } }
     for i = 0, 4 do
-      group[#group + 1] = parts.ico { center = { -0.44 + i * 0.22, 0.62, (i % 2) * 0.12 - 0.06 }, radius = { 0.13,
-          0.13, 0.13 },
+      group[#group + 1] = parts.ico { center = { -0.44 + i * 0.22, 0.62, (i % 2) * 0.12 - 0.06 },
+                                      radius = { 0.13, 0.13, 0.13 },
                                       subdivisions = 0, color = i % 2 == 0 and color or palette.leaf }
     end
     return scenery.model(group)

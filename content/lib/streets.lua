@@ -39,7 +39,7 @@ function streets.ground(fields)
 end
 
 -- Grass all round a place, `size` {x, z} about `at`, just below the road so that streets lie on it; `hole` =
--- { from = {x, z}, to = {x, z} } (in the field's space) leaves a rectangle open, over a pit.
+-- { from = {x, z}, to = {x, z} } (in the field's space) leaves a rectangle open, over a pit or the sea.
 function streets.field(fields)
   local size, color = fields.size or { 600, 600 }, fields.color or palette.grass
   local x0, z0, x1, z1 = -size[1] / 2, -size[2] / 2, size[1] / 2, size[2] / 2
@@ -48,12 +48,16 @@ function streets.field(fields)
     local h0, h1 = fields.hole.from, fields.hole.to
     rects = { { x0, z0, h0[1], z1 }, { h1[1], z0, x1, z1 }, { h0[1], z0, h1[1], h0[2] }, { h0[1], h1[2], h1[1], z1 } }
   end
-  local shapes = {}
+  local shapes, colliders = {}, {}
   for _, r in ipairs(rects) do
-    shapes[#shapes + 1] = parts.box { center = { (r[1] + r[3]) / 2, -0.27, (r[2] + r[4]) / 2 },
-                                      size = { r[3] - r[1], 0.5, r[4] - r[2] }, color = color }
+    if r[3] > r[1] and r[4] > r[2] then
+      local center, extent = { (r[1] + r[3]) / 2, -0.27, (r[2] + r[4]) / 2 }, { r[3] - r[1], 0.5, r[4] - r[2] }
+      shapes[#shapes + 1] = parts.box { center = center, size = extent, color = color }
+      -- Grass holds a vehicle that leaves the streets, just as the streets do.
+      colliders[#colliders + 1] = { size = { extent[1], 1, extent[3] }, center = { center[1], -0.52, center[3] } }
+    end
   end
-  return scenery.shaped { name = "Field", at = fields.at, shadows = false, shapes = shapes }
+  return scenery.shaped { name = "Field", at = fields.at, shadows = false, shapes = shapes, colliders = colliders }
 end
 
 -- The colliders of a raised rounded slab: a cross of two boxes and a turned square in each corner.
@@ -231,8 +235,8 @@ function mark.drain(fields)
   local p, y = fields.at, (fields.y or 0) + 0.015
   local dark = parts.shade(palette.road, 0.78)
   local shapes = {
-    parts.lathe { profile = { { 0.55, 0 }, { 0.45, 0.01 } }, segments = 12, color = dark, position = { p[1], y,
-        p[2] } },
+    parts.lathe { profile = { { 0.55, 0 }, { 0.45, 0.01 } }, segments = 12, color = dark,
+                  position = { p[1], y, p[2] } },
     parts.lathe { profile = { { 0.45, 0.01 }, { 0, 0.01 } }, segments = 12, color = parts.shade(palette.road, 1.1),
                   position = { p[1], y, p[2] } },
   }
@@ -289,9 +293,8 @@ function streets.road(fields)
       shapes[#shapes + 1] = parts.box { position = { cx, 0.005, cz }, size = { width + 1.6, 0.01, reach + 1.6 },
                                         rotation = { 0, yaw, 0 }, color = fields.edge }
     end
-    shapes[#shapes + 1] = parts.box { position = { cx, 0.02, cz }, size = { width, 0.02, reach }, rotation = { 0, yaw,
-        0 },
-                                      color = fields.color or palette.road }
+    shapes[#shapes + 1] = parts.box { position = { cx, 0.02, cz }, size = { width, 0.02, reach },
+                                      rotation = { 0, yaw, 0 }, color = fields.color or palette.road }
     if fields.centre ~= false then
       scenery.join(shapes, mark.dashes { from = a, to = b, height = 0.032 })
     end

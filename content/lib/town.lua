@@ -44,7 +44,7 @@ local function blocks()
     { name = "NorthWest", from = { -60, 68.2 }, to = { -16, 110 },
       sides = { south = { seed = 16 }, east = { seed = 17 } } },
     { name = "Market", from = { -16, 88 }, to = { 35.8, 110 }, garden = false,
-      sides = { south = { seed = 18, keep = { { 12, 40 } } } },
+      sides = { south = { seed = 18, keep = { { 12, 40 } } }, east = { seed = 26 } },
       extra = {
         buildings.house { at = { 9, y, 94.5 }, yaw = 180, width = 13, depth = 7, floors = 1, wall = "FFE2A6",
                           roof = palette.roof, awning = palette.leaf, sign = "MARKET" },

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/physics/physics.h"
+#include "engine/render/components/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "support/game_test.h"
 
@@ -22,7 +23,18 @@ protected:
         SceneLoad& load = GetWorld().LoadScene(path, World::LoadMode::Additive);
         for (int frame = 0; frame < 30 && !load.IsDone(); ++frame) Step();
         ASSERT_TRUE(load.IsDone() && !load.Failed()) << path;
+        _scene = load.GetScene();
         Step();
+    }
+
+    /// A place is drawn as a few merged batches only while everything in it stays static.
+    void ExpectAllStatic(std::string_view place) {
+        SceneObject* root = _scene->FindRoot(place);
+        ASSERT_NE(root, nullptr) << place;
+        const std::vector<MeshRenderer*> renderers = root->FindAllInChildren<MeshRenderer>();
+        EXPECT_GT(renderers.size(), 100u);
+        for (const MeshRenderer* renderer : renderers)
+            EXPECT_TRUE(renderer->isStatic) << renderer->Host().Name() << " in " << place << " would be drawn alone";
     }
 
     /// The height of the first solid thing under {x, z}, from 40 m up; NaN when nothing is there.
@@ -38,6 +50,8 @@ protected:
                 << fmt::format("{} at ({}, {}): {}", spot.what, spot.x, spot.z, y);
         }
     }
+
+    Scene* _scene = nullptr;
 };
 
 TEST_F(PlacesTest, TheTownsStreetsAreRoadKerbsAndHouses) {
@@ -50,6 +64,7 @@ TEST_F(PlacesTest, TheTownsStreetsAreRoadKerbsAndHouses) {
                     {"a parked car in the west cross street", -43, 23, 1.0f, 1.6f},
                     {"the free bay between them", -37, 23, -0.01f, 0.05f},
                     {"a pump island, under a canopy that trucks pass beneath", 54, 42, 1.7f, 1.9f}});
+    ExpectAllStatic("Town");
 }
 
 TEST_F(PlacesTest, TheSitesRampClimbsToATrackAlongAPitThatOneCanFallInto) {
@@ -59,6 +74,7 @@ TEST_F(PlacesTest, TheSitesRampClimbsToATrackAlongAPitThatOneCanFallInto) {
                     {"the track along the pit", 0, 40, 2.9f, 3.1f},
                     {"the pit's floor", 13, 30, -4.1f, -3.9f},
                     {"the yard beside the pit", -10, 30, -0.01f, 0.05f}});
+    ExpectAllStatic("BuildingSite");
 }
 
 TEST_F(PlacesTest, ThePortsQuayEndsAtItsEdgeAndTheDocksStandAboveIt) {
@@ -67,6 +83,8 @@ TEST_F(PlacesTest, ThePortsQuayEndsAtItsEdgeAndTheDocksStandAboveIt) {
                     {"a container stack", -14.5f, 12, 2.5f, 8},
                     {"a dock's platform", -15, 86.5f, 1.1f, 1.3f}});
     EXPECT_TRUE(std::isnan(SurfaceAt(40, 10))) << "nothing holds a vehicle beyond the quay's edge";
+    EXPECT_NEAR(SurfaceAt(-120, 10), -0.02f, 0.01f) << "the grass beyond the port";
+    ExpectAllStatic("Port");
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "presentation/audio/game_feedbacks.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/screens/game_screen.h"
+#include "presentation/screens/lose_mission_screen.h"
 #include "presentation/screens/screen_manager.h"
+#include "presentation/screens/win_mission_screen.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
@@ -221,6 +223,18 @@ void Level::CompleteLevel() {
     auto& wallet = CurrencySystem::CurrencyData::Instance();
     wallet.Increase(CurrencyType::Gears, wallet.GetTemporary(CurrencyType::Gears));
     UnlockVehicleSystem::UnlockVehicleController::Instance().CollectStars(GetResultStarsCount());
+    ShowWinScreen();
+}
+
+void Level::ShowWinScreen() {
+    if (auto* music = Game::Audio::BackgroundMusicController::InstanceIfExist()) music->SetMinVolume();
+    Game::Audio::GameFeedbacks::Instance().PlayWinLevelFeedback();
+    CurrencySystem::CurrencyData::Instance().ResetTemporaryCurrency(CurrencySystem::CurrencyType::Gears);
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    if (!screens) return;
+    if (auto* win =
+            dynamic_cast<ScreenSystem::WinMissionScreen*>(screens->Show(ScreenSystem::ScreenType::WinMission, false)))
+        win->Initialize();
 }
 
 Core::RewardController::Outcome Level::RewardOutcome() const {
@@ -243,6 +257,13 @@ int Level::GetResultStarsCount() const {
 
 void Level::FailLevel() {
     StopTimer();
+    if (auto* music = Game::Audio::BackgroundMusicController::InstanceIfExist()) music->SetMinVolume();
+    Game::Audio::GameFeedbacks::Instance().PlayLoseLevelFeedback();
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    if (!screens) return;
+    if (auto* lose =
+            dynamic_cast<ScreenSystem::LoseMissionScreen*>(screens->Show(ScreenSystem::ScreenType::LoseMission, false)))
+        lose->Initialize();
 }
 
 void Level::TryTrackCollision(const Game::Vehicle::DamageData& data) {

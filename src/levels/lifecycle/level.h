@@ -92,6 +92,8 @@ private:
     void OnScenarioState(Game::Scenario::ScenarioState state);
     void StopTimer();
     void CompleteLevel();
+    /// Turns the music down and opens the win screen.
+    void ShowWinScreen();
     void StopCameraFollow();
     void FailLevel();
 
