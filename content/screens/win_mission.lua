@@ -1,2 +1,3 @@
--- The win screen. Its content, the level-end presentation of the unlock track, is added where it is built.
-return (require "win_screen")()
+-- The win screen: its base with the level-end presentation of the star track, the money won and the ways on.
+local content, starter = require("unlock_track").content()
+return (require "win_screen") { content = content, unlockVehicleWinScreen = starter }

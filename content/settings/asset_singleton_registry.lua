@@ -20,5 +20,6 @@ return AssetSingletonRegistry {
     "settings/vehicle_customize_controller",
     "settings/unlock_vehicle_controller",
     "settings/camera_preset_storage",
+    "settings/vehicle_offer_controller",
   },
 }

@@ -72,4 +72,12 @@ return {
   TaskSortGoods = "Sort the goods",
   TaskUnloadTractor = "Unload the tractor",
   TaskUnloadTruck = "Unload the truck",
+  summary_level_complete = "Level complete",
+  summary_level_time = "Time left",
+  summary_vehicle_health = "Vehicle unharmed",
+  vehicle_car = "Car",
+  vehicle_dump_truck = "Dump Truck",
+  vehicle_euro_truck = "Truck",
+  vehicle_police_car = "Police Car",
+  vehicle_pickup = "Pickup",
 }

@@ -1,8 +1,20 @@
 #include "economy/economy_types.h"
 
+#include "economy/progress/reward_panel.h"
+#include "economy/progress/summary_panel.h"
 #include "economy/progress/unlock_vehicle_controller.h"
+#include "economy/progress/unlock_vehicle_progress.h"
+#include "economy/progress/unlock_vehicle_screen.h"
+#include "economy/progress/unlock_vehicle_screen_variant.h"
+#include "economy/progress/unlock_vehicle_view.h"
+#include "economy/progress/unlock_vehicle_win_screen_variant.h"
+#include "economy/progress/unlocked_vehicle.h"
+#include "economy/progress/vehicle_offer_controller.h"
+#include "economy/progress/vehicle_unlock_preview.h"
 #include "economy/shop/shop_manager.h"
+#include "economy/skins/custom_scroll_rect.h"
 #include "economy/skins/vehicle_customize_controller.h"
+#include "economy/wallet/currency_effector.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/content/type_registry.h"
 
@@ -15,7 +27,13 @@ void RegisterWallet(TypeRegistry& types) {
                                                  {"Gears", CurrencyType::Gears},
                                                  {"Energy", CurrencyType::Energy},
                                                  {"XP", CurrencyType::XP}});
+    types.AddEnum<MoneyEffectType>("MoneyEffectType", {{"None", MoneyEffectType::None},
+                                                       {"Small", MoneyEffectType::Small},
+                                                       {"Medium", MoneyEffectType::Medium},
+                                                       {"Big", MoneyEffectType::Big},
+                                                       {"Huge", MoneyEffectType::Huge}});
     types.AddRecord<CurrencyManager::CurrencyInfo>("CurrencyInfo");
+    types.AddComponent<CurrencyEffector>("CurrencyEffector");
     types.AddAsset<CurrencyManager>("CurrencyManager");
 }
 
@@ -53,6 +71,7 @@ void RegisterSkins(TypeRegistry& types) {
     using namespace VehicleCustomizationSystem;
     types.AddRecord<VehicleCustomizeController::CustomizeInfo>("CustomizeInfo");
     types.AddAsset<VehicleCustomizeController>("VehicleCustomizeController");
+    types.AddComponent<CustomScrollRect>("CustomScrollRect");
 }
 
 void RegisterProgress(TypeRegistry& types) {
@@ -61,6 +80,25 @@ void RegisterProgress(TypeRegistry& types) {
                                                                      {"ComingSoon", UnlockVehiclePanelType::ComingSoon},
                                                                      {"Summary", UnlockVehiclePanelType::Summary}});
     types.AddAsset<UnlockVehicleController>("UnlockVehicleController");
+    types.AddComponent<RewardPanel>("RewardPanel");
+    types.AddComponent<SummaryPanelInfo>("SummaryPanelInfo");
+    types.AddEnum<SummaryPanel::RewardType>("RewardType", {{"CompleteLevel", SummaryPanel::RewardType::CompleteLevel},
+                                                           {"VehicleHeath", SummaryPanel::RewardType::VehicleHeath},
+                                                           {"LevelTime", SummaryPanel::RewardType::LevelTime}});
+    types.AddRecord<SummaryPanel::RewardInfo>("SummaryRewardInfo");
+    types.AddComponent<SummaryPanel>("SummaryPanel");
+    types.AddComponent<UnlockedVehicle>("UnlockedVehicle");
+    types.AddComponent<UnlockVehicleProgress>("UnlockVehicleProgress");
+    types.AddRecord<BaseUnlockVehicleScreenVariant::StarInfo>("StarInfo");
+    types.AddComponent<BaseUnlockVehicleScreenVariant>("BaseUnlockVehicleScreenVariant");
+    types.AddComponent<ComingSoonUnlockVehicleVariant>("ComingSoonUnlockVehicleVariant");
+    types.AddComponent<SummaryUnlockVehicleVariant>("SummaryUnlockVehicleVariant");
+    types.AddComponent<UnlockVehicleWinScreenVariant>("UnlockVehicleWinScreenVariant");
+    types.AddComponent<UnlockVehicleScreen>("UnlockVehicleScreen");
+    types.AddComponent<UnlockVehicleView>("UnlockVehicleView");
+    types.AddRecord<VehicleOfferController::VehicleScreenInfo>("VehicleScreenInfo");
+    types.AddAsset<VehicleOfferController>("VehicleOfferController");
+    types.AddComponent<LootBoxSystem::VehicleUnlockPreview>("VehicleUnlockPreview");
 }
 
 }  // namespace

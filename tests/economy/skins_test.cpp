@@ -3,7 +3,11 @@
 #include "economy/skins/vehicle_customization_data.h"
 #include "economy/skins/vehicle_customize_controller.h"
 #include "economy_fixture.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
 #include "foundation/kit/save_system/custom_prefs.h"
+#include "vehicles/model/vehicle_info.h"
+#include "vehicles/model/vehicle_variant.h"
 
 namespace {
 
@@ -73,6 +77,22 @@ TEST_F(SkinsTest, TheRemoteTableResolvesEachIdOnItsOwn) {
     EXPECT_EQ(Controller().customizeInfos[1].costValue->Id(), 14);
     EXPECT_TRUE(Controller().TryGetCustomizeCostValue(Skin(120), cost));
     EXPECT_EQ(cost, nullptr) << "a left-out costID reads as 0";
+}
+
+TEST_F(SkinsTest, AVehicleWearsTheSkinEquippedForItsType) {
+    WriteContent("vehicles/test_car", R"(
+        local plain = VehicleVariant {}
+        local police = VehicleVariant { variantType = "PoliceFuture" }
+        return object { name = "Car", components = { VehicleInfo { type = "Car", defaultVariant = plain,
+                                                                   vehicleVariants = { plain, police } } },
+          children = { object { name = "Plain", components = { plain } },
+                       object { name = "Police", components = { police } } } })");
+    const auto& car = *GetWorld().Assets().Load<Template>("vehicles/test_car");
+    auto* plain = GetWorld().Instantiate(car).Find<Game::Vehicle::VehicleInfo>();
+    EXPECT_EQ(plain->CurrentVehicleVariant()->VariantType(), VehicleVariantType::Default);
+    Controller().SetCurrentVehicleVariantType(VehicleType::Car, VehicleVariantType::PoliceFuture);
+    auto* police = GetWorld().Instantiate(car).Find<Game::Vehicle::VehicleInfo>();
+    EXPECT_EQ(police->CurrentVehicleVariant()->VariantType(), VehicleVariantType::PoliceFuture);
 }
 
 }  // namespace

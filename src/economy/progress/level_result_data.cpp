@@ -4,6 +4,7 @@
 
 #include "economy/wallet/currency_data.h"
 #include "engine/scene/world.h"
+#include "levels/lifecycle/mission_manager.h"
 
 namespace UnlockVehicleSystem {
 namespace {
@@ -38,6 +39,11 @@ bool LevelResultData::TryCreateNewInstance(int missionIndex, const Core::RewardC
 
 void LevelResultData::ResetInstance() {
     State().instance.reset();
+}
+
+int LevelResultData::SelectedMissionIndex() {
+    const auto* missions = Core::MissionSystem::MissionManager::InstanceIfExist();
+    return missions ? missions->GetMissionIndex(missions->CurrentMission()) : -1;
 }
 
 void LevelResultData::OnLevelResultScreen() const {

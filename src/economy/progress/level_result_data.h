@@ -15,6 +15,8 @@ public:
     /// False, crediting nothing, while a result exists.
     static bool TryCreateNewInstance(int missionIndex, const Core::RewardController::Outcome& outcome);
     static void ResetInstance();
+    /// The mission manager's index of its selected mission, which prices the level; -1 without one.
+    static int SelectedMissionIndex();
 
     int TotalLevelReward() const { return _totalLevelReward; }
     /// Releases the reward from the wallet's temporary part, without the temporary event.

@@ -12,11 +12,14 @@
 #include "foundation/shell/ovra_kit_manager.h"
 #include "levels/lifecycle/level_damage_handler.h"
 #include "levels/lifecycle/level_timer_handler.h"
-#include "levels/lifecycle/mission_manager.h"
 #include "levels/scenario/scenario_controller.h"
 #include "presentation/audio/background_music_controller.h"
 #include "presentation/audio/game_feedbacks.h"
 #include "presentation/camera/camera_controller.h"
+#include "presentation/screens/game_screen.h"
+#include "presentation/screens/lose_mission_screen.h"
+#include "presentation/screens/screen_manager.h"
+#include "presentation/screens/win_mission_screen.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
@@ -35,6 +38,9 @@ void Level::Describe(Fields<Level>& fields) {
 void Level::OnCreate() {
     // Every level starts with nothing held back from the counters.
     CurrencySystem::CurrencyData::Instance().ResetTemporaryCurrency();
+    if (auto* screens = ScreenSystem::ScreenManager::InstanceIfExist()) {
+        _gameScreen = dynamic_cast<ScreenSystem::GameScreen*>(screens->Show(ScreenSystem::ScreenType::Game, false));
+    }
     if (damageHandler) return;
     damageHandler = Host().Find<LevelDamageHandler>();
     if (!damageHandler) damageHandler = Host().Add<LevelDamageHandler>();
@@ -59,11 +65,11 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
                 [this](ScenarioState state) { OnScenarioState(state); })
         .Release();
     scenario.Initialize();
-    Listen(scenario.OnStartNextScenarioHandler(), [this] { PrepareToStartScenarioHandler(false); }).Release();
-    PrepareToStartScenarioHandler(true);
+    Listen(scenario.OnStartNextScenarioHandler(), [this] { PrepareToStartScenarioHandler(false, {}); }).Release();
+    PrepareToStartScenarioHandler(true, Bind([this] { StartLevel(); }));
 
     if (LevelDamageHandler* pool = damageHandler.Get()) {
-        pool->Initialize(nullptr, Game::Vehicle::DamageSettings::Instance().CanUseDamageSystem(-1));
+        pool->Initialize(_gameScreen.Get(), Game::Vehicle::DamageSettings::Instance().CanUseDamageSystem(-1));
         Listen(pool->OnRegisterMaxDamage(), [this] {
             if (LevelDamageHandler* found = damageHandler.Get()) found->OnRegisterMaxDamage().RemoveAll();
             if (scenarioController) scenarioController->TryForceFail(scenarioController->CurrentVehicle().Get().Get());
@@ -76,14 +82,14 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
     }).Release();
 }
 
-void Level::PrepareToStartScenarioHandler(bool first) {
+void Level::PrepareToStartScenarioHandler(bool first, Callback started) {
     Game::Scenario::ScenarioController& scenario = *scenarioController;
     Ref<Game::Vehicle::VehicleInfo> previous = scenario.SetCurrentVehicle();
     scenario.InitializeScenarioHandler();
-    const auto start = [this, previous] {
+    const auto start = [this, previous, started] {
         if (!scenarioController) return;
         scenarioController->PrepareScenarioToStart(previous.Get());
-        scenarioController->StartScenarioHandler({});
+        scenarioController->StartScenarioHandler(started);
     };
     // Without a camera to fly, the step starts at once.
     if (const float wait = MoveCameraToStartGame(first); wait > 0) {
@@ -123,6 +129,21 @@ float Level::MoveCameraToStartGame(bool first) {
                                            }));
 }
 
+void Level::StartLevel() {
+    ScreenSystem::GameScreen* screen = _gameScreen.Get();
+    if (!screen || !scenarioController) return;
+    screen->Initialize(*this);
+    Observe(scenarioController->CurrentVehicle(), [this](const Ref<Game::Vehicle::VehicleInfo>& vehicle) {
+        if (ScreenSystem::GameScreen* live = _gameScreen.Get()) live->CheckVehicleInteraction(vehicle.Get());
+    }).Release();
+}
+
+void Level::HideScreensThen(void (Level::*next)()) {
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    if (!screens) return (this->*next)();
+    screens->HideAll(false, Bind([this, next] { (this->*next)(); }));
+}
+
 void Level::OnScenarioState(ScenarioState state) {
     switch (state) {
         case ScenarioState::StartHandler:
@@ -142,11 +163,11 @@ void Level::OnScenarioState(ScenarioState state) {
             auto* sdk = Managers::OvraKitManager::Instance();
             if (state == ScenarioState::FinishScenario) {
                 if (sdk) sdk->TrackLevelCompleted(_eventTag, Score());
-                After(CompleteDelay, [this] { CompleteLevel(); }).Release();
+                After(CompleteDelay, [this] { HideScreensThen(&Level::CompleteLevel); }).Release();
             } else {
                 if (sdk) sdk->TrackLevelFailed(_eventTag, 0);
                 Game::Audio::GameFeedbacks::Instance().PlayFailTaskFeedback();
-                After(FailDelay, [this] { FailLevel(); }).Release();
+                After(FailDelay, [this] { HideScreensThen(&Level::FailLevel); }).Release();
             }
             Managers::FPSOptimizer::Instance().FinishChecking(Host());
             break;
@@ -184,7 +205,10 @@ void Level::UnpauseTimer() {
 }
 
 void Level::StopTimer() {
-    if (LevelTimerHandler* timer = _levelTimerHandler.Get()) timer->StopTimer();
+    LevelTimerHandler* timer = _levelTimerHandler.Get();
+    if (!timer) return;
+    timer->StopTimer();
+    if (ScreenSystem::GameScreen* screen = _gameScreen.Get()) screen->TryHideTimer();
 }
 
 void Level::CompleteLevel() {
@@ -193,14 +217,37 @@ void Level::CompleteLevel() {
     levelIndex.Set(SaturatingAdd(levelIndex.Get(), 1));
     // Then the reward, the collected Gears and the stars, each saved as it changes.
     using CurrencySystem::CurrencyType;
-    auto& track = UnlockVehicleSystem::UnlockVehicleController::Instance();
-    const auto* missions = Core::MissionSystem::MissionManager::InstanceIfExist();
-    const int missionIndex = missions ? missions->GetMissionIndex(missions->CurrentMission()) : -1;
-    UnlockVehicleSystem::LevelResultData::ResetInstance();
-    UnlockVehicleSystem::LevelResultData::TryCreateNewInstance(missionIndex, {track.UseUnlockVehicleSummary()});
+    using UnlockVehicleSystem::LevelResultData;
+    LevelResultData::ResetInstance();
+    LevelResultData::TryCreateNewInstance(LevelResultData::SelectedMissionIndex(), RewardOutcome());
     auto& wallet = CurrencySystem::CurrencyData::Instance();
     wallet.Increase(CurrencyType::Gears, wallet.GetTemporary(CurrencyType::Gears));
-    track.CollectStars(GetResultStarsCount());
+    UnlockVehicleSystem::UnlockVehicleController::Instance().CollectStars(GetResultStarsCount());
+    ShowWinScreen();
+}
+
+void Level::ShowWinScreen() {
+    if (auto* music = Game::Audio::BackgroundMusicController::InstanceIfExist()) music->SetMinVolume();
+    Game::Audio::GameFeedbacks::Instance().PlayWinLevelFeedback();
+    CurrencySystem::CurrencyData::Instance().ResetTemporaryCurrency(CurrencySystem::CurrencyType::Gears);
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    if (!screens) return;
+    if (auto* win =
+            dynamic_cast<ScreenSystem::WinMissionScreen*>(screens->Show(ScreenSystem::ScreenType::WinMission, false)))
+        win->Initialize();
+}
+
+Core::RewardController::Outcome Level::RewardOutcome() const {
+    Core::RewardController::Outcome outcome{
+        UnlockVehicleSystem::UnlockVehicleController::Instance().UseUnlockVehicleSummary()};
+    const auto& settings = Game::Vehicle::DamageSettings::Instance();
+    const LevelDamageHandler* pool = damageHandler.Get();
+    const int played = SaturatingSubtract(Statistics::Instance().LevelIndex().Get(), 1);
+    if (pool && settings.CanUseDamageSystem(played) && settings.MAXHealth() > 0) {
+        outcome.healthRatio = pool->AvailableHealth() / static_cast<float>(settings.MAXHealth());
+    }
+    if (const LevelTimerHandler* timer = Host().Find<LevelTimerHandler>()) outcome.isTimeLeft = timer->IsTimeLeft();
+    return outcome;
 }
 
 int Level::GetResultStarsCount() const {
@@ -210,6 +257,13 @@ int Level::GetResultStarsCount() const {
 
 void Level::FailLevel() {
     StopTimer();
+    if (auto* music = Game::Audio::BackgroundMusicController::InstanceIfExist()) music->SetMinVolume();
+    Game::Audio::GameFeedbacks::Instance().PlayLoseLevelFeedback();
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    if (!screens) return;
+    if (auto* lose =
+            dynamic_cast<ScreenSystem::LoseMissionScreen*>(screens->Show(ScreenSystem::ScreenType::LoseMission, false)))
+        lose->Initialize();
 }
 
 void Level::TryTrackCollision(const Game::Vehicle::DamageData& data) {

@@ -1,17 +1,18 @@
-// The root of a loaded level scene. The level manager calls Initialize once the scene has loaded; the level then
-// reports its start, starts the scenario and prepares each step in turn, owns the level's health pool (found or
-// added on its object) and countdown (a LevelTimerHandler on its object, if any), turns vehicle collisions into
-// damage and forced stops (at most one a second, while a step runs), fails the scenario when the pool runs out, and
-// watches the scenario state once a frame. On FinishScenario it scores the level (twice the health left) and, 0.1 s
-// later, stops the countdown, advances the saved level index, credits the reward, commits the collected Gears and
-// hands the stars to the star track; on Fail it reports the failure and 0.3 s later stops the countdown. Whichever of
-// the two comes first is final for the level. Every timer belongs to this component, so a destroyed level acts on
-// nothing.
+// The root of a loaded level scene. The level manager calls Initialize once the scene has loaded; the level opens
+// the HUD as it wakes and binds it once the first step runs, reports its start, starts the scenario and prepares each
+// step in turn, owns the level's health pool (found or added on its object) and countdown (a LevelTimerHandler on its
+// object, if any), turns vehicle collisions into damage and forced stops (at most one a second, while a step runs),
+// fails the scenario when the pool runs out, and watches the scenario state once a frame. On FinishScenario it scores
+// the level (twice the health left) and, 0.1 s later and once every screen has hidden, stops the countdown, advances
+// the saved level index, credits the reward, commits the collected Gears and hands the stars to the star track; on
+// Fail it reports the failure and 0.3 s later, the screens hidden, stops the countdown. Whichever of the two comes
+// first is final for the level. Every timer belongs to this component, so a destroyed level acts on nothing.
 #pragma once
 
 #include <string>
 
 #include "engine/scene/component.h"
+#include "levels/lifecycle/reward_controller.h"
 #include "levels/scenario/scenario_state.h"
 #include "presentation/camera/camera_info.h"
 
@@ -21,6 +22,10 @@ class ScenarioController;
 
 namespace Game::Vehicle {
 struct DamageData;
+}
+
+namespace ScreenSystem {
+class GameScreen;
 }
 
 namespace Core::LevelSystem {
@@ -57,6 +62,9 @@ public:
     bool IsGetStarForTime() const;
     /// 3, or with the star track's Summary panel 1 plus a health star and a time star.
     int GetResultStarsCount() const;
+    /// Read after completion: how the level ended, as its reward reads it. Full health without a health pool or
+    /// when the damage system did not apply; time left without a timer.
+    Core::RewardController::Outcome RewardOutcome() const;
     /// Twice the health left while the damage system applies, halves to even; else 0.
     int Score() const;
 
@@ -70,15 +78,22 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// `first` flies the camera in from the start preset; later steps take the stage flight.
-    void PrepareToStartScenarioHandler(bool first);
+    /// `first` flies the camera in from the start preset; later steps take the stage flight. `started` runs once the
+    /// step has started and its dashboard shows.
+    void PrepareToStartScenarioHandler(bool first, Callback started);
     /// Puts the camera on the current step's vehicle; the seconds until the step may start.
     float MoveCameraToStartGame(bool first);
     /// The current step's camera placement.
     Game::CameraInfo GetCameraScenarioInfo() const;
+    /// The first step runs: the HUD is bound to the level and follows its vehicles.
+    void StartLevel();
+    /// Hides every screen, then goes on, also when there is no screen manager.
+    void HideScreensThen(void (Level::*next)());
     void OnScenarioState(Game::Scenario::ScenarioState state);
     void StopTimer();
     void CompleteLevel();
+    /// Turns the music down and opens the win screen.
+    void ShowWinScreen();
     void StopCameraFollow();
     void FailLevel();
 
@@ -89,6 +104,7 @@ private:
     bool _canTrackCollision = true;
     Subscription _disableDamageDisposable;
     Ref<LevelTimerHandler> _levelTimerHandler;
+    Ref<ScreenSystem::GameScreen> _gameScreen;
 };
 
 }  // namespace Core::LevelSystem

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "economy/skins/vehicle_customize_controller.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
@@ -42,8 +43,10 @@ void VehicleInfo::Describe(Fields<VehicleInfo>& fields) {
 }
 
 void VehicleInfo::OnCreate() {
-    // The player's equipped skin; the default one until skins can be equipped.
-    SetVehicleVariant(VehicleVariantType::Default, true, true);
+    // The player's equipped skin.
+    SetVehicleVariant(
+        VehicleCustomizationSystem::VehicleCustomizeController::Instance().GetCurrentVehicleVariantType(type), true,
+        true);
 }
 
 void VehicleInfo::SetVehicleVariant(VehicleVariantType variant, bool useEffect, bool initialize) {

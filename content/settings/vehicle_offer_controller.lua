@@ -1,0 +1,10 @@
+-- How the unlock screen presents each vehicle: its name (a text key) on a panel of its main colour with a darker lip.
+return VehicleOfferController {
+  offeredVehicleInfos = {
+    { type = "Car", name = "vehicle_car", panelMainColor = "3688EE", panelShadowColor = "1F4FA0" },
+    { type = "Pickup", name = "vehicle_pickup", panelMainColor = "FF8A24", panelShadowColor = "B8561A" },
+    { type = "PoliceCar", name = "vehicle_police_car", panelMainColor = "5F7FC0", panelShadowColor = "34487A" },
+    { type = "DumpTruck", name = "vehicle_dump_truck", panelMainColor = "FFC72E", panelShadowColor = "B8861A" },
+    { type = "EuroTruck", name = "vehicle_euro_truck", panelMainColor = "EE3B3B", panelShadowColor = "B82238" },
+  },
+}
