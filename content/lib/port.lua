@@ -4,7 +4,8 @@
 --
 -- Layout (metres): the main lane runs north along x = 0 (x -4.2 to 4.2) from the gate at z -45 to the apron
 -- before the warehouse; container rows stand west of it (x -9 to -50, z -20 to 44); east of it the trailer yard's
--- eight bays (x 8 to 24, z -34 to -6.8, opening west), stacks waiting on the quay (x 11 to 17, z 6 to 42) and the
+-- eight bays (x 8 to 24, z -34 to -6.8, 3.4 m wide, opening west; trailers stand in all but the third, sixth and
+-- eighth, centred at z -25.5, -15.3 and -8.5), stacks waiting on the quay (x 11 to 17, z 6 to 42) and the
 -- cranes' rails (x 18 and 30), under their booms, which no route should take; the quay edge runs along x = 34 with
 -- the ship beyond; the warehouse's docks 1 to 4 face south at z 85, from x -25 to 5 (`port.docks(port.warehouseAt)`
 -- gives their places).
