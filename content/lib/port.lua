@@ -349,7 +349,7 @@ function port.parked_trailer(fields)
   return object {
     name = "ParkedTrailer", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
     components = { MeshRenderer { model = "models/vehicles/semi_trailer", isStatic = true },
-                   BoxCollider { size = { 2.6, 3.6, 13 }, center = { 0, 2.2, 0 } } },
+                   BoxCollider { size = { 2.5, 3.6, 6.4 }, center = { 0, 1.8, 0 } } },
     children = children,
   }
 end
