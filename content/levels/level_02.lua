@@ -10,5 +10,7 @@ return level.scene {
   name = "Level02", seconds = 45,
   place = { town.place {} },
   vehicles = { car },
-  steps = { level.park { vehicle = carSkin, position = { 51.2, 0, 42 }, extra = { 0.6, 0, 1.2 } } },
+  steps = {
+    level.park { vehicle = carSkin, position = { 51.2, 0, 42 }, extra = { 0.6, 0, 1.2 }, task = "ReachGasStation" },
+  },
 }

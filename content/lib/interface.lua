@@ -140,7 +140,8 @@ function interface.label(fields)
 end
 
 --- The look's button: `style` "main" or "secondary", a `label` and or an `icon`, and `onClick` wired in data. A
---- `key` puts the localised text of that key in place of the label.
+--- `key` puts the localised text of that key in place of the label. With `animated`, its view (one made
+--- `as = AnimatedButton`) is handed the button it lets be clicked.
 function interface.button(fields)
   local style = interface.styles[fields.style or "main"]
   local size = fields.size or { 700, 220 }
@@ -152,11 +153,13 @@ function interface.button(fields)
   }
   local text = fields.label or ""
   if fields.icon then text = (text ~= "" and text .. " " or "") .. interface.icons[fields.icon] end
+  local press = Button { transition = "Scale", targetGraphic = body, onClick = fields.onClick }
+  if fields.animated then fields.view.button = press end
   return object {
     name = fields.name or "Button",
     components = withView({
       place { anchor = fields.anchor, pivot = { 0.5, 0.5 }, at = fields.at, size = size },
-      Button { transition = "Scale", targetGraphic = body, onClick = fields.onClick },
+      press,
       fields.key and SceneLocalizedText { key = fields.key } or nil,
     }, fields.view),
     children = {

@@ -11,11 +11,16 @@
 local level = {}
 
 --- A parking step: drive `vehicle` (a skin from the fleet) into the bay at `position`, turned by `yaw` degrees.
---- `extra` widens the bay ({x, y, z} m beyond the vehicle's own rectangle).
+--- `extra` widens the bay ({x, y, z} m beyond the vehicle's own rectangle); `task` names the HUD's task text
+--- (a `TaskType`, "ReachParkingArea" by default). The camera takes the preset `camera` ("Car1" by default), turned
+--- by `cameraAngle` degrees (-10).
 function level.park(desc)
-  local handler = ParkingHandler { triggerTemplate = "levels/parking_zone", additionalSize = desc.extra }
+  local handler = ParkingHandler {
+    triggerTemplate = "levels/parking_zone", additionalSize = desc.extra, taskType = desc.task or "ReachParkingArea",
+  }
   return {
-    info = { scenarioHandler = handler, vehicle = desc.vehicle.info },
+    info = { scenarioHandler = handler, vehicle = desc.vehicle.info, cameraPresetType = desc.camera or "Car1",
+             rotateAngle = desc.cameraAngle or -10 },
     object = object { name = desc.name or "Bay", position = desc.position, rotation = { 0, desc.yaw or 0, 0 },
                       components = { handler } },
   }

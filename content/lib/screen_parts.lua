@@ -39,6 +39,9 @@ local function withAppear(piece, fields)
   if fields.view then ui.withView(piece.components, fields.view) end
   if fields.key then piece.components[#piece.components + 1] = SceneLocalizedText { key = fields.key } end
   if fields.appear then
+    -- Small from the start, not only once its delay is over.
+    local from = fields.from or 0
+    piece.scale = { from, from, 1 }
     for _, component in ipairs(parts.appear(fields.appear, { from = fields.from })) do
       piece.components[#piece.components + 1] = component
     end

@@ -177,10 +177,11 @@ function rig.vehicle(desc)
   local skin = {}
 
   local hulls = {}
-  for _, box in ipairs(desc.hulls or {
+  local boxes = desc.hulls or {
     { center = { 0, tuning.hullBottom + tuning.hullHeight / 2, footprint.z },
       size = { footprint.width - 0.06, tuning.hullHeight, footprint.length - 0.06 } },
-  }) do
+  }
+  for _, box in ipairs(boxes) do
     hulls[#hulls + 1] = BoxCollider { center = box.center, size = box.size }
   end
 
@@ -236,6 +237,12 @@ function rig.vehicle(desc)
   if hitch then skin.children[#skin.children + 1] = hitch end
   append(skin.children, wheelObjects)
   append(skin.children, sensorObjects)
+  -- A trigger over the hull that the level's camera zones hear; on a layer that wheel rays and finish zones ignore.
+  local hull = boxes[1]
+  skin.children[#skin.children + 1] = object {
+    name = "CameraSensor", layer = "IgnoreRaycast",
+    components = { BoxCollider { center = hull.center, size = hull.size, trigger = true } },
+  }
 
   local rootComponents = { skin.info }
   if desc.coupling then

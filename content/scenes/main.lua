@@ -2,9 +2,13 @@
 -- level is built. Levels load into it additively.
 local loading = require "loading"
 local fade = require "fade"
+local counters = require "counters"
 
 local cover, coverTransition = fade()
 local loadingScreen, loadingComponent = loading.screen { name = "MainLoadingScreen" }
+local money, moneyCounter = counters.money()
+-- The counters stand above the screens and below the fade.
+local counterCanvas = Canvas { matchHeight = 0.5, sortingOrder = 150 }
 
 -- Praise pops up over the game view, above the HUD and below the pages that follow a level.
 local announcements = object { name = "Announcements" }
@@ -52,10 +56,32 @@ local music = BackgroundMusicController {
   musicInfos = { track("Gameplay", "music_play"), track("Main", "music_menu") },
 }
 
+-- The level camera: it draws the street (the dashboard has a camera of its own) and follows the played vehicle at a
+-- quick rate that settles softly, leading the view a little the way the vehicle goes.
+local levelCamera = Camera {
+  layers = { "Default", "Vehicle", "IgnoreRaycast", "ParkingSensor", "FinishZone" }, fieldOfView = 50,
+  nearPlane = 0.5, farPlane = 400,
+}
+local cameraController = CameraController {
+  mainCamera = levelCamera,
+  startCameraPreset = "cameras/start_main",
+  smoothSpeedY = 4,
+  smoothSpeedXZMaxDistance = 3,
+  smoothSpeedXZCurve = { keys = { { time = 0, value = 2, outTangent = 6 }, { time = 1, value = 8, inTangent = 6 } } },
+  smoothLookAtDistance = 3,
+  smoothLookAtCurve = { keys = { { time = 0, value = 3, outTangent = 7 }, { time = 1, value = 10, inTangent = 7 } } },
+  stageTransition = { duration = 1, finishCallbackIn = 0.6 },
+  useDirectionOffset = true,
+  directionOffset = { targetType = "Velocity", forwardOffset = 2, backwardOffset = 1.5, sideOffset = 1,
+                      increasePower = 0.8, decreasePower = 1.5, smoothPower = 5 },
+}
+
 return scene {
   objects = {
     object { name = "AppManager", components = { AppManager { serviceTemplates = {} } } },
     object { name = "Audio", components = { audio, music } },
+    object { name = "LevelCamera", position = { 0, 18, -22 }, rotation = { 30, 0, 0 },
+             components = { levelCamera, cameraController } },
     object { name = "LevelManager", components = { LevelManager {} } },
     object { name = "GameManager", components = { GameManager {} } },
     object { name = "MissionManager", components = { MissionManager {
@@ -67,11 +93,16 @@ return scene {
       components = {
         ScreenManager {},
         TransitionManager { transitions = { coverTransition } },
-        UiManager { loadingScreen = loadingComponent },
+        UiManager { loadingScreen = loadingComponent, canvas = counterCanvas, currencyCounters = { moneyCounter } },
         announcer,
       },
       children = {
         cover,
+        object {
+          name = "CounterCanvas",
+          components = { UiRect {}, counterCanvas, CanvasGroup { blocksRaycasts = false } },
+          children = { money },
+        },
         object {
           name = "AnnouncementCanvas",
           components = {

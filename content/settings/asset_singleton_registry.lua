@@ -19,6 +19,7 @@ return AssetSingletonRegistry {
     "settings/shop_manager",
     "settings/vehicle_customize_controller",
     "settings/unlock_vehicle_controller",
+    "settings/camera_preset_storage",
     "settings/vehicle_offer_controller",
   },
 }

@@ -9,6 +9,8 @@
 #include "presentation/audio/background_music_controller.h"
 #include "presentation/audio/game_feedbacks.h"
 #include "presentation/audio/taptic_controller.h"
+#include "presentation/camera/camera_controller.h"
+#include "presentation/camera/camera_trigger.h"
 #include "presentation/render/location.h"
 #include "presentation/screens/damage_handler_view.h"
 #include "presentation/screens/game_screen.h"
@@ -29,6 +31,8 @@
 #include "presentation/screens/win_mission_screen.h"
 #include "presentation/widgets/animated_button.h"
 #include "presentation/widgets/base_currency_counter.h"
+#include "presentation/widgets/currency_panel.h"
+#include "presentation/widgets/money_currency_counter.h"
 #include "presentation/widgets/switch_animated_button.h"
 
 namespace {
@@ -70,6 +74,57 @@ void RegisterAudio(TypeRegistry& types) {
         "MusicType",
         {{"None", Music::None}, {"Main", Music::Main}, {"Gameplay", Music::Gameplay}, {"Boss", Music::Boss}});
     types.AddComponent<BackgroundMusicController>("BackgroundMusicController");
+}
+
+void RegisterCamera(TypeRegistry& types) {
+    using namespace Game::CameraSystem;
+    using Preset = CameraPresetType;
+    types.AddEnum<Preset>("CameraPresetType", {{"None", Preset::None},
+                                               {"FireTruck1", Preset::FireTruck1},
+                                               {"EuroTruck1", Preset::EuroTruck1},
+                                               {"EuroTruck2", Preset::EuroTruck2},
+                                               {"GreenCrane1", Preset::GreenCrane1},
+                                               {"LogTruck1", Preset::LogTruck1},
+                                               {"Tractor1", Preset::Tractor1},
+                                               {"GreenCrane2", Preset::GreenCrane2},
+                                               {"EuroTruck3", Preset::EuroTruck3},
+                                               {"Car1", Preset::Car1},
+                                               {"FireTruck2", Preset::FireTruck2},
+                                               {"Car2", Preset::Car2},
+                                               {"CarEvacuation", Preset::CarEvacuation},
+                                               {"LogTruck2", Preset::LogTruck2},
+                                               {"CarEvacuation2", Preset::CarEvacuation2},
+                                               {"EuroTruckTunnel", Preset::EuroTruckTunnel},
+                                               {"CarLowHeight", Preset::CarLowHeight},
+                                               {"CraneTopDown", Preset::CraneTopDown},
+                                               {"Bus_1", Preset::Bus_1},
+                                               {"CarUphill", Preset::CarUphill},
+                                               {"Far_Low", Preset::Far_Low},
+                                               {"CartTrain", Preset::CartTrain},
+                                               {"Tractor2", Preset::Tractor2}});
+    using Start = StartCameraPresetType;
+    types.AddEnum<Start>("StartCameraPresetType",
+                         {{"None", Start::None}, {"Main", Start::Main}, {"UnlockVehicle", Start::UnlockVehicle}});
+    types.AddAsset<CameraPreset>("CameraPreset");
+    types.AddAsset<CameraPresetStorage>("CameraPresetStorage");
+    types.AddAsset<StartCameraPreset>("StartCameraPreset");
+    using Target = CameraController::DirectionTargetType;
+    types.AddEnum<Target>("DirectionTargetType", {{"None", Target::None},
+                                                  {"Velocity", Target::Velocity},
+                                                  {"BodyForward", Target::BodyForward},
+                                                  {"WheelForward", Target::WheelForward}});
+    using Flight = CameraController::TransitionType;
+    types.AddEnum<Flight>("CameraTransitionType",
+                          {{"None", Flight::None}, {"Start", Flight::Start}, {"Default", Flight::Default}});
+    types.AddComponent<CameraController>("CameraController");
+    types.AddComponent<CameraTrigger>("CameraTrigger");
+    using Side = Game::ChangeCameraTrigger::TriggerDirection;
+    types.AddEnum<Side>("TriggerDirection", {{"None", Side::None},
+                                             {"Forward", Side::Forward},
+                                             {"Backward", Side::Backward},
+                                             {"Right", Side::Right},
+                                             {"Left", Side::Left}});
+    types.AddComponent<Game::ChangeCameraTrigger>("ChangeCameraTrigger");
 }
 
 using namespace ScreenSystem;
@@ -122,6 +177,8 @@ void RegisterWidgets(TypeRegistry& types) {
     types.AddComponent<AnimatedButton>("AnimatedButton");
     types.AddComponent<BaseCurrencyCounter>("BaseCurrencyCounter");
     types.AddComponent<SwitchAnimatedButton>("SwitchAnimatedButton");
+    types.AddComponent<MoneyCurrencyCounter>("MoneyCurrencyCounter");
+    types.AddComponent<CurrencyPanel>("CurrencyPanel");
     types.AddComponent<UiManager>("UiManager");
 }
 
@@ -140,6 +197,7 @@ void RegisterRender(TypeRegistry& types) {
 
 void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterAudio(types);
+    RegisterCamera(types);
     RegisterScreens(types);
     RegisterTransitions(types);
     RegisterWidgets(types);

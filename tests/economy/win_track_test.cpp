@@ -150,16 +150,20 @@ TEST_F(WinTrackTest, StarsBeyondTheCurrentVehicleCountDownTheNextAndTheUnlockOpe
     EXPECT_EQ(Counters(content), (std::vector<int>{0, 8, 12, 15})) << "the third star lands on the next cell";
 
     auto* screens = ScreenSystem::ScreenManager::Instance();
-    std::vector<ScreenSystem::Screen*> open = screens->ActiveScreens();
-    ASSERT_EQ(open.size(), 1u);
-    auto& unlock = dynamic_cast<UnlockVehicleScreen&>(*open[0]);
+    // The level's own HUD is open beneath it.
+    UnlockVehicleScreen* shown = nullptr;
+    for (ScreenSystem::Screen* open : screens->ActiveScreens())
+        if (auto* screen = dynamic_cast<UnlockVehicleScreen*>(open)) shown = screen;
+    ASSERT_TRUE(shown);
+    auto& unlock = *shown;
     ScreenSystem::AnimatedButton& claim = *unlock.claimButton;
     StepSeconds(1.5);
     Picture("economy_unlock_vehicle");
     Tap(claim);
     Tap(claim);
     StepSeconds(1);
-    EXPECT_TRUE(screens->ActiveScreens().empty()) << "one claim closes the screen";
+    for (ScreenSystem::Screen* open : screens->ActiveScreens())
+        EXPECT_FALSE(dynamic_cast<UnlockVehicleScreen*>(open)) << "one claim closes the screen";
     EXPECT_EQ(CurrencySystem::CurrencyManager::Instance().Effectors().size(), 1u) << "the money flies once";
     EXPECT_FALSE(content.CurrentVariant()->nextButton->IsShown()) << "after an unlock the game goes on by itself";
 }

@@ -3,6 +3,9 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/shell/game_manager.h"
+#include "presentation/audio/audio_manager_pro.h"
+#include "presentation/audio/taptic_controller.h"
 #include "presentation/screen_fixture.h"
 #include "presentation/screens/lose_mission_screen.h"
 #include "presentation/screens/message_popup.h"
@@ -50,6 +53,11 @@ protected:
 };
 
 TEST_F(EndScreensTest, TheLoseScreenShowsItsPiecesInTurnAndRetryActsOnTheFirstTapOnly) {
+    // With no missions, each rebuild the game manager is asked for says so in an error: they can be counted.
+    LogRecorder rebuilds;
+    Core::GameManager::Instance();
+    Step();
+    const int atStart = rebuilds.Count(Log::Level::Error);
     auto& lose = Open<LoseMissionScreen>(ScreenType::LoseMission);
     lose.Initialize();
     ASSERT_EQ(lose.viewInfos.size(), 2u);
@@ -63,11 +71,14 @@ TEST_F(EndScreensTest, TheLoseScreenShowsItsPiecesInTurnAndRetryActsOnTheFirstTa
     EXPECT_TRUE(lose.viewInfos[1].view->IsShown());
     EXPECT_TRUE(retry.IsShown());
     EXPECT_TRUE(_sdk->calls.empty()) << "a tap before the button was up does nothing";
+    EXPECT_EQ(rebuilds.Count(Log::Level::Error), atStart);
 
     retry.button->Click();
+    EXPECT_EQ(rebuilds.Count(Log::Level::Error), atStart + 1) << "the rebuild is asked for at once";
     retry.button->Click();
     StepSeconds(0.5);
     EXPECT_THAT(_sdk->calls, ElementsAre("interstitial ad_interstitial_level_fail_2"));
+    EXPECT_EQ(rebuilds.Count(Log::Level::Error), atStart + 1) << "the second tap did nothing";
 }
 
 TEST_F(EndScreensTest, TheErrorPopupSaysWhenTheDeviceIsOfflineAndClosesByItself) {
@@ -128,13 +139,21 @@ TEST_F(EndScreensTest, SettingsShowTheirButtonsOnceUpAndCloseThemselves) {
     EXPECT_TRUE(close.IsShown());
     EXPECT_TRUE(sound.IsShown());
 
-    // A switch flips on each tap, with its look.
-    sound.Initialize(true);
+    // A fresh install: haptics off, sound and music on. Each tap flips a switch and saves it.
+    SwitchAnimatedButton& haptics = *settings.vibrationButton;
+    ReactiveProperty<bool>& hapticsSaved = Game::Audio::TapticController::Instance().IsEnabled();
+    EXPECT_FALSE(haptics.CurrentState().Get());
     EXPECT_TRUE(sound.CurrentState().Get());
+    EXPECT_TRUE(settings.musicButton->CurrentState().Get());
+    std::vector<bool> saved;
+    hapticsSaved.Subscribe(&settings, [&saved](bool on) { saved.push_back(on); });
+    haptics.button->Click();
+    EXPECT_TRUE(hapticsSaved.Get());
+    haptics.button->Click();
+    EXPECT_FALSE(haptics.CurrentState().Get());
+    EXPECT_EQ(saved, (std::vector<bool>{false, true, false}));
     sound.button->Click();
-    EXPECT_FALSE(sound.CurrentState().Get());
-    sound.button->Click();
-    EXPECT_TRUE(sound.CurrentState().Get());
+    EXPECT_FALSE(Game::Audio::AudioManagerPro::Instance()->IsSoundEnabled().Get());
 
     close.button->Click();
     close.button->Click();

@@ -2,10 +2,13 @@
 // has appeared, and a command button switches them once a press however often its dashboard was published.
 #include "cockpit/cockpit_test.h"
 #include "cockpit/dashboards/base_dashboard_button.h"
+#include "cockpit/dashboards/dashboard_lever.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/components/particle_system.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/model/vehicle_variant.h"
 #include "vehicles/modes/driver_vehicle_controller.h"
+#include "vehicles/sound/vehicle_sound_settings.h"
 
 namespace {
 
@@ -72,6 +75,39 @@ TEST_F(ShippedDashboardCommands, AFingerOnThePoliceCarsCommandButtonSwitchesItsL
     Release(button);
     Step(3);
     EXPECT_NE(lights->AreLightsEnabled(), before);
+}
+
+TEST_F(ShippedDashboardCommands, TheTrucksBeeperSoundsWhileItsLeverIsInReverse) {
+    BuildGround(GetWorld());
+    SceneObject& truck = GetWorld().Instantiate(*GetWorld().Assets().Load<Template>("vehicles/euro_truck"));
+    StepSeconds(0.5);
+    auto* dashboards = truck.FindInChildren<DashboardController>();
+    auto* driver = truck.FindInChildren<Game::Vehicle::DriverVehicleController>();
+    auto* skin = truck.FindInChildren<Game::Vehicle::VehicleVariant>();
+    ASSERT_TRUE(dashboards && driver && skin && skin->useBackwardSound);
+    auto* dashboard = dashboards->CreateDashboard<DriveVehicleDashboard>();
+    dashboard->Initialize(*driver, DriveVehicleDashboard::DriverDashboardVariant::Drive);
+    dashboards->ShowDashboard();
+    skin->StartEngineSound();
+    auto& sounds = Game::Vehicle::VehicleSoundSettings::Instance();
+    auto beeping = [&] { return sounds.BackwardSource() && sounds.BackwardSource()->IsPlaying(); };
+    StepSeconds(1);
+    EXPECT_FALSE(beeping()) << "forward";
+
+    dashboard->driverShifter->TrySwitchShifter();
+    StepSeconds(0.1);
+    EXPECT_FALSE(beeping()) << "after its delay";
+    StepSeconds(0.5);
+    EXPECT_TRUE(beeping()) << "in reverse";
+    dashboard->driverShifter->TrySwitchShifter();
+    Step(2);
+    EXPECT_FALSE(beeping()) << "forward again";
+    dashboard->driverShifter->TrySwitchShifter();
+    StepSeconds(0.6);
+    ASSERT_TRUE(beeping());
+    skin->StopEngineSound();
+    Step(2);
+    EXPECT_FALSE(beeping()) << "with the engine";
 }
 
 }  // namespace

@@ -1,11 +1,40 @@
 #include "game_session.h"
 
+#include <fmt/core.h>
+
+#include <unistd.h>
+#include <atomic>
+
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+
+ScratchFolder::ScratchFolder(const std::string& given) {
+    static std::atomic<int> made{0};
+    if (!given.empty()) {
+        _path = given;
+    } else {
+        _path = std::filesystem::temp_directory_path() / fmt::format("shiftwork-playtest-{}-{}", ::getpid(), made++);
+        std::filesystem::remove_all(_path);
+        _owned = true;
+    }
+    std::filesystem::create_directories(_path);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    if (_owned) std::filesystem::remove_all(_path, ignored);
+}
 
 std::unique_ptr<GameSession> GameSession::Start(const Options& options, std::string& error) {
+    if (options.level > 1) {
+        // The start-up repair of the star track supplies the stars of the levels before.
+        Preferences saved(options.dataFolder.string());
+        saved.SetInt("level_index", options.level - 1);
+        saved.Save();
+    }
     ApplicationOptions boot;
     boot.presentation = options.shotsFolder.empty() ? Presentation::None : Presentation::Offscreen;
     boot.dataFolder = options.dataFolder;

@@ -12,6 +12,20 @@
 
 class World;
 
+/// A data folder of its own, removed afterwards, unless the caller names one to keep.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& given = {});
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+    bool _owned = false;
+};
+
 class GameSession {
 public:
     struct Options {
@@ -19,6 +33,8 @@ public:
         /// Empty: nothing is drawn.
         std::filesystem::path shotsFolder;
         uint64_t seed = 1;
+        /// Above 1, the game starts at this level, from 1, as a player who has won the ones before.
+        int level = 0;
     };
 
     /// Null with `error` set when the game cannot start.

@@ -12,13 +12,11 @@
 
 #include <fmt/core.h>
 
-#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <set>
 
 #include "engine/scene/world.h"
-#include "engine/storage/preferences.h"
 #include "game_session.h"
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
@@ -28,29 +26,6 @@
 #include "route.h"
 
 namespace {
-
-/// A data folder of its own, removed afterwards, unless the caller named one.
-class DataFolder {
-public:
-    explicit DataFolder(const std::string& given) {
-        if (!given.empty()) {
-            _path = given;
-        } else {
-            _path = std::filesystem::temp_directory_path() / fmt::format("shiftwork-playtest-{}", ::getpid());
-            _owned = true;
-        }
-        std::filesystem::create_directories(_path);
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        if (_owned) std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-    bool _owned = false;
-};
 
 struct Plan {
     bool campaign = false;
@@ -142,15 +117,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "playtest: %s\n", error.c_str());
         return 2;
     }
-    DataFolder folder(data);
-    if (plan.level > 1) {
-        Preferences saved(folder.Path().string());
-        saved.SetInt("level_index", plan.level - 1);
-        saved.Save();
-    }
+    ScratchFolder folder(data);
     GameSession::Options options;
     options.dataFolder = folder.Path();
     options.shotsFolder = shots;
+    options.level = plan.level;
     options.seed = plan.monkey.value_or(1);
     std::unique_ptr<GameSession> session = GameSession::Start(options, error);
     if (!session) {

@@ -49,17 +49,11 @@ float BearingDegrees(Vec2 heading, Vec2 right, Vec2 to) {
     return glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, heading)));
 }
 
-/// The first active T in any scene, the persistent one first.
-template <class T>
-T* FindActive(World& world) {
-    std::vector<Scene*> scenes{&world.PersistentScene()};
-    for (Scene* scene : world.Scenes())
-        if (scene != scenes.front()) scenes.push_back(scene);
-    for (Scene* scene : scenes) {
-        for (SceneObject* root : scene->Roots()) {
-            if (!root->IsActive()) continue;
-            if (T* found = root->FindInChildren<T>()) return found;
-        }
+/// The publisher's card over the game, if one is up: the SDK shows it under its own persistent root.
+Publisher::AdvertCard* ShownAdvertCard(World& world) {
+    for (SceneObject* root : world.PersistentScene().Roots()) {
+        if (root->Name() != "Publisher" || !root->IsActive()) continue;
+        if (auto* card = root->FindInChildren<Publisher::AdvertCard>()) return card;
     }
     return nullptr;
 }
@@ -239,7 +233,7 @@ std::optional<Pilot::Wheel> Pilot::WheelOnScreen(DriveVehicleDashboard& dashboar
 }
 
 bool Pilot::CloseAdvert() {
-    Publisher::AdvertCard* card = FindActive<Publisher::AdvertCard>(_session.GetWorld());
+    Publisher::AdvertCard* card = ShownAdvertCard(_session.GetWorld());
     if (!card) return false;
     LetGo();
     Button* close = card->closeButton ? card->closeButton.Get() : card->Host().FindInChildren<Button>();

@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
+#include "presentation/audio/game_feedbacks.h"
 
 namespace Game::Input {
 
@@ -17,6 +18,7 @@ void DashboardLever::OnStart() {
 
 void DashboardLever::TrySwitchShifter() {
     if (!AvailableInput()) return;
+    Game::Audio::GameFeedbacks::Instance().PlayTapDashboardShifter();
     auto* animation = leverAnimation.Get();
     LeverState next;
     switch (currentLeverState) {

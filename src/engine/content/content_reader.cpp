@@ -307,6 +307,19 @@ std::optional<Value> ContentReader::Read(std::string_view path) {
         Log::Error("content/{}.lua: no such file", name);
         return std::nullopt;
     }
+    std::error_code error;
+    const std::filesystem::path file = _folder / (name + ".lua");
+    const auto written = std::filesystem::last_write_time(file, error);
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (const auto kept = _kept.find(name); !error && kept != _kept.end()) {
+        if (kept->second.written == written && kept->second.size == size) return kept->second.value;
+    }
+    std::optional<Value> value = Run(name);
+    if (value && !error) _kept[name] = Kept{written, size, *value};
+    return value;
+}
+
+std::optional<Value> ContentReader::Run(const std::string& name) {
     lua_State* lua = _lua->state;
     const int top = lua_gettop(lua);
     lua_pushcfunction(lua, [](lua_State* inner) { return Lua::RunFile(inner, lua_tostring(inner, 1)); });

@@ -5,10 +5,12 @@
 // wired in data, and a constructor for every registered type by its name (`Box { size = {1, 2, 3} }`); any other
 // capitalised name is an error. What a file returns becomes a `Value`: tables made by a constructor become records
 // of that type, a table that appears in several places keeps one identity, and record keys are sorted, since Lua
-// keeps no order of its own.
+// keeps no order of its own. A file is run once: its value is kept and given again until the file changes, so that a
+// level rebuilt or revisited costs no Lua.
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +40,15 @@ public:
 
 private:
     struct Lua;
+    struct Kept {
+        std::filesystem::file_time_type written;
+        uintmax_t size = 0;
+        Value value;
+    };
+
+    std::optional<Value> Run(const std::string& name);
 
     std::filesystem::path _folder;
     std::unique_ptr<Lua> _lua;
+    std::map<std::string, Kept, std::less<>> _kept;
 };

@@ -119,6 +119,7 @@ const PhysicsEvents& PhysicsSpace::Step() {
     state.events.Clear();
     state.JudgePushes();
     state.RestStillKinematics();
+    state.UpdateReach();
     for (uint32_t slot = 0; slot < state.bodies.Size(); ++slot) {
         BodyRecord& body = state.bodies[slot];
         if (!body.alive) continue;

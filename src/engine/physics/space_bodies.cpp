@@ -270,6 +270,7 @@ void PhysicsSpace::DestroyBody(BodyId id) {
             DestroyJoint(_state->joints.HandleOf(slot));
     }
     while (!body->colliders.empty()) SetOwner(_state->colliders.HandleOf(body->colliders.back()), {});
+    _state->ReleaseReach(*body);
     _state->dynamics.removeRigidBody(body->rigid.get());
     _state->bodies.Remove(id.slot);
 }

@@ -116,10 +116,8 @@ void PhysicsSpace::State::Link(uint32_t slot) {
         body.compound->addChildShape(ChildTransform(body, collider), collider.btShape.get());
         collider.child = body.compound->getNumChildShapes() - 1;
     } else {
-        collider.solid->setWorldTransform(ToBullet(collider.pose));
-        dynamics.addCollisionObject(collider.solid.get(), btBroadphaseProxy::StaticFilter,
-                                    btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-        collider.solid->forceActivationState(ISLAND_SLEEPING);
+        // It joins the dynamics world when a body comes near (space_reach.cpp).
+        reachDirty = true;
     }
 }
 
@@ -141,7 +139,7 @@ void PhysicsSpace::State::Unlink(uint32_t slot) {
             broadphase.getOverlappingPairCache()->cleanProxyFromPairs(body.rigid->getBroadphaseHandle(), &dispatcher);
         }
     }
-    if (collider.solid && collider.solid->getBroadphaseHandle()) dynamics.removeCollisionObject(collider.solid.get());
+    if (collider.body == NoSlot) ForgetStatic(slot);
 }
 
 void PhysicsSpace::State::ForgetPairs(uint32_t slot) {
@@ -263,9 +261,12 @@ void PhysicsSpace::SetLocalPose(ColliderId id, const Pose& pose) {
         BodyRecord& body = _state->bodies[collider->body];
         body.compound->updateChildTransform(collider->child, _state->ChildTransform(body, *collider), true);
         _state->dynamics.updateSingleAabb(body.rigid.get());
-    } else if (collider->solid->getBroadphaseHandle()) {
-        collider->solid->setWorldTransform(ToBullet(pose));
-        _state->dynamics.updateSingleAabb(collider->solid.get());
+    } else {
+        if (collider->solid->getBroadphaseHandle()) {
+            collider->solid->setWorldTransform(ToBullet(pose));
+            _state->dynamics.updateSingleAabb(collider->solid.get());
+        }
+        if (collider->IsStaticSolid()) _state->reachDirty = true;
     }
     _state->SyncQuery(*collider);
     if (collider->IsSolidAndEnabled()) {

@@ -74,7 +74,7 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionShape> btShape;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btCollisionObject> query;  // in the query world while enabled
-    std::unique_ptr<btCollisionObject> solid;  // in the dynamics world while static, solid and enabled
+    std::unique_ptr<btCollisionObject> solid;  // in the dynamics world while static, solid, enabled and near a body
     uint32_t body = NoSlot;
     int child = -1;  // in the body's compound while attached, solid and enabled
     Pose pose;       // in the body's frame, or in the world when static
@@ -83,8 +83,10 @@ struct ColliderRecord {
     bool trigger = false;
     float friction = 0.6f;
     float bounce = 0;
+    int nearBodies = 0;  // static: the bodies whose reach holds it
 
     bool IsSolidAndEnabled() const { return enabled && !trigger; }
+    bool IsStaticSolid() const { return body == NoSlot && IsSolidAndEnabled(); }
 };
 
 struct BodyRecord {
@@ -109,6 +111,8 @@ struct BodyRecord {
     bool awakeBeforeStep = false;
     float sweepRadius = 0;  // m, of the sphere that continuous detection sweeps; 0 when off
     btVector3 centerBeforeStep{0, 0, 0};
+    Bounds reach;                       // the box round it in which static colliders join the dynamics world
+    std::vector<uint32_t> nearStatics;  // the static collider slots within that box, sorted
 };
 
 struct JointRecord {
@@ -156,6 +160,7 @@ struct PhysicsSpace::State {
     std::vector<ColliderPair> overlaps, nextOverlaps;  // of triggers
     std::vector<ColliderPair> touches, nextTouches;    // of solid colliders
     std::vector<uint32_t> candidates;                  // scratch for queries
+    bool reachDirty = true;                            // a static collider came, went or moved
     struct TouchPoint {
         ColliderPair pair;
         uint32_t order;  // manifold and point, for a fixed order within the pair
@@ -179,6 +184,11 @@ struct PhysicsSpace::State {
     /// Wakes every body with a collider in the box.
     void WakeAround(const Bounds& bounds);
     void Restructure(uint32_t slot, const std::function<void(ColliderRecord&)>& change);
+
+    // Static colliders near bodies (space_reach.cpp)
+    void UpdateReach();
+    void ReleaseReach(BodyRecord& body);
+    void ForgetStatic(uint32_t slot);
 
     // Bodies (space_bodies.cpp)
     Pose BodyPose(const BodyRecord& body) const;

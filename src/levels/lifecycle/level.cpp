@@ -14,8 +14,13 @@
 #include "levels/lifecycle/level_timer_handler.h"
 #include "levels/scenario/scenario_controller.h"
 #include "presentation/audio/background_music_controller.h"
+#include "presentation/audio/game_feedbacks.h"
+#include "presentation/camera/camera_controller.h"
+#include "presentation/screens/game_screen.h"
+#include "presentation/screens/screen_manager.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
+#include "vehicles/model/vehicle_variant.h"
 
 namespace Core::LevelSystem {
 
@@ -24,12 +29,16 @@ using Game::Scenario::ScenarioState;
 void Level::Describe(Fields<Level>& fields) {
     fields.Inherit<Component>();
     fields.Required("scenarioController", &Level::scenarioController);
+    fields.Optional("cameraRootPoint", &Level::cameraRootPoint);
     fields.Optional("damageHandler", &Level::damageHandler);
 }
 
 void Level::OnCreate() {
     // Every level starts with nothing held back from the counters.
     CurrencySystem::CurrencyData::Instance().ResetTemporaryCurrency();
+    if (auto* screens = ScreenSystem::ScreenManager::InstanceIfExist()) {
+        _gameScreen = dynamic_cast<ScreenSystem::GameScreen*>(screens->Show(ScreenSystem::ScreenType::Game, false));
+    }
     if (damageHandler) return;
     damageHandler = Host().Find<LevelDamageHandler>();
     if (!damageHandler) damageHandler = Host().Add<LevelDamageHandler>();
@@ -43,16 +52,22 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
     Managers::FPSOptimizer::Instance().StartChecking(Host());
     _levelTimerHandler = Host().Find<LevelTimerHandler>();
 
+    using Game::CameraSystem::CameraController;
+    if (CameraController* camera = CameraController::InstanceIfExist()) {
+        camera->SetRootPoint(cameraRootPoint ? cameraRootPoint.Get() : &Host());
+        camera->SetStartCameraPreset();
+    }
+
     Game::Scenario::ScenarioController& scenario = *scenarioController;
     WhenChanged([this] { return scenarioController ? scenarioController->State().Get() : ScenarioState::None; },
                 [this](ScenarioState state) { OnScenarioState(state); })
         .Release();
     scenario.Initialize();
-    Listen(scenario.OnStartNextScenarioHandler(), [this] { PrepareToStartScenarioHandler(); }).Release();
-    PrepareToStartScenarioHandler();
+    Listen(scenario.OnStartNextScenarioHandler(), [this] { PrepareToStartScenarioHandler(false, {}); }).Release();
+    PrepareToStartScenarioHandler(true, Bind([this] { StartLevel(); }));
 
     if (LevelDamageHandler* pool = damageHandler.Get()) {
-        pool->Initialize(nullptr, Game::Vehicle::DamageSettings::Instance().CanUseDamageSystem(-1));
+        pool->Initialize(_gameScreen.Get(), Game::Vehicle::DamageSettings::Instance().CanUseDamageSystem(-1));
         Listen(pool->OnRegisterMaxDamage(), [this] {
             if (LevelDamageHandler* found = damageHandler.Get()) found->OnRegisterMaxDamage().RemoveAll();
             if (scenarioController) scenarioController->TryForceFail(scenarioController->CurrentVehicle().Get().Get());
@@ -65,12 +80,66 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
     }).Release();
 }
 
-void Level::PrepareToStartScenarioHandler() {
+void Level::PrepareToStartScenarioHandler(bool first, Callback started) {
     Game::Scenario::ScenarioController& scenario = *scenarioController;
-    Game::Vehicle::VehicleInfo* previous = scenario.SetCurrentVehicle();
+    Ref<Game::Vehicle::VehicleInfo> previous = scenario.SetCurrentVehicle();
     scenario.InitializeScenarioHandler();
-    scenario.PrepareScenarioToStart(previous);
-    scenario.StartScenarioHandler({});
+    const auto start = [this, previous, started] {
+        if (!scenarioController) return;
+        scenarioController->PrepareScenarioToStart(previous.Get());
+        scenarioController->StartScenarioHandler(started);
+    };
+    // Without a camera to fly, the step starts at once.
+    if (const float wait = MoveCameraToStartGame(first); wait > 0) {
+        After(wait, start).Release();
+    } else {
+        start();
+    }
+}
+
+Game::CameraInfo Level::GetCameraScenarioInfo() const {
+    using namespace Game::CameraSystem;
+    const Game::Scenario::ScenarioController::ScenarioInfo* step = scenarioController->CurrentScenarioInfo();
+    if (!step) return {};
+    const CameraPreset* preset = step->cameraPresetType == CameraPresetType::None
+                                     ? nullptr
+                                     : CameraPresetStorage::Instance().GetAsset(step->cameraPresetType);
+    // A step that names a preset the storage lacks keeps its own placement.
+    return preset ? preset->ToCameraInfo(step->rotateAngle, step->horizontalOffset) : step->startCameraSettings;
+}
+
+float Level::MoveCameraToStartGame(bool first) {
+    using Game::CameraSystem::CameraController;
+    CameraController* camera = CameraController::InstanceIfExist();
+    Game::Vehicle::VehicleInfo* vehicle = scenarioController->CurrentVehicle().Get().Get();
+    if (!camera || !vehicle) return 0;
+    Game::Vehicle::VehicleVariant* skin = vehicle->CurrentVehicleVariant();
+    SceneObject* follow = skin && skin->FollowPoint() ? skin->FollowPoint() : &vehicle->Host();
+    const Game::CameraInfo info = GetCameraScenarioInfo();
+    camera->StopFollow();
+    camera->SetFollowPoint(follow);
+    camera->TryAddPreset(info);
+    camera->UpdateOffset(info, 0);
+    using Flight = CameraController::TransitionType;
+    return camera->MoveCameraToFollowPoint(first ? Flight::Start : Flight::Default, Bind([] {
+                                               if (auto* following = CameraController::InstanceIfExist())
+                                                   following->StartFollow();
+                                           }));
+}
+
+void Level::StartLevel() {
+    ScreenSystem::GameScreen* screen = _gameScreen.Get();
+    if (!screen || !scenarioController) return;
+    screen->Initialize(*this);
+    Observe(scenarioController->CurrentVehicle(), [this](const Ref<Game::Vehicle::VehicleInfo>& vehicle) {
+        if (ScreenSystem::GameScreen* live = _gameScreen.Get()) live->CheckVehicleInteraction(vehicle.Get());
+    }).Release();
+}
+
+void Level::HideScreensThen(void (Level::*next)()) {
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    if (!screens) return (this->*next)();
+    screens->HideAll(false, Bind([this, next] { (this->*next)(); }));
 }
 
 void Level::OnScenarioState(ScenarioState state) {
@@ -82,23 +151,31 @@ void Level::OnScenarioState(ScenarioState state) {
         case ScenarioState::FinishHandler:
             _disableDamageDisposable.Cancel();
             _canTrackCollision = false;
+            Game::Audio::GameFeedbacks::Instance().PlayCompleteTaskFeedback();
+            StopCameraFollow();
             break;
         case ScenarioState::FinishScenario:
         case ScenarioState::Fail: {
             if (std::exchange(_isFinished, true)) return;
+            StopCameraFollow();
             auto* sdk = Managers::OvraKitManager::Instance();
             if (state == ScenarioState::FinishScenario) {
                 if (sdk) sdk->TrackLevelCompleted(_eventTag, Score());
-                After(CompleteDelay, [this] { CompleteLevel(); }).Release();
+                After(CompleteDelay, [this] { HideScreensThen(&Level::CompleteLevel); }).Release();
             } else {
                 if (sdk) sdk->TrackLevelFailed(_eventTag, 0);
-                After(FailDelay, [this] { FailLevel(); }).Release();
+                Game::Audio::GameFeedbacks::Instance().PlayFailTaskFeedback();
+                After(FailDelay, [this] { HideScreensThen(&Level::FailLevel); }).Release();
             }
             Managers::FPSOptimizer::Instance().FinishChecking(Host());
             break;
         }
         case ScenarioState::None: break;
     }
+}
+
+void Level::StopCameraFollow() {
+    if (auto* camera = Game::CameraSystem::CameraController::InstanceIfExist()) camera->StopFollow();
 }
 
 int Level::Score() const {
@@ -126,7 +203,10 @@ void Level::UnpauseTimer() {
 }
 
 void Level::StopTimer() {
-    if (LevelTimerHandler* timer = _levelTimerHandler.Get()) timer->StopTimer();
+    LevelTimerHandler* timer = _levelTimerHandler.Get();
+    if (!timer) return;
+    timer->StopTimer();
+    if (ScreenSystem::GameScreen* screen = _gameScreen.Get()) screen->TryHideTimer();
 }
 
 void Level::CompleteLevel() {
@@ -174,6 +254,7 @@ void Level::TryTrackCollision(const Game::Vehicle::DamageData& data) {
     if (Game::Vehicle::VehicleInfo* vehicle = scenarioController->CurrentVehicle().Get().Get()) {
         vehicle->ForceStop(settings.StopDuration(), settings.StopPower());
     }
+    Game::Audio::GameFeedbacks::Instance().PlayVehicleCollisionFeedback();
     Managers::ObjectStorage::Instance().CreateCollisionEffect(data.contact.point, NoRotation, &Host());
     if (auto* sdk = Managers::OvraKitManager::Instance()) sdk->TrackVehicleCollision(_eventTag);
     _canTrackCollision = false;

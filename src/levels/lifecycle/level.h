@@ -1,12 +1,12 @@
-// The root of a loaded level scene. The level manager calls Initialize once the scene has loaded; the level then
-// reports its start, starts the scenario and prepares each step in turn, owns the level's health pool (found or
-// added on its object) and countdown (a LevelTimerHandler on its object, if any), turns vehicle collisions into
-// damage and forced stops (at most one a second, while a step runs), fails the scenario when the pool runs out, and
-// watches the scenario state once a frame. On FinishScenario it scores the level (twice the health left) and, 0.1 s
-// later, stops the countdown, advances the saved level index, credits the reward, commits the collected Gears and
-// hands the stars to the star track; on Fail it reports the failure and 0.3 s later stops the countdown. Whichever of
-// the two comes first is final for the level. Every timer belongs to this component, so a destroyed level acts on
-// nothing.
+// The root of a loaded level scene. The level manager calls Initialize once the scene has loaded; the level opens
+// the HUD as it wakes and binds it once the first step runs, reports its start, starts the scenario and prepares each
+// step in turn, owns the level's health pool (found or added on its object) and countdown (a LevelTimerHandler on its
+// object, if any), turns vehicle collisions into damage and forced stops (at most one a second, while a step runs),
+// fails the scenario when the pool runs out, and watches the scenario state once a frame. On FinishScenario it scores
+// the level (twice the health left) and, 0.1 s later and once every screen has hidden, stops the countdown, advances
+// the saved level index, credits the reward, commits the collected Gears and hands the stars to the star track; on
+// Fail it reports the failure and 0.3 s later, the screens hidden, stops the countdown. Whichever of the two comes
+// first is final for the level. Every timer belongs to this component, so a destroyed level acts on nothing.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "engine/scene/component.h"
 #include "levels/lifecycle/reward_controller.h"
 #include "levels/scenario/scenario_state.h"
+#include "presentation/camera/camera_info.h"
 
 namespace Game::Scenario {
 class ScenarioController;
@@ -21,6 +22,10 @@ class ScenarioController;
 
 namespace Game::Vehicle {
 struct DamageData;
+}
+
+namespace ScreenSystem {
+class GameScreen;
 }
 
 namespace Core::LevelSystem {
@@ -40,6 +45,7 @@ public:
     static constexpr float FailDelay = 0.3f;
 
     Ref<Game::Scenario::ScenarioController> scenarioController;
+    Ref<SceneObject> cameraRootPoint;       // the camera's orientation reference; the level's own object when empty
     Ref<LevelDamageHandler> damageHandler;  // found or added on the level's object when empty
 
     Game::Scenario::ScenarioController* ScenarioController() const { return scenarioController.Get(); }
@@ -72,10 +78,21 @@ protected:
     void OnDestroy() override;
 
 private:
-    void PrepareToStartScenarioHandler();
+    /// `first` flies the camera in from the start preset; later steps take the stage flight. `started` runs once the
+    /// step has started and its dashboard shows.
+    void PrepareToStartScenarioHandler(bool first, Callback started);
+    /// Puts the camera on the current step's vehicle; the seconds until the step may start.
+    float MoveCameraToStartGame(bool first);
+    /// The current step's camera placement.
+    Game::CameraInfo GetCameraScenarioInfo() const;
+    /// The first step runs: the HUD is bound to the level and follows its vehicles.
+    void StartLevel();
+    /// Hides every screen, then goes on, also when there is no screen manager.
+    void HideScreensThen(void (Level::*next)());
     void OnScenarioState(Game::Scenario::ScenarioState state);
     void StopTimer();
     void CompleteLevel();
+    void StopCameraFollow();
     void FailLevel();
 
     std::string _eventTag;
@@ -85,6 +102,7 @@ private:
     bool _canTrackCollision = true;
     Subscription _disableDamageDisposable;
     Ref<LevelTimerHandler> _levelTimerHandler;
+    Ref<ScreenSystem::GameScreen> _gameScreen;
 };
 
 }  // namespace Core::LevelSystem

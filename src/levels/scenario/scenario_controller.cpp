@@ -64,6 +64,10 @@ void ScenarioController::ScenarioInfo::Describe(Fields<ScenarioInfo>& fields) {
     fields.Optional("disableOnFinish", &ScenarioInfo::disableOnFinish);
     fields.Optional("startController", &ScenarioInfo::startController);
     fields.Optional("finishController", &ScenarioInfo::finishController);
+    fields.Optional("cameraPresetType", &ScenarioInfo::cameraPresetType);
+    fields.Optional("rotateAngle", &ScenarioInfo::rotateAngle);
+    fields.Optional("horizontalOffset", &ScenarioInfo::horizontalOffset);
+    fields.Optional("startCameraSettings", &ScenarioInfo::startCameraSettings);
 }
 
 void ScenarioController::Describe(Fields<ScenarioController>& fields) {

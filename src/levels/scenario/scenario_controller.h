@@ -14,6 +14,8 @@
 
 #include "engine/scene/component.h"
 #include "levels/scenario/scenario_state.h"
+#include "presentation/camera/camera_info.h"
+#include "presentation/camera/camera_preset_type.h"
 
 namespace Game::Vehicle {
 class VehicleInfo;
@@ -40,6 +42,11 @@ public:
         std::vector<Ref<SceneObject>> disableOnFinish;
         Ref<MiniScenarioController> startController;   // may be empty
         Ref<MiniScenarioController> finishController;  // may be empty
+        /// The camera's placement for the step: the preset turned and shifted, or without one the step's own.
+        Game::CameraSystem::CameraPresetType cameraPresetType = Game::CameraSystem::CameraPresetType::None;
+        float rotateAngle = 0;       // degrees
+        float horizontalOffset = 0;  // m
+        Game::CameraInfo startCameraSettings;
     };
 
     Ref<MiniScenarioController> scenarioFinishController;  // may be empty

@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "levels/scenario/zone_visual.h"
+#include "levels/steps/step_controllers.h"
 #include "vehicles/model/parking_bounds.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
@@ -71,21 +72,12 @@ void CouplingHandler::SetTrailerKinematic(bool kinematic) {
 void CouplingHandler::Initialize(VehicleInfo* currentVehicle) {
     BaseScenarioHandler::Initialize(currentVehicle);
     if (!currentVehicle) return;
-    const Game::Vehicle::VehicleVariant* skin = currentVehicle->CurrentVehicleVariant();
-    CouplingVehicleController* coupling = nullptr;
-    if (skin && skin->TryGetController(coupling)) {
-        _couplingVehicleController = coupling;
+    _couplingVehicleController = RequireController<CouplingVehicleController>(*currentVehicle, "CouplingController");
+    if (CouplingVehicleController* coupling = _couplingVehicleController.Get()) {
         coupling->SetTargetToCouplingVehicle(trailer.Get(), updateTriggerCount);
-    } else {
-        Log::Error("{} does not contain CouplingController", currentVehicle->Host().Name());
     }
-    DriverVehicleController* driver = nullptr;
-    if (skin && skin->TryGetController(driver)) {
-        _driverVehicleController = driver;
-        _dashboard = CreateDriveDashboard(*driver);
-    } else {
-        Log::Error("{} does not contain DriverController", currentVehicle->Host().Name());
-    }
+    _driverVehicleController = RequireController<DriverVehicleController>(*currentVehicle, "DriverController");
+    if (DriverVehicleController* driver = _driverVehicleController.Get()) _dashboard = CreateDriveDashboard(*driver);
     FitMarker();
 }
 

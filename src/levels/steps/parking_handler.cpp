@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "levels/scenario/detect_finish_zone.h"
+#include "levels/steps/step_controllers.h"
 #include "vehicles/model/parking_bounds.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
@@ -37,20 +38,11 @@ void ParkingHandler::OnCreate() {
 void ParkingHandler::Initialize(Game::Vehicle::VehicleInfo* currentVehicle) {
     BaseScenarioHandler::Initialize(currentVehicle);
     if (!currentVehicle) return;
-    const Game::Vehicle::VehicleVariant* skin = currentVehicle->CurrentVehicleVariant();
-    DriverVehicleController* driver = nullptr;
-    if (skin && skin->TryGetController(driver)) {
-        _mainController = driver;
-        _driveDashboard = CreateDriveDashboard(*driver);
-    } else {
-        Log::Error("{} does not contain DriverController", currentVehicle->Host().Name());
-    }
-    ParkingVehicleController* parking = nullptr;
-    if (skin && skin->TryGetController(parking)) {
-        _parkingController = parking;
-    } else {
-        Log::Error("{} does not contain ParkingVehicleController", currentVehicle->Host().Name());
-    }
+    _mainController = RequireController<DriverVehicleController>(*currentVehicle, "DriverController");
+    if (DriverVehicleController* driver = _mainController.Get()) _driveDashboard = CreateDriveDashboard(*driver);
+    ParkingVehicleController* parking =
+        RequireController<ParkingVehicleController>(*currentVehicle, "ParkingVehicleController");
+    _parkingController = parking;
     DetectFinishZone* zone = FinishZone();
     if (!zone) return;
     if (parking) {

@@ -1,10 +1,8 @@
 #include "levels/steps/uncoupling_handler.h"
 
 #include "engine/content/fields.h"
-#include "engine/core/log.h"
 #include "levels/steps/parking_handler.h"
-#include "vehicles/model/vehicle_info.h"
-#include "vehicles/model/vehicle_variant.h"
+#include "levels/steps/step_controllers.h"
 #include "vehicles/modes/coupling_vehicle_controller.h"
 
 namespace Game::Scenario {
@@ -19,13 +17,7 @@ void UncouplingHandler::Describe(Fields<UncouplingHandler>& fields) {
 void UncouplingHandler::Initialize(Game::Vehicle::VehicleInfo* currentVehicle) {
     BaseScenarioHandler::Initialize(currentVehicle);
     if (!currentVehicle) return;
-    const Game::Vehicle::VehicleVariant* skin = currentVehicle->CurrentVehicleVariant();
-    CouplingVehicleController* coupling = nullptr;
-    if (skin && skin->TryGetController(coupling)) {
-        _couplingVehicleController = coupling;
-    } else {
-        Log::Error("{} does not contain CouplingController", currentVehicle->Host().Name());
-    }
+    _couplingVehicleController = RequireController<CouplingVehicleController>(*currentVehicle, "CouplingController");
     ParkingHandler* parking = parkingHandler.Get();
     if (!parking) return;
     parking->Initialize(currentVehicle);

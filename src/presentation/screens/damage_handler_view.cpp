@@ -4,11 +4,13 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
 #include "presentation/screens/player_health.h"
+#include "presentation/widgets/grid_builder.h"
 
 namespace ScreenSystem {
 
@@ -27,15 +29,12 @@ void DamageHandlerView::Initialize(int healthCount) {
     }
     const int count = std::clamp(healthCount, 0, MaxHearts);
     const UiRect* cell = healthTemplate->Root().Find<UiRect>();
-    const float width = cell ? std::trunc(cell->size.x) : 0;
-    healthRoot->size.x = static_cast<float>(count) * width + AdditionalRootSize;
+    const Vec2Int cellSize = cell ? Vec2Int(TruncateToInt(cell->size.x), TruncateToInt(cell->size.y)) : Vec2Int(0);
+    healthRoot->size.x = static_cast<float>(count * cellSize.x) + AdditionalRootSize;
+    const GridBuilder grid(Vec2Int(count, 1), cellSize, Vec2Int(0));
     for (int i = 0; i < count; ++i) {
         SceneObject& heart = GetWorld().Instantiate(*healthTemplate, &healthRoot->Host());
-        // One row of cells centred on the root.
-        if (auto* rect = heart.Find<UiRect>()) {
-            rect->position =
-                Vec2((static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * width, 0) + _cellOffset;
-        }
+        if (auto* rect = heart.Find<UiRect>()) rect->position = grid.GetCellPosition(i) + _cellOffset;
         if (auto* health = heart.Find<PlayerHealth>()) _playerHealths.push_back(health);
     }
 }

@@ -1,25 +1,110 @@
-// The in-level HUD. The level binds it to itself and reports to it: its health pool builds the heart row and
-// mirrors every loss on it, and the level hides the countdown when it ends.
+// The in-level HUD, screen type Game. The level opens it as its scene wakes and binds it with Initialize once the
+// first step runs. Before the player first touches the dashboard it shows the settings button; from that touch on the
+// restart button, the heart row and the countdown (which starts when the countdown's show has ended). For each step
+// that starts, a task bubble tells the step's task after showTaskBubbleDelay seconds, following the vehicle's task
+// point on screen for exactly as long as the bubble's show animation runs: that animation is its whole life (appear,
+// hold, vanish). The level's health pool builds the heart row and mirrors every loss on it; the level hides the
+// countdown when it ends. Distances are canvas units, delays scaled seconds.
 #pragma once
 
-#include "foundation/kit/ui_system/view.h"
+#include "presentation/screens/screen.h"
+
+class Camera;
+class Text;
+class UiRect;
+
+namespace Core::LevelSystem {
+class Level;
+class LevelTimerHandler;
+}  // namespace Core::LevelSystem
+
+namespace Game::Vehicle {
+class VehicleInfo;
+}
+
+namespace Game::Scenario {
+enum class ScenarioState;
+}
 
 namespace ScreenSystem {
 
+class AnimatedButton;
 class DamageHandlerView;
 class LevelTimerView;
 
-class GameScreen final : public Bralkit::UiSystem::View {
+class GameScreen final : public Screen {
 public:
     static void Describe(Fields<GameScreen>& fields);
 
+    Ref<Bralkit::UiSystem::View> taskBubbleView;
+    Ref<Text> taskBubbleLabel;
+    float showTaskBubbleDelay = 0.5f;  // s from a step's start to its bubble
+    Ref<UiRect> taskPanel;             // inside the bubble
+    Ref<UiRect> bubbleArrow;
+    float infoPanelOffset = 40;  // kept free at each side of the canvas
+    float taskPanekYOffset = 10;
+    Ref<AnimatedButton> settingsButton;
+    float settingsButtonDelay = 0.3f;  // s
+    Ref<AnimatedButton> restartButton;
+    float restartButtonDelay = 0.3f;           // s
     Ref<DamageHandlerView> damageHandlerView;  // the heart row; may be empty
     Ref<LevelTimerView> timer;                 // the countdown; may be empty
 
+    ScreenType Type() const override { return ScreenType::Game; }
+
+    void Initialize(Core::LevelSystem::Level& level);
+    /// Every new current vehicle of the level; arms the first-touch watch until the first touch.
+    void CheckVehicleInteraction(Game::Vehicle::VehicleInfo* vehicle);
     void InitializeHealth(int healthCount);
     void RegisterDamage(float damage);
     /// Stops the countdown's display and hides it when shown.
     void TryHideTimer();
+
+    /// The step whose task the next bubble tells.
+    int ScenarioIndex() const { return _scenarioIndex; }
+    bool IsFollowingTask() const { return _taskUpdateDisposable.IsActive(); }
+    bool ShouldCheckInteraction() const { return _shouldCheckInteraction; }
+
+protected:
+    void OnDisable() override;
+    void OnHideStart(bool immediately, Callback continuation) override;
+
+private:
+    void OnScenarioState(Game::Scenario::ScenarioState state);
+    void ShowCurrentTask(const std::string& labelText, SceneObject* taskPoint);
+    void FollowTask(const Ref<SceneObject>& taskPoint);
+    void RecalculateTaskSize();
+    void UpdateUiPosition(UiRect& rectangle, Vec2 screenPoint);
+    void UpdateTaskPanel();
+    void ShowSettingsButton();
+    void ShowRestartButton();
+    void HideRestartButton();
+    void HidePreDriveButtons();
+    void OnFirstInteraction();
+    void TryShowDamageHandler();
+    void HideDamageHandler();
+    void TryShowTimer(Core::LevelSystem::LevelTimerHandler& handler, Callback callback);
+    void RestartButton_OnClick();
+    void SettingsButton_OnClick();
+    /// The camera that draws the level, through which task points are projected.
+    Camera* LevelCamera() const;
+
+    Ref<Core::LevelSystem::Level> _level;
+    int _scenarioIndex = 0;
+    Ref<UiRect> _bubbleRectTransform;
+    float _halfCanvasWidth = 0;
+    /// Tells the current bubble's end from a replaced one's.
+    int _bubbleSerial = 0;
+    Subscription _scenarioStateDisposable;
+    Subscription _taskBubbleDisposable;
+    Subscription _taskUpdateDisposable;
+    Subscription _settingsButtonDisposable;
+    Subscription _settingsClick;
+    Subscription _restartButtonDisposable;
+    Subscription _restartClick;
+    bool _shouldCheckInteraction = true;
+    Subscription _vehicleDashboardDisposable;
+    Subscription _vehicleInteractionDisposable;
 };
 
 }  // namespace ScreenSystem

@@ -1,6 +1,7 @@
 #include "presentation/screens/lose_mission_screen.h"
 
 #include "engine/content/fields.h"
+#include "foundation/shell/game_manager.h"
 #include "foundation/shell/ovra_kit_game_config.h"
 #include "foundation/shell/ovra_kit_manager.h"
 #include "presentation/widgets/animated_button.h"
@@ -25,6 +26,7 @@ void LoseMissionScreen::Retry() {
     // The level is rebuilt at once; the advert, when one is due, comes over it.
     Managers::OvraKitManager::Instance()->TryShowInterstitial(InterstitialPlace,
                                                               OvraKitGameConfig::Current().levelFail2InterstitialDelay);
+    Core::GameManager::Instance()->CreateCurrentMissionLevel();
 }
 
 void LoseMissionScreen::OnHideStart(bool immediately, Callback continuation) {

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "foundation/kit/extensions/string_extensions.h"
 #include "foundation/shell/ovra_kit_manager.h"
+#include "presentation/audio/game_feedbacks.h"
 #include "presentation/screens/screen_manager.h"
 #include "publisher/sdk.h"
 
@@ -41,7 +42,13 @@ void MessagePopup::Initialize(MessageType type, bool checkInternet) {
 
 void MessagePopup::OnShowFinish(bool immediately, Callback callback) {
     _timerDisposable = After(closeTimerDuration, [this] { Close(); });
-    if (Button* button = closeButton.Get()) _closeClicks = Listen(button->onClick.listeners, [this] { Close(); });
+    if (Button* button = closeButton.Get()) {
+        _closeClicks = Listen(button->onClick.listeners, [this] {
+            Game::Audio::GameFeedbacks::Instance().PlayButtonFeedback(
+                Game::Audio::GameFeedbacks::ButtonType::CloseClick);
+            Close();
+        });
+    }
     Screen::OnShowFinish(immediately, callback);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "foundation/shell/build_settings.h"
 #include "foundation/shell/ovra_kit_manager.h"
+#include "presentation/audio/audio_manager_pro.h"
+#include "presentation/audio/taptic_controller.h"
 #include "presentation/screens/screen_manager.h"
 #include "presentation/widgets/switch_animated_button.h"
 #include "publisher/sdk.h"
@@ -30,6 +32,10 @@ void SettingsScreen::OnCreate() {
         label->SetText(Managers::OvraKitManager::Instance()->GetLocalization(
             TextKeys::TextVersion, {BuildSettings::Instance().applicationVersion}));
     }
+    BindSwitch(vibrationButton.Get(), Game::Audio::TapticController::Instance().IsEnabled());
+    Game::Audio::AudioManagerPro& audio = *Game::Audio::AudioManagerPro::Instance();
+    BindSwitch(soundButton.Get(), audio.IsSoundEnabled());
+    BindSwitch(musicButton.Get(), audio.IsMusicEnabled());
     Publisher::Sdk& sdk = Publisher::Sdk::Current();
     if (Button* consent = gdprButton.Get()) {
         consent->Host().SetActive(sdk.ConsentRulesApply().value_or(false));
@@ -38,6 +44,12 @@ void SettingsScreen::OnCreate() {
     if (Button* support = supportButton.Get()) {
         _supportClicks = Listen(support->onClick.listeners, [] { Publisher::Sdk::Current().OpenSupportPage(""); });
     }
+}
+
+void SettingsScreen::BindSwitch(SwitchAnimatedButton* button, ReactiveProperty<bool>& saved) {
+    if (!button) return;
+    button->Initialize(saved.Get());
+    Observe(button->CurrentState(), [&saved](bool on) { saved.Set(on); });
 }
 
 void SettingsScreen::OnDestroy() {

@@ -34,6 +34,8 @@ protected:
     void OnHideStart(bool immediately, Callback continuation) override;
 
 private:
+    /// The switch starts at the saved value and writes its own back, for as long as the screen lives.
+    void BindSwitch(SwitchAnimatedButton* button, ReactiveProperty<bool>& saved);
     void Close();
     void StopListeningToPages();
 

@@ -5,14 +5,11 @@
 
 #include <vector>
 
+#include "economy/wallet/currency_type.h"
 #include "foundation/kit/scene_singleton.h"
 
 class Camera;
 class Canvas;
-
-namespace CurrencySystem {
-enum class CurrencyType : int32_t;
-}
 
 namespace LoadingSystem {
 class LoadingScreen;

@@ -9,6 +9,7 @@ void AnimatedButton::Describe(Fields<AnimatedButton>& fields) {
     fields.Inherit<View>();
     fields.Optional("button", &AnimatedButton::button);
     fields.Optional("setObjectActive", &AnimatedButton::setObjectActive);
+    fields.Optional("feedbackType", &AnimatedButton::feedbackType);
 }
 
 void AnimatedButton::OnCreate() {
@@ -17,7 +18,9 @@ void AnimatedButton::OnCreate() {
         inner->SetInteractable(false);
         // Code may click a button that a finger could not; it counts only while the button is usable.
         Listen(inner->onClick.listeners, [this, inner] {
-            if (inner->IsInteractable()) _onClick.Raise();
+            if (!inner->IsInteractable()) return;
+            Game::Audio::GameFeedbacks::Instance().PlayButtonFeedback(feedbackType);
+            _onClick.Raise();
         });
     }
 }

@@ -8,13 +8,10 @@
 
 #include <functional>
 
+#include "economy/wallet/currency_type.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/tween/tween.h"
 #include "foundation/kit/ui_system/view.h"
-
-namespace CurrencySystem {
-enum class CurrencyType : int32_t;
-}
 
 namespace Veltweens {
 class VeltweenAnimation;

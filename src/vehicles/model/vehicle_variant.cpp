@@ -1,5 +1,7 @@
 #include "vehicles/model/vehicle_variant.h"
 
+#include "cockpit/dashboards/dashboard_controller.h"
+#include "cockpit/dashboards/drive_vehicle_dashboard.h"
 #include "engine/content/fields.h"
 #include "engine/physics/body.h"
 #include "engine/scene/frame_time.h"
@@ -45,15 +47,34 @@ void VehicleVariant::IdleEngineSound() {
     if (!_soundSettings) _soundSettings = &VehicleSoundSettings::Instance();
     _updateEngineSound = EveryFrame([this] {
         const Draxel::VehiclePhysics::VehicleController* physics = vehicleController.Get();
-        if (VehicleSoundSettings* sounds = _soundSettings.Get(); sounds && physics)
-            sounds->UpdateVehicleEngine(physics->engine.PitchFactor());
+        VehicleSoundSettings* sounds = _soundSettings.Get();
+        if (!sounds) return;
+        if (physics) sounds->UpdateVehicleEngine(physics->engine.PitchFactor());
+        UpdateBackwardSound(*sounds);
     });
+}
+
+void VehicleVariant::UpdateBackwardSound(VehicleSoundSettings& sounds) {
+    // The beeper follows the drive dashboard's lever; other dashboards leave it as it is.
+    auto* dashboards = Host().Find<Game::Input::DashboardController>();
+    const auto* drive =
+        dashboards ? dynamic_cast<const Game::Input::DriveVehicleDashboard*>(dashboards->CurrentDashboard().Get().Get())
+                   : nullptr;
+    if (!drive) return;
+    if (drive->LevelValue() >= 0) {
+        _enableBackwardSound = false;
+        sounds.StopBackwardSound();
+    } else if (!_enableBackwardSound && useBackwardSound) {
+        _enableBackwardSound = true;
+        sounds.StartBackwardSound(soundType);
+    }
 }
 
 void VehicleVariant::StopEngineSound() {
     VehicleSoundSettings& sounds = VehicleSoundSettings::Instance();
     sounds.PlayStopVehicleEngine(soundType);
     sounds.StopBackwardSound();
+    _enableBackwardSound = false;
     _updateEngineSound.Cancel();
 }
 

@@ -1,6 +1,7 @@
 // One skin of a vehicle: a child object of the vehicle's root carrying the skin's body, its wheeled-vehicle physics,
 // its driving tuning and its work modes (in the designers' order). It initialises its modes, plays its engine sound
-// (handing the engine's pitch factor to the sound settings every frame while it runs), freezes and unfreezes its
+// (handing the engine's pitch factor to the sound settings every frame while it runs, and sounding the reversing
+// beeper while the drive dashboard's lever is in reverse, when the skin uses one), freezes and unfreezes its
 // body, and runs the force stop: once per physics step the body's velocity is cut by up to power × 0.02 s (m/s)
 // until the duration (s) has passed.
 #pragma once
@@ -73,7 +74,10 @@ public:
     void UnFreeze();
 
 private:
+    void UpdateBackwardSound(VehicleSoundSettings& sounds);
+
     Ref<VehicleSoundSettings> _soundSettings;
+    bool _enableBackwardSound = false;
     Subscription _updateEngineSound;
 };
 

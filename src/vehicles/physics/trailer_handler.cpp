@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "presentation/audio/game_feedbacks.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/physics/trailer_stand.h"
 #include "vehicles/physics/vehicle_controller.h"
@@ -75,6 +76,7 @@ void TrailerHandler::AttachTrailer(VehicleController& trailer, bool immediately,
     }
     trailerController = &trailer;
     trailer.trailer._mainController = _currentVehicle;
+    if (!immediately) Game::Audio::GameFeedbacks::Instance().PlayCoupling();
     VehicleInfo* owner = InfoOf(*_currentVehicle);
     VehicleInfo* towed = InfoOf(trailer);
     if (owner && towed) owner->AttachVehicle(*towed);
@@ -141,6 +143,7 @@ void TrailerHandler::DetachTrailer() {
         return;
     }
     _connecting.Cancel();
+    Game::Audio::GameFeedbacks::Instance().PlayCoupling();
     VehicleInfo* owner = InfoOf(*_currentVehicle);
     VehicleInfo* towed = InfoOf(*trailer);
     if (owner && towed) owner->DetachVehicle(*towed);

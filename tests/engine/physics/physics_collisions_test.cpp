@@ -90,3 +90,42 @@ TEST(PhysicsJointCollisions, BodiesOfOneJointCollideOnlyIfAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scenery joins the solver only near bodies; a fast body must still meet every piece on its way.
+TEST(PhysicsScenery, AFastBodyMeetsPiecesFarFromItsStartAndAPieceHoldsOnlyWhileItIsThere) {
+    PhysicsSpace space;
+    // A road 120 m long, a wall at its far end, and a pillar far to one side.
+    space.CreateCollider(ColliderShape::Box({122, 0.5f, 4}), {}, {{59, -0.25f, 0}});
+    const ColliderId wall = space.CreateCollider(ColliderShape::Box({1, 4, 4}), {}, {{118.5f, 2, 0}});
+    const ColliderId pillar = space.CreateCollider(ColliderShape::Box({1, 4, 1}), {}, {{60, 2, 300}});
+    BodyId ball = space.CreateBody({{0, 0.5f, 0}});
+    space.CreateCollider(ColliderShape::Sphere(0.5f), ball, {});
+    space.SetMass(ball, 1);
+    space.SetVelocity(ball, {40, 0, 0});
+
+    bool hitWall = false, hitPillar = false;
+    for (int step = 0; step < 400; ++step) {
+        for (const CollisionEvent& event : space.Step().collisions) {
+            hitWall |= event.collider == wall;
+            hitPillar |= event.collider == pillar;
+        }
+        ASSERT_GT(space.GetPose(ball).position.y, 0.3f) << "it fell through the road at step " << step;
+    }
+    EXPECT_TRUE(hitWall);
+    EXPECT_FALSE(hitPillar);
+    EXPECT_LT(space.GetPose(ball).position.x, 118) << "the wall stopped it";
+
+    // A piece put down under a resting body holds it, as the floor did.
+    BodyId box = AddBox(space, {200, 3, 0});
+    const ColliderId late = space.CreateCollider(ColliderShape::Box({4, 1, 4}), {}, {{200, -0.5f, 0}});
+    Seconds(space, 2);
+    EXPECT_NEAR(space.GetPose(box).position.y, 0.5f, 0.05f);
+    // Gone again, the box falls.
+    space.DestroyCollider(late);
+    Seconds(space, 1);
+    EXPECT_LT(space.GetPose(box).position.y, -1);
+}
+
+}  // namespace

@@ -114,11 +114,12 @@ TEST_F(GameManagerTest, ASwitchAskedForDuringAnotherIsDroppedAndTheFadeStillLift
     Game().CreateCurrentMissionLevel();
     // Asked again at every stage of the running switch: while the fade rises, while the level is built, and behind
     // the fade that the customisation screens put up themselves.
-    std::vector<Level*> seen{Current()};
+    // Held as references, which go empty with their level: a rebuilt level may take the old one's memory.
+    std::vector<Ref<Level>> seen{Current()};
     for (int frame = 0; frame < 240 && Game().IsSwitching(); ++frame) {
         Game().CreateCurrentMissionLevel();
         Step();
-        if (Current() && seen.back() != Current()) seen.push_back(Current());
+        if (Current() && seen.back().Get() != Current()) seen.push_back(Current());
     }
     ASSERT_TRUE(Current());
     EXPECT_EQ(seen.size(), 2u) << "the first level, then the one rebuild";

@@ -1,0 +1,7 @@
+-- The opening of an ordinary level: the camera starts higher, further back and turned, and sweeps down onto the
+-- first step's placement.
+return StartCameraPreset {
+  type = "Main",
+  preset = { rotateAngle = -25, height = 8, radius = 6 },
+  transitionInfo = { duration = 1.4, finishCallbackIn = 1.1 },
+}

@@ -1,0 +1,7 @@
+-- The camera presets that steps, triggers and actions name.
+return CameraPresetStorage {
+  assets = {
+    "cameras/car_1", "cameras/car_2", "cameras/car_low_height", "cameras/euro_truck_1", "cameras/euro_truck_2",
+    "cameras/far_low",
+  },
+}

@@ -1,0 +1,159 @@
+// Whole frames of the real game: a level being driven by the pilot, simulated and drawn; the launch up to the first
+// level; and a level switch. Each boots the game as playtest does, on a scratch data folder.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "foundation/kit/asset_system/level_link.h"
+#include "game_session.h"
+#include "levels/lifecycle/level.h"
+#include "levels/lifecycle/level_data.h"
+#include "levels/lifecycle/level_data_storage.h"
+#include "levels/lifecycle/level_manager.h"
+#include "levels/scenario/scenario_controller.h"
+#include "pilot.h"
+#include "route.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Core::LevelSystem::LevelManager;
+
+/// The level the frame figures are taken on, from 1: the port, towing past its moving hazard.
+constexpr int FrameLevel = 2;
+/// The heaviest level to build.
+constexpr int HeaviestLevel = 3;
+/// Seconds of driving before a frame is measured: the level is up, the dashboard shown, the vehicle moving.
+constexpr double WarmUpSeconds = 4;
+
+const Routes& PilotRoutes() {
+    static const Routes routes = [] {
+        std::string error;
+        std::optional<Routes> read = Routes::Read(PLAYTEST_ROUTES, error);
+        return read ? *read : Routes{};
+    }();
+    return routes;
+}
+
+Core::LevelSystem::Level* CurrentLevel() {
+    auto* levels = LevelManager::InstanceIfExist();
+    return levels ? levels->CurrentLevel().Get().Get() : nullptr;
+}
+
+/// A game on `level` with its pilot driving.
+struct DrivenLevel {
+    DrivenLevel(int level, bool drawing) {
+        GameSession::Options options;
+        options.dataFolder = data.Path();
+        options.level = level;
+        if (drawing) options.shotsFolder = shots.Path();
+        std::string error;
+        session = GameSession::Start(options, error);
+        if (!session) return;
+        pilot = std::make_unique<Pilot>(*session, PilotRoutes());
+        while (!CurrentLevel() && session->FrameCount() < 600) session->Frame();
+        for (int frame = 0; frame < WarmUpSeconds * 60; ++frame) Frame();
+    }
+    void Frame() {
+        pilot->Act();
+        session->Frame();
+    }
+    bool IsDriving() { return session && CurrentLevel() && !CurrentLevel()->IsFinished(); }
+
+    ScratchFolder data;
+    ScratchFolder shots;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<Pilot> pilot;
+};
+
+/// Copies of every scene object of the level's place (the roots beside the level's own), moved well apart, so that
+/// the static scenery is `times` as much. They go west, away from the dashboards, which stand 1000 m east.
+void MultiplyScenery(World& world, int times) {
+    Scene* levelScene = CurrentLevel() ? CurrentLevel()->Host().GetScene() : nullptr;
+    if (!levelScene) return;
+    std::vector<SceneObject*> places;
+    for (SceneObject* root : levelScene->Roots())
+        if (!root->Find<Core::LevelSystem::Level>()) places.push_back(root);
+    for (int copy = 1; copy < times; ++copy) {
+        for (SceneObject* place : places) {
+            SceneObject& made = world.Instantiate(*place);
+            made.SetPosition(place->Position() + Vec3(-400.0f * copy, 0, 0));
+        }
+    }
+}
+
+void Simulate(benchmark::State& state, int sceneryTimes) {
+    DrivenLevel game(FrameLevel, false);
+    if (!game.IsDriving()) return state.SkipWithError("the level is not being driven");
+    MultiplyScenery(game.session->GetWorld(), sceneryTimes);
+    for (int frame = 0; frame < 30; ++frame) game.Frame();
+    for (auto _ : state) {
+        game.Frame();
+        if (!game.IsDriving()) return state.SkipWithError("the level ended while it was measured");
+    }
+}
+
+void FrameSimulate(benchmark::State& state) {
+    Simulate(state, 1);
+}
+BENCHMARK(FrameSimulate)->Name("Frame/simulate")->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void FrameSimulateTenTimes(benchmark::State& state) {
+    Simulate(state, 10);
+}
+BENCHMARK(FrameSimulateTenTimes)->Name("Frame/simulate_10x")->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void FrameDraw(benchmark::State& state) {
+    DrivenLevel game(FrameLevel, true);
+    if (!game.IsDriving()) return state.SkipWithError("the level is not being driven");
+    Renderer& renderer = game.session->GetWorld().System<RenderSystem>().GetRenderer();
+    for (auto _ : state) {
+        game.Frame();
+        renderer.Finish();
+        if (!game.IsDriving()) return state.SkipWithError("the level ended while it was measured");
+    }
+    state.counters["draws"] = renderer.LastFrameStats().drawCalls;
+}
+BENCHMARK(FrameDraw)->Name("Frame/draw")->Unit(benchmark::kMillisecond)->Iterations(120);
+
+void Boot(benchmark::State& state) {
+    for (auto _ : state) {
+        ScratchFolder data;
+        GameSession::Options options;
+        options.dataFolder = data.Path();
+        std::string error;
+        const auto started = Clock::now();
+        std::unique_ptr<GameSession> session = GameSession::Start(options, error);
+        while (session && !CurrentLevel() && session->FrameCount() < 600) session->Frame();
+        const std::chrono::duration<double> took = Clock::now() - started;
+        if (!session || !CurrentLevel()) return state.SkipWithError("the first level did not come up");
+        state.SetIterationTime(took.count());
+    }
+}
+BENCHMARK(Boot)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void LevelSwitch(benchmark::State& state) {
+    DrivenLevel game(HeaviestLevel, false);
+    if (!game.session || !CurrentLevel()) return state.SkipWithError("no level came up");
+    const auto* heaviest = Core::LevelSystem::LevelDataStorage::Instance().GetLevelData(CurrentLevel()->Id());
+    for (auto _ : state) {
+        bool built = false;
+        const auto started = Clock::now();
+        LevelManager& manager = *LevelManager::Instance();
+        manager.CreateTargetLevel(Bralkit::AssetSystem::LevelLink(heaviest->Id()),
+                                  Delegate<Core::LevelSystem::Level*>(&manager, [&](auto*) { built = true; }));
+        while (!built && manager.IsLevelCreating()) game.session->Frame();
+        const std::chrono::duration<double> took = Clock::now() - started;
+        if (!built) return state.SkipWithError("the level was not built");
+        state.SetIterationTime(took.count());
+    }
+}
+BENCHMARK(LevelSwitch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+}  // namespace
