@@ -18,6 +18,7 @@
 #include "foundation/shell/ovra_kit_manager.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_manager.h"
+#include "presentation/audio/game_feedbacks.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/animated_button.h"
 #include "presentation/widgets/base_currency_counter.h"
@@ -210,6 +211,8 @@ void ComingSoonUnlockVehicleVariant::Describe(Fields<ComingSoonUnlockVehicleVari
 
 void ComingSoonUnlockVehicleVariant::Initialize(const LevelResultData& result) {
     BaseUnlockVehicleScreenVariant::Initialize(result);
+    auto& feedbacks = Game::Audio::GameFeedbacks::Instance();
+    for (int star = 1; star <= static_cast<int>(starInfos.size()); ++star) feedbacks.PlayShowLevelStarFeedback(star);
     After(delayBeforeCollectStars, [this] {
         CollectStars(starInfos, Delegate<bool>(this, [this](bool unlocked) { InitializeNextButton(unlocked); }));
     }).Release();

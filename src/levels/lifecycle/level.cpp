@@ -18,6 +18,7 @@
 #include "presentation/camera/camera_controller.h"
 #include "presentation/screens/game_screen.h"
 #include "presentation/screens/screen_manager.h"
+#include "presentation/screens/win_mission_screen.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
@@ -221,6 +222,17 @@ void Level::CompleteLevel() {
     auto& wallet = CurrencySystem::CurrencyData::Instance();
     wallet.Increase(CurrencyType::Gears, wallet.GetTemporary(CurrencyType::Gears));
     UnlockVehicleSystem::UnlockVehicleController::Instance().CollectStars(GetResultStarsCount());
+    ShowWinScreen();
+}
+
+void Level::ShowWinScreen() {
+    if (auto* music = Game::Audio::BackgroundMusicController::InstanceIfExist()) music->SetMinVolume();
+    Game::Audio::GameFeedbacks::Instance().PlayWinLevelFeedback();
+    CurrencySystem::CurrencyData::Instance().ResetTemporaryCurrency(CurrencySystem::CurrencyType::Gears);
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    auto* win = dynamic_cast<ScreenSystem::WinMissionScreen*>(
+        screens ? screens->Show(ScreenSystem::ScreenType::WinMission, false) : nullptr);
+    if (win) win->Initialize();
 }
 
 Core::RewardController::Outcome Level::RewardOutcome() const {
