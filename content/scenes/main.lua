@@ -85,7 +85,7 @@ return scene {
     object { name = "LevelManager", components = { LevelManager {} } },
     object { name = "GameManager", components = { GameManager {} } },
     object { name = "MissionManager", components = { MissionManager {
-      missionsProgressInfos = { stage("None", { { id = 1 }, { id = 2 }, { id = 3 } }) },
+      missionsProgressInfos = { stage("Pickup", { { id = 1 }, { id = 2 }, { id = 3 } }) },
     } } },
     loadingScreen,
     object {
