@@ -19,6 +19,7 @@
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_manager.h"
 #include "presentation/audio/game_feedbacks.h"
+#include "presentation/screens/screen.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/animated_button.h"
 #include "presentation/widgets/base_currency_counter.h"
@@ -170,7 +171,10 @@ void BaseUnlockVehicleScreenVariant::InitializeRestartButton() {
 }
 
 bool BaseUnlockVehicleScreenVariant::TryLeave() {
-    if (std::exchange(_hasLeft, true)) return false;
+    if (_hasLeft) return false;
+    // The screen's own rule disarms every other button on it too.
+    if (auto* screen = Host().FindInParents<ScreenSystem::Screen>(true); screen && !screen->TryLeave()) return false;
+    _hasLeft = true;
     _next.Cancel();
     _restart.Cancel();
     for (const Ref<ScreenSystem::AnimatedButton>& each : {nextButton, restartButton}) {
