@@ -4,7 +4,8 @@
 --
 -- Layout (metres): the gate on the town road at z -40, the haul road running north along x = 0; the ramp from z 10
 -- up to the track at 3 m, the track along the pit's west edge from z 25 to 60 (x -3 to 3), the pit x 3 to 23,
--- z 22 to 62, 4 m deep; the ramp down from z 60 to 75; the tipping area round x 0, z 90.
+-- z 22 to 62, 4 m deep; the ramp down from z 60 to 75; the tipping area round x 0, z 90, a concrete beam across
+-- its end at z 96.6.
 local palette = require "palette"
 local buildings = require "buildings"
 local props = require "props"
@@ -18,12 +19,13 @@ local site = {}
 site.earth = mix("D9B07E", palette.pavement, 0.35) -- packed dry earth
 site.dirt = mix(site.earth, palette.wood, 0.45) -- the cut faces of the pit and the heaps' shade side
 site.gravel = mix(palette.steel, site.earth, 0.45)
+site.ruts = mix(site.gravel, site.dirt, 0.35)
 
 -- Ground ----------------------------------------------------------------------------------------------------------
 
 -- Flat ground of `color` from `from` to `to` {x, z}, its top at `y` (default 0), held by a box collider `depth` deep.
 function site.ground(fields)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local x0, z0, x1, z1 = scenery.rect(fields)
   local top, depth = fields.y or 0, fields.depth or 1
   return scenery.piece {
     name = fields.name or "Ground", shadows = false,
@@ -36,9 +38,8 @@ end
 -- A pit from `from` to `to` {x, z}, `depth` m deep: a floor and four cut faces in bands of earth. The ground round
 -- it must leave its rectangle open (site.place lays its ground that way).
 function site.pit(fields)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local x0, z0, x1, z1, cx, cz, w, l = scenery.rect(fields)
   local d = fields.depth or 4
-  local cx, cz, w, l = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
   local shapes = {
     parts.box { center = { cx, -d - 0.25, cz }, size = { w, 0.5, l }, color = mix(site.dirt, palette.slate, 0.2) },
   }
@@ -77,9 +78,8 @@ end
 -- A raised track from `from` to `to` {x, z} (running along z), `height` m up (default 3), with sloping sides of
 -- earth and a gravel top; its sides drop straight down for physics, so a wheel over the edge falls.
 function site.track(fields)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local _, _, _, _, cx, cz, w, l = scenery.rect(fields)
   local h = fields.height or 3
-  local cx, cz, w, l = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
   local shapes = {
     parts.profile { points = { { -w / 2 - 1.2, 0, 0 }, { w / 2 + 1.2, 0, 0 }, { w / 2, h, 0.2 }, { -w / 2, h, 0.2 } },
                     width = l, position = { cx, 0, cz }, rotation = { 0, 90, 0 }, color = site.dirt },
@@ -100,9 +100,7 @@ end
 -- earth wedge with a gravel top, held by one tilted box.
 function site.ramp(fields)
   local a, b, h, w = fields.from, fields.to, fields.height or 3, fields.width or 6
-  local dx, dz = b[1] - a[1], b[2] - a[2]
-  local l = math.sqrt(dx * dx + dz * dz)
-  local yaw = math.deg(math.atan(dx, dz))
+  local l, yaw = scenery.span(a, b)
   local slope = math.deg(math.atan(h, l))
   local length, thick = math.sqrt(l * l + h * h), 1
   local shapes = {
@@ -142,7 +140,7 @@ end
 -- scattered stones, by rule from `seed`, so that bare earth reads as a worked site.
 function site.patches(fields)
   local random = scenery.random(fields.seed or 2)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local x0, z0, x1, z1 = scenery.rect(fields)
   local shapes = {}
   local tones = { mix(site.earth, site.dirt, 0.4), mix(site.earth, palette.white, 0.25), mix(site.earth,
       palette.steel, 0.3) }
@@ -174,9 +172,7 @@ end
 -- A site fence from `from` to `to` {x, z}: mesh panels on concrete feet, a coloured banner every few panels.
 function site.fence(fields)
   local a, b = fields.from, fields.to
-  local dx, dz = b[1] - a[1], b[2] - a[2]
-  local l = math.sqrt(dx * dx + dz * dz)
-  local yaw = math.deg(math.atan(dx, dz))
+  local l, yaw = scenery.span(a, b)
   local n = math.max(1, math.floor(l / 3.5 + 0.5))
   local panel = l / n
   local shapes = {}
@@ -211,7 +207,7 @@ end
 -- A fence round a rectangle from `from` to `to`, with a gap `gate` m wide (default 10) in its south side at x
 -- `gateAt` (default the middle).
 function site.fence_around(fields)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  local x0, z0, x1, z1 = scenery.rect(fields)
   local g, gx = (fields.gate or 10) / 2, fields.gateAt or (x0 + x1) / 2
   return scenery.group { name = "SiteFence", children = {
     site.fence { from = { x0, z0 }, to = { gx - g, z0 } }, site.fence { from = { gx + g, z0 }, to = { x1, z0 } },
@@ -252,6 +248,40 @@ function site.cabin(fields)
                           colliders = { { size = { 6.2, h, 2.7 }, center = { 0, h / 2, 0 } } } }
 end
 
+-- A portable toilet, a water tank on legs or a generator (`kind` "toilet", "tank" or "generator"): the small
+-- things that stand round site cabins.
+function site.unit(fields)
+  local kind = fields.kind or "toilet"
+  local model = props.shared("unit" .. kind, function()
+    if kind == "tank" then
+      return scenery.model {
+        parts.box { center = { 0, 0.6, 0 }, size = { 1.6, 1.2, 1.6 }, color = palette.steel },
+        parts.lathe { profile = { { 0.9, 1.2 }, { 0.9, 2.6 }, { 0.6, 2.9 }, { 0, 2.95 } }, segments = 10,
+                      color = palette.white, position = { 0, 0, 0 } },
+        parts.shadow { width = 1.6, length = 1.6 },
+      }
+    elseif kind == "generator" then
+      return scenery.model {
+        parts.box { center = { 0, 0.7, 0 }, size = { 1.3, 1.3, 2.4 }, color = palette.leaf, bevel = 0.1 },
+        parts.box { center = { 0, 1.38, 0.3 }, size = { 0.9, 0.06, 1 }, color = palette.slate },
+        parts.tube { path = { { 0.4, 1.3, -0.8 }, { 0.4, 1.9, -0.8 } }, radius = 0.08, color = palette.ink },
+        parts.box { center = { 0.66, 0.8, 0.4 }, size = { 0.02, 0.5, 0.8 }, color = palette.slate },
+        parts.shadow { width = 1.3, length = 2.4 },
+      }
+    end
+    return scenery.model {
+      parts.box { center = { 0, 1.15, 0 }, size = { 1.2, 2.3, 1.2 }, color = palette.teal, bevel = 0.08 },
+      parts.box { center = { 0, 2.35, 0 }, size = { 1.3, 0.12, 1.3 }, color = palette.white, bevel = 0.04 },
+      parts.box { center = { 0, 1.1, 0.61 }, size = { 0.8, 1.9, 0.04 }, color = parts.shade(palette.teal, 0.85) },
+      parts.box { center = { 0.25, 1.8, 0.64 }, size = { 0.2, 0.08, 0.02 }, color = palette.red },
+      parts.shadow { width = 1.2, length = 1.2 },
+    }
+  end)
+  local size = kind == "tank" and { 1.8, 3, 1.8 } or kind == "generator" and { 1.3, 1.4, 2.4 } or { 1.2, 2.4, 1.2 }
+  return scenery.piece { name = "Unit", at = fields.at, yaw = fields.yaw, model = model,
+                         colliders = { { size = size, center = { 0, size[2] / 2, 0 } } } }
+end
+
 -- A building going up: a concrete frame of `floors` slabs on columns (the top one unfinished), a scaffold with
 -- orange boards along its front, and a heap of blocks; `width` by `depth` m, front at +z.
 function site.frame(fields)
@@ -264,9 +294,8 @@ function site.frame(fields)
     if f < floors then
       for i = 0, 4 do
         for k = 0, 2 do
-          shapes[#shapes + 1] = parts.box { center = { -w / 2 + 0.3 + i * (w - 0.6) / 4, y + 1.65,
-              -d / 2 + 0.3 + k * (d - 0.6) / 2 },
-                                            size = { 0.4, 2.7, 0.4 }, color = concrete }
+          local x, z = -w / 2 + 0.3 + i * (w - 0.6) / 4, -d / 2 + 0.3 + k * (d - 0.6) / 2
+          shapes[#shapes + 1] = parts.box { center = { x, y + 1.65, z }, size = { 0.4, 2.7, 0.4 }, color = concrete }
         end
       end
     end
@@ -277,8 +306,8 @@ function site.frame(fields)
   -- The scaffold along the front.
   local front = d / 2 + 1
   for i = 0, 6 do
-    shapes[#shapes + 1] = parts.box { center = { -w / 2 + i * w / 6, (floors * 3 + 1) / 2, front }, size = { 0.08,
-        floors * 3 + 1, 0.08 },
+    local tall = floors * 3 + 1
+    shapes[#shapes + 1] = parts.box { center = { -w / 2 + i * w / 6, tall / 2, front }, size = { 0.08, tall, 0.08 },
                                       color = palette.chrome }
   end
   for f = 1, floors do
@@ -366,6 +395,38 @@ function site.floodlight(fields)
                          colliders = { { size = { 1, 9, 1 }, center = { 0, 4.5, 0 } } } }
 end
 
+-- An excavator parked on its tracks, facing +z, its arm reaching forward and its bucket down.
+function site.excavator(fields)
+  local color = fields.color or palette.yellow
+  local model = props.shared("excavator" .. color, function()
+    local g = { parts.shadow { width = 2.6, length = 3.6 } }
+    for _, s in ipairs { -1, 1 } do
+      g[#g + 1] = parts.profile {
+        points = { { -1.8, 0, 0.4 }, { 1.8, 0, 0.4 }, { 1.8, 0.8, 0.4 }, { -1.8, 0.8, 0.4 } }, width = 0.7,
+        offset = 0, position = { s * 1.05, 0, 0 }, color = palette.slate, bevel = 0.04,
+      }
+    end
+    scenery.join(g, {
+      parts.box { center = { 0, 1.05, -0.2 }, size = { 2.4, 0.5, 2.6 }, color = palette.slate },
+      parts.box { center = { 0, 1.65, -0.4 }, size = { 2.5, 0.8, 2.8 }, color = color, bevel = 0.12 },
+      parts.box { center = { 0, 1.7, -1.9 }, size = { 2.4, 0.9, 0.6 }, color = palette.slate, bevel = 0.1 },
+      parts.box { center = { -0.6, 2.65, 0.3 }, size = { 1, 1.3, 1.3 }, color = color, bevel = 0.1 },
+      parts.box { center = { -0.6, 2.7, 0.96 }, size = { 0.84, 0.9, 0.04 }, color = palette.glass, finish = "glass" },
+      parts.box { center = { -1.11, 2.7, 0.3 }, size = { 0.04, 0.9, 1.1 }, color = palette.glass, finish = "glass" },
+      parts.box { center = { 0.5, 2.9, 1.6 }, size = { 0.45, 0.5, 3 }, color = color, rotation = { -30, 0, 0 } },
+      parts.box { center = { 0.5, 2.6, 3.45 }, size = { 0.4, 0.45, 2.3 }, color = color, rotation = { 55, 0, 0 } },
+      parts.box { center = { 0.5, 0.5, 4.1 }, size = { 0.9, 0.7, 0.6 }, color = palette.slate, bevel = 0.08 },
+      parts.box { center = { 0.5, 2.2, -1.3 }, size = { 0.3, 0.6, 0.3 }, color = palette.ink },
+      parts.ico { center = { -0.6, 3.4, 0.3 }, radius = { 0.12, 0.1, 0.12 }, subdivisions = 0, color = palette.orange,
+                  finish = "glow" },
+    })
+    return scenery.model(g)
+  end)
+  return scenery.piece { name = "Excavator", at = fields.at, yaw = fields.yaw, model = model,
+                         colliders = { { size = { 2.8, 3.2, 3.8 }, center = { 0, 1.6, -0.2 } },
+                                       { size = { 1, 1, 1 }, center = { 0.5, 0.5, 4.1 } } } }
+end
+
 -- The site -----------------------------------------------------------------------------------------------------------
 
 site.pitArea = { from = { 3, 22 }, to = { 23, 62 }, depth = 4 }
@@ -388,16 +449,30 @@ function site.place(options)
     site.ramp { from = { 0, 10 }, to = { 0, 25 }, height = 3 },
     site.track { from = { -3, 25 }, to = { 3, 60 }, height = 3 },
     site.ramp { from = { 0, 75 }, to = { 0, 60 }, height = 3 },
-    streets.road { points = { { 0, -60 }, { 0, 10 } }, color = site.gravel, centre = false },
-    streets.road { points = { { 0, 75 }, { 0, 96 } }, color = site.gravel, centre = false, width = 10 },
+    streets.road { points = { { 0, -60 }, { 0, 10 } }, color = site.gravel, centre = false, ruts = site.ruts },
+    streets.road { points = { { 0, 75 }, { 0, 96 } }, color = site.gravel, centre = false, width = 10,
+                   ruts = site.ruts },
+    -- A concrete beam at the tipping edge stops the wheels where the load should drop.
+    scenery.shaped { name = "TippingBeam", shapes = {
+      parts.box { center = { 0, 0.3, 96.6 }, size = { 10, 0.6, 0.6 }, color = mix(palette.steel, palette.white, 0.3) },
+      parts.box { center = { 0, 0.61, 96.6 }, size = { 9.6, 0.02, 0.3 }, color = palette.yellow },
+    }, colliders = { { size = { 10, 0.6, 0.6 }, center = { 0, 0.3, 96.6 } } } },
     site.fence_around { from = { -38, -40 }, to = { 48, 108 }, gate = 10, gateAt = 0 },
     -- A town road outside the gate.
     streets.road { points = { { -80, -48 }, { 90, -48 } } },
   }
   scenery.join(children, {
     site.frame { at = { -20, 0, 40 }, yaw = 90, width = 18, depth = 11, floors = 3 },
+    site.excavator { at = { 14, -4, 50 }, yaw = 200 }, site.excavator { at = { 28, 0, 30 }, yaw = -80 },
+    site.excavator { at = { -14, 0, 78 }, yaw = 150, color = palette.orange },
     site.cabin { at = { -12, 0, -30 }, stack = 2 }, site.cabin { at = { -19, 0, -30 }, color = palette.teal },
     site.cabin { at = { -26, 0, -30 }, color = palette.blue, stack = 2 },
+    site.unit { at = { -8, 0, -28 } }, site.unit { at = { -6.6, 0, -28 }, yaw = 10 },
+    site.unit { at = { -9, 0, -23 }, kind = "tank" }, site.unit { at = { -20, 0, -25 }, kind = "generator", yaw = 90 },
+    props.parked_car { at = { -17, 0, -37 }, yaw = 90, color = palette.white, roof = palette.orange },
+    props.barrier { at = { -6.5, 0, -40 } }, props.barrier { at = { 6.5, 0, -40 } },
+    site.heap { at = { 9, 0, 4 }, size = 4, color = mix(site.earth, palette.yellow, 0.35) },
+    site.stack { at = { 8, 0, -24 }, kind = "timber", yaw = 5 }, site.stack { at = { 8.2, 0, -20 }, kind = "pipes" },
     site.heap { at = { 30, 0, 90 }, size = 11 }, site.heap { at = { 38, 0, 78 }, size = 8 },
     site.heap { at = { -16, 0, 92 }, size = 9, color = mix(site.dirt, palette.steel, 0.35) },
     site.heap { at = { 33, 0, 12 }, size = 7 }, site.heap { at = { -28, 0, 66 }, size = 6 },
@@ -408,8 +483,8 @@ function site.place(options)
     site.floodlight { at = { -6, 0, 28 }, yaw = 90 }, site.floodlight { at = { 27, 0, 40 }, yaw = -90 },
     site.floodlight { at = { 6, 0, -20 } },
     props.barrier { at = { 4, 0, 16 }, yaw = 90 }, props.barrier { at = { 26, 0, 64 } },
-    props.cones { from = { -4.2, -30 }, to = { -4.2, 6 }, every = 4 }, props.cones { from = { 4.2, -30 }, to = { 4.2,
-        6 }, every = 4 },
+    props.cones { from = { -4.2, -30 }, to = { -4.2, 6 }, every = 4 },
+    props.cones { from = { 4.2, -30 }, to = { 4.2, 6 }, every = 4 },
     props.sign { at = { 5.5, 0, -36 }, yaw = 180, text = "SITE", color = palette.orange },
     props.woods { from = { -70, -80 }, to = { -48, 130 }, seed = 5, spacing = 6 },
     props.woods { from = { 58, -80 }, to = { 80, 130 }, seed = 6, spacing = 6 },

@@ -82,7 +82,7 @@ local function sign_board(text, size, at, color)
   local w = #text * size * 0.7 + 0.7
   return {
     parts.slab { points = parts.rect(w + 0.2, size * 1.25 + 0.2, 0.35), depth = 0.25, center = at, color = white },
-    parts.face { points = rect(w, size * 1.25, 0.27), segments = nil, center = { at[1], at[2], at[3] + 0.135 },
+    parts.face { points = rect(w, size * 1.25, 0.27), center = { at[1], at[2], at[3] + 0.135 },
                  color = color },
   }
 end
@@ -106,7 +106,7 @@ local function flat_roof(w, d, h, roof)
     parts.box { center = { 0, h + 0.15, -0.05 }, size = { w + 0.3, 0.44, 0.45 }, color = white, bevel = 0.08 },
     parts.box { center = { 0, h + 0.15, -d + 0.05 }, size = { w + 0.3, 0.44, 0.45 }, color = white, bevel = 0.08 },
     parts.box { center = { w * 0.2, h + 0.45, -d * 0.6 }, size = { 1.5, 0.8, 1.1 }, color = palette.steel,
-        bevel = 0.1 },
+                bevel = 0.1 },
     parts.lathe { profile = { { 0.4, 0 }, { 0, 0.02 } }, segments = 10, color = palette.slate,
                   position = { w * 0.2, h + 0.86, -d * 0.6 } },
     parts.box { center = { -w * 0.22, h + 0.15, -d * 0.4 }, size = { 1.5, 0.3, 1.9 }, color = white },
@@ -158,8 +158,32 @@ end
 
 -- A town house or shop. Fields: `at`, `yaw`, `width`, `depth`, `floors`, `wall` and `roof` colours, `roofKind`
 -- ("flat", "gable" with its ridge along the front, or "gable_z" with a gable facing the street), `shutters`
--- (true: the roof colour), `flowers` on the first floor, a shop front with an `awning` colour and a `sign`.
+-- (true: the roof colour), `flowers` on the first floor, a shop front with an `awning` colour and a `sign`;
+-- `leftSide = false` or `rightSide = false` leaves a side wall that a neighbour hides without windows.
+local houseModels = {}
+
+-- What a house's model depends on, so that houses built alike share one model.
+local function house_key(fields)
+  local keys = { "width", "depth", "floors", "wall", "roof", "awning", "roofKind", "shutters", "flowers", "leftSide",
+                 "rightSide", "sign" }
+  local out = {}
+  for i, key in ipairs(keys) do out[i] = tostring(fields[key]) end
+  return table.concat(out, "|")
+end
+
 function buildings.house(fields)
+  local key = house_key(fields)
+  local built = houseModels[key] or { buildings.house_shapes(fields) }
+  houseModels[key] = built
+  local model, children, size, center = built[1], built[2], built[3], built[4]
+  return scenery.piece {
+    name = fields.name or "House", at = fields.at, yaw = fields.yaw, model = model, children = children,
+    colliders = { { size = size, center = center } },
+  }
+end
+
+-- The model of a house, its sign's lettering and its collider's size and centre.
+function buildings.house_shapes(fields)
   local w, d, floors = fields.width or 7, fields.depth or 7, fields.floors or 2
   local wall, roof, awning = fields.wall or palette.cream, fields.roof or palette.roof, fields.awning
   local h = floors * buildings.floorHeight + (awning and 1.0 or 0.4)
@@ -167,15 +191,19 @@ function buildings.house(fields)
     placing.place({ position = { 0, 0, -d / 2 } }, { parts.shadow { width = w, length = d, softness = 1.0,
                                                                       opacity = 0.35 } }),
     parts.box { center = { 0, h / 2, -d / 2 }, size = { w, h, d }, color = wall, bevel = 0.08 },
-    parts.box { center = { 0, 0.25, -d / 2 }, size = { w + 0.12, 0.5, d + 0.12 }, color = mix(wall, palette.slate,
-        0.3) },
+    parts.box { center = { 0, 0.25, -d / 2 }, size = { w + 0.12, 0.5, d + 0.12 },
+                color = mix(wall, palette.slate, 0.3) },
   }
   if floors > 1 then
-    group[#group + 1] = parts.box { center = { 0, awning and 3.75 or 2.95, -d / 2 }, size = { w + 0.16, 0.16,
-        d + 0.16 },
+    group[#group + 1] = parts.box { center = { 0, awning and 3.75 or 2.95, -d / 2 },
+                                    size = { w + 0.16, 0.16, d + 0.16 },
                                     color = white }
   end
   local shutters = fields.shutters and (fields.shutters == true and roof or fields.shutters) or nil
+  -- Side walls that a neighbour hides get no windows: 1 is the right (+x), -1 the left.
+  local exposed = {}
+  if fields.rightSide ~= false then exposed[#exposed + 1] = 1 end
+  if fields.leftSide ~= false then exposed[#exposed + 1] = -1 end
   local n = math.max(2, math.floor(w / 2.2))
   for f = 0, floors - 1 do
     local y = 1.65 + f * 2.6 + ((awning and f > 0) and 0.8 or 0)
@@ -194,7 +222,7 @@ function buildings.house(fields)
         end
       end
     end
-    for _, s in ipairs { 1, -1 } do
+    for _, s in ipairs(exposed) do
       local side = {}
       for i = 0, 1 do side[#side + 1] = buildings.window { at = { (i - 0.5) * d * 0.48, y, 0 } } end
       group[#group + 1] = placing.place({ position = { s * w / 2, 0, -d / 2 }, rotation = { 0, 90 * s, 0 } }, side)
@@ -226,10 +254,7 @@ function buildings.house(fields)
   else
     group[#group + 1] = tiled_roof(w, d, h, wall, roof, fields.roofKind == "gable_z" and "z" or "x")
   end
-  return scenery.shaped {
-    name = fields.name or "House", at = fields.at, yaw = fields.yaw, shapes = group, children = children,
-    colliders = { { size = { w + 0.2, h + 1, d + 0.2 }, center = { 0, (h + 1) / 2, -d / 2 } } },
-  }
+  return scenery.model(group), children, { w + 0.2, h + 1, d + 0.2 }, { 0, (h + 1) / 2, -d / 2 }
 end
 
 -- A row of houses along a street front: `from` {x, z} running along +x (turned by `yaw` about `from`), each entry of
@@ -248,16 +273,16 @@ end
 
 -- A petrol station: a concrete forecourt at road level, a canopy on four columns over two pump islands, a kiosk
 -- with a shop front at the back and a price pylon at the front corner. Its origin is under the canopy's middle;
--- the forecourt runs from `reach` m in front of it (default 12) to 9 m behind, 26 m across.
+-- the forecourt runs from `reach` m in front of it (default 12) to 13 m behind, 26 m across.
 function buildings.petrol_station(fields)
   local reach = fields.reach or 12
   local canopy, trim = fields.color or palette.white, fields.accent or palette.red
   local concrete = scenery.mix(palette.pavement, palette.steel, 0.45)
   local group = {
-    parts.box { center = { 0, 0.01, (reach - 9) / 2 }, size = { 26, 0.02, reach + 9 }, color = concrete },
+    parts.box { center = { 0, 0.01, (reach - 13) / 2 }, size = { 26, 0.02, reach + 13 }, color = concrete },
   }
   for i = -2, 2 do
-    group[#group + 1] = parts.box { center = { i * 5.2, 0.022, (reach - 9) / 2 }, size = { 0.08, 0.004, reach + 8 },
+    group[#group + 1] = parts.box { center = { i * 5.2, 0.022, (reach - 13) / 2 }, size = { 0.08, 0.004, reach + 12 },
                                     color = parts.shade(concrete, 0.9) }
   end
   -- The canopy: a deep white slab with a red band, glowing underneath.
@@ -370,9 +395,10 @@ function buildings.garage(fields)
   group[#group + 1] = sign_board("GARAGE", 0.8, { 0, 4.35, 0.15 }, trim)
   -- A stack of tyres by the open door.
   for k = 0, 3 do
-    group[#group + 1] = parts.lathe { profile = { { 0.2, 0 }, { 0.4, 0 }, { 0.45, 0.1 }, { 0.45, 0.2 }, { 0.4,
-        0.28 }, { 0.2, 0.28 } },
-                                      segments = 10, color = parts.tyre, position = { w / 2 - 0.7, k * 0.29, 0.8 } }
+    group[#group + 1] = parts.lathe {
+      profile = { { 0.2, 0 }, { 0.4, 0 }, { 0.45, 0.1 }, { 0.45, 0.2 }, { 0.4, 0.28 }, { 0.2, 0.28 } },
+      segments = 10, color = parts.tyre, position = { w / 2 - 0.7, k * 0.29, 0.8 },
+    }
   end
   return scenery.shaped {
     name = fields.name or "Garage", at = fields.at, yaw = fields.yaw, shapes = group,

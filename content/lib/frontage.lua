@@ -15,6 +15,18 @@ local roofs = { palette.roof, palette.brick, palette.steel, palette.coral, palet
 local awnings = { palette.red, palette.teal, palette.blue, palette.orange, palette.leaf, palette.plum }
 local kinds = { "flat", "gable", "gable_z", "flat", "gable" }
 
+-- The town's house designs: streets are built from these, so that houses alike share one model.
+local designs = {}
+do
+  local random = scenery.random(77)
+  local pick = function(list) return list[math.floor(random(0, #list)) + 1] end
+  for i = 1, 12 do
+    local floors = math.floor(random(1, 3.99))
+    designs[i] = { width = 5.6 + (i % 4) * 0.6, floors = floors, wall = pick(walls), roof = pick(roofs),
+                   roofKind = pick(kinds), shutters = random() < 0.3, awning = awnings[i % #awnings + 1] }
+  end
+end
+
 -- The four sides of a block {from = {x0, z0}, to = {x1, z1}}: where each runs and which way its fronts face.
 local function sides_of(block)
   local x0, z0, x1, z1 = block.from[1], block.from[2], block.to[1], block.to[2]
@@ -35,7 +47,8 @@ local function on_side(side, along, inward)
   return { side.start[1] + rx * along - fx * inward, side.start[2] + rz * along - fz * inward }
 end
 
--- The pieces that dress one side: houses from `skip` metres after the corner up to `skip` before the next one,
+-- The pieces that dress one side: houses from `skip` metres after the corner up to `skip` before the next one (or
+-- `clearStart` and `clearEnd`, where another side's houses turn the corner),
 -- set back `setback` behind the kerb, and lamps and trees along the kerb. `shops` lists signs for the first
 -- houses (their shop fronts get awnings); `keep` lists {from, to} stretches (metres along) left for other things.
 function frontage.side(block, name, options)
@@ -43,15 +56,21 @@ function frontage.side(block, name, options)
   local random = scenery.random(options.seed or 1)
   local y = streets.kerbHeight
   local setback, skip = options.setback or 3.2, options.skip or 3.4
-  local pieces, along, count = {}, skip, 0
+  -- Houses keep clear of a corner where the other side's houses stand.
+  local first, last = options.clearStart or skip, side.length - (options.clearEnd or skip)
+  local pieces, houses, along, count = {}, {}, first, 0
+  local previous
   local function kept(from, to)
     for _, span in ipairs(options.keep or {}) do
       if to > span[1] and from < span[2] then return span[2] end
     end
   end
   local shops = options.shops or {}
-  while along < side.length - skip - 5 do
-    local w = math.min(5.6 + math.floor(random(0, 4)) * 0.6, side.length - skip - along)
+  while along < last - designs[4].width do
+    local design = designs[math.floor(random(0, #designs)) + 1]
+    -- The last house of a side is the narrowest design, to fit.
+    if design.width > last - along then design = designs[4] end
+    local w = design.width
     local resume = kept(along, along + w)
     if resume then
       along = resume
@@ -62,15 +81,20 @@ function frontage.side(block, name, options)
       local pick = function(list) return list[math.floor(random(0, #list)) + 1] end
       local house = {
         at = { p[1], y, p[2] }, yaw = side.yaw, width = w, depth = options.depth or 7,
-        floors = shop and shop.floors or math.floor(random(1, 3.99)), wall = pick(walls), roof = pick(roofs),
-        roofKind = pick(kinds), shutters = random() < 0.3,
+        floors = shop and shop.floors or design.floors, wall = design.wall, roof = design.roof,
+        roofKind = design.roofKind, shutters = design.shutters,
       }
       if shop or random() < (options.shopShare or 0.25) then
-        house.awning = shop and shop.awning or pick(awnings)
+        house.awning = shop and shop.awning or design.awning
         house.sign = shop and shop.sign
         house.roofKind = house.floors == 1 and "flat" or house.roofKind
       end
-      pieces[#pieces + 1] = buildings.house(house)
+      -- A house's left side shows only where no house stood just before it; its right side, until the next one
+      -- comes (set below).
+      house.leftSide = not previous or previous.ends < along - 0.5
+      if previous and not house.leftSide then previous.house.rightSide = false end
+      previous = { house = house, ends = along + w }
+      houses[#houses + 1] = house
       -- Something stands before most fronts: a parasol before a shop, flower tubs or a bench before a house.
       local roll = random()
       local front = on_side(side, along + w / 2 + (random() < 0.5 and -1 or 1) * w * 0.22, setback - 1)
@@ -86,6 +110,7 @@ function frontage.side(block, name, options)
       along = along + w + 0.2
     end
   end
+  for _, house in ipairs(houses) do pieces[#pieces + 1] = buildings.house(house) end
   -- Along the kerb, 0.9 m in and clear of the corners: lamps and trees in turn, with a bin, a hydrant or a bollard
   -- now and then between them.
   local every, turn = options.every or 8, 0
@@ -143,9 +168,18 @@ end
 -- and a garden unless `garden = false`; `extra` pieces stand on it too.
 function frontage.block(block)
   local children = {}
+  local sides = block.sides or {}
+  -- West and east sides give way at a corner to the south or north side's houses.
+  local corner = function(name) return sides[name] and (sides[name].setback or 3.2) + (sides[name].depth or 7) + 0.6 end
+  local clear = { west = { corner("south"), corner("north") }, east = { corner("north"), corner("south") } }
   for _, name in ipairs { "south", "north", "west", "east" } do
-    local options = block.sides and block.sides[name]
-    if options then scenery.join(children, frontage.side(block, name, options)) end
+    local options = sides[name]
+    if options then
+      if clear[name] then
+        options.clearStart, options.clearEnd = clear[name][1], clear[name][2]
+      end
+      scenery.join(children, frontage.side(block, name, options))
+    end
   end
   if block.garden ~= false then scenery.join(children, frontage.garden(block, block.gardenOptions or {})) end
   scenery.join(children, block.extra or {})

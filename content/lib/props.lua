@@ -3,7 +3,6 @@
 -- one static piece; a model that many pieces share is built once per file that uses it. Things a vehicle can hit
 -- have a collider; a cone with `loose = true` is a light body that scatters when hit. Metres, degrees.
 local palette = require "palette"
-local placing = require "placing"
 local scenery = require "scenery"
 
 local parts = scenery.parts
@@ -35,7 +34,7 @@ local crowns = {
 -- A tree: `kind` "leaf" (default), "blossom" or "pine", `size` times the street tree's 4 m.
 function props.tree(fields)
   local kind, size = fields.kind or "leaf", fields.size or 1
-  local model = shared("tree" .. kind .. size, function()
+  local model = shared("tree" .. kind, function()
     local group = {
       parts.shadow { width = 0.1, length = 0.1, softness = 1.1, opacity = 0.25 },
       parts.lathe { profile = { { 0.26, 0 }, { 0.17, 0.4 }, { 0.13, 2.2 } }, segments = 6, color = palette.wood },
@@ -56,9 +55,10 @@ function props.tree(fields)
       group[#group + 1] = parts.ico { center = { -0.75, 2.45, 0.4 }, radius = { 0.8, 0.8, 0.8 }, jitter = 0.06,
                                       seed = 3, color = c.low, top = c.high }
     end
-    return scenery.model(placing.place({ scale = size }, group))
+    return scenery.model(group)
   end)
-  return piece("Tree", fields, model, { { size = { 0.5 * size, 3, 0.5 * size }, center = { 0, 1.5, 0 } } })
+  return scenery.piece { name = "Tree", at = fields.at, yaw = fields.yaw, scale = size, model = model,
+                         colliders = { { size = { 0.5, 3, 0.5 }, center = { 0, 1.5, 0 } } } }
 end
 
 -- A round bush `size` m across, dotted with flowers of colour `flowers`.
@@ -83,9 +83,7 @@ end
 
 -- A hedge from `from` to `to` {x, z} on a pavement: a row of clipped bushes.
 function props.hedge(fields)
-  local a, b = fields.from, fields.to
-  local length = math.sqrt((b[1] - a[1]) ^ 2 + (b[2] - a[2]) ^ 2)
-  local yaw = math.deg(math.atan(b[1] - a[1], b[2] - a[2]))
+  local length, yaw, middle = scenery.span(fields.from, fields.to)
   local y = fields.y or 0
   local model = shared("hedge" .. length, function()
     return scenery.model {
@@ -94,8 +92,19 @@ function props.hedge(fields)
                   color = mix(palette.leaf, palette.grass, 0.6) },
     }
   end)
-  return scenery.piece { name = "Hedge", at = { (a[1] + b[1]) / 2, y, (a[2] + b[2]) / 2 }, yaw = yaw, model = model,
+  return scenery.piece { name = "Hedge", at = { middle[1], y, middle[2] }, yaw = yaw, model = model,
                          colliders = { { size = { 0.9, 1.1, length }, center = { 0, 0.55, 0 } } } }
+end
+
+-- A white picket fence from `from` to `to` {x, z}, standing at `y`: pickets every 0.6 m on a rail.
+function props.picket(fields)
+  local length, yaw, middle = scenery.span(fields.from, fields.to)
+  local shapes = { parts.box { center = { 0, 0.6, 0 }, size = { 0.06, 0.12, length }, color = palette.white } }
+  for s = -length / 2 + 0.1, length / 2 - 0.05, 0.6 do
+    shapes[#shapes + 1] = parts.box { center = { 0, 0.45, s }, size = { 0.08, 0.9, 0.26 }, color = palette.white }
+  end
+  return scenery.shaped { name = "Picket", at = { middle[1], fields.y or 0, middle[2] }, yaw = yaw,
+                          shapes = shapes, colliders = { { size = { 0.2, 0.9, length }, center = { 0, 0.45, 0 } } } }
 end
 
 -- A round planter with a small tree in it, on a pavement.
@@ -185,9 +194,10 @@ function props.bollard(fields)
   local model = shared("bollard" .. kind, function()
     if kind == "quay" then
       return scenery.model {
-        parts.lathe { profile = { { 0.32, 0 }, { 0.26, 0.1 }, { 0.2, 0.45 }, { 0.3, 0.55 }, { 0.3, 0.65 }, { 0,
-            0.68 } },
-                      segments = 10, color = palette.slate, finish = "gloss" },
+        parts.lathe {
+          profile = { { 0.32, 0 }, { 0.26, 0.1 }, { 0.2, 0.45 }, { 0.3, 0.55 }, { 0.3, 0.65 }, { 0, 0.68 } },
+          segments = 10, color = palette.slate, finish = "gloss",
+        },
       }
     end
     return scenery.model {
@@ -286,8 +296,8 @@ function props.flowers(fields)
     local group = { parts.box { center = { 0, 0.25, 0 }, size = { 1.2, 0.5, 0.5 }, color = palette.wood, bevel = 0.04 },
                     parts.box { center = { 0, 0.52, 0 }, size = { 1.1, 0.1, 0.4 }, color = palette.leaf } }
     for i = 0, 4 do
-      group[#group + 1] = parts.ico { center = { -0.44 + i * 0.22, 0.62, (i % 2) * 0.12 - 0.06 }, radius = { 0.13,
-          0.13, 0.13 },
+      group[#group + 1] = parts.ico { center = { -0.44 + i * 0.22, 0.62, (i % 2) * 0.12 - 0.06 },
+                                      radius = { 0.13, 0.13, 0.13 },
                                       subdivisions = 0, color = i % 2 == 0 and color or palette.leaf }
     end
     return scenery.model(group)
@@ -338,6 +348,37 @@ function props.parked_car(fields)
     return scenery.model(group)
   end)
   return piece("ParkedCar", fields, model, { { size = { 1.86, 1.4, 3.9 }, center = { 0, 0.75, 0 } } })
+end
+
+-- A crash in the road `at`, facing +z: two cars that met at an angle, glass and bits of trim strewn round them, an
+-- oil patch and a warning triangle behind. Static; a level rings it with cones or a barrier as it likes.
+function props.crash_site(fields)
+  local random = scenery.random(fields.seed or 21)
+  local bits = {
+    parts.face { points = { { -1.6, -0.9 }, { 1.2, -1.3 }, { 1.9, 0.4 }, { 0.2, 1.5 }, { -1.4, 0.8 } },
+                 center = { 0.4, 0.006, -0.2 }, facing = "up", color = parts.shade(palette.road, 0.72) },
+  }
+  for _ = 1, 14 do
+    local glass = random() < 0.5
+    bits[#bits + 1] = parts.box {
+      center = { random(-3, 3), 0.03, random(-3.5, 3.5) }, size = { random(0.1, 0.35), 0.05, random(0.1, 0.3) },
+      rotation = { 0, random(0, 90), 0 }, color = glass and palette.chrome or palette.slate,
+      finish = glass and "gloss" or "matte",
+    }
+  end
+  -- The warning triangle, standing on its foot a few metres back.
+  scenery.join(bits, {
+    parts.face { points = { { -0.35, 0 }, { 0.35, 0 }, { 0, 0.6 } }, center = { 0.8, 0.05, -6 }, color = palette.red,
+                 finish = "glow" },
+    parts.face { points = { { -0.2, 0.1 }, { 0.2, 0.1 }, { 0, 0.45 } }, center = { 0.8, 0.05, -5.99 },
+                 color = palette.white },
+    parts.box { center = { 0.8, 0.03, -6.1 }, size = { 0.5, 0.04, 0.3 }, color = palette.slate },
+  })
+  return scenery.group { name = "CrashSite", at = fields.at, yaw = fields.yaw, children = {
+    scenery.shaped { name = "Debris", shapes = bits, shadows = false },
+    props.parked_car { at = { -0.9, 0, 0.6 }, yaw = 24, color = fields.color or palette.blue },
+    props.parked_car { at = { 1.6, 0, 3.6 }, yaw = -62, color = fields.other or palette.yellow },
+  } }
 end
 
 -- Works ----------------------------------------------------------------------------------------------------------

@@ -10,7 +10,8 @@ local scenery = {}
 -- A model of a group of shapes, drawn with the shared finishes.
 scenery.model = parts.model
 
--- One static piece: `model` (a Model or a path), placed `at` {x, y, z} turned by `yaw`, with `colliders` as
+-- One static piece: `model` (a Model or a path), placed `at` {x, y, z} turned by `yaw` (and grown by `scale`), with
+-- `colliders` as
 -- { size = {x, y, z}, center = {x, y, z}, yaw = degrees } boxes in the piece's own space. `shadows = false` keeps it
 -- out of the shadow map (markings, flat ground).
 function scenery.piece(fields)
@@ -32,9 +33,10 @@ function scenery.piece(fields)
     end
   end
   for _, child in ipairs(fields.children or {}) do children[#children + 1] = child end
+  local k = fields.scale
   return object {
     name = fields.name or "Piece", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
-    components = components, children = children,
+    scale = k and { k, k, k }, components = components, children = children,
   }
 end
 
@@ -68,6 +70,19 @@ function scenery.random(seed)
     local t = state / 2147483648
     return (low or 0) + ((high or 1) - (low or 0)) * t
   end
+end
+
+-- The rectangle from `fields.from` to `fields.to` {x, z}: its corners, its middle and its size, as x0, z0, x1, z1,
+-- cx, cz, width (along x) and depth (along z).
+function scenery.rect(fields)
+  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
+  return x0, z0, x1, z1, (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+end
+
+-- The line from `a` to `b` {x, z}: its length, its yaw in degrees (0 along +z) and its middle {x, z}.
+function scenery.span(a, b)
+  local dx, dz = b[1] - a[1], b[2] - a[2]
+  return math.sqrt(dx * dx + dz * dz), math.deg(math.atan(dx, dz)), { (a[1] + b[1]) / 2, (a[2] + b[2]) / 2 }
 end
 
 -- Where a point {x, z} lands after turning by `yaw` degrees and moving to `at` {x, y, z}.

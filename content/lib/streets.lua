@@ -39,7 +39,7 @@ function streets.ground(fields)
 end
 
 -- Grass all round a place, `size` {x, z} about `at`, just below the road so that streets lie on it; `hole` =
--- { from = {x, z}, to = {x, z} } (in the field's space) leaves a rectangle open, over a pit.
+-- { from = {x, z}, to = {x, z} } (in the field's space) leaves a rectangle open, over a pit or the sea.
 function streets.field(fields)
   local size, color = fields.size or { 600, 600 }, fields.color or palette.grass
   local x0, z0, x1, z1 = -size[1] / 2, -size[2] / 2, size[1] / 2, size[2] / 2
@@ -48,12 +48,16 @@ function streets.field(fields)
     local h0, h1 = fields.hole.from, fields.hole.to
     rects = { { x0, z0, h0[1], z1 }, { h1[1], z0, x1, z1 }, { h0[1], z0, h1[1], h0[2] }, { h0[1], h1[2], h1[1], z1 } }
   end
-  local shapes = {}
+  local shapes, colliders = {}, {}
   for _, r in ipairs(rects) do
-    shapes[#shapes + 1] = parts.box { center = { (r[1] + r[3]) / 2, -0.27, (r[2] + r[4]) / 2 },
-                                      size = { r[3] - r[1], 0.5, r[4] - r[2] }, color = color }
+    if r[3] > r[1] and r[4] > r[2] then
+      local center, extent = { (r[1] + r[3]) / 2, -0.27, (r[2] + r[4]) / 2 }, { r[3] - r[1], 0.5, r[4] - r[2] }
+      shapes[#shapes + 1] = parts.box { center = center, size = extent, color = color }
+      -- Grass holds a vehicle that leaves the streets, just as the streets do.
+      colliders[#colliders + 1] = { size = { extent[1], 1, extent[3] }, center = { center[1], -0.52, center[3] } }
+    end
   end
-  return scenery.shaped { name = "Field", at = fields.at, shadows = false, shapes = shapes }
+  return scenery.shaped { name = "Field", at = fields.at, shadows = false, shapes = shapes, colliders = colliders }
 end
 
 -- The colliders of a raised rounded slab: a cross of two boxes and a turned square in each corner.
@@ -80,8 +84,7 @@ end
 -- A block of pavement from {x0, z0} to {x1, z1} with corners of radius `corner` (default 2.6): a dark gutter, a white
 -- kerb and paving slabs, some lighter or darker near the kerb. `children` stand on it (their y is the road's).
 function streets.block(fields)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
-  local cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+  local x0, z0, x1, z1, cx, cz, w, d = scenery.rect(fields)
   local r, h = fields.corner or 2.6, streets.kerbHeight
   local paving = fields.color or palette.pavement
   local shapes = {
@@ -98,7 +101,7 @@ function streets.block(fields)
     for z = z0 + 0.34, z1 - tile - 0.01, tile do
       local ex, ez = math.min(x - x0, x1 - x - tile), math.min(z - z0, z1 - z - tile)
       local near = math.min(ex, ez)
-      if ex + ez >= 1.9 and near >= 0.3 and near <= 4.2 and random() < 0.45 then
+      if ex + ez >= 1.9 and near >= 0.3 and near <= 3.6 and random() < 0.35 then
         local k = random() < 0.5 and 0.955 or 1.22
         shapes[#shapes + 1] = flat(x + 0.03, z + 0.03, x + tile - 0.03, z + tile - 0.03, h + 0.028,
                                    parts.shade(paving, k))
@@ -112,20 +115,31 @@ function streets.block(fields)
   return scenery.group { name = fields.name or "Block", children = children }
 end
 
--- A lawn on a block, a white edging round grass, from {x0, z0} to {x1, z1}.
+-- A lawn on a block, a white edging round grass, from {x0, z0} to {x1, z1}, dotted with white and yellow flowers
+-- (about one for every 20 square metres) and, with `path = true`, stepping stones across it along x.
 function streets.lawn(fields)
-  local x0, z0, x1, z1 = fields.from[1], fields.from[2], fields.to[1], fields.to[2]
-  local cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
+  local x0, z0, x1, z1, cx, cz, w, d = scenery.rect(fields)
   local h = streets.kerbHeight
-  return scenery.shaped {
-    name = "Lawn", shadows = false,
-    shapes = {
-      parts.plate { points = outline(cx, cz, w + 0.3, d + 0.3, 0.9), height = 0.04, center = { 0, h + 0.02, 0 },
-                    color = white },
-      parts.plate { points = outline(cx, cz, w, d, 0.8), height = 0.06, center = { 0, h + 0.03, 0 },
-                    color = fields.color or palette.grass },
-    },
+  local shapes = {
+    parts.plate { points = outline(cx, cz, w + 0.3, d + 0.3, 0.9), height = 0.04, center = { 0, h + 0.02, 0 },
+                  color = white },
+    parts.plate { points = outline(cx, cz, w, d, 0.8), height = 0.06, center = { 0, h + 0.03, 0 },
+                  color = fields.color or palette.grass },
   }
+  local random = scenery.random(fields.seed or math.floor(x0 * 5 + z0 * 3))
+  for i = 1, math.floor(w * d / 20) do
+    shapes[#shapes + 1] = parts.ico { center = { random(x0 + 0.5, x1 - 0.5), h + 0.1, random(z0 + 0.5, z1 - 0.5) },
+                                      radius = { 0.08, 0.08, 0.08 }, subdivisions = 0,
+                                      color = i % 3 == 0 and palette.yellow or white }
+  end
+  if fields.path then
+    for x = x0 + 0.7, x1 - 0.5, 0.85 do
+      shapes[#shapes + 1] = parts.lathe { profile = { { 0.38, 0 }, { 0.33, 0.04 }, { 0, 0.04 } }, segments = 7,
+                                          color = palette.cream, position = { x, h + 0.05,
+                                              cz + 0.12 * math.sin(x * 2) } }
+    end
+  end
+  return scenery.shaped { name = "Lawn", shadows = false, shapes = shapes }
 end
 
 -- Markings -------------------------------------------------------------------------------------------------------
@@ -192,13 +206,37 @@ function mark.bays(fields)
   return shapes
 end
 
+-- An arrow painted in a lane `at` {x, z}, pointing `yaw` degrees (0 along +z); `turn` "left" or "right" bends it.
+function mark.arrow(fields)
+  local shaft = { { -0.15, -2 }, { 0.15, -2 }, { 0.15, 0.6 }, { -0.15, 0.6 } }
+  local head = { { -0.55, 0.5 }, { 0.55, 0.5 }, { 0, 1.6 } }
+  if fields.turn then
+    local s = fields.turn == "right" and 1 or -1
+    shaft = { { -0.15, -2 }, { 0.15, -2 }, { 0.15, 0.15 }, { -0.15, 0.15 } }
+    local bend = { { -0.15 * s, -0.15 }, { 1.0 * s, -0.15 }, { 1.0 * s, 0.15 }, { -0.15 * s, 0.15 } }
+    head = { { 0.9 * s, -0.55 }, { 0.9 * s, 0.55 }, { 1.9 * s, 0 } }
+    local shapes = {}
+    for _, part in ipairs { shaft, bend, head } do
+      local points = {}
+      for i, p in ipairs(part) do points[i] = { p[1], p[2] } end
+      shapes[#shapes + 1] = parts.face { points = points, center = { 0, markingHeight, 0 }, facing = "up",
+                                         color = palette.white }
+    end
+    return scenery.place({ position = { fields.at[1], 0, fields.at[2] }, rotation = { 0, fields.yaw or 0, 0 } }, shapes)
+  end
+  return scenery.place({ position = { fields.at[1], 0, fields.at[2] }, rotation = { 0, fields.yaw or 0, 0 } }, {
+    parts.face { points = shaft, center = { 0, markingHeight, 0 }, facing = "up", color = palette.white },
+    parts.face { points = head, center = { 0, markingHeight, 0 }, facing = "up", color = palette.white },
+  })
+end
+
 -- A round drain cover `at` {x, z}, on the road (or with `y` on a pavement).
 function mark.drain(fields)
   local p, y = fields.at, (fields.y or 0) + 0.015
   local dark = parts.shade(palette.road, 0.78)
   local shapes = {
-    parts.lathe { profile = { { 0.55, 0 }, { 0.45, 0.01 } }, segments = 12, color = dark, position = { p[1], y,
-        p[2] } },
+    parts.lathe { profile = { { 0.55, 0 }, { 0.45, 0.01 } }, segments = 12, color = dark,
+                  position = { p[1], y, p[2] } },
     parts.lathe { profile = { { 0.45, 0.01 }, { 0, 0.01 } }, segments = 12, color = parts.shade(palette.road, 1.1),
                   position = { p[1], y, p[2] } },
   }
@@ -240,14 +278,13 @@ function streets.markings(list)
 end
 
 -- A strip of asphalt across open ground along `points` {x, z}, `width` wide, with a dashed centre line unless
--- `centre = false`; `edge` colours a kerbless verge on both sides.
+-- `centre = false`; `edge` colours a kerbless verge on both sides, and `ruts` worn wheel tracks along it.
 function streets.road(fields)
   local shapes, width = {}, fields.width or 8
   for i = 1, #fields.points - 1 do
     local a, b = fields.points[i], fields.points[i + 1]
     local dx, dz = b[1] - a[1], b[2] - a[2]
-    local length = math.sqrt(dx * dx + dz * dz)
-    local yaw = math.deg(math.atan(dx, dz))
+    local length, yaw = scenery.span(a, b)
     -- Each stretch runs on past its ends by half the width, so that corners close.
     local reach = length + (i > 1 and width / 2 or 0) + (i < #fields.points - 1 and width / 2 or 0)
     local shift = ((i < #fields.points - 1 and width / 2 or 0) - (i > 1 and width / 2 or 0)) / 2
@@ -256,11 +293,19 @@ function streets.road(fields)
       shapes[#shapes + 1] = parts.box { position = { cx, 0.005, cz }, size = { width + 1.6, 0.01, reach + 1.6 },
                                         rotation = { 0, yaw, 0 }, color = fields.edge }
     end
-    shapes[#shapes + 1] = parts.box { position = { cx, 0.02, cz }, size = { width, 0.02, reach }, rotation = { 0, yaw,
-        0 },
-                                      color = fields.color or palette.road }
+    shapes[#shapes + 1] = parts.box { position = { cx, 0.02, cz }, size = { width, 0.02, reach },
+                                      rotation = { 0, yaw, 0 }, color = fields.color or palette.road }
     if fields.centre ~= false then
       scenery.join(shapes, mark.dashes { from = a, to = b, height = 0.032 })
+    end
+    if fields.ruts then
+      -- Worn tracks where wheels run, a little in from each side of the middle.
+      local nx, nz = dz / length, -dx / length
+      for _, side in ipairs { -1.1, 1.1, -width / 2 + 1.3, width / 2 - 1.3 } do
+        shapes[#shapes + 1] = parts.box { position = { cx + nx * side, 0.032, cz + nz * side },
+                                          size = { 0.55, 0.004, reach - 1 }, rotation = { 0, yaw, 0 },
+                                              color = fields.ruts }
+      end
     end
   end
   return scenery.shaped { name = fields.name or "Road", shapes = shapes, shadows = false }

@@ -4,7 +4,7 @@
 --
 -- Streets (8 m wide, asphalt): main street x -4..4; cross streets z 16..24 and z 60..68; side street x 36..44.
 -- Places a level may use: the car park's ten bays, z 80 to 85.4 from x -10 to 19; the petrol station under its
--- canopy at x 56, z 42, its forecourt x 44 to 65;
+-- canopy at x 56, z 42 (two pump islands along z, at x 54 and 58), its forecourt x 44 to 69;
 -- the garage at x -24, z 27.6 facing south; six parallel bays along the west cross street's north kerb, x -52 to
 -- -16, z 21.8 to 24.2, the third (x -40 to -34) left free.
 local palette = require "palette"
@@ -24,13 +24,14 @@ local function blocks()
     { name = "SouthWest", from = { -60, -50 }, to = { -4.2, 15.8 },
       sides = { east = { seed = 3, shops = { { sign = "TOYS", awning = palette.red } } }, north = { seed = 4 } } },
     { name = "SouthEast", from = { 4.2, -50 }, to = { 35.8, 15.8 },
-      sides = { north = { seed = 6 }, east = { seed = 7 } },
+      sides = { north = { seed = 6 }, east = { seed = 7 }, west = { seed = 8, keep = { { 27, 70 } } } },
       extra = {
-        streets.lawn { from = { 7, -20 }, to = { 22, 10 } },
+        streets.lawn { from = { 7, -20 }, to = { 22, 10 }, path = true },
         props.tree { at = { 9.3, y, 2.4 }, kind = "blossom" }, props.tree { at = { 13, y, -4 }, size = 1.1 },
         props.tree { at = { 8.7, y, -12 }, size = 0.95 }, props.bush { at = { 8, y, 6.5 }, flowers = palette.yellow },
         props.bush { at = { 8.1, y, 5.2 }, flowers = palette.white }, props.bench { at = { 5.6, y, 0 }, yaw = 90 },
-        props.hedge { from = { 7.3, -19 }, to = { 7.3, 9 }, y = y },
+        props.picket { from = { 7.1, -19.5 }, to = { 7.1, 10.5 }, y = y },
+        props.picket { from = { 7.1, 10.5 }, to = { 22.5, 10.5 }, y = y },
         props.hydrant { at = { 5.4, y, 13.5 } },
       }, gardenOptions = { margin = 14 } },
     { name = "MiddleWest", from = { -60, 24.2 }, to = { -4.2, 59.8 },
@@ -43,7 +44,7 @@ local function blocks()
     { name = "NorthWest", from = { -60, 68.2 }, to = { -16, 110 },
       sides = { south = { seed = 16 }, east = { seed = 17 } } },
     { name = "Market", from = { -16, 88 }, to = { 35.8, 110 }, garden = false,
-      sides = { south = { seed = 18, keep = { { 12, 40 } } } },
+      sides = { south = { seed = 18, keep = { { 12, 40 } } }, east = { seed = 26 } },
       extra = {
         buildings.house { at = { 9, y, 94.5 }, yaw = 180, width = 13, depth = 7, floors = 1, wall = "FFE2A6",
                           roof = palette.roof, awning = palette.leaf, sign = "MARKET" },
@@ -87,6 +88,12 @@ local function markings()
   list[#list + 1] = mark.letter_p { at = { 25.5, 78 }, size = 3 }
   -- Parking along the west cross street's north kerb.
   list[#list + 1] = mark.bays { at = { -52, 21.8 }, count = 6, width = 6, depth = 2.4 }
+  -- Stop lines and arrows in the lanes that come up to the junctions.
+  list[#list + 1] = mark.line { from = { 0.2, 14.6 }, to = { 4, 14.6 }, width = 0.4 }
+  list[#list + 1] = mark.line { from = { 36.2, 14.6 }, to = { 40, 14.6 }, width = 0.4 }
+  list[#list + 1] = mark.arrow { at = { 2.1, 4 } }
+  list[#list + 1] = mark.arrow { at = { 38.1, 6 }, turn = "left" }
+  list[#list + 1] = mark.arrow { at = { -30, 17.9 }, yaw = -90 }
   for _, p in ipairs { { 2.6, -1.6 }, { 6, 18 }, { -20, 62.5 }, { 30, 21 }, { 2.5, 44 } } do
     list[#list + 1] = mark.drain { at = p }
   end

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <utility>
 
 #include "cockpit/dashboards/base_dashboard_button.h"
 #include "cockpit/dashboards/dashboard_controller.h"
@@ -20,6 +21,8 @@
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_manager.h"
 #include "levels/scenario/scenario_controller.h"
+#include "presentation/screens/screen.h"
+#include "presentation/screens/screen_manager.h"
 #include "publisher/advert_card.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
@@ -58,6 +61,34 @@ Publisher::AdvertCard* ShownAdvertCard(World& world) {
     return nullptr;
 }
 
+/// The button a player presses to go on from a screen; none for the HUD.
+const char* OnwardButton(ScreenSystem::ScreenType type) {
+    using ScreenSystem::ScreenType;
+    switch (type) {
+        case ScreenType::WinMission: return "Next";
+        case ScreenType::LoseMission: return "Retry";
+        case ScreenType::UnlockVehicle: return "Claim";
+        case ScreenType::Message:
+        case ScreenType::Settings: return "Close";
+        default: return nullptr;
+    }
+}
+
+const char* ScreenName(ScreenSystem::ScreenType type) {
+    using ScreenSystem::ScreenType;
+    switch (type) {
+        case ScreenType::WinMission: return "win";
+        case ScreenType::LoseMission: return "lose";
+        case ScreenType::UnlockVehicle: return "unlock";
+        case ScreenType::Message: return "message";
+        case ScreenType::Settings: return "settings";
+        default: return "screen";
+    }
+}
+
+/// A person reads a screen before pressing on, s of game time.
+constexpr double ReadingSeconds = 1.5;
+
 }  // namespace
 
 void Pilot::LetGo() {
@@ -69,6 +100,7 @@ void Pilot::Act() {
     if (_tapFrames > 0 && --_tapFrames == 0) _session.TouchUp(TapFinger, _tapAt);
 
     if (CloseAdvert()) return;
+    if (PlayScreens()) return;
 
     auto* levels = Core::LevelSystem::LevelManager::InstanceIfExist();
     Core::LevelSystem::Level* level = levels ? levels->CurrentLevel().Get().Get() : nullptr;
@@ -84,7 +116,8 @@ void Pilot::Act() {
     const auto* info = scenario.CurrentScenarioInfo();
     const int step = info ? static_cast<int>(info - scenario.ScenarioInfos().data()) : -1;
     if (step != _step) {
-        if (step >= 0) _session.Shot(fmt::format("level{:02}_step{}", level->Id(), step + 1));
+        _stepPictured = false;
+        _stepShownAt = -1;
         _step = step;
         _leg = 0;
         _pathIndex = 0;
@@ -98,6 +131,13 @@ void Pilot::Act() {
         dashboards ? dynamic_cast<DriveVehicleDashboard*>(dashboards->CurrentDashboard().Get().Get()) : nullptr;
     if (_trace && _session.FrameCount() % 60 == 0) Trace(dashboard, skin);
     if (!dashboard || !dashboard->IsShown().Get()) return LetGo();
+    // A picture of the step once its dashboard has come up and the camera has settled.
+    const double now = _session.GetWorld().Time().unscaledTime;
+    if (_stepShownAt < 0) _stepShownAt = now;
+    if (!_stepPictured && now - _stepShownAt >= ReadingSeconds) {
+        _stepPictured = true;
+        _session.Shot(fmt::format("level{:02}_step{}", level->Id(), step + 1));
+    }
     Drive(*dashboard, *vehicle);
 }
 
@@ -239,6 +279,41 @@ bool Pilot::CloseAdvert() {
     Button* close = card->closeButton ? card->closeButton.Get() : card->Host().FindInChildren<Button>();
     if (close && close->Host().IsActive() && close->IsInteractable()) TapButton(*close);
     return true;
+}
+
+bool Pilot::PlayScreens() {
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    if (!screens) return false;
+    const double now = _session.GetWorld().Time().unscaledTime;
+    const std::vector<ScreenSystem::Screen*> open = screens->ActiveScreens();
+    std::erase_if(_seenScreens, [&](const SeenScreen& seen) {
+        return std::find(open.begin(), open.end(), seen.screen.Get()) == open.end();
+    });
+    // The screen on top is the one a person deals with.
+    for (auto screen = open.rbegin(); screen != open.rend(); ++screen) {
+        const char* onward = OnwardButton((*screen)->Type());
+        if (!onward) continue;
+        LetGo();
+        auto seen = std::find_if(_seenScreens.begin(), _seenScreens.end(),
+                                 [&](const SeenScreen& each) { return each.screen.Get() == *screen; });
+        if (seen == _seenScreens.end()) {
+            _seenScreens.push_back({*screen, now, false});
+            return true;
+        }
+        if (now - seen->since < ReadingSeconds) return true;
+        if (!seen->pictured) {
+            seen->pictured = true;
+            const int level = _level ? _level->Id() : 0;
+            _session.Shot(fmt::format("level{:02}_{}", level, ScreenName((*screen)->Type())));
+        }
+        for (Button* button : (*screen)->Host().FindAllInChildren<Button>()) {
+            if (button->Host().Name() != onward || !button->IsInteractable()) continue;
+            TapButton(*button);
+            break;
+        }
+        return true;
+    }
+    return false;
 }
 
 void Pilot::TapButton(const Button& button) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -18,6 +19,9 @@ class World;
 
 namespace Core::LevelSystem {
 class Level;
+}
+namespace ScreenSystem {
+class Screen;
 }
 namespace Game::Input {
 class DriveVehicleDashboard;
@@ -56,6 +60,8 @@ private:
     std::optional<Wheel> WheelOnScreen(Game::Input::DriveVehicleDashboard& dashboard) const;
     /// Closes an advert card that covers the game; false when there is none.
     bool CloseAdvert();
+    /// Reads the screen on top and presses on from it; false when only the HUD is up.
+    bool PlayScreens();
     void TapButton(const Button& button);
     void Tap(Vec2 at);
     void NextLeg();
@@ -69,6 +75,8 @@ private:
     Ref<Core::LevelSystem::Level> _level;
     const LevelRoute* _route = nullptr;
     int _step = -1;
+    bool _stepPictured = false;
+    double _stepShownAt = -1;  // unscaled s
     size_t _leg = 0;
     double _legStarted = 0;
     int _pathIndex = 0;
@@ -78,5 +86,10 @@ private:
     Vec2 _fingerAt{0};
     int _tapFrames = 0;  // a tap finger that is down
     Vec2 _tapAt{0};
-    bool _pressed = false;
+    struct SeenScreen {
+        Ref<ScreenSystem::Screen> screen;
+        double since = 0;  // unscaled s
+        bool pictured = false;
+    };
+    std::vector<SeenScreen> _seenScreens;
 };

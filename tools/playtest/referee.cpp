@@ -53,7 +53,7 @@ std::optional<LevelOutcome> Referee::Watch() {
     auto* levels = Core::LevelSystem::LevelManager::InstanceIfExist();
     Core::LevelSystem::Level* level = levels ? levels->CurrentLevel().Get().Get() : nullptr;
     if (_level && level != _level.Get()) return End(_decided.empty() ? "stuck" : _decided.c_str());
-    if (!level) return std::nullopt;
+    if (!level || level == _settled.Get()) return std::nullopt;
     if (!_level) {
         _level = level;
         _current = {};
@@ -85,6 +85,7 @@ LevelOutcome Referee::End(const char* result) {
     _decidedAt = 0;
     outcome.cpuSeconds = static_cast<double>(std::clock() - _cpuAt) / CLOCKS_PER_SEC;
     outcome.hash = Hash();
+    _settled = _level;
     _level = nullptr;
     return outcome;
 }

@@ -53,6 +53,8 @@ private:
 
     GameSession& _session;
     Ref<Core::LevelSystem::Level> _level;
+    /// The level last decided, which stays up behind its screens.
+    Ref<Core::LevelSystem::Level> _settled;
     LevelOutcome _current;
     double _startedAt = 0;
     int _starsAt = 0;

@@ -1,6 +1,7 @@
 // preview: draws a model, template, scene or level of the content folder to a picture, off screen, framed by a
 // camera that sees all of it, in the world's own light. Usage: preview PATH OUT.png [--size WIDTHxHEIGHT]
-// [--content FOLDER] [--own-camera] [--seconds S], where PATH is below content/ without ".lua" ("models/tree").
+// [--content FOLDER] [--own-camera] [--seconds S] [--time FRAMES], where PATH is below content/ without ".lua"
+// ("models/tree").
 #include <CLI/CLI.hpp>
 
 #include <fmt/core.h>
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     app.add_option("--content", content, "the content folder");
     app.add_flag("--own-camera", request.ownCamera, "draw a scene through its own cameras");
     app.add_option("--seconds", request.seconds, "seconds of play before the picture");
+    app.add_option("--time", request.timeFrames, "frames to time once the picture has settled");
     CLI11_PARSE(app, argc, argv);
     if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &request.size.x, &request.size.y) != 2) {
         fmt::print(stderr, "--size takes WIDTHxHEIGHT, such as 512x512\n");

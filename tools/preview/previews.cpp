@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/clip.h"
 #include "engine/audio/synthesizer.h"
@@ -31,8 +34,25 @@ constexpr float FramesToSettle = 3;
 constexpr float ViewSeconds = 2;            // s of play after a view is shown, unless asked otherwise
 constexpr float StreetCameraDistance = 39;  // m from the street camera to the ground it looks at
 
-/// What the last frame cost, to keep a level within its draw budget.
-void PrintFrameStats(const FrameStats& stats) {
+/// Plays `frames` frames into the picture, times `timeFrames` more when asked (each stepped and finished on the GPU,
+/// so drawing and the game's frame together), and says what the last frame cost, to keep a level within its draw
+/// budget.
+void Settle(World& world, RenderSystem& system, const PreviewRequest& request, float frames) {
+    for (int frame = 0; frame < frames; ++frame) world.Step(1.0 / 60);
+    if (request.timeFrames > 0) {
+        std::vector<double> times;
+        for (int frame = 0; frame < request.timeFrames; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            world.Step(1.0 / 60);
+            system.GetRenderer().Finish();
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(times.begin(), times.end());
+        fmt::print("frame: median {:.1f} ms, fastest {:.1f} ms over {} frames\n", times[times.size() / 2], times[0],
+                   times.size());
+    }
+    const FrameStats& stats = system.LastFrameStats();
     fmt::print("last frame: {} draws ({} into shadow maps), {} triangles, {} culled\n", stats.drawCalls,
                stats.shadowDraws, stats.triangles, stats.culled);
 }
@@ -57,8 +77,7 @@ bool Draw(World& world, const PreviewRequest& request, const Bounds* bounds, Vec
     // Played with the picture open, so that what is made meanwhile is drawn as it would be on the phone.
     const float frames = std::max(FramesToSettle, request.seconds * 60);
     if (!bounds) {
-        for (int frame = 0; frame < frames; ++frame) world.Step(1.0 / 60);
-        PrintFrameStats(system.LastFrameStats());
+        Settle(world, system, request, frames);
         const bool saved = SavePng(system.GetRenderer().ReadPixels(), request.out);
         system.SetDrawing(false);
         return saved;
@@ -82,8 +101,7 @@ bool Draw(World& world, const PreviewRequest& request, const Bounds* bounds, Vec
     camera->nearPlane = view.nearPlane;
     camera->farPlane = std::max(view.farPlane, 200.0f);
 
-    for (int frame = 0; frame < frames; ++frame) world.Step(1.0 / 60);
-    PrintFrameStats(system.LastFrameStats());
+    Settle(world, system, request, frames);
     const bool saved = SavePng(system.GetRenderer().ReadPixels(), request.out);
     system.SetDrawing(false);
     return saved;

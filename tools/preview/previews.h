@@ -22,6 +22,8 @@ struct PreviewRequest {
     float seconds = 0;
     /// A scene is drawn through its own cameras, as the game draws it, instead of one that frames all of it.
     bool ownCamera = false;
+    /// Frames to time after the picture settles; 0 times none.
+    int timeFrames = 0;
 };
 
 struct PreviewKind {

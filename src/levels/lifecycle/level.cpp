@@ -17,6 +17,7 @@
 #include "presentation/audio/game_feedbacks.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/screens/game_screen.h"
+#include "presentation/screens/lose_mission_screen.h"
 #include "presentation/screens/screen_manager.h"
 #include "presentation/screens/win_mission_screen.h"
 #include "vehicles/model/damage_settings.h"
@@ -230,9 +231,10 @@ void Level::ShowWinScreen() {
     Game::Audio::GameFeedbacks::Instance().PlayWinLevelFeedback();
     CurrencySystem::CurrencyData::Instance().ResetTemporaryCurrency(CurrencySystem::CurrencyType::Gears);
     auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
-    auto* win = dynamic_cast<ScreenSystem::WinMissionScreen*>(
-        screens ? screens->Show(ScreenSystem::ScreenType::WinMission, false) : nullptr);
-    if (win) win->Initialize();
+    if (!screens) return;
+    if (auto* win =
+            dynamic_cast<ScreenSystem::WinMissionScreen*>(screens->Show(ScreenSystem::ScreenType::WinMission, false)))
+        win->Initialize();
 }
 
 Core::RewardController::Outcome Level::RewardOutcome() const {
@@ -255,6 +257,13 @@ int Level::GetResultStarsCount() const {
 
 void Level::FailLevel() {
     StopTimer();
+    if (auto* music = Game::Audio::BackgroundMusicController::InstanceIfExist()) music->SetMinVolume();
+    Game::Audio::GameFeedbacks::Instance().PlayLoseLevelFeedback();
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    if (!screens) return;
+    if (auto* lose =
+            dynamic_cast<ScreenSystem::LoseMissionScreen*>(screens->Show(ScreenSystem::ScreenType::LoseMission, false)))
+        lose->Initialize();
 }
 
 void Level::TryTrackCollision(const Game::Vehicle::DamageData& data) {

@@ -92,7 +92,7 @@ private:
     void OnScenarioState(Game::Scenario::ScenarioState state);
     void StopTimer();
     void CompleteLevel();
-    /// The capsule machine does not open yet, so a completed level always goes on to the win screen.
+    /// Turns the music down and opens the win screen.
     void ShowWinScreen();
     void StopCameraFollow();
     void FailLevel();
