@@ -76,4 +76,11 @@ TEST_F(LevelCompletionTest, ACompletedLevelPaysItsRewardCommitsItsGearsAndCollec
     EXPECT_EQ(UnlockVehicleData::Instance().TotalStars(), 3) << "three stars without the Summary panel";
 }
 
+TEST_F(LevelCompletionTest, TheLevelAfterAnUnlockPresentsTheVehicleOnce) {
+    UnlockVehicleData::Instance().UnlockNewVehicle();
+    ASSERT_TRUE(Build());
+    Step(2);
+    EXPECT_FALSE(UnlockVehicleData::Instance().CanShowNewVehicle()) << "shown as the first step starts";
+}
+
 }  // namespace

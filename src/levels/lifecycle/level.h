@@ -22,6 +22,11 @@ class ScenarioController;
 
 namespace Game::Vehicle {
 struct DamageData;
+class VehicleInfo;
+}  // namespace Game::Vehicle
+
+namespace Game::CameraSystem {
+class CameraController;
 }
 
 namespace ScreenSystem {
@@ -83,6 +88,8 @@ private:
     void PrepareToStartScenarioHandler(bool first, Callback started);
     /// Puts the camera on the current step's vehicle; the seconds until the step may start.
     float MoveCameraToStartGame(bool first);
+    /// The unlock intro's camera and the vehicle's spawn effect.
+    void PresentNewVehicle(Game::CameraSystem::CameraController& camera, Game::Vehicle::VehicleInfo& vehicle);
     /// The current step's camera placement.
     Game::CameraInfo GetCameraScenarioInfo() const;
     /// The first step runs: the HUD is bound to the level and follows its vehicles.
@@ -101,6 +108,7 @@ private:
     int _id = 0;
     std::string _dataName;
     bool _isFinished = false;
+    bool _presentsNewVehicle = false;
     bool _canTrackCollision = true;
     Subscription _disableDamageDisposable;
     Ref<LevelTimerHandler> _levelTimerHandler;
