@@ -1,2 +1,3 @@
--- A rigid truck: higher and further back for its length.
-return CameraPreset { type = "EuroTruck1", height = 13, radius = 20, offset = { y = 0, z = 0 } }
+-- A rigid truck: higher and further back for its length, a little low in its own axes so the cab clears the
+-- dashboard.
+return CameraPreset { type = "EuroTruck1", height = 15, radius = 22, offset = { y = -2.5, z = 0 } }

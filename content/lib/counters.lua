@@ -36,4 +36,23 @@ function counters.money()
   return root, view
 end
 
+--- A panel of the player's Gears, with what the level collected: a navy pill with a cog beside the count, for the
+--- top of a page. `at` is from the top centre. Gives its object and its `CurrencyPanel`.
+function counters.gears(fields)
+  fields = fields or {}
+  local label = ui.label { name = "Count", text = "0", size = 56, at = { 40, 2 }, outline = "16286E",
+                           box = { 110, 90 } }
+  local view = ui.view { as = CurrencyPanel, look = "pop", time = 0.3, shown = true,
+                         with = { currencyType = "Gears", currencyCountLabel = label.components[2] } }
+  local cog = object { name = "Cog", components = {
+    ui.place { at = { -46, 0 }, size = { 84, 84 } },
+    UiModel { model = "models/interface/gear", rotation = { 0, 90, 0 }, fill = 1 },
+  } }
+  local root = ui.panel {
+    name = "Gears", anchor = { 0.5, 1 }, pivot = { 0.5, 0.5 }, at = fields.at or { 68, -92 }, size = { 190, 92 },
+    color = "16286E99", radius = 46, view = view, children = { cog, label },
+  }
+  return root, view
+end
+
 return counters

@@ -228,6 +228,10 @@ function rig.vehicle(desc)
   skin.components = append({ body }, hulls)
   append(skin.components, { skin.physics, bounds, tracker, skin.variant })
   if driver then skin.components[#skin.components + 1] = driver end
+  -- Lying on its side or roof for a moment fails the level; a trailer fails through what tows it.
+  if not desc.trailer then
+    skin.components[#skin.components + 1] = FallDetector { vehicleInfo = skin.info, vehicleController = skin.physics }
+  end
   if desc.dashboard then
     local dashboard = "dashboards/" .. desc.dashboard
     skin.components[#skin.components + 1] = DashboardController { dashboardTemplates = { dashboard } }

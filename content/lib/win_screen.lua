@@ -1,9 +1,11 @@
 -- The win screen's base: a sky of turning rays with confetti, three stars over a glow and the "LEVEL COMPLETE!"
--- ribbon, the stars and the ribbon popping in one after another. The level-end presentation (money, the unlock
+-- ribbon, the stars and the ribbon popping in one after another, and the player's Gears at the top (the money
+-- counter beside them is the UI canvas's own). The level-end presentation (money, the unlock
 -- track, the next and restart buttons) is its content: `content` are its objects, placed below the ribbon, and
 -- `unlockVehicleWinScreen` the component on them that the screen starts.
 local ui = require "interface"
 local parts = require "screen_parts"
+local counters = require "counters"
 
 return function(fields)
   fields = fields or {}
@@ -25,6 +27,7 @@ return function(fields)
       text = "LEVEL COMPLETE!", key = "LevelComplete", at = { 0, 424 }, width = 820, top = "FF625A", bottom = "E8333C",
       tail = "D02C3C", fold = "7E1630", lip = "B82238", ink = "8E1630", appear = 0.2, from = 0.4,
     },
+    (counters.gears()),
   }
   for _, piece in ipairs(fields.content or {}) do children[#children + 1] = piece end
   return ui.canvas { name = "WinMission", view = screen, children = children }

@@ -85,7 +85,11 @@ return scene {
     object { name = "LevelManager", components = { LevelManager {} } },
     object { name = "GameManager", components = { GameManager {} } },
     object { name = "MissionManager", components = { MissionManager {
-      missionsProgressInfos = { stage("Pickup", { { id = 1 }, { id = 2 }, { id = 3 } }) },
+      missionsProgressInfos = {
+        stage("PoliceCar", { { id = 1 }, { id = 2 }, { id = 3 } }),
+        stage("DumpTruck", { { id = 4 } }),
+        stage("None", { { id = 5 } }),
+      },
     } } },
     loadingScreen,
     object {

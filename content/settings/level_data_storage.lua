@@ -2,5 +2,6 @@
 return LevelDataStorage {
   loadingScene = "scenes/boot",
   gameScene = "scenes/main",
-  levelDatas = { "levels/data/level_01", "levels/data/level_02", "levels/data/level_03" },
+  levelDatas = { "levels/data/level_01", "levels/data/level_02", "levels/data/level_03", "levels/data/level_04",
+    "levels/data/level_05" },
 }

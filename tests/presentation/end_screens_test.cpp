@@ -10,6 +10,7 @@
 #include "presentation/screens/lose_mission_screen.h"
 #include "presentation/screens/message_popup.h"
 #include "presentation/screens/screen_manager.h"
+#include "presentation/screens/screen_storage.h"
 #include "presentation/screens/settings_screen.h"
 #include "presentation/screens/win_mission_screen.h"
 #include "presentation/widgets/animated_button.h"
@@ -184,6 +185,26 @@ TEST_F(EndScreensTest, TheWinScreenStartsItsContent) {
     win.Initialize();
     EXPECT_TRUE(content.IsActive());
     EXPECT_EQ(static_cast<ProbeContent&>(*win.unlockVehicleWinScreen).started, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedScreensTest : public GameTest {
+protected:
+    void SetUp() override {
+        UseShippedContent();
+        GameTest::SetUp();
+    }
+};
+
+TEST_F(ShippedScreensTest, TheStorageListsEveryScreenTemplateUnderTheTypeItDeclares) {
+    ScreenStorage& storage = ScreenStorage::Instance();
+    std::vector<std::pair<ScreenType, std::string>> listed, found;
+    for (const auto& info : storage.AssetInfos()) listed.emplace_back(info.key, info.link.path);
+    for (const auto& info : storage.CollectAssets()) found.emplace_back(info.key, info.link.path);
+    EXPECT_EQ(listed, found);
 }
 
 }  // namespace

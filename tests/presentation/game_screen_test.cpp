@@ -6,6 +6,9 @@
 
 #include "cockpit/dashboards/base_vehicle_dashboard.h"
 #include "cockpit/dashboards/dashboard_controller.h"
+#include "economy/progress/unlock_vehicle_view.h"
+#include "engine/scene/asset_library.h"
+#include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/kit/save_system/statistics.h"
@@ -253,6 +256,19 @@ TEST_F(Hud, RestartActsOnceAndNotAfterTheLevelHasEnded) {
     ASSERT_TRUE(Current()->IsFinished()) << static_cast<int>(Current()->ScenarioController()->State().Get());
     again.restartButton->button->onClick.Raise();
     EXPECT_EQ(Count("level_restart"), 1) << "a finished level is not restarted";
+}
+
+TEST_F(Hud, TheUnlockCongratulationIsMadeOnceBehindTheRestOfTheHud) {
+    WriteContent("hud/unlock", "return object { name = \"Unlock\", components = { UnlockVehicleView {} } }");
+    Boot();
+    GameScreen& hud = *Screen();
+    hud.unlockVehicleViewTemplate = GetWorld().Assets().Load<Template>("hud/unlock");
+    hud.ShowUnlockView();
+    hud.ShowUnlockView();
+    const auto overlays = hud.Host().FindAllInChildren<UnlockVehicleSystem::UnlockVehicleView>(true);
+    ASSERT_EQ(overlays.size(), 1u);
+    EXPECT_EQ(overlays.front()->Host().Parent(), &hud.Host());
+    EXPECT_EQ(overlays.front()->Host().SiblingIndex(), 0) << "drawn first, behind the other pieces";
 }
 
 }  // namespace

@@ -21,17 +21,17 @@ public:
     static void Describe(Fields<ProbeScreen>& fields) {
         fields.Inherit<Screen>();
         fields.Optional("type", &ProbeScreen::type);
-        fields.Optional("children", &ProbeScreen::children);
+        fields.Optional("waitFor", &ProbeScreen::waitFor);
     }
     ScreenSystem::ScreenType Type() const override { return type; }
     using Screen::ShowViewWithDelay;
 
     ScreenSystem::ScreenType type = ScreenSystem::ScreenType::None;
-    std::vector<Ref<Bralkit::UiSystem::View>> children;
+    std::vector<Ref<Bralkit::UiSystem::View>> waitFor;
 
 protected:
     void OnHideStart(bool immediately, Callback continuation) override {
-        for (const auto& child : children) HideView(child.Get(), immediately);
+        for (const auto& child : waitFor) HideView(child.Get(), immediately);
         Screen::OnHideStart(immediately, continuation);
     }
 };

@@ -24,7 +24,7 @@ protected:
                 fmt::format("local ui = require \"interface\"\n"
                             "local screen = ui.view {{ as = ProbeScreen, time = 0.3, with = {{ type = \"{0}\" }} }}\n"
                             "local card = ui.view {{ look = \"pop\", time = 0.6 }}\n"
-                            "screen.children = {{ card }}\n"
+                            "screen.waitFor = {{ card }}\n"
                             "return ui.canvas {{ name = \"{0}\", view = screen, children = {{\n"
                             "  ui.panel {{ name = \"Card\", view = card }} }} }}",
                             name));

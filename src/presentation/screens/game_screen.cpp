@@ -5,9 +5,11 @@
 
 #include "cockpit/dashboards/base_vehicle_dashboard.h"
 #include "cockpit/dashboards/dashboard_controller.h"
+#include "economy/progress/unlock_vehicle_view.h"
 #include "engine/content/fields.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -65,6 +67,7 @@ void GameScreen::Describe(Fields<GameScreen>& fields) {
     fields.Optional("restartButtonDelay", &GameScreen::restartButtonDelay);
     fields.Optional("damageHandlerView", &GameScreen::damageHandlerView);
     fields.Optional("timer", &GameScreen::timer);
+    fields.Optional("unlockVehicleViewTemplate", &GameScreen::unlockVehicleViewTemplate);
 }
 
 void GameScreen::Initialize(Level& level) {
@@ -286,6 +289,15 @@ void GameScreen::TryHideTimer() {
     if (!view) return;
     view->StopTimer();
     if (view->IsShown()) view->Hide(false);
+}
+
+void GameScreen::ShowUnlockView() {
+    if (!_unlockVehicleView && unlockVehicleViewTemplate) {
+        SceneObject& overlay = GetWorld().Instantiate(*unlockVehicleViewTemplate, &Host());
+        overlay.SetSiblingIndex(0);
+        _unlockVehicleView = overlay.Find<UnlockVehicleSystem::UnlockVehicleView>();
+    }
+    if (UnlockVehicleSystem::UnlockVehicleView* overlay = _unlockVehicleView.Get()) overlay->Show();
 }
 
 void GameScreen::RestartButton_OnClick() {

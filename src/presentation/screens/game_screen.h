@@ -10,6 +10,7 @@
 #include "presentation/screens/screen.h"
 
 class Camera;
+class Template;
 class Text;
 class UiRect;
 
@@ -24,6 +25,10 @@ class VehicleInfo;
 
 namespace Game::Scenario {
 enum class ScenarioState;
+}
+
+namespace UnlockVehicleSystem {
+class UnlockVehicleView;
 }
 
 namespace ScreenSystem {
@@ -49,6 +54,7 @@ public:
     float restartButtonDelay = 0.3f;           // s
     Ref<DamageHandlerView> damageHandlerView;  // the heart row; may be empty
     Ref<LevelTimerView> timer;                 // the countdown; may be empty
+    Ref<Template> unlockVehicleViewTemplate;   // an UnlockVehicleView; may be empty
 
     ScreenType Type() const override { return ScreenType::Game; }
 
@@ -59,6 +65,8 @@ public:
     void RegisterDamage(float damage);
     /// Stops the countdown's display and hides it when shown.
     void TryHideTimer();
+    /// The congratulation over a level that follows an unlock: made on first use behind the rest of the HUD.
+    void ShowUnlockView();
 
     /// The step whose task the next bubble tells.
     int ScenarioIndex() const { return _scenarioIndex; }
@@ -89,6 +97,7 @@ private:
     /// The camera that draws the level, through which task points are projected.
     Camera* LevelCamera() const;
 
+    Ref<UnlockVehicleSystem::UnlockVehicleView> _unlockVehicleView;
     Ref<Core::LevelSystem::Level> _level;
     int _scenarioIndex = 0;
     Ref<UiRect> _bubbleRectTransform;

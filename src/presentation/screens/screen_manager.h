@@ -2,8 +2,9 @@
 // open. Screens are made from their templates (`ScreenStorage`) as children of the manager's object, stacked by
 // canvas sorting order in opening order, reported to analytics, and destroyed once hidden.
 //
-// Every callback given runs exactly once: after the screen has been removed, or at once when there is nothing to
-// do. Hiding a screen that is already hiding waits for that same hide; asked immediately, it completes at once.
+// A show calls back once the screen has shown (never, when it is gone first), or at once when nothing opens. Every
+// hide's callback runs exactly once: after the screen has been removed, or at once when there is nothing to hide.
+// Hiding a screen that is already hiding waits for that same hide; asked immediately, it completes at once.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,1 @@
+return LevelData { id = 4, scenePath = "levels/level_04", vehicles = { "PoliceCar" } }

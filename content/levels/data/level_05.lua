@@ -1,0 +1,1 @@
+return LevelData { id = 5, scenePath = "levels/level_05", vehicles = { "DumpTruck" } }

@@ -1,0 +1,19 @@
+-- Level 4, the police car: up the main street between two lines of cones that scatter when touched, right at the
+-- market's crossing, to the crash site that blocks the street beyond.
+local fleet = require "fleet"
+local level = require "level"
+local props = require "props"
+local town = require "town"
+
+local car, carSkin = fleet.policeCar { position = { 2, 0.05, -12 } }
+
+return level.scene {
+  name = "Level04", seconds = 50,
+  place = { town.place { extra = {
+    props.cones { from = { -0.6, 34 }, to = { -0.6, 56 }, every = 2.75, loose = true },
+    props.cones { from = { 4.6, 34 }, to = { 4.6, 56 }, every = 2.75, loose = true },
+    props.crash_site { at = { 27, 0, 64.5 }, yaw = 90 },
+  } } },
+  vehicles = { car },
+  steps = { level.park { vehicle = carSkin, position = { 16, 0, 62 }, yaw = 90, extra = { 0.8, 0, 1.6 } } },
+}
