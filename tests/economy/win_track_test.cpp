@@ -146,7 +146,9 @@ TEST_F(WinTrackTest, StarsBeyondTheCurrentVehicleCountDownTheNextAndTheUnlockOpe
     UnlockVehicleWinScreenVariant& content = Open();
     ASSERT_NE(dynamic_cast<ComingSoonUnlockVehicleVariant*>(content.CurrentVariant()), nullptr);
     EXPECT_EQ(Counters(content), (std::vector<int>{2, 9, 12, 15}));
-    StepSeconds(3);
+    StepSeconds(1.1);
+    Picture("economy_win_coming_soon");
+    StepSeconds(1.9);
     EXPECT_EQ(Counters(content), (std::vector<int>{0, 8, 12, 15})) << "the third star lands on the next cell";
 
     auto* screens = ScreenSystem::ScreenManager::Instance();
