@@ -4,7 +4,7 @@ local fleet = require "fleet"
 local level = require "level"
 local port = require "port"
 
-local truck, truckSkin = fleet.euroTruck { position = { -2, 0.05, -42 } }
+local truck, truckSkin = fleet.euroTruck { position = { -2, 0.05, -36 } }
 -- On the lane's right half, facing up it; its king pin 2.6 m ahead of its middle.
 local trailer, trailerSkin = fleet.semiTrailer { position = { 2, 0.05, -20 } }
 

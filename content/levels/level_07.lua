@@ -4,8 +4,8 @@ local fleet = require "fleet"
 local level = require "level"
 local port = require "port"
 
-local truck, truckSkin = fleet.euroTruck { position = { 2, 0.05, -38 } }
-local trailer, trailerSkin = fleet.semiTrailer { position = { 2, 0.05, -42.45 } }
+local truck, truckSkin = fleet.euroTruck { position = { 2, 0.05, -30 } }
+local trailer, trailerSkin = fleet.semiTrailer { position = { 2, 0.05, -34.45 } }
 level.coupled(truckSkin, trailerSkin)
 
 return level.scene {
