@@ -5,8 +5,11 @@
 FramePacer::FramePacer(float targetRate) : _targetRate(targetRate) {}
 
 void FramePacer::SetTargetRate(float framesPerSecond) {
+    // The game loop hands the rate over every frame; only a new one starts a new schedule, and the time since the
+    // previous frame counts all the same, or the world would never move on.
+    if (framesPerSecond == _targetRate) return;
     _targetRate = framesPerSecond;
-    _started = false;
+    _due = Clock::now();
 }
 
 float FramePacer::WaitForNextFrame() {
