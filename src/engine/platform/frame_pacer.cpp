@@ -5,11 +5,10 @@
 FramePacer::FramePacer(float targetRate) : _targetRate(targetRate) {}
 
 void FramePacer::SetTargetRate(float framesPerSecond) {
-    // The game loop hands the rate over every frame; only a new one starts a new schedule, and the time since the
-    // previous frame counts all the same, or the world would never move on.
+    // The schedule starts again only for a new rate: the game loop sets the rate before every frame.
     if (framesPerSecond == _targetRate) return;
     _targetRate = framesPerSecond;
-    _due = Clock::now();
+    _started = false;
 }
 
 float FramePacer::WaitForNextFrame() {

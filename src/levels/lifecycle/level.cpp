@@ -1,5 +1,7 @@
 #include "levels/lifecycle/level.h"
 
+#include "cockpit/guidance/movement_trajectory.h"
+#include "cockpit/guidance/movement_trajectory_settings.h"
 #include "economy/progress/level_result_data.h"
 #include "economy/progress/unlock_vehicle_controller.h"
 #include "economy/wallet/currency_data.h"
@@ -25,6 +27,8 @@
 #include "vehicles/model/vehicle_variant.h"
 
 namespace Core::LevelSystem {
+
+using Game::MovementTrajectorySystem::MovementTrajectory;
 
 using Game::Scenario::ScenarioState;
 
@@ -64,6 +68,7 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
     WhenChanged([this] { return scenarioController ? scenarioController->State().Get() : ScenarioState::None; },
                 [this](ScenarioState state) { OnScenarioState(state); })
         .Release();
+    _movementTrajectory = Host().Add<MovementTrajectory>();
     scenario.Initialize();
     Listen(scenario.OnStartNextScenarioHandler(), [this] { PrepareToStartScenarioHandler(false, {}); }).Release();
     PrepareToStartScenarioHandler(true, Bind([this] { StartLevel(); }));
@@ -89,7 +94,10 @@ void Level::PrepareToStartScenarioHandler(bool first, Callback started) {
     const auto start = [this, previous, started] {
         if (!scenarioController) return;
         scenarioController->PrepareScenarioToStart(previous.Get());
-        scenarioController->StartScenarioHandler(started);
+        scenarioController->StartScenarioHandler(Bind([this, started] {
+            StartMovementTrajectory();
+            if (started) started();
+        }));
     };
     // Without a camera to fly, the step starts at once.
     if (const float wait = MoveCameraToStartGame(first); wait > 0) {
@@ -129,7 +137,19 @@ float Level::MoveCameraToStartGame(bool first) {
                                            }));
 }
 
+void Level::StartMovementTrajectory() {
+    using Game::MovementTrajectorySystem::MovementTrajectorySettings;
+    MovementTrajectory* line = _movementTrajectory.Get();
+    Game::Vehicle::VehicleInfo* vehicle =
+        scenarioController ? scenarioController->CurrentVehicle().Get().Get() : nullptr;
+    if (!line || !vehicle) return;
+    const int levelCount = MovementTrajectorySettings::Instance().movementTrajectoryData.levelCount;
+    if (levelCount >= 0 && Statistics::Instance().LevelIndex().Get() >= levelCount) return;
+    if (line->TrySetVehicle(*vehicle)) line->Initialize();
+}
+
 void Level::StartLevel() {
+    if (MovementTrajectory* line = _movementTrajectory.Get()) line->SetIsActive(true);
     ScreenSystem::GameScreen* screen = _gameScreen.Get();
     if (!screen || !scenarioController) return;
     screen->Initialize(*this);
@@ -151,6 +171,7 @@ void Level::OnScenarioState(ScenarioState state) {
             _canTrackCollision = true;
             break;
         case ScenarioState::FinishHandler:
+            if (MovementTrajectory* line = _movementTrajectory.Get()) line->SetIsActive(false);
             _disableDamageDisposable.Cancel();
             _canTrackCollision = false;
             Game::Audio::GameFeedbacks::Instance().PlayCompleteTaskFeedback();

@@ -20,6 +20,10 @@ namespace Game::Scenario {
 class ScenarioController;
 }
 
+namespace Game::MovementTrajectorySystem {
+class MovementTrajectory;
+}
+
 namespace Game::Vehicle {
 struct DamageData;
 }
@@ -85,7 +89,9 @@ private:
     float MoveCameraToStartGame(bool first);
     /// The current step's camera placement.
     Game::CameraInfo GetCameraScenarioInfo() const;
-    /// The first step runs: the HUD is bound to the level and follows its vehicles.
+    /// Hands the step's vehicle to the trajectory line, in the levels whose index the line's settings allow.
+    void StartMovementTrajectory();
+    /// The first step runs: the line goes on, the HUD is bound to the level and follows its vehicles.
     void StartLevel();
     /// Hides every screen, then goes on, also when there is no screen manager.
     void HideScreensThen(void (Level::*next)());
@@ -105,6 +111,7 @@ private:
     Subscription _disableDamageDisposable;
     Ref<LevelTimerHandler> _levelTimerHandler;
     Ref<ScreenSystem::GameScreen> _gameScreen;
+    Ref<Game::MovementTrajectorySystem::MovementTrajectory> _movementTrajectory;
 };
 
 }  // namespace Core::LevelSystem
