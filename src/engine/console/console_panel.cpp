@@ -149,8 +149,13 @@ bool ConsolePanel::FollowDrag(const ConsolePointer& pointer) {
         _dragging = false;
         return wasDragging;
     }
-    if (!_pressStart) _pressStart = _lastDragPoint = pointer.position;
-    if (std::abs(pointer.position.y - _pressStart->y) > DragStartInLetters * float(_fontPixels)) _dragging = true;
+    if (!_pressStart) {
+        _pressStart = _lastDragPoint = pointer.position;
+        // The scroll bar at the right edge moves the other way under the finger; the library drags it.
+        _pressOnScrollBar = pointer.position.x >= _areaMax.x - ImGui::GetStyle().ScrollbarSize;
+    }
+    if (!_pressOnScrollBar && std::abs(pointer.position.y - _pressStart->y) > DragStartInLetters * float(_fontPixels))
+        _dragging = true;
     if (_dragging) _scrollBy += _lastDragPoint.y - pointer.position.y;
     _lastDragPoint = pointer.position;
     return _dragging;

@@ -96,6 +96,7 @@ private:
     std::optional<Vec2> _pressStart;
     Vec2 _lastDragPoint{0};
     bool _dragging = false;
+    bool _pressOnScrollBar = false;
     float _scrollBy = 0;  // px the panel moves down its rows in the next frame
     std::map<std::string, Vec2, std::less<>> _controls;
 };

@@ -265,6 +265,19 @@ TEST_F(ConsoleTest, AFingerSlidingUpThePanelScrollsItsRowsAndPressesNothing) {
     EXPECT_EQ(many.values[1], 0) << "the slide began on a stepper, which it did not press";
     EXPECT_NEAR(Where("Last").y, lastBefore - 300, 2) << "the rows followed the finger";
 
+    // The scroll bar at the right edge is dragged the other way: down, and the rows go up.
+    const float lastOnBar = Where("Last").y;
+    const Vec2 bar{Screen.x - 6.0f, 200};
+    Input().Push({Type::TouchDown, 1, bar});
+    Step();
+    for (int move = 1; move <= 5; ++move) {
+        Input().Push({Type::TouchMove, 1, bar + Vec2(0, 10.0f * move)});
+        Step();
+    }
+    Input().Push({Type::TouchUp, 1, bar + Vec2(0, 50)});
+    Step(2);
+    EXPECT_LT(Where("Last").y, lastOnBar - 50) << "the bar moved the rows up";
+
     // Slid on until the end is in sight, the last row works as ever.
     for (int slide = 0; slide < 10 && Where("Last").y > bottom - 40; ++slide) {
         Input().Push({Type::TouchDown, 1, {270, 500}});
