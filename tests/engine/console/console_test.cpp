@@ -244,7 +244,7 @@ TEST_F(ConsoleTest, ATouchDownAndUpWithinOneFramePressesAndACancelledOneDoesNot)
     EXPECT_EQ(options.count, 6);
 }
 
-TEST_F(ConsoleTest, AFingerSlidingUpThePanelScrollsItsRowsAndPressesNothing) {
+TEST_F(ConsoleTest, AFingerSlidingUpThePanelScrollsItsRowsAndPressesNothingWhileItsBarIsDraggedAsABar) {
     LongOptions many;
     TheConsole().Open(many, Code);
     Step();
