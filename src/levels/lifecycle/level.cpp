@@ -4,6 +4,7 @@
 #include "cockpit/guidance/movement_trajectory_settings.h"
 #include "economy/progress/level_result_data.h"
 #include "economy/progress/unlock_vehicle_controller.h"
+#include "economy/progress/unlock_vehicle_data.h"
 #include "economy/wallet/currency_data.h"
 #include "engine/content/fields.h"
 #include "engine/core/math.h"
@@ -58,10 +59,17 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
     Managers::FPSOptimizer::Instance().StartChecking(Host());
     _levelTimerHandler = Host().Find<LevelTimerHandler>();
 
+    // The level after an unlock opens by presenting the new vehicle.
+    _presentsNewVehicle = UnlockVehicleSystem::UnlockVehicleData::Instance().CanShowNewVehicle();
     using Game::CameraSystem::CameraController;
     if (CameraController* camera = CameraController::InstanceIfExist()) {
         camera->SetRootPoint(cameraRootPoint ? cameraRootPoint.Get() : &Host());
-        camera->SetStartCameraPreset();
+        if (_presentsNewVehicle) {
+            camera->SetUnlockVehiclePreset(
+                UnlockVehicleSystem::UnlockVehicleController::Instance().CurrentFlowData().preset.Get());
+        } else {
+            camera->SetStartCameraPreset();
+        }
     }
 
     Game::Scenario::ScenarioController& scenario = *scenarioController;
@@ -91,8 +99,10 @@ void Level::PrepareToStartScenarioHandler(bool first, Callback started) {
     Game::Scenario::ScenarioController& scenario = *scenarioController;
     Ref<Game::Vehicle::VehicleInfo> previous = scenario.SetCurrentVehicle();
     scenario.InitializeScenarioHandler();
-    const auto start = [this, previous, started] {
+    const bool presents = first && _presentsNewVehicle;
+    const auto start = [this, previous, started, presents] {
         if (!scenarioController) return;
+        if (presents) UnlockVehicleSystem::UnlockVehicleData::Instance().CompleteShowUnlockedVehicle();
         scenarioController->PrepareScenarioToStart(previous.Get());
         scenarioController->StartScenarioHandler(Bind([this, started] {
             StartMovementTrajectory();
@@ -126,6 +136,7 @@ float Level::MoveCameraToStartGame(bool first) {
     Game::Vehicle::VehicleVariant* skin = vehicle->CurrentVehicleVariant();
     SceneObject* follow = skin && skin->FollowPoint() ? skin->FollowPoint() : &vehicle->Host();
     const Game::CameraInfo info = GetCameraScenarioInfo();
+    if (first && _presentsNewVehicle) PresentNewVehicle(*camera, *vehicle);
     camera->StopFollow();
     camera->SetFollowPoint(follow);
     camera->TryAddPreset(info);
@@ -135,6 +146,14 @@ float Level::MoveCameraToStartGame(bool first) {
                                                if (auto* following = CameraController::InstanceIfExist())
                                                    following->StartFollow();
                                            }));
+}
+
+void Level::PresentNewVehicle(Game::CameraSystem::CameraController& camera, Game::Vehicle::VehicleInfo& vehicle) {
+    const auto& track = UnlockVehicleSystem::UnlockVehicleController::Instance();
+    camera.PrepareCameraForCongratulation(track.CurrentFlowData().fixUseDirectionDelay);
+    After(track.DelayBeforeShowFX(), [shown = Ref<Game::Vehicle::VehicleInfo>(&vehicle)] {
+        if (shown) shown->SpawnFX();
+    }).Release();
 }
 
 void Level::StartMovementTrajectory() {

@@ -26,6 +26,11 @@ class MovementTrajectory;
 
 namespace Game::Vehicle {
 struct DamageData;
+class VehicleInfo;
+}  // namespace Game::Vehicle
+
+namespace Game::CameraSystem {
+class CameraController;
 }
 
 namespace ScreenSystem {
@@ -87,6 +92,8 @@ private:
     void PrepareToStartScenarioHandler(bool first, Callback started);
     /// Puts the camera on the current step's vehicle; the seconds until the step may start.
     float MoveCameraToStartGame(bool first);
+    /// The unlock intro's camera and the vehicle's spawn effect.
+    void PresentNewVehicle(Game::CameraSystem::CameraController& camera, Game::Vehicle::VehicleInfo& vehicle);
     /// The current step's camera placement.
     Game::CameraInfo GetCameraScenarioInfo() const;
     /// Hands the step's vehicle to the trajectory line, in the levels whose index the line's settings allow.
@@ -107,6 +114,7 @@ private:
     int _id = 0;
     std::string _dataName;
     bool _isFinished = false;
+    bool _presentsNewVehicle = false;
     bool _canTrackCollision = true;
     Subscription _disableDamageDisposable;
     Ref<LevelTimerHandler> _levelTimerHandler;
