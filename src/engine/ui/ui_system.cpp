@@ -415,6 +415,8 @@ void UiSystem::SubmitTo(Renderer& renderer) {
                     }
                     case State::Node::Kind::PopMask: list->PopMask(); break;
                     case State::Node::Kind::Graphics:
+                        // Faded out to nothing, it draws nothing: models, which alpha does not fade, included.
+                        if (node.alpha <= 0) break;
                         list->SetAlpha(node.alpha);
                         for (Graphic* graphic : node.graphics) {
                             Guarded(graphic, "drawing", [&] { graphic->Draw(*list, *node.rect); });
