@@ -274,6 +274,7 @@ TEST_F(Fleet, EveryVehicleReversesToItsReverseSpeedAndStopsAgain) {
 }
 
 TEST_F(Fleet, ThePoliceLightsAndSirenSwitchOnSwitchLights) {
+    ShippedAudio();
     BuildGround(GetWorld());
     Shipped police = Place("vehicles/police_car", {0, 0.05f, 0});
     PoliceCar& lights = *police.Body().Find<PoliceCar>();
@@ -313,6 +314,7 @@ TEST_F(Fleet, ThePoliceLightsAndSirenSwitchOnSwitchLights) {
 }
 
 TEST_F(Fleet, TheDumpBodyTipsOnDumpbodyLiftAndTurnsBackFromWhereItStands) {
+    ShippedAudio();
     BuildGround(GetWorld());
     Shipped truck = Place("vehicles/dump_truck", {0, 0.05f, 0});
     DumpTruck& dump = *truck.Body().Find<DumpTruck>();
@@ -413,6 +415,7 @@ TEST_F(Fleet, TheTruckCouplesTheSemiTrailerTowsItReversesAndUncouples) {
 }
 
 TEST_F(Fleet, TheEngineSoundsPitchFollowsTheThrottle) {
+    ShippedAudio();
     BuildGround(GetWorld(), Vec3(0), 0, 400);
     Shipped car = Place("vehicles/car", {0, 0.05f, 0});
     StepSeconds(1);
