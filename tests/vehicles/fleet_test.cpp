@@ -2,7 +2,7 @@
 // through its driver mode, spins and steers its wheels and leans on its springs; the police lights, the dump body,
 // the truck with its semi-trailer, the engine's pitch and the parking sensors in a finish zone. The behaviours that
 // make driving feel right run as one test each over the whole fleet: resting on a slope, pulling away after standing,
-// top speed, full lock, letting go and reversing.
+// top speed, full lock, letting go, reversing, and what counts as a crash.
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics_listener.h"
@@ -19,6 +19,7 @@
 #include "vehicles/modes/coupling_vehicle_controller.h"
 #include "vehicles/modes/driver.h"
 #include "vehicles/modes/parking_vehicle_controller.h"
+#include "vehicles/physics/collision_tracker.h"
 #include "vehicles/physics/trailer_stand.h"
 #include "vehicles/physics/wheel_controller.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
@@ -55,11 +56,30 @@ public:
     std::vector<Collider*> inside;
 };
 
+/// Beside a vehicle's authored collision tracker: what its detectors touched, and what of that the tracker's rule
+/// counts as a crash.
+class CrashLog final : public Component, public PhysicsListener {
+public:
+    static void Describe(Fields<CrashLog>& fields) { fields.Inherit<Component>(); }
+    void OnCollisionBegin(const Collision& collision) override {
+        const auto& tracker = *Host().Find<Draxel::VehiclePhysics::CollisionTracker>();
+        const bool detected = std::ranges::any_of(tracker.detectorColliders, [&](const Ref<Collider>& detector) {
+            return detector.Get() == collision.collider.Get() || detector.Get() == collision.other.Get();
+        });
+        if (!detected || !collision.other) return;
+        touched.push_back(collision.other->Host().Name());
+        DamageData damage;
+        if (tracker.CanApplyDamage(collision, damage)) crashes.push_back(collision.other->Host().Name());
+    }
+    std::vector<std::string> touched, crashes;
+};
+
 class Fleet : public VehicleTest {
 protected:
     void RegisterTypes(TypeRegistry& types) override {
         VehicleTest::RegisterTypes(types);
         types.AddComponent<ZoneCounter>("ZoneCounter");
+        types.AddComponent<CrashLog>("CrashLog");
     }
 
     Shipped Place(const std::string& path, const Vec3& at, float yaw = 0) {
@@ -271,6 +291,51 @@ TEST_F(Fleet, EveryVehicleReversesToItsReverseSpeedAndStopsAgain) {
         Drive(vehicle, {0, 0}, 6);
         EXPECT_TRUE(vehicle.Sleeping());
     });
+}
+
+TEST_F(Fleet, EveryVehicleCrashesHeadOnAtSpeedButNotOnAGentleTouchOrAKerb) {
+    for (const char* path : Drivables) {
+        SCOPED_TRACE(path);
+        SceneObject& ground = BuildGround(GetWorld(), Vec3(0), 0, 400);
+        SceneObject& wall = BuildBox(GetWorld(), "Wall", {0, 1.5f, 40}, {12, 3, 1});
+        SceneObject& post = BuildBox(GetWorld(), "Post", {20, 1.5f, 20}, {6, 3, 1});
+        SceneObject& kerb = BuildBox(GetWorld(), "Kerb", {-20, 0.06f, 20}, {12, 0.12f, 0.3f});
+        const auto run = [&](float x, float z, double seconds) {
+            Shipped vehicle = Place(path, {x, 0.05f, z});
+            StepSeconds(1);
+            vehicle.driver->Started({});
+            // Placed by its nose, which lies ahead of the body's origin.
+            float nose = -INFINITY;
+            for (Collider* collider : vehicle.Body().FindAllInChildren<Collider>()) {
+                if (!collider->IsTrigger()) nose = std::max(nose, collider->WorldBounds().max.z);
+            }
+            vehicle.root->SetPosition(vehicle.root->Position() + Vec3(0, 0, z - nose));
+            Step();
+            auto& log = *vehicle.Body().Add<CrashLog>();
+            Drive(vehicle, {0, 1}, seconds);
+            struct {
+                std::vector<std::string> touched, crashes;
+                float reached;
+            } heard{log.touched, log.crashes, vehicle.Position().z};
+            GetWorld().Destroy(vehicle.root);
+            Step();
+            return heard;
+        };
+        const std::vector<std::string> wallOnly{"Wall"};
+        const auto headOn = run(0, 0, 9);
+        EXPECT_EQ(headOn.crashes, wallOnly) << "at speed";
+        EXPECT_LT(headOn.reached, 39.5f) << "stopped by the wall";
+        // From a metre off, it has gathered little speed when it touches.
+        const auto touch = run(20, 18.5f, 2);
+        EXPECT_THAT(touch.touched,
+                    testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(std::string("Post"))));
+        EXPECT_TRUE(touch.crashes.empty()) << touch.crashes.front();
+        const auto overKerb = run(-20, 10, 5);
+        EXPECT_TRUE(overKerb.crashes.empty()) << overKerb.crashes.front();
+        EXPECT_GT(overKerb.reached, 22) << "over the kerb";
+        for (SceneObject* each : {&ground, &wall, &post, &kerb}) GetWorld().Destroy(each);
+        Step();
+    }
 }
 
 TEST_F(Fleet, ThePoliceLightsAndSirenSwitchOnSwitchLights) {
