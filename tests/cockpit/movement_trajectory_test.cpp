@@ -1,11 +1,13 @@
 // The trajectory line: its curve for a steer angle, where it stands and when it shows, and that the vehicle then
-// drives along it.
+// drives along it, the shipped fleet too.
 #include "cockpit/guidance/movement_trajectory.h"
 #include "cockpit/dashboards/dashboard_lever.h"
 #include "cockpit/guidance/movement_trajectory_settings.h"
 #include "cockpit/guidance/trajectory_line.h"
 #include "cockpit_test.h"
 #include "engine/render/components/path_strip.h"
+#include "vehicles/model/vehicle_info.h"
+#include "vehicles/model/vehicle_variant.h"
 #include "vehicles/modes/driver.h"
 #include "vehicles/physics/wheel_controller.h"
 
@@ -99,6 +101,64 @@ TEST_F(TrajectoryTest, AtASteadySpeedTheVehicleDrivesAlongTheLine) {
         if (glm::distance(last, start) > 0.5f) worst = std::max(worst, DistanceTo(curve, last));
     }
     EXPECT_LT(worst, line.meshCreator->width / 2) << "the front axle stays on the strip";
+}
+
+TEST_F(TrajectoryTest, EveryShippedVehicleDrivesAlongItsLine) {
+    for (const char* path :
+         {"vehicles/car", "vehicles/pickup", "vehicles/police_car", "vehicles/dump_truck", "vehicles/euro_truck"}) {
+        SCOPED_TRACE(path);
+        SceneObject& ground = BuildGround(GetWorld(), Vec3(0), 0, 400);
+        SceneObject& root = GetWorld().Instantiate(*GetWorld().Assets().Load<Template>(path));
+        root.SetPosition({0, 0.05f, 0});
+        StepSeconds(0.5);
+        auto& info = *root.Find<Game::Vehicle::VehicleInfo>();
+        Game::Vehicle::VehicleVariant& skin = *info.CurrentVehicleVariant();
+        auto& physics = *skin.GetVehicleController();
+        Game::Vehicle::DriverVehicleController* mode = nullptr;
+        ASSERT_TRUE(skin.TryGetController(mode));
+        auto& driver = *skin.Host().Find<Game::Vehicle::Driver>();
+        driver.engine.maxForwardSpeed = 4;  // as above: slow enough that the steering holds its angle
+        mode->Initialize(&driver);
+        auto& dashboard = *skin.Host().Find<DashboardController>()->CreateDashboard<DriveVehicleDashboard>();
+        dashboard.Initialize(*mode, DriveVehicleDashboard::DriverDashboardVariant::Drive);
+        skin.Host().Find<DashboardController>()->ShowDashboard();
+        for (int frame = 0; frame < 120 && !dashboard.IsShown().Get(); ++frame) Step();
+        ASSERT_TRUE(dashboard.IsShown().Get());
+        auto& trajectory = *GetWorld().CreateObject("Level").Add<MovementTrajectory>();
+        ASSERT_TRUE(trajectory.TrySetVehicle(info));
+        trajectory.Initialize();
+
+        Press(ScreenOf(dashboard, RimPoint(dashboard, 0)));
+        TurnWheel(dashboard, 0, 45);
+        StepSeconds(3);
+        const TrajectoryLine& line = Line(trajectory, true);
+        ASSERT_TRUE(line.IsVisible());
+        const std::vector<Vec3> curve = DrawnCurve(line);
+        ASSERT_GT(curve.size(), 40u);
+        const auto frontAxle = [&] {
+            const Draxel::VehiclePhysics::Axle& front = physics.axles.front();
+            return (front.leftWheel.wheelController->Visual()->Position() +
+                    front.rightWheel.wheelController->Visual()->Position()) *
+                   0.5f;
+        };
+        EXPECT_GT(physics.axles.front().leftWheel.SteerAngle(), 5) << "the curve is bent";
+        const Vec3 start = frontAxle();
+        float worst = 0, travelled = 0;
+        Vec3 last = start;
+        const float length = glm::distance(curve.front(), curve.back());
+        for (int frame = 0; frame < 60 * 20 && travelled < length; ++frame) {
+            Step();
+            travelled += glm::distance(frontAxle(), last);
+            last = frontAxle();
+            if (glm::distance(last, start) > 0.5f) worst = std::max(worst, DistanceTo(curve, last));
+        }
+        EXPECT_GE(travelled, length);
+        EXPECT_LT(worst, line.meshCreator->width / 2) << "the front axle stays on the strip";
+        RecordProperty(std::string(path) + "OffTheLineMetres", std::to_string(worst));
+        Release(ScreenOf(dashboard, RimPoint(dashboard, 45)));
+        for (SceneObject* each : {&trajectory.Host(), &root, &ground}) GetWorld().Destroy(each);
+        Step();
+    }
 }
 
 TEST_F(TrajectoryTest, OnlyTheLineOfTheLeversDirectionShowsAndOnlyWithADriveDashboard) {
