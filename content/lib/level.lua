@@ -10,6 +10,17 @@
 --   }
 local level = {}
 
+-- A step's entry in the scenario and its object in the scene: the handler, played with `desc.vehicle` and seen from
+-- the camera preset `desc.camera` (or `camera`) turned by `desc.cameraAngle` degrees (-10).
+local function step(desc, handler, components, name, camera)
+  return {
+    info = { scenarioHandler = handler, vehicle = desc.vehicle.info, cameraPresetType = desc.camera or camera,
+             rotateAngle = desc.cameraAngle or -10 },
+    object = object { name = desc.name or name, position = desc.position or desc.hitch,
+                      rotation = { 0, desc.yaw or 0, 0 }, components = components },
+  }
+end
+
 --- A parking step: drive `vehicle` (a skin from the fleet) into the bay at `position`, turned by `yaw` degrees.
 --- `extra` widens the bay ({x, y, z} m beyond the vehicle's own rectangle); `task` names the HUD's task text
 --- (a `TaskType`, "ReachParkingArea" by default). The camera takes the preset `camera` ("Car1" by default), turned
@@ -18,12 +29,7 @@ function level.park(desc)
   local handler = ParkingHandler {
     triggerTemplate = "levels/parking_zone", additionalSize = desc.extra, taskType = desc.task or "ReachParkingArea",
   }
-  return {
-    info = { scenarioHandler = handler, vehicle = desc.vehicle.info, cameraPresetType = desc.camera or "Car1",
-             rotateAngle = desc.cameraAngle or -10 },
-    object = object { name = desc.name or "Bay", position = desc.position, rotation = { 0, desc.yaw or 0, 0 },
-                      components = { handler } },
-  }
+  return step(desc, handler, { handler }, "Bay", "Car1")
 end
 
 --- A coupling step: reverse `vehicle` (a towing skin) up to `trailer` (the trailer's skin), whose king pin stands at
@@ -33,12 +39,7 @@ function level.couple(desc)
     visualZoneTemplate = "levels/coupling_zone", bounds = desc.trailer.bounds, trailer = desc.trailer.info,
     updateTriggerCount = true, taskType = desc.task or "PickUpTrailer",
   }
-  return {
-    info = { scenarioHandler = handler, vehicle = desc.vehicle.info, cameraPresetType = desc.camera or "EuroTruck1",
-             rotateAngle = desc.cameraAngle or -10 },
-    object = object { name = desc.name or "Hitch", position = desc.hitch, rotation = { 0, desc.yaw or 0, 0 },
-                      components = { handler } },
-  }
+  return step(desc, handler, { handler }, "Hitch", "EuroTruck1")
 end
 
 --- An uncoupling step: park `vehicle` and what it tows in the bay at `position` (turned by `yaw`), then leave the
@@ -46,12 +47,7 @@ end
 function level.uncouple(desc)
   local park = ParkingHandler { triggerTemplate = "levels/parking_zone", additionalSize = desc.extra }
   local handler = UncouplingHandler { parkingHandler = park, taskType = desc.task or "LeaveTrailerInGreenArea" }
-  return {
-    info = { scenarioHandler = handler, vehicle = desc.vehicle.info, cameraPresetType = desc.camera or "EuroTruck1",
-             rotateAngle = desc.cameraAngle or -10 },
-    object = object { name = desc.name or "DropBay", position = desc.position, rotation = { 0, desc.yaw or 0, 0 },
-                      components = { handler, park } },
-  }
+  return step(desc, handler, { handler, park }, "DropBay", "EuroTruck1")
 end
 
 --- A truck that starts with its trailer coupled: `truck` and `trailer` are the two skins, the trailer placed behind.

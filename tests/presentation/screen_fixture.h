@@ -73,13 +73,6 @@ protected:
         Step();
     }
     void CopyLibrary(const std::string& name) { CopyContent("lib/" + name); }
-    /// A file of the shipped content, below content/ without ".lua".
-    void CopyContent(const std::string& path) {
-        std::ifstream file(std::string(SHIFTWORK_CONTENT_FOLDER) + "/" + path + ".lua");
-        std::stringstream text;
-        text << file.rdbuf();
-        WriteContent(path, text.str());
-    }
     /// A callback that writes `name` down, bound to the test's own object.
     Callback Note(const std::string& name) {
         if (!_owner) _owner = &GetWorld().CreateObject("Owner");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/audio/audio_system.h"
 #include "engine/engine_types.h"
@@ -56,6 +57,13 @@ void WorldTest::WriteContent(std::string_view path, std::string_view lua) {
     const std::filesystem::path file = std::filesystem::path(content.Path()) / (std::string(path) + ".lua");
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << lua;
+}
+
+void WorldTest::CopyContent(std::string_view path) {
+    std::ifstream file(std::string(SHIFTWORK_CONTENT_FOLDER) + "/" + std::string(path) + ".lua");
+    std::stringstream text;
+    text << file.rdbuf();
+    WriteContent(path, text.str());
 }
 
 void WorldTest::Step(int frames, double seconds) {

@@ -25,6 +25,8 @@ protected:
     World& Relaunch();
     /// A file below content/, without ".lua".
     void WriteContent(std::string_view path, std::string_view lua);
+    /// Copies a file of the game's own content (below content/, without ".lua") into the test's.
+    void CopyContent(std::string_view path);
     /// Runs frames of 1/60 s.
     void Step(int frames = 1, double seconds = 1.0 / 60);
     /// Runs whole seconds of frames of 1/60 s.

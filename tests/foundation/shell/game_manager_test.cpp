@@ -1,14 +1,12 @@
 // Starting the game and switching levels behind the fade, on a main scene and levels of the test's own: each level is
 // one step that the test declares done. The debug options' level rows and cheats drive the same switches.
-#include <fstream>
-#include <sstream>
 
+#include "foundation/shell/game_manager.h"
 #include "cockpit/dashboards/base_vehicle_dashboard.h"
 #include "cockpit/dashboards/dashboard_controller.h"
 #include "economy/wallet/currency_data.h"
 #include "foundation/kit/save_system/statistics.h"
 #include "foundation/shell/debug_options.h"
-#include "foundation/shell/game_manager.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
@@ -81,12 +79,7 @@ protected:
         WriteContent("settings/level_data_storage", R"(return LevelDataStorage { levelDatas = {
             "levels/data/alpha", "levels/data/beta", "levels/data/broken" } })");
     }
-    void CopyLibrary(const std::string& name) {
-        std::ifstream file(std::string(SHIFTWORK_CONTENT_FOLDER) + "/lib/" + name + ".lua");
-        std::stringstream text;
-        text << file.rdbuf();
-        WriteContent("lib/" + name, text.str());
-    }
+    void CopyLibrary(const std::string& name) { CopyContent("lib/" + name); }
     /// Loads a main scene whose one stage holds `levels` (Lua), and runs until its first level is up.
     void Boot(const std::string& levels) {
         std::string scene = MainScene;
