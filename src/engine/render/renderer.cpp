@@ -208,6 +208,41 @@ TextureHandle Renderer::CreateTexture(const Image& image, bool smooth) {
     return handle;
 }
 
+void Renderer::UpdateTexture(TextureHandle handle, const Image& image, int firstRow, int rowCount) {
+    Backend& b = *_backend;
+    auto found = b.textures.find(handle.id);
+    if (found == b.textures.end()) {
+        Log::Error("UpdateTexture was given a texture that does not exist");
+        return;
+    }
+    GpuTexture& texture = found->second;
+    const Vec2Int size{image.width, image.height};
+    const bool resized = size != texture.size || !texture.id;
+    texture.size = size;
+    if (!b.drawing || image.IsEmpty()) return;
+    if (!texture.id) {
+        glGenTextures(1, &texture.id);
+        glBindTexture(GL_TEXTURE_2D, texture.id);
+        for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (resized) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+        return;
+    }
+    const int first = Clamp(firstRow, 0, image.height);
+    const int count = rowCount < 0 ? image.height - first : std::min(rowCount, image.height - first);
+    if (count <= 0) return;
+    // Whole rows are contiguous in the image, so the region starts at its first row's bytes.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, image.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data() + size_t(first) * size_t(image.width) * 4);
+}
+
 void Renderer::Destroy(TextureHandle handle) {
     Backend& b = *_backend;
     auto found = b.textures.find(handle.id);

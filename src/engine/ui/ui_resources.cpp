@@ -89,8 +89,13 @@ const Material& UiResources::Adapted(const Material& own, const UiMaterialKey& k
 TextureHandle UiResources::Atlas(Font& font) {
     AtlasCopy& atlas = _atlases[&font];
     if (atlas.texture && atlas.version == font.AtlasVersion()) return atlas.texture;
-    if (atlas.texture) _renderer->Destroy(atlas.texture);
-    atlas.texture = _renderer->CreateTexture(font.AtlasImage(), true);
+    if (atlas.texture) {
+        // New letters only add rows to the atlas: copy those, not the whole image.
+        const auto [first, end] = font.AtlasRowsSince(atlas.version);
+        _renderer->UpdateTexture(atlas.texture, font.AtlasImage(), first, end - first);
+    } else {
+        atlas.texture = _renderer->CreateTexture(font.AtlasImage(), true);
+    }
     atlas.version = font.AtlasVersion();
     return atlas.texture;
 }

@@ -144,6 +144,24 @@ TEST_F(UiDrawTest, TextIsDrawnSharpAtAnySize) {
     }
 }
 
+TEST_F(UiDrawTest, LettersFirstUsedAfterTheAtlasWasUploadedAreDrawn) {
+    Canvas& canvas = MakeCanvas();
+    Text* text = MakeRect(canvas.Host(), "Label", {0.5f, 0.5f}, {1080, 1920}).Host().Add<Text>();
+    text->fontSize = 600;
+    const auto inked = [](const Image& image) {
+        int count = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) count += !Near(image.Bytes(x, y), BlueBytes, 12);
+        return count;
+    };
+    text->text = "I";
+    const int stem = inked(Render(Blue));
+    ASSERT_GT(stem, 0);
+    // The letter is new to the atlas, which was already on the renderer.
+    text->text = "W";
+    EXPECT_GT(inked(Render(Blue)), stem * 2);
+}
+
 TEST_F(UiDrawTest, AnOutlineSurroundsTheLettersAndADroppedCopyFallsBelow) {
     Canvas& canvas = MakeCanvas();
     Text* text = MakeRect(canvas.Host(), "Label", {0.5f, 0.5f}, {1080, 800}).Host().Add<Text>();
