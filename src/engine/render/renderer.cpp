@@ -51,6 +51,22 @@ void Upload(GpuMesh& gpu, const MeshData& data) {
     attribute(1, 3, GL_FLOAT, false, offsetof(Vertex, normal));
     attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
     attribute(3, 2, GL_FLOAT, false, offsetof(Vertex, uv));
+    if (data.extraCount > 0) {
+        if (!gpu.extraBuffer) glGenBuffers(1, &gpu.extraBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.extraBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.extras.size() * sizeof(Vec4)), data.extras.data(),
+                     GL_STATIC_DRAW);
+    }
+    const auto stride = static_cast<GLsizei>(sizeof(Vec4) * size_t(std::max(data.extraCount, 1)));
+    for (int i = 0; i < MeshData::MaxExtras; ++i) {
+        const auto location = static_cast<GLuint>(4 + i);
+        if (i >= data.extraCount) {
+            glDisableVertexAttribArray(location);
+            continue;
+        }
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(i * sizeof(Vec4)));
+    }
     glBindVertexArray(0);
 }
 
@@ -108,6 +124,7 @@ Renderer::~Renderer() {
         glDeleteVertexArrays(1, &mesh.vertexArray);
         glDeleteBuffers(1, &mesh.vertexBuffer);
         glDeleteBuffers(1, &mesh.indexBuffer);
+        glDeleteBuffers(1, &mesh.extraBuffer);
     }
     for (auto& [id, target] : b.targets) {
         glDeleteFramebuffers(1, &target.framebuffer);
@@ -175,6 +192,7 @@ void Renderer::Destroy(MeshHandle handle) {
         glDeleteVertexArrays(1, &found->second.vertexArray);
         glDeleteBuffers(1, &found->second.vertexBuffer);
         glDeleteBuffers(1, &found->second.indexBuffer);
+        glDeleteBuffers(1, &found->second.extraBuffer);
     }
     b.meshes.erase(found);
 }

@@ -70,6 +70,7 @@ const Material& UiResources::MaterialFor(const UiMaterialKey& key) {
     if (!slot) {
         slot = std::make_unique<Material>(std::string(key.kind == UiDrawKind::Text ? TextShaderName : ShapeShaderName));
         if (key.kind == UiDrawKind::TexturedShape) slot->EnableKeyword("TEXTURED");
+        if (key.batched && key.kind != UiDrawKind::StencilClear) slot->EnableKeyword("BATCHED");
         if (key.kind == UiDrawKind::MaskPush || key.kind == UiDrawKind::MaskPop)
             slot->Properties().SetFloat("clip", 0.5f);
         ApplyState(slot->State(), key);

@@ -5,19 +5,48 @@
 namespace {
 
 // The model matrix is applied in full, w and all, so that a quad can be given straight in clip space.
+// BATCHED: many shapes in one mesh, already placed, each vertex carrying its shape's parameters (see
+// ui_draw_list.cpp for the layout) instead of uniforms.
 constexpr const char* ShapeVertex = R"(
-uniform vec4 area, uvRect, shape;
 out vec2 vLocal, vUv;
+#ifdef BATCHED
+flat out vec4 vShape, vColorTop, vColorBottom, vBorderColor, vParams;
+flat out vec2 vGradient;
+void main() {
+    vLocal = aExtra0.xy;
+    vUv = aExtra0.zw;
+    vShape = aExtra1;
+    vColorTop = aExtra2;
+    vColorBottom = aExtra3;
+    vBorderColor = aExtra4;
+    vParams = aExtra5;
+    vGradient = aNormal.xy;
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+#else
+uniform vec4 area, uvRect, shape;
 void main() {
     vLocal = mix(area.xy, area.zw, aPosition.xy);
     vec2 t = vLocal / max(shape.xy, vec2(1e-4)) * 0.5 + 0.5;
     vUv = mix(uvRect.xy, uvRect.zw, vec2(t.x, 1.0 - t.y));
     gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
 }
+#endif
 )";
 
 constexpr const char* ShapeFragment = R"(
+#ifdef BATCHED
+flat in vec4 vShape, vColorTop, vColorBottom, vBorderColor, vParams;
+flat in vec2 vGradient;
+#define shape vShape
+#define colorTop vColorTop
+#define colorBottom vColorBottom
+#define gradient vGradient
+#define borderColor vBorderColor
+#define params vParams
+#else
 uniform vec4 shape, colorTop, colorBottom, gradient, borderColor, params;
+#endif
 uniform float clip;
 #ifdef TEXTURED
 uniform sampler2D mainTexture;
@@ -67,7 +96,17 @@ void main() {
 constexpr const char* TextVertex = R"(
 out vec2 vUv;
 out vec4 vColor;
+#ifdef BATCHED
+flat out vec4 vTint, vOutlineColor, vField;
+flat out float vSilhouette;
+#endif
 void main() {
+#ifdef BATCHED
+    vTint = aExtra0;
+    vOutlineColor = aExtra1;
+    vField = aExtra2;
+    vSilhouette = aNormal.x;
+#endif
     vUv = aUv;
     vColor = aColor;
     gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
@@ -77,8 +116,17 @@ void main() {
 // The atlas holds 128 at the outline, rising inwards and falling outwards by 128 over `spread` pixels.
 constexpr const char* TextFragment = R"(
 uniform sampler2D mainTexture;
+#ifdef BATCHED
+flat in vec4 vTint, vOutlineColor, vField;
+flat in float vSilhouette;
+#define tint vTint
+#define outlineColor vOutlineColor
+#define field vField
+#define silhouette vSilhouette
+#else
 uniform vec4 tint, outlineColor, field;
 uniform float silhouette;
+#endif
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
