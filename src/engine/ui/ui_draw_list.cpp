@@ -20,9 +20,9 @@ constexpr float EdgeRoom = 2;
 // Models on overlays are stacked in depth, each in front of the one before, this far apart at least.
 constexpr float ModelGap = 1;
 
-// A batched shape's vertex: aPosition placed, aNormal.xy the gradient's direction, and the extras below; a batched
-// letter's: aPosition placed, aNormal.x the silhouette switch, colour and uv as laid out, extras tint, outline
-// colour and field.
+// A batched shape's vertex: aPosition placed, aNormal the gradient's direction and 1 for a textured shape, and the
+// extras below; a batched letter's: aPosition placed, aNormal the silhouette switch and 2, colour as laid out, and
+// extras uv, tint, outline colour and field.
 enum ShapeExtra { LocalAndUv, ShapeSize, TopColor, BottomColor, BorderColor, Params, ExtraCount };
 
 // A point in clip space, without the divide; a rectangle of the screen in normalised coordinates.
@@ -142,7 +142,7 @@ struct UiDrawList::Pass {
         const Vec4 border = AsVector(shape.borderColor, alpha);
         const Vec4 params{shape.borderWidth, float(static_cast<int>(shape.fill)), Clamp01(shape.fillAmount),
                           float(shape.fillOrigin)};
-        const Vec3 gradient(Normalized(shape.gradientDirection), 0);
+        const Vec3 gradient(Normalized(shape.gradientDirection), shape.texture ? 1.0f : 0.0f);
         const Vec4& uvRect = shape.uvRect;
         const auto first = static_cast<uint32_t>(geometry.VertexCount());
         Bounds placed;
@@ -174,19 +174,35 @@ struct UiDrawList::Pass {
 void UiDrawList::Pass::Draw() {
     // A piece goes after every earlier one it overlaps; one level further when they cannot share a draw. Pieces on
     // one level that cannot share a draw do not overlap, so grouping a level by material keeps the picture.
+    // A key is a material and texture; a piece drawn on its own has a key of its own, with no material, so that
+    // none matches it. A shape without a texture samples none, so it may join a run of any texture.
     std::vector<std::pair<const Material*, uint32_t>> keys;
+    std::vector<int> deepest;  // per key, the deepest earlier piece of it that the current one overlaps
     for (size_t i = 0; i < pieces.size(); ++i) {
         Piece& piece = pieces[i];
-        // A piece drawn on its own has a key of its own, with no material, so that none matches it.
-        const std::pair<const Material*, uint32_t> key{piece.batched ? piece.material : nullptr, piece.texture.id};
-        auto found = piece.batched ? std::find(keys.begin(), keys.end(), key) : keys.end();
-        piece.key = static_cast<size_t>(found - keys.begin());
-        if (found == keys.end()) keys.push_back(key);
-        for (size_t j = 0; j < i; ++j) {
-            const Piece& before = pieces[j];
-            if (!before.area.Overlaps(piece.area)) continue;
-            piece.depth = std::max(piece.depth, before.depth + (before.key == piece.key ? 0 : 1));
+        deepest.assign(keys.size(), -1);
+        for (size_t j = 0; j < i; ++j)
+            if (pieces[j].area.Overlaps(piece.area))
+                deepest[pieces[j].key] = std::max(deepest[pieces[j].key], pieces[j].depth);
+        const auto depthAs = [&](size_t key) {
+            int depth = 0;
+            for (size_t other = 0; other < deepest.size(); ++other)
+                if (deepest[other] >= 0) depth = std::max(depth, deepest[other] + (other == key ? 0 : 1));
+            return depth;
+        };
+        const std::pair<const Material*, uint32_t> own{piece.batched ? piece.material : nullptr, piece.texture.id};
+        piece.key = keys.size();
+        piece.depth = depthAs(piece.key);
+        for (size_t key = 0; piece.batched && key < keys.size(); ++key) {
+            const bool fits = keys[key] == own || (!piece.texture && keys[key].first == piece.material);
+            if (!fits) continue;
+            const int depth = depthAs(key);
+            if (keys[key] == own ? depth <= piece.depth : depth < piece.depth) {
+                piece.key = key;
+                piece.depth = depth;
+            }
         }
+        if (piece.key == keys.size()) keys.push_back(own);
     }
     std::vector<size_t> order(pieces.size());
     std::iota(order.begin(), order.end(), size_t{0});
@@ -264,9 +280,12 @@ void UiDrawList::Begin(UiResources* resources, Renderer* renderer, bool overlay,
 void UiDrawList::AddShape(const Mat4& objectToWorld, const UiShape& shape, const Material* material) {
     Pass& pass = *_pass;
     if (!pass.renderer) return;
-    const UiMaterialKey key = pass.Key(shape.texture ? UiDrawKind::TexturedShape : UiDrawKind::Shape, _overlay);
-    if (material) return pass.AddShapeItem(objectToWorld, shape, pass.resources->Adapted(*material, key), _alpha);
-    pass.AddBatchedShape(objectToWorld, shape, pass.resources->MaterialFor(key), _alpha);
+    if (material) {
+        const UiMaterialKey key = pass.Key(shape.texture ? UiDrawKind::TexturedShape : UiDrawKind::Shape, _overlay);
+        return pass.AddShapeItem(objectToWorld, shape, pass.resources->Adapted(*material, key), _alpha);
+    }
+    pass.AddBatchedShape(objectToWorld, shape, pass.resources->MaterialFor(pass.Key(UiDrawKind::Shape, _overlay)),
+                         _alpha);
 }
 
 void UiDrawList::AddText(const Mat4& objectToWorld, const MeshData& letters, int subMesh, TextureHandle atlas,
@@ -277,10 +296,10 @@ void UiDrawList::AddText(const Mat4& objectToWorld, const MeshData& letters, int
     if (part.indexCount == 0) return;
     const Vec4 tint = AsVector(style.tint, _alpha), outline = AsVector(style.outlineColor, 1);
     const Vec4 field{spread, style.thicken, style.outlineWidth, style.softness};
-    const Vec3 silhouette(style.silhouette ? 1.0f : 0.0f, 0, 0);
+    const Vec3 silhouette(style.silhouette ? 1.0f : 0.0f, 0, 2);
     MeshData& geometry = pass.geometry;
     Pass::Piece piece;
-    piece.material = &pass.resources->MaterialFor(pass.Key(UiDrawKind::Text, _overlay));
+    piece.material = &pass.resources->MaterialFor(pass.Key(UiDrawKind::Shape, _overlay));
     piece.texture = atlas;
     piece.batched = true;
     piece.firstIndex = static_cast<uint32_t>(geometry.indices.size());
@@ -297,7 +316,8 @@ void UiDrawList::AddText(const Mat4& objectToWorld, const MeshData& letters, int
     for (uint32_t v = low; v <= high; ++v) {
         const Vec3 position(objectToWorld * Vec4(letters.positions[v], 1));
         placed.Include(position);
-        pass.AddVertex(position, silhouette, letters.colors[v], letters.uvs[v], {tint, outline, field});
+        pass.AddVertex(position, silhouette, letters.colors[v], letters.uvs[v],
+                       {Vec4(0, 0, letters.uvs[v]), tint, outline, field});
     }
     for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i)
         geometry.indices.push_back(base + letters.indices[i] - low);

@@ -241,12 +241,11 @@ TEST_F(UiDrawTest, ShapesAndLettersShareDrawsYetKeepTheirOrderWhereTheyOverlap) 
     const int one = draws();
     for (int index = 1; index < 6; ++index) card(index);
     EXPECT_EQ(draws(), one);
-    // A shape over the first card's letter must come after it, which takes one more draw; the letters of the other
-    // cards stay as they were.
+    // A shape over the first card's letter comes after it in the same run; the other cards' letters stay.
     MakeImage(labels[0]->Host(), "Patch", {0.5f, 0.5f}, {100, 100}, Green);
     const Image image = Render(Blue);
     Save(image, "batched_cards");
-    EXPECT_EQ(GetRenderer().LastFrameStats().drawCalls, one + 1);
+    EXPECT_EQ(GetRenderer().LastFrameStats().drawCalls, one);
     EXPECT_TRUE(Near(At(image, centre({0.25f, 0.15f})), GreenBytes, 6)) << "the patch is not over the letter";
     EXPECT_TRUE(Near(At(image, centre({0.75f, 0.15f})), WhiteBytes, 6)) << "no letter on the second card";
 }
