@@ -10,5 +10,8 @@ return level.scene {
   name = "Level03", seconds = 60,
   place = { town.place {} },
   vehicles = { car },
-  steps = { level.park { vehicle = carSkin, position = { -37, 0, 23 }, yaw = -90, extra = { 0.8, 0, 2.4 } } },
+  -- Seen from high and close, so that the street's tall corner house hides neither the car nor the gap.
+  steps = {
+    level.park { vehicle = carSkin, position = { -37, 0, 23 }, yaw = -90, extra = { 0.8, 0, 2.4 }, camera = "Car2" },
+  },
 }

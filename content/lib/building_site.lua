@@ -278,8 +278,7 @@ function site.unit(fields)
     }
   end)
   local size = kind == "tank" and { 1.8, 3, 1.8 } or kind == "generator" and { 1.3, 1.4, 2.4 } or { 1.2, 2.4, 1.2 }
-  return scenery.piece { name = "Unit", at = fields.at, yaw = fields.yaw, model = model,
-                         colliders = { { size = size, center = { 0, size[2] / 2, 0 } } } }
+  return scenery.standing("Unit", fields, model, size)
 end
 
 -- A building going up: a concrete frame of `floors` slabs on columns (the top one unfinished), a scaffold with
@@ -354,11 +353,10 @@ function site.stack(fields)
     return scenery.model(g)
   end)
   local size = kind == "pipes" and { 2.6, 1.6, 4 } or kind == "timber" and { 1.3, 1.3, 3.6 } or { 1.3, 1.4, 1.1 }
-  return scenery.piece { name = "Stack", at = fields.at, yaw = fields.yaw, model = model,
-                         colliders = { { size = size, center = { 0, size[2] / 2, 0 } } } }
+  return scenery.standing("Stack", fields, model, size)
 end
 
--- A round cement silo with its ladder, or a skip (`kind = "skip"`) half full of rubble.
+-- A skip half full of rubble, of `color`.
 function site.skip(fields)
   local color = fields.color or palette.yellow
   local model = props.shared("skip" .. color, function()
@@ -371,8 +369,7 @@ function site.skip(fields)
       parts.shadow { width = 4, length = 1.9 },
     }
   end)
-  return scenery.piece { name = "Skip", at = fields.at, yaw = fields.yaw, model = model,
-                         colliders = { { size = { 4.6, 1.5, 1.9 }, center = { 0, 0.75, 0 } } } }
+  return scenery.standing("Skip", fields, model, { 4.6, 1.5, 1.9 })
 end
 
 -- A tall floodlight mast with four lamps.
@@ -391,8 +388,7 @@ function site.floodlight(fields)
     end
     return scenery.model(g)
   end)
-  return scenery.piece { name = "Floodlight", at = fields.at, yaw = fields.yaw, model = model,
-                         colliders = { { size = { 1, 9, 1 }, center = { 0, 4.5, 0 } } } }
+  return scenery.standing("Floodlight", fields, model, { 1, 9, 1 })
 end
 
 -- An excavator parked on its tracks, facing +z, its arm reaching forward and its bucket down.

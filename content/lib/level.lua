@@ -26,6 +26,55 @@ function level.park(desc)
   }
 end
 
+--- A coupling step: reverse `vehicle` (a towing skin) up to `trailer` (the trailer's skin), whose king pin stands at
+--- `hitch`; the step couples the two once the hitch points meet.
+function level.couple(desc)
+  local handler = CouplingHandler {
+    visualZoneTemplate = "levels/coupling_zone", bounds = desc.trailer.bounds, trailer = desc.trailer.info,
+    updateTriggerCount = true, taskType = desc.task or "PickUpTrailer",
+  }
+  return {
+    info = { scenarioHandler = handler, vehicle = desc.vehicle.info, cameraPresetType = desc.camera or "EuroTruck1",
+             rotateAngle = desc.cameraAngle or -10 },
+    object = object { name = desc.name or "Hitch", position = desc.hitch, rotation = { 0, desc.yaw or 0, 0 },
+                      components = { handler } },
+  }
+end
+
+--- An uncoupling step: park `vehicle` and what it tows in the bay at `position` (turned by `yaw`), then leave the
+--- trailer there.
+function level.uncouple(desc)
+  local park = ParkingHandler { triggerTemplate = "levels/parking_zone", additionalSize = desc.extra }
+  local handler = UncouplingHandler { parkingHandler = park, taskType = desc.task or "LeaveTrailerInGreenArea" }
+  return {
+    info = { scenarioHandler = handler, vehicle = desc.vehicle.info, cameraPresetType = desc.camera or "EuroTruck1",
+             rotateAngle = desc.cameraAngle or -10 },
+    object = object { name = desc.name or "DropBay", position = desc.position, rotation = { 0, desc.yaw or 0, 0 },
+                      components = { handler, park } },
+  }
+end
+
+--- A truck that starts with its trailer coupled: `truck` and `trailer` are the two skins, the trailer placed behind.
+function level.coupled(truck, trailer)
+  truck.coupling.attachOnPlay = true
+  truck.coupling.targetVehicleInfo = trailer.info
+end
+
+--- A moving hazard: `piece` (a scenery piece with its colliders) shuttles between `from` and `to` ({x, y, z}) every
+--- `seconds`, and touching it fails the level.
+function level.hazard(desc)
+  local piece = desc.piece
+  piece.position = desc.from
+  local components = piece.components
+  components[#components + 1] = Body { kinematic = true, useGravity = false }
+  components[#components + 1] = FailCollider {}
+  components[#components + 1] = VeltweenPosition {
+    target = piece, startPosition = desc.from, endPosition = desc.to, duration = desc.seconds or 6,
+    loopType = "PingPong", playOnAwake = true, easingMethod = "EaseInOut", easingType = "Sine",
+  }
+  return piece
+end
+
 --- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`
 --- and the `seconds` its countdown starts from (none without).
 function level.scene(desc)

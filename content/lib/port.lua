@@ -4,9 +4,11 @@
 --
 -- Layout (metres): the main lane runs north along x = 0 (x -4.2 to 4.2) from the gate at z -45 to the apron
 -- before the warehouse; container rows stand west of it (x -9 to -50, z -20 to 44); east of it the trailer yard's
--- eight bays (x 8 to 24, z -34 to -6.8, opening west), stacks waiting on the quay (x 11 to 17, z 6 to 42) and the
--- cranes' rails (x 18 and 30); the quay edge runs along x = 34 with the ship beyond; the warehouse's docks 1 to 4
--- face south at z 85, from x -25 to 5 (`port.docks(port.warehouseAt)` gives their places).
+-- eight bays (x 8 to 24, z -34 to -6.8, 3.4 m wide, opening west; trailers stand in all but the third, sixth and
+-- eighth, centred at z -25.5, -15.3 and -8.5), stacks waiting on the quay (x 11 to 17, z 6 to 42) and the
+-- cranes' rails (x 18 and 30), under their booms, which no route should take; the quay edge runs along x = 34 with
+-- the ship beyond; the warehouse's docks 1 to 4 face south at z 85, from x -25 to 5 (`port.docks(port.warehouseAt)`
+-- gives their places).
 local palette = require "palette"
 local props = require "props"
 local site = require "building_site"
@@ -158,7 +160,7 @@ end
 -- machinery house and a cabin under the boom.
 function port.quay_crane(fields)
   local red, white = palette.red, palette.white
-  local h = 18
+  local h = 12  -- m to the boom: low enough to stay well under the street camera
   local g = {}
   for _, x in ipairs { -6, 6 } do
     for _, z in ipairs { -5, 5 } do
@@ -169,12 +171,12 @@ function port.quay_crane(fields)
   end
   for _, z in ipairs { -5, 5 } do
     g[#g + 1] = parts.box { center = { 0, h * 0.5, z }, size = { 12, 0.6, 0.6 }, color = white }
-    g[#g + 1] = parts.box { center = { 8, h + 0.6, z }, size = { 44, 1.2, 1 }, color = red }
+    g[#g + 1] = parts.box { center = { 11.5, h + 0.6, z }, size = { 37, 1.2, 1 }, color = red }
   end
   scenery.join(g, {
     parts.box { center = { -6, h + 2.2, 0 }, size = { 8, 3.2, 11 }, color = white, bevel = 0.15 },
     parts.box { center = { -6, h + 3.85, 0 }, size = { 7.6, 0.1, 10.6 }, color = palette.steel },
-    parts.box { center = { 8, h + 1.3, 0 }, size = { 44, 0.4, 11 }, color = mix(red, palette.white, 0.3) },
+    parts.box { center = { 11.5, h + 1.3, 0 }, size = { 37, 0.4, 11 }, color = mix(red, palette.white, 0.3) },
     parts.box { center = { 14, h - 1.2, 0 }, size = { 2.4, 2, 2.4 }, color = white, bevel = 0.1 },
     parts.box { center = { 15.25, h - 1.1, 0 }, size = { 0.04, 1.1, 2 }, color = palette.glass, finish = "glass" },
     parts.box { center = { 20, h - 7, 0 }, size = { 2.6, 0.5, 6.4 }, color = palette.yellow },
@@ -347,7 +349,7 @@ function port.parked_trailer(fields)
   return object {
     name = "ParkedTrailer", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
     components = { MeshRenderer { model = "models/vehicles/semi_trailer", isStatic = true },
-                   BoxCollider { size = { 2.6, 3.6, 13 }, center = { 0, 2.2, 0 } } },
+                   BoxCollider { size = { 2.5, 3.6, 6.4 }, center = { 0, 1.8, 0 } } },
     children = children,
   }
 end

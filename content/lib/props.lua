@@ -116,7 +116,7 @@ function props.planter(fields)
     }
   end)
   return scenery.group { name = "Planter", at = fields.at, children = {
-    piece("Tub", {}, model, { { size = { 1.6, 0.4, 1.6 }, center = { 0, 0.2, 0 } } }),
+    scenery.standing("Tub", {}, model, { 1.6, 0.4, 1.6 }),
     props.tree { size = 0.85 },
   } }
 end
@@ -154,7 +154,7 @@ function props.lamp(fields)
                   finish = "glow" },
     }
   end)
-  return piece("Lamp", fields, model, { { size = { 0.4, 4, 0.4 }, center = { 0, 2, 0 } } })
+  return scenery.standing("Lamp", fields, model, { 0.4, 4, 0.4 })
 end
 
 -- A wooden bench, its seat facing +z.
@@ -184,7 +184,7 @@ function props.hydrant(fields)
       parts.tube { path = { { -0.28, 0.45, 0 }, { 0.28, 0.45, 0 } }, radius = 0.08, color = palette.white },
     }
   end)
-  return piece("Hydrant", fields, model, { { size = { 0.5, 0.9, 0.5 }, center = { 0, 0.45, 0 } } })
+  return scenery.standing("Hydrant", fields, model, { 0.5, 0.9, 0.5 })
 end
 
 -- A short post that keeps vehicles off a pavement or a quay: `kind` "street" (white with a red band) or "quay"
@@ -206,7 +206,7 @@ function props.bollard(fields)
       parts.lathe { profile = { { 0.125, 0.55 }, { 0.125, 0.7 } }, segments = 8, color = palette.red },
     }
   end)
-  return piece("Bollard", fields, model, { { size = { 0.4, 0.9, 0.4 }, center = { 0, 0.45, 0 } } })
+  return scenery.standing("Bollard", fields, model, { 0.4, 0.9, 0.4 })
 end
 
 -- A sign on a pole: `letter` "P" (parking, the default) on a blue board, or any short text.
@@ -259,7 +259,7 @@ function props.parasol(fields)
     end
     return scenery.model(group)
   end)
-  return piece("Parasol", fields, model, { { size = { 1.2, 1, 1.2 }, center = { 0, 0.5, 0 } } })
+  return scenery.standing("Parasol", fields, model, { 1.2, 1, 1.2 })
 end
 
 -- A wooden crate heaped with fruit of colour `fruit`, in front of a shop.
@@ -274,7 +274,7 @@ function props.crate(fields)
     end
     return scenery.model(group)
   end)
-  return piece("Crate", fields, model, { { size = { 1.1, 0.8, 0.8 }, center = { 0, 0.4, 0 } } })
+  return scenery.standing("Crate", fields, model, { 1.1, 0.8, 0.8 })
 end
 
 -- A litter bin on a post.
@@ -286,7 +286,7 @@ function props.bin(fields)
       parts.tube { path = { { 0, 0, 0 }, { 0, 0.35, 0 } }, radius = 0.06, color = palette.slate },
     }
   end)
-  return piece("Bin", fields, model, { { size = { 0.6, 1, 0.6 }, center = { 0, 0.5, 0 } } })
+  return scenery.standing("Bin", fields, model, { 0.6, 1, 0.6 })
 end
 
 -- Flower tubs by a door: a wooden box of flowers of `color`.
@@ -302,7 +302,7 @@ function props.flowers(fields)
     end
     return scenery.model(group)
   end)
-  return piece("Flowers", fields, model, { { size = { 1.2, 0.6, 0.5 }, center = { 0, 0.3, 0 } } })
+  return scenery.standing("Flowers", fields, model, { 1.2, 0.6, 0.5 })
 end
 
 -- Vehicles standing still -----------------------------------------------------------------------------------------
@@ -400,8 +400,7 @@ end
 -- A traffic cone at 125%: static, or with `loose = true` a light body (`mass` kg, default 4) that a vehicle knocks
 -- about.
 function props.cone(fields)
-  if not fields.loose then return piece("Cone", fields, cone_model(), { { size = { 0.6, 0.95, 0.6 }, center = { 0,
-      0.48, 0 } } }) end
+  if not fields.loose then return scenery.standing("Cone", fields, cone_model(), { 0.6, 0.95, 0.6 }) end
   return object {
     name = "Cone", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
     components = {
@@ -446,7 +445,7 @@ function props.barrier(fields)
     end
     return scenery.model(group)
   end)
-  return piece("Barrier", fields, model, { { size = { w, 1.1, 0.4 }, center = { 0, 0.55, 0 } } })
+  return scenery.standing("Barrier", fields, model, { w, 1.1, 0.4 })
 end
 
 return props

@@ -40,6 +40,12 @@ function scenery.piece(fields)
   }
 end
 
+-- A static piece held by one box of `size` {x, y, z} that stands on the ground under its middle.
+function scenery.standing(name, fields, model, size)
+  return scenery.piece { name = name, at = fields.at, yaw = fields.yaw, model = model,
+                         colliders = { { size = size, center = { 0, size[2] / 2, 0 } } } }
+end
+
 -- A static piece from a group of shapes.
 function scenery.shaped(fields)
   fields.model = parts.model(fields.shapes)

@@ -171,7 +171,7 @@ end
 --- height across the footprint by default), its `footprint` ({ width, length, z }: the parking rectangle), the height
 --- of its `roof`, a `hitch` position for a trailer, `trailer = true` for a vehicle that is towed, and `coupling =
 --- true` for one that tows trailers. It gives the root object and the skin's `components`, `children` and `modes`
---- lists with its `variant`, `physics` and `info`, which the vehicle's file may add to.
+--- lists with its `variant`, `physics`, `info` and parking `bounds`, which the vehicle's file may add to.
 function rig.vehicle(desc)
   local tuning, dims, footprint = desc.tuning, desc.dims, desc.footprint
   local skin = {}
@@ -198,6 +198,7 @@ function rig.vehicle(desc)
 
   local sensorList, sensorObjects = sensors(footprint)
   local bounds = ParkingBounds { center = { 0, 0, footprint.z }, size = { footprint.width, footprint.length } }
+  skin.bounds = bounds
   local parking = ParkingVehicleController { parkingColliders = sensorList, parkingBounds = bounds }
   skin.modes = { parking }
   local driver

@@ -88,7 +88,13 @@ return scene {
       missionsProgressInfos = {
         stage("PoliceCar", { { id = 1 }, { id = 2 }, { id = 3 } }),
         stage("DumpTruck", { { id = 4 } }),
-        stage("None", { { id = 5 } }),
+        stage("EuroTruck", { { id = 5 } }),
+        stage("Pickup", { { id = 6 }, { id = 7 } }),
+        -- The last stage plays level 8 once, then levels 1 to 7 for ever; nobody earns what it asks.
+        { missions = { MainMission { isCycle = false, levels = { { id = 8 } } },
+                       MainMission { levels = { { id = 1 }, { id = 2 }, { id = 3 }, { id = 4 }, { id = 5 }, { id = 6 },
+                                                { id = 7 } } } },
+          completeLevelCount = 1000, unlockVehicleType = "None" },
       },
     } } },
     loadingScreen,

@@ -5,7 +5,7 @@ local track = require "unlock_track"
 local ui = require "interface"
 
 local claim, claimView = track.button { name = "Claim", label = "CLAIM", at = { 0, -700 }, size = { 640, 210 } }
-local stage = object { name = "Vehicle", components = { UiRect { position = { 0, 170 }, size = { 860, 560 } } } }
+local stage = object { name = "Vehicle", components = { UiRect { position = { 0, 190 }, size = { 920, 640 } } } }
 local nameText = Text { text = "", fontSize = 92, color = "FFFFFF", outlineWidth = 7, outlineColor = "8E1630",
                         autoSize = true, minSize = 50 }
 local namePanel = UiImage { color = palette.red, cornerRadius = 60, borderWidth = 8, borderColor = "FFFFFF" }
@@ -30,7 +30,7 @@ return ui.canvas { name = "UnlockVehicle", view = screen, order = 200, children 
   ui.panel { name = "Sky", stretch = true, color = "62D2F5", bottom = "2B55C4" },
   object { name = "Rays", components = { UiRect { position = { 0, 120 }, size = { 10, 10 } } }, children = rays },
   ui.label { text = "NEW VEHICLE!", size = 120, at = { 0, 680 }, outline = "8E1630", color = palette.yellow },
-  ui.panel { name = "Stage", at = { 0, 100 }, size = { 660, 120 }, radius = 60, color = palette.yellow,
+  ui.panel { name = "Stage", at = { 0, 40 }, size = { 780, 150 }, radius = 75, color = palette.yellow,
              bottom = palette.orange, border = 10, borderColor = "FFFFFF", shadow = true },
   stage,
   object { name = "NamePanel", components = { UiRect { position = { 0, -380 }, size = { 720, 170 } }, namePanel,

@@ -11,4 +11,6 @@ return UnlockVehicleController {
   showConfettiDuration = 2.5,
   delayBeforeShowCongratsView = 0.2,
   showCongratsViewDuration = 2.5,
+  defaultFlowData = { preset = "cameras/start_unlock_vehicle", fixUseDirectionDelay = 1.5 },
+  congratsViewFlowData = { preset = "cameras/start_unlock_vehicle", fixUseDirectionDelay = 3 },
 }

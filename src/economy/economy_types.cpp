@@ -79,6 +79,7 @@ void RegisterProgress(TypeRegistry& types) {
     types.AddEnum<UnlockVehiclePanelType>("UnlockVehiclePanelType", {{"None", UnlockVehiclePanelType::None},
                                                                      {"ComingSoon", UnlockVehiclePanelType::ComingSoon},
                                                                      {"Summary", UnlockVehiclePanelType::Summary}});
+    types.AddRecord<UnlockVehicleController::FlowData>("FlowData");
     types.AddAsset<UnlockVehicleController>("UnlockVehicleController");
     types.AddComponent<RewardPanel>("RewardPanel");
     types.AddComponent<SummaryPanelInfo>("SummaryPanelInfo");

@@ -68,12 +68,19 @@ TEST_F(LevelCompletionTest, ACompletedLevelPaysItsRewardCommitsItsGearsAndCollec
     StepSeconds(1);
     EXPECT_EQ(Statistics::Instance().LevelIndex().Get(), 1);
     EXPECT_EQ(wallet.Get(CurrencyType::Default), 150);
-    EXPECT_EQ(wallet.GetWithoutTemporary(CurrencyType::Default), 0) << "until the win screen flies it in";
+    EXPECT_EQ(wallet.GetWithoutTemporary(CurrencyType::Default), 0) << "until the win screen's content releases it";
     EXPECT_EQ(wallet.Get(CurrencyType::Gears), 4);
-    EXPECT_EQ(wallet.GetTemporary(CurrencyType::Gears), 0) << "held back until the win screen opens";
+    EXPECT_EQ(wallet.GetTemporary(CurrencyType::Gears), 0) << "cleared as the win screen opens";
     ASSERT_NE(LevelResultData::Instance(), nullptr);
     EXPECT_EQ(LevelResultData::Instance()->TotalLevelReward(), 150);
     EXPECT_EQ(UnlockVehicleData::Instance().TotalStars(), 3) << "three stars without the Summary panel";
+}
+
+TEST_F(LevelCompletionTest, TheLevelAfterAnUnlockPresentsTheVehicleOnce) {
+    UnlockVehicleData::Instance().UnlockNewVehicle();
+    ASSERT_TRUE(Build());
+    Step(2);
+    EXPECT_FALSE(UnlockVehicleData::Instance().CanShowNewVehicle()) << "shown as the first step starts";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "economy/progress/unlock_vehicle_controller.h"
 #include "economy/wallet/currency_data.h"
 #include "economy_fixture.h"
+#include "foundation/kit/asset_system/level_link.h"
 #include "foundation/kit/save_system/custom_prefs.h"
 #include "foundation/kit/save_system/statistics.h"
 
@@ -114,6 +115,22 @@ TEST_F(UnlockTrackTest, ARestartTakesTheLevelBackWithTheUnlockItMade) {
     UnlockVehicleController::Instance().RecalculateProgress(MissionManager::Instance()->MissionsProgressInfos());
     EXPECT_EQ(UnlockVehicleData::Instance().TotalStars(), 3) << "the next start grants no stars never earned";
     EXPECT_EQ(CustomPrefs::GetString(UnlockVehicleData::PrefsKey, ""), saved);
+}
+
+TEST_F(UnlockTrackTest, ARestartAfterAnUnlockRebuildsTheLevelJustPlayed) {
+    MissionManager& missions = Stages({2, 4});
+    Core::MissionSystem::MainMission first, second;
+    first.levels = {Bralkit::AssetSystem::LevelLink(11), Bralkit::AssetSystem::LevelLink(12)};
+    second.levels = {Bralkit::AssetSystem::LevelLink(21), Bralkit::AssetSystem::LevelLink(22)};
+    missions.missionsProgressInfos[0].missions = {first};
+    missions.missionsProgressInfos[1].missions = {second};
+    Complete(3);
+    const int played = missions.GetCurrentLevelLink()->id;
+    ASSERT_EQ(played, 12);
+    Complete(3);
+    EXPECT_EQ(missions.GetCurrentLevelLink()->id, 21) << "the next stage after the unlock";
+    Track().TakeBackLevel(3);
+    EXPECT_EQ(missions.GetCurrentLevelLink()->id, played);
 }
 
 TEST_F(UnlockTrackTest, ARestartAtTheFirstLevelKeepsTheIndexAtZeroAndTheStarsHaveNoFloor) {

@@ -146,7 +146,9 @@ TEST_F(WinTrackTest, StarsBeyondTheCurrentVehicleCountDownTheNextAndTheUnlockOpe
     UnlockVehicleWinScreenVariant& content = Open();
     ASSERT_NE(dynamic_cast<ComingSoonUnlockVehicleVariant*>(content.CurrentVariant()), nullptr);
     EXPECT_EQ(Counters(content), (std::vector<int>{2, 9, 12, 15}));
-    StepSeconds(3);
+    StepSeconds(1.1);
+    Picture("economy_win_coming_soon");
+    StepSeconds(1.9);
     EXPECT_EQ(Counters(content), (std::vector<int>{0, 8, 12, 15})) << "the third star lands on the next cell";
 
     auto* screens = ScreenSystem::ScreenManager::Instance();
@@ -174,12 +176,15 @@ TEST_F(WinTrackTest, TheOverlaySwitchesItselfOffAfterItsSpan) {
     track.showConfettiDuration = 2;
     track.delayBeforeShowCongratsView = 1;
     track.showCongratsViewDuration = 3;
-    auto& overlay = *GetWorld().CreateObject("Overlay").Add<UnlockVehicleView>();
+    const auto& shipped = *GetWorld().Assets().Load<Template>("screens/parts/unlock_overlay");
+    auto& overlay = *GetWorld().Instantiate(shipped).FindInChildren<UnlockVehicleView>();
     overlay.Show();
-    StepSeconds(6.9);
+    StepSeconds(1.6);
+    Picture("economy_unlock_overlay");
+    StepSeconds(5.3);
     EXPECT_TRUE(overlay.Host().IsActive());
     StepSeconds(0.2);
-    EXPECT_FALSE(overlay.Host().IsActive());
+    EXPECT_FALSE(overlay.Host().IsActive()) << "max(2.5, 4) + 3 s after it showed";
 }
 
 }  // namespace

@@ -24,14 +24,6 @@ private:
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-// The graphics driver unloads its modules at exit, and what it kept for the whole run would then show as leaked from
-// an unknown module. Kept loaded, its memory stays reachable, and a leak of ours still shows.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-#endif
-
 WorldTest::WorldTest() = default;
 
 WorldTest::~WorldTest() {

@@ -25,10 +25,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Core::LevelSystem::LevelManager;
 
-/// The level the frame figures are taken on, from 1: the heaviest to draw so far, the police car among the cones.
-constexpr int FrameLevel = 4;
+/// The level the frame figures are taken on, from 1: the port, towing past its moving hazard.
+constexpr int FrameLevel = 7;
 /// The heaviest level to build.
-constexpr int HeaviestLevel = 3;
+constexpr int HeaviestLevel = 7;
 /// Seconds of driving before a frame is measured: the level is up, the dashboard shown, the vehicle moving.
 constexpr double WarmUpSeconds = 4;
 

@@ -5,6 +5,10 @@
 //   playtest --campaign            from a first launch until every level has been won
 //   playtest --level N             the Nth level, from 1 (the saved level index is N - 1)
 //   playtest --monkey SEED         random touches for --seconds S of game time, then the pilot must win a level
+//   --until K                      with --campaign: stops once K levels have been played
+//   --first-level N                fails unless the first level played is the Nth (a relaunch goes on where it was)
+//   --lose WAY                     with --level: loses the level that way first (routes.json names the ways), then
+//                                  retries it from the lose screen and must win
 //   --data DIR                     the data folder (default: a fresh temporary one)
 //   --shots DIR                    also draws, and saves a picture of each step and screen
 //   --trace                        prints what the pilot sees every second
@@ -15,6 +19,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/scene/world.h"
 #include "game_session.h"
@@ -30,6 +36,9 @@ namespace {
 struct Plan {
     bool campaign = false;
     std::optional<uint64_t> monkey;
+    std::string losingWay;
+    int until = 0;
+    int firstLevel = 0;
     double monkeySeconds = 60;
     bool trace = false;
     int level = 0;
@@ -44,6 +53,11 @@ int LevelCount() {
 int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     Pilot pilot(session, routes);
     pilot.SetTrace(plan.trace);
+    pilot.SetLosingWay(plan.losingWay);
+    // With a way to lose, the first outcome must be a loss and the retry a win.
+    std::vector<std::string> expected;
+    if (!plan.losingWay.empty()) expected = {"lost", "won"};
+    std::vector<std::string> results;
     Referee referee(session);
     std::set<int> won;
     bool allWon = true;
@@ -71,17 +85,29 @@ int Play(GameSession& session, const Routes& routes, const Plan& plan) {
         std::printf("%s\n", outcome->Json().c_str());
         std::fflush(stdout);
         ++played;
+        results.push_back(outcome->result);
+        if (played == 1 && plan.firstLevel > 0 && outcome->level != plan.firstLevel) {
+            std::fprintf(stderr, "playtest: the first level played was %d, not %d\n", outcome->level, plan.firstLevel);
+            allWon = false;
+            break;
+        }
+        if (!expected.empty()) {
+            if (results.size() < expected.size() && outcome->result == expected[results.size() - 1]) continue;
+            allWon = results == expected;
+            break;
+        }
         if (outcome->result == "won") {
             won.insert(outcome->id);
         } else {
             allWon = false;
         }
         if (!plan.campaign) break;
+        if (plan.until > 0 && played >= plan.until) break;
         if (static_cast<int>(won.size()) >= LevelCount()) break;
     }
     if (!pilot.Trouble().empty()) std::fprintf(stderr, "playtest: %s\n", pilot.Trouble().c_str());
     if (played == 0) std::fprintf(stderr, "playtest: no level was decided in %.0f s of play\n", plan.limit);
-    if (plan.campaign && static_cast<int>(won.size()) < LevelCount()) {
+    if (plan.campaign && plan.until == 0 && static_cast<int>(won.size()) < LevelCount()) {
         std::fprintf(stderr, "playtest: %zu of %d levels won\n", won.size(), LevelCount());
         allWon = false;
     }
@@ -103,6 +129,9 @@ int main(int argc, char** argv) {
     app.add_option("--shots", shots, "draw, and save a picture of each step and screen here");
     app.add_option("--routes", routesFile, "the pilot's routes");
     app.add_flag("--trace", plan.trace, "print what the pilot sees every second");
+    app.add_option("--lose", plan.losingWay, "with --level: lose it this way first, then retry and win");
+    app.add_option("--until", plan.until, "with --campaign: stop once this many levels have been played");
+    app.add_option("--first-level", plan.firstLevel, "fail unless the first level played is this one");
     CLI11_PARSE(app, argc, argv);
     if (static_cast<int>(plan.campaign) + static_cast<int>(plan.level > 0) +
             static_cast<int>(plan.monkey.has_value()) !=

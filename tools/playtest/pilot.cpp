@@ -107,9 +107,10 @@ void Pilot::Act() {
     if (!level || level->IsFinished() || !level->ScenarioController()) return LetGo();
     if (level != _level.Get()) {
         _level = level;
-        _route = _routes.Find(level->Id());
+        _route = _routes.Find(level->Id(), _losingWay);
         _step = -1;
-        if (!_route) _trouble = fmt::format("no route for level {}", level->Id());
+        if (!_route) _trouble = fmt::format("no route for level {} {}", level->Id(), _losingWay);
+        _losingWay.clear();
     }
     Game::Scenario::ScenarioController& scenario = *level->ScenarioController();
     if (scenario.State().Get() != ScenarioState::StartHandler) return LetGo();
@@ -173,6 +174,10 @@ void Pilot::DriveLeg(const RouteLeg& leg, DriveVehicleDashboard& dashboard, cons
     const float speed = glm::dot(Ground(body->Velocity()), forward);  // signed, m/s
 
     if (!ShiftTo(leg.gear, dashboard)) return;
+    if (leg.seconds > 0 && _session.GetWorld().Time().time - _legStarted > leg.seconds) {
+        if (leg.stop) LetGo();
+        return NextLeg();
+    }
 
     // Skip the points already reached, then look ahead along the rest.
     const std::vector<Vec2>& path = leg.path;

@@ -37,6 +37,8 @@ public:
 
     /// One frame's touches; call before the frame runs.
     void Act();
+    /// The first level it meets is played the named way to lose it; every later one, and the retry, to win.
+    void SetLosingWay(std::string way) { _losingWay = std::move(way); }
     /// Prints what the pilot sees every second of game time.
     void SetTrace(bool trace) { _trace = trace; }
     /// Lets go of everything, as a player who looks away.
@@ -70,6 +72,7 @@ private:
     GameSession& _session;
     const Routes& _routes;
     std::string _trouble;
+    std::string _losingWay;
     bool _trace = false;
 
     Ref<Core::LevelSystem::Level> _level;

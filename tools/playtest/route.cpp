@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -35,9 +36,11 @@ struct StepData {
 struct LevelData {
     static void Describe(Fields<LevelData>& fields) {
         fields.Required("level", &LevelData::level);
+        fields.Optional("way", &LevelData::way);
         fields.Required("steps", &LevelData::steps);
     }
     int level = 0;
+    std::string way;
     std::vector<StepData> steps;
 };
 
@@ -58,11 +61,12 @@ std::optional<RouteLeg> MakeLeg(const LegData& data, std::string& error) {
         leg.path = data.path;
         leg.stop = data.stop;
         leg.speed = data.speed;
+        leg.seconds = std::max(data.wait, 0.0f);
         if (leg.path.empty()) error = "a drive leg needs a path";
     } else if (!data.press.empty()) {
         leg.kind = RouteLeg::Kind::Press;
         leg.command = data.press;
-    } else if (data.wait >= 0) {
+    } else if (data.wait >= 0) {  // a drive leg's "wait" is its time limit
         leg.kind = RouteLeg::Kind::Wait;
         leg.seconds = data.wait;
     } else {
@@ -91,7 +95,7 @@ std::optional<Routes> Routes::Read(const std::filesystem::path& file, std::strin
     }
     Routes routes;
     for (const LevelData& level : data.levels) {
-        LevelRoute& route = routes._levels[level.level];
+        LevelRoute& route = routes._levels[{level.level, level.way}];
         for (const StepData& step : level.steps) {
             auto& legs = route.emplace_back();
             for (const LegData& legData : step.legs) {
@@ -107,7 +111,7 @@ std::optional<Routes> Routes::Read(const std::filesystem::path& file, std::strin
     return routes;
 }
 
-const LevelRoute* Routes::Find(int levelId) const {
-    const auto found = _levels.find(levelId);
+const LevelRoute* Routes::Find(int levelId, const std::string& way) const {
+    const auto found = _levels.find({levelId, way});
     return found == _levels.end() ? nullptr : &found->second;
 }

@@ -1,12 +1,13 @@
 // The pilot's routes, kept beside the tool in routes.json: per level, per scenario step, the legs the pilot plays in
 // order. A leg drives along a path (x, z points on the ground, forward or in reverse, coming to rest at its last
-// point when it stops), presses a dashboard command, or waits.
+// point when it stops), presses a dashboard command, or waits. A level's route may also name a `way` to lose it.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -23,7 +24,7 @@ struct RouteLeg {
     float speed = 6;
     /// Press: the dashboard command.
     std::string command;
-    /// Wait: seconds.
+    /// Wait: seconds. Drive: the most it may take, after which the pilot goes on (0: no limit).
     float seconds = 0;
 };
 
@@ -34,9 +35,9 @@ class Routes {
 public:
     /// Null with `error` set when the file cannot be read.
     static std::optional<Routes> Read(const std::filesystem::path& file, std::string& error);
-    /// Null when the level has none.
-    const LevelRoute* Find(int levelId) const;
+    /// Null when the level has none; `way` names a way to lose it, empty for the way to win.
+    const LevelRoute* Find(int levelId, const std::string& way = {}) const;
 
 private:
-    std::map<int, LevelRoute> _levels;
+    std::map<std::pair<int, std::string>, LevelRoute> _levels;
 };

@@ -1,5 +1,4 @@
 -- A car's wheel, for the car, the police car and other small vehicles: chrome rim, oversize tyre.
 local parts = require "vehicle_parts"
-local dims = require("vehicle_dimensions").car
 
-return parts.model(parts.wheel { radius = dims.tyreRadius, width = dims.tyreWidth })
+return parts.model(require("vehicle_bodies/car_wheel")())

@@ -1,7 +1,4 @@
 -- The dump truck's wheel: a knobbly tyre on a yellow rim.
-local palette = require "palette"
 local parts = require "vehicle_parts"
-local dims = require("vehicle_dimensions").dumpTruck
 
-return parts.model(parts.wheel { radius = dims.tyreRadius, width = dims.tyreWidth, rim = palette.yellow,
-                                 hub = palette.chrome, knobs = 12 })
+return parts.model(require("vehicle_bodies/dump_truck_wheel")())

@@ -1,5 +1,5 @@
 -- The DumpTruck's own skin: always open, the star track's item for the vehicle.
 return VehicleCustomizeShopItem {
   id = 120, isDefault = true, vehicleType = "DumpTruck", vehicleVariantType = "Default",
-  iconSprite = "models/vehicles/dump_truck",
+  iconSprite = "models/vehicles/icons/dump_truck",
 }

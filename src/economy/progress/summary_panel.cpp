@@ -15,6 +15,7 @@
 #include "foundation/shell/ovra_kit_manager.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_manager.h"
+#include "presentation/audio/game_feedbacks.h"
 
 namespace UnlockVehicleSystem {
 namespace {
@@ -52,13 +53,14 @@ void SummaryPanelInfo::Initialize(bool isGetStar, const std::string& rewardName,
     if (Text* money = moneyText.Get()) money->SetText("0");
 }
 
-void SummaryPanelInfo::TryStartAdditionalAnimation(int) {
+void SummaryPanelInfo::TryStartAdditionalAnimation(int starNumber) {
     if (auto* animation = additionalAnimation.Get()) animation->PlayForwardFromStart();
     _count.Kill();
     _count = Tween(this, 0.0f, 1.0f, rewardAnimationDuration, [this](float share) {
                  const int shown = static_cast<int>(std::trunc(static_cast<double>(_reward) * share));
                  if (Text* money = moneyText.Get()) money->SetText(ToKFormat(shown));
              }).SetEase(rewardAnimationCurve);
+    if (_isGetStar) Game::Audio::GameFeedbacks::Instance().PlayShowSummaryStarFeedback(starNumber);
 }
 
 bool SummaryPanelInfo::TryGetStar(SceneObject*& star) const {

@@ -7,6 +7,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/math.h"
 #include "foundation/kit/save_system/statistics.h"
+#include "presentation/camera/camera_preset.h"
 
 namespace UnlockVehicleSystem {
 namespace {
@@ -24,6 +25,19 @@ struct SerializationData {
 
 }  // namespace
 
+void UnlockVehicleController::FlowData::Describe(Fields<FlowData>& fields) {
+    fields.Optional("preset", &FlowData::preset);
+    fields.Optional("fixUseDirectionDelay", &FlowData::fixUseDirectionDelay);
+}
+
+float UnlockVehicleController::FlowData::FixUseDirectionDuration() const {
+    return preset ? preset->GetTransitionInfo().duration : 0;
+}
+
+const Curve* UnlockVehicleController::FlowData::FixUseDirectionCurve() const {
+    return preset ? &preset->GetTransitionInfo().curve : nullptr;
+}
+
 void UnlockVehicleController::Describe(Fields<UnlockVehicleController>& fields) {
     fields.Inherit<BaseAssetSingleton>();
     fields.Optional("panelType", &UnlockVehicleController::panelType);
@@ -34,6 +48,8 @@ void UnlockVehicleController::Describe(Fields<UnlockVehicleController>& fields) 
     fields.Optional("showConfettiDuration", &UnlockVehicleController::showConfettiDuration);
     fields.Optional("delayBeforeShowCongratsView", &UnlockVehicleController::delayBeforeShowCongratsView);
     fields.Optional("showCongratsViewDuration", &UnlockVehicleController::showCongratsViewDuration);
+    fields.Optional("defaultFlowData", &UnlockVehicleController::defaultFlowData);
+    fields.Optional("congratsViewFlowData", &UnlockVehicleController::congratsViewFlowData);
 }
 
 float UnlockVehicleController::DisableCongratsViewDuration() const {

@@ -10,11 +10,16 @@
 #include <vector>
 
 #include "economy/progress/unlock_vehicle_data.h"
+#include "engine/tween/curve.h"
 #include "foundation/kit/asset_singleton.h"
 #include "vehicles/model/vehicle_type.h"
 
 namespace ShopSystem {
 class VehicleCustomizeShopItem;
+}
+
+namespace Game::CameraSystem {
+class StartCameraPreset;
 }
 
 namespace UnlockVehicleSystem {
@@ -23,6 +28,18 @@ enum class UnlockVehiclePanelType : int32_t { None = 0, ComingSoon = 1, Summary 
 
 class UnlockVehicleController final : public AssetSingleton<UnlockVehicleController> {
 public:
+    /// The camera's flow in the unlock intro of the level after an unlock.
+    struct FlowData {
+        static void Describe(Fields<FlowData>& fields);
+        Ref<Game::CameraSystem::StartCameraPreset> preset;  // the intro's opening pose and flight
+        float fixUseDirectionDelay = 1;                     // s the camera's direction lead stays off
+
+        /// The preset's flight, s; 0 without a preset.
+        float FixUseDirectionDuration() const;
+        /// The preset's ease; none without a preset.
+        const Curve* FixUseDirectionCurve() const;
+    };
+
     static void Describe(Fields<UnlockVehicleController>& fields);
 
     UnlockVehiclePanelType panelType = UnlockVehiclePanelType::Summary;
@@ -33,10 +50,14 @@ public:
     float showConfettiDuration = 2.5f;         // s
     float delayBeforeShowCongratsView = 0.2f;  // s, from the overlay's start
     float showCongratsViewDuration = 2.5f;     // s
+    FlowData defaultFlowData;
+    FlowData congratsViewFlowData;
 
     UnlockVehiclePanelType PanelType() const { return panelType; }
     bool ShowCongratsView() const { return showCongratsView; }
     bool UseUnlockVehicleSummary() const { return panelType == UnlockVehiclePanelType::Summary; }
+    /// The congratulation view's flow when the track shows it, else the default one.
+    const FlowData& CurrentFlowData() const { return showCongratsView ? congratsViewFlowData : defaultFlowData; }
     const std::vector<Ref<ShopSystem::VehicleCustomizeShopItem>>& UnlockVehicleShopItems() const {
         return unlockVehicleShopItems;
     }

@@ -137,7 +137,8 @@ UnlockedVehicle* UnlockVehicleProgress::CellAfter(const UnlockedVehicle* cell) c
 }
 
 void UnlockVehicleProgress::SetScrolling(bool enabled) {
-    if (auto* scroll = scrollRect.Get()) scroll->SetEnabled(enabled);
+    // A track narrower than its view has nowhere to go, and a scroll view would pin it to the left edge.
+    if (auto* scroll = scrollRect.Get()) scroll->SetEnabled(enabled && _scrollBorder.min < _scrollBorder.max);
 }
 
 }  // namespace UnlockVehicleSystem

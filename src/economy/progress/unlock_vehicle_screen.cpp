@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/shell/ovra_kit_manager.h"
+#include "presentation/audio/game_feedbacks.h"
 #include "presentation/screens/screen_manager.h"
 #include "presentation/widgets/animated_button.h"
 
@@ -39,6 +40,7 @@ void UnlockVehicleScreen::Initialize(VehicleType vehicle, Callback callback) {
         if (UiImage* panel = mainVehicleNameImage.Get()) panel->color = main;
         if (DropShadow* drop = shadowVehicleNameImage.Get()) drop->color = shadow;
     }
+    Game::Audio::GameFeedbacks::Instance().PlayShowRewardScreenFeedback();
 }
 
 void UnlockVehicleScreen::TryCreateVehicle(VehicleType vehicle) {

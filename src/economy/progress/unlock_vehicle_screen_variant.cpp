@@ -18,6 +18,8 @@
 #include "foundation/shell/ovra_kit_manager.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_manager.h"
+#include "presentation/audio/game_feedbacks.h"
+#include "presentation/screens/screen.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/animated_button.h"
 #include "presentation/widgets/base_currency_counter.h"
@@ -169,7 +171,10 @@ void BaseUnlockVehicleScreenVariant::InitializeRestartButton() {
 }
 
 bool BaseUnlockVehicleScreenVariant::TryLeave() {
-    if (std::exchange(_hasLeft, true)) return false;
+    if (_hasLeft) return false;
+    // The screen's own rule disarms every other button on it too.
+    if (auto* screen = Host().FindInParents<ScreenSystem::Screen>(true); screen && !screen->TryLeave()) return false;
+    _hasLeft = true;
     _next.Cancel();
     _restart.Cancel();
     for (const Ref<ScreenSystem::AnimatedButton>& each : {nextButton, restartButton}) {
@@ -210,6 +215,8 @@ void ComingSoonUnlockVehicleVariant::Describe(Fields<ComingSoonUnlockVehicleVari
 
 void ComingSoonUnlockVehicleVariant::Initialize(const LevelResultData& result) {
     BaseUnlockVehicleScreenVariant::Initialize(result);
+    auto& feedbacks = Game::Audio::GameFeedbacks::Instance();
+    for (int star = 1; star <= static_cast<int>(starInfos.size()); ++star) feedbacks.PlayShowLevelStarFeedback(star);
     After(delayBeforeCollectStars, [this] {
         CollectStars(starInfos, Delegate<bool>(this, [this](bool unlocked) { InitializeNextButton(unlocked); }));
     }).Release();

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_model.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
+#include "presentation/audio/game_feedbacks.h"
 #include "presentation/screens/screen_manager.h"
 
 namespace UnlockVehicleSystem {
@@ -72,6 +73,7 @@ void UnlockedVehicle::SetSelected(bool immediately, Callback callback) {
 void UnlockedVehicle::CollectStart(bool useAnimation) {
     if (useAnimation) {
         if (VeltweenAnimation* collect = collectStartAnimation.Get()) collect->PlayForwardFromStart();
+        Game::Audio::GameFeedbacks::Instance().PlayCollectStarFeedback();
     }
     if (_starsLeft > 0 && --_starsLeft == 0) _onCollectToUnlock.Raise();
     WriteCounter();

@@ -7,6 +7,7 @@
 #include "engine/content/fields.h"
 #include "foundation/kit/save_system/statistics.h"
 #include "foundation/shell/ovra_kit_manager.h"
+#include "presentation/screens/screen_manager.h"
 
 namespace ShopSystem {
 namespace {

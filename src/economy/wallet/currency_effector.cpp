@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
+#include "presentation/audio/game_feedbacks.h"
 
 namespace CurrencySystem {
 namespace {
@@ -76,6 +77,9 @@ void CurrencyEffector::Pull(Vec2 end, float moveDuration, Callback callback) {
         const float share = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0;
         starts.push_back(playAttractorDelay.min + Clamp01(share) * (playAttractorDelay.max - playAttractorDelay.min));
     }
+    auto& feedbacks = Game::Audio::GameFeedbacks::Instance();
+    if (type == CurrencyType::XP) feedbacks.PlayXPCollectFeedback();
+    if (type == CurrencyType::Default) feedbacks.PlayMoneyCollectFeedback();
     const float seconds = (moveDuration + playAttractorDelay.max) * durationMult;
     const float span = moveDuration > 0 ? moveDuration : 1;
     _pull = Tween(this, 0.0f, 1.0f, seconds, [this, starts, end, span](float v) {

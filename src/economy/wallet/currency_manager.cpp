@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "presentation/audio/game_feedbacks.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/base_currency_counter.h"
 
@@ -103,6 +104,9 @@ void CurrencyManager::CollectCurrencyEffector(float moveDuration, bool hideOnFin
 
 void CurrencyManager::PlayCurrencyEffector(CurrencyType type, SceneObject& target, float moveDuration,
                                            Callback callback) {
+    auto& feedbacks = Game::Audio::GameFeedbacks::Instance();
+    if (type == CurrencyType::XP) feedbacks.PlayShowXPEffectorFeedback();
+    if (type == CurrencyType::Default) feedbacks.PlayShowMoneyEffectorFeedback();
     for (const Ref<CurrencyEffector>& each : _effectors) {
         CurrencyEffector* effector = each.Get();
         if (!effector || effector->Type() != type || effector->Started()) continue;

@@ -5,7 +5,8 @@
 // It is the world's system for it. While the panel is open it builds a frame of it in the frame phase, with the
 // world's unscaled frame time, and draws that frame through the render system's renderer after everything else,
 // the interface included. Touches that go down on the panel are its own (it is the input system's `TouchTaker`): the
-// first of them is its pointer, and nothing of the game hears them. A row's new value or an action runs at the end
+// first of them is its pointer, and nothing of the game hears them. A finger that slides up or down the panel scrolls
+// it instead of pressing what it began on. A row's new value or an action runs at the end
 // of the console's frame phase. Sizes follow the screen's height, so the panel reads the same on any phone.
 #pragma once
 

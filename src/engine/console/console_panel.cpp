@@ -20,6 +20,8 @@ constexpr int SmallestFont = 13, LargestFont = 96;  // px
 // The library's default measures are made for letters this high.
 constexpr float LibraryFontPixels = 13;
 constexpr size_t LongestTypedCode = 32;
+// A finger that moves further than this many letter heights up or down scrolls the panel and presses nothing.
+constexpr float DragStartInLetters = 0.8f;
 constexpr const char* FontFile = "fonts/Quicksand-Bold.ttf";
 constexpr const char* Keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "Clear", "0", "Enter"};
 
@@ -123,8 +125,11 @@ void ConsolePanel::Frame(Vec2Int screen, float seconds, const ConsolePointer& po
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {float(std::max(screen.x, 1)), float(std::max(screen.y, 1))};
     io.DeltaTime = seconds > 0 ? seconds : 1.0f / 60;
-    io.MousePos = pointer.present ? ImVec2(pointer.position.x, pointer.position.y) : ImVec2(-FLT_MAX, -FLT_MAX);
-    io.MouseDown[0] = pointer.down;
+    const bool dragging = FollowDrag(pointer);
+    // A drag lets go of the control it began on away from it, so it presses nothing.
+    const bool over = pointer.present && !dragging;
+    io.MousePos = over ? ImVec2(pointer.position.x, pointer.position.y) : ImVec2(-FLT_MAX, -FLT_MAX);
+    io.MouseDown[0] = over && pointer.down;
     _controls.clear();
     ImGui::NewFrame();
     BuildWindow(log);
@@ -135,6 +140,25 @@ void ConsolePanel::Frame(Vec2Int screen, float seconds, const ConsolePointer& po
         _readAllAfterFrame = false;
         ReadAll();
     }
+}
+
+bool ConsolePanel::FollowDrag(const ConsolePointer& pointer) {
+    const bool wasDragging = _dragging;
+    if (!pointer.present || !pointer.down) {
+        _pressStart.reset();
+        _dragging = false;
+        return wasDragging;
+    }
+    if (!_pressStart) {
+        _pressStart = _lastDragPoint = pointer.position;
+        // The scroll bar at the right edge moves the other way under the finger; the library drags it.
+        _pressOnScrollBar = pointer.position.x >= _areaMax.x - ImGui::GetStyle().ScrollbarSize;
+    }
+    if (!_pressOnScrollBar && std::abs(pointer.position.y - _pressStart->y) > DragStartInLetters * float(_fontPixels))
+        _dragging = true;
+    if (_dragging) _scrollBy += _lastDragPoint.y - pointer.position.y;
+    _lastDragPoint = pointer.position;
+    return _dragging;
 }
 
 void ConsolePanel::RunQueued(const std::function<bool()>& stillOpen) {
@@ -196,6 +220,10 @@ void ConsolePanel::BuildWindow(const ConsoleLog& log) {
                                        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                                        ImGuiWindowFlags_NoSavedSettings;
     ImGui::Begin("Console", nullptr, Fixed);
+    if (_scrollBy != 0) {
+        ImGui::SetScrollY(ImGui::GetScrollY() + _scrollBy);
+        _scrollBy = 0;
+    }
     const ImVec2 position = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
     _areaMin = {position.x, position.y};
     _areaMax = {position.x + size.x, position.y + size.y};

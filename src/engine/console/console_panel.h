@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ private:
         std::optional<ConsoleValue> value;  // none: run the action
     };
 
+    /// Follows a finger that slides up or down the panel, which scrolls it; true while it does.
+    bool FollowDrag(const ConsolePointer& pointer);
     void MakeFont(int pixels);
     void Read(size_t row);
     void ReadAll();
@@ -90,5 +93,10 @@ private:
     Image _atlas;
     uint64_t _atlasVersion = 0;
     Vec2 _areaMin{0}, _areaMax{0};
+    std::optional<Vec2> _pressStart;
+    Vec2 _lastDragPoint{0};
+    bool _dragging = false;
+    bool _pressOnScrollBar = false;
+    float _scrollBy = 0;  // px the panel moves down its rows in the next frame
     std::map<std::string, Vec2, std::less<>> _controls;
 };

@@ -5,6 +5,8 @@
 FramePacer::FramePacer(float targetRate) : _targetRate(targetRate) {}
 
 void FramePacer::SetTargetRate(float framesPerSecond) {
+    // The schedule starts again only for a new rate: the game loop sets the rate before every frame.
+    if (framesPerSecond == _targetRate) return;
     _targetRate = framesPerSecond;
     _started = false;
 }

@@ -13,6 +13,7 @@ public:
     explicit FramePacer(float targetRate = 60);
 
     float TargetRate() const { return _targetRate; }
+    /// A new rate starts the schedule again; the same rate changes nothing.
     void SetTargetRate(float framesPerSecond);
 
     /// Sleeps until the next frame is due. Returns the seconds since the previous call.

@@ -9,6 +9,15 @@
 #include "engine/core/log.h"
 #include "engine/platform/haptics.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The graphics driver unloads its modules at exit, and what it kept for the whole run would then show as leaked from
+// an unknown module. Kept loaded, its memory stays reachable, and a leak of ours still shows. Every program that
+// opens a window links this file.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace {
 
 // SDL is started once however many windows a process opens (tests open several in turn).

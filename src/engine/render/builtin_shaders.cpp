@@ -8,7 +8,7 @@ namespace {
 constexpr const char* LitVertex = R"(
 uniform vec4 color;
 out vec3 vAmbient, vDiffuse, vShadow, vNormal, vToEye, vWorld;
-out float vFog, vAlpha, vWall;
+out float vDepth, vAlpha, vWall;
 out vec2 vUv;
 void main() {
     vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
@@ -28,7 +28,8 @@ void main() {
 #endif
     vShadow = (uShadowMatrix * vec4(world + n * uShadowParams.x, 1.0)).xyz * 0.5 + 0.5;
     vShadow.z -= 0.0004;
-    vFog = clamp((gl_Position.w - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) * uFogColor.a;
+    // The depth, not the fog, is interpolated: fog clamped at the corners of a wide floor would fog it all.
+    vDepth = gl_Position.w;
     vNormal = n;
     vToEye = uEye - world;
     vWorld = world;
@@ -43,7 +44,7 @@ uniform vec4 tint;
 uniform sampler2D mainTexture;
 #endif
 in vec3 vAmbient, vDiffuse, vShadow, vNormal, vToEye, vWorld;
-in float vFog, vAlpha, vWall;
+in float vDepth, vAlpha, vWall;
 in vec2 vUv;
 out vec4 fragColor;
 void main() {
@@ -77,7 +78,8 @@ void main() {
     c *= sampled.rgb;
     alpha *= sampled.a;
 #endif
-    c = mix(c, uFogColor.rgb, vFog);
+    float fog = clamp((vDepth - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) * uFogColor.a;
+    c = mix(c, uFogColor.rgb, fog);
     fragColor = vec4(mix(c, tint.rgb, tint.a), alpha);
 }
 )";

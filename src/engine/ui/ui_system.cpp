@@ -314,7 +314,8 @@ std::optional<PointerHit> UiSystem::Raycast(Vec2 screenPoint) {
         // What a camera draws into a texture is not on the screen to be touched.
         if (group->camera && group->camera->target) continue;
         for (auto node = group->nodes.rbegin(); node != group->nodes.rend(); ++node) {
-            if (node->kind != State::Node::Kind::Graphics || !node->blocksRaycasts) continue;
+            // A group faded out to nothing is not there for a finger: a hidden button must not shield the one below.
+            if (node->kind != State::Node::Kind::Graphics || !node->blocksRaycasts || node->alpha <= 0) continue;
             const SceneObject* object = node->object.Get();
             if (!object || object->IsDestroying() || !object->IsActive()) continue;
             const auto local = PointOnPlane(group->view, group->overlay, s.screen, *object, screenPoint);

@@ -1,7 +1,10 @@
 #include "levels/lifecycle/level.h"
 
+#include "cockpit/guidance/movement_trajectory.h"
+#include "cockpit/guidance/movement_trajectory_settings.h"
 #include "economy/progress/level_result_data.h"
 #include "economy/progress/unlock_vehicle_controller.h"
+#include "economy/progress/unlock_vehicle_data.h"
 #include "economy/wallet/currency_data.h"
 #include "engine/content/fields.h"
 #include "engine/core/math.h"
@@ -25,6 +28,8 @@
 #include "vehicles/model/vehicle_variant.h"
 
 namespace Core::LevelSystem {
+
+using Game::MovementTrajectorySystem::MovementTrajectory;
 
 using Game::Scenario::ScenarioState;
 
@@ -54,16 +59,24 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
     Managers::FPSOptimizer::Instance().StartChecking(Host());
     _levelTimerHandler = Host().Find<LevelTimerHandler>();
 
+    // The level after an unlock opens by presenting the new vehicle.
+    _presentsNewVehicle = UnlockVehicleSystem::UnlockVehicleData::Instance().CanShowNewVehicle();
     using Game::CameraSystem::CameraController;
     if (CameraController* camera = CameraController::InstanceIfExist()) {
         camera->SetRootPoint(cameraRootPoint ? cameraRootPoint.Get() : &Host());
-        camera->SetStartCameraPreset();
+        if (_presentsNewVehicle) {
+            camera->SetUnlockVehiclePreset(
+                UnlockVehicleSystem::UnlockVehicleController::Instance().CurrentFlowData().preset.Get());
+        } else {
+            camera->SetStartCameraPreset();
+        }
     }
 
     Game::Scenario::ScenarioController& scenario = *scenarioController;
     WhenChanged([this] { return scenarioController ? scenarioController->State().Get() : ScenarioState::None; },
                 [this](ScenarioState state) { OnScenarioState(state); })
         .Release();
+    _movementTrajectory = Host().Add<MovementTrajectory>();
     scenario.Initialize();
     Listen(scenario.OnStartNextScenarioHandler(), [this] { PrepareToStartScenarioHandler(false, {}); }).Release();
     PrepareToStartScenarioHandler(true, Bind([this] { StartLevel(); }));
@@ -86,10 +99,15 @@ void Level::PrepareToStartScenarioHandler(bool first, Callback started) {
     Game::Scenario::ScenarioController& scenario = *scenarioController;
     Ref<Game::Vehicle::VehicleInfo> previous = scenario.SetCurrentVehicle();
     scenario.InitializeScenarioHandler();
-    const auto start = [this, previous, started] {
+    const bool presents = first && _presentsNewVehicle;
+    const auto start = [this, previous, started, presents] {
         if (!scenarioController) return;
+        if (presents) UnlockVehicleSystem::UnlockVehicleData::Instance().CompleteShowUnlockedVehicle();
         scenarioController->PrepareScenarioToStart(previous.Get());
-        scenarioController->StartScenarioHandler(started);
+        scenarioController->StartScenarioHandler(Bind([this, started] {
+            StartMovementTrajectory();
+            if (started) started();
+        }));
     };
     // Without a camera to fly, the step starts at once.
     if (const float wait = MoveCameraToStartGame(first); wait > 0) {
@@ -118,6 +136,7 @@ float Level::MoveCameraToStartGame(bool first) {
     Game::Vehicle::VehicleVariant* skin = vehicle->CurrentVehicleVariant();
     SceneObject* follow = skin && skin->FollowPoint() ? skin->FollowPoint() : &vehicle->Host();
     const Game::CameraInfo info = GetCameraScenarioInfo();
+    if (first && _presentsNewVehicle) PresentNewVehicle(*camera, *vehicle);
     camera->StopFollow();
     camera->SetFollowPoint(follow);
     camera->TryAddPreset(info);
@@ -129,7 +148,27 @@ float Level::MoveCameraToStartGame(bool first) {
                                            }));
 }
 
+void Level::PresentNewVehicle(Game::CameraSystem::CameraController& camera, Game::Vehicle::VehicleInfo& vehicle) {
+    const auto& track = UnlockVehicleSystem::UnlockVehicleController::Instance();
+    camera.PrepareCameraForCongratulation(track.CurrentFlowData().fixUseDirectionDelay);
+    After(track.DelayBeforeShowFX(), [shown = Ref<Game::Vehicle::VehicleInfo>(&vehicle)] {
+        if (shown) shown->SpawnFX();
+    }).Release();
+}
+
+void Level::StartMovementTrajectory() {
+    using Game::MovementTrajectorySystem::MovementTrajectorySettings;
+    MovementTrajectory* line = _movementTrajectory.Get();
+    Game::Vehicle::VehicleInfo* vehicle =
+        scenarioController ? scenarioController->CurrentVehicle().Get().Get() : nullptr;
+    if (!line || !vehicle) return;
+    const int levelCount = MovementTrajectorySettings::Instance().movementTrajectoryData.levelCount;
+    if (levelCount >= 0 && Statistics::Instance().LevelIndex().Get() >= levelCount) return;
+    if (line->TrySetVehicle(*vehicle)) line->Initialize();
+}
+
 void Level::StartLevel() {
+    if (MovementTrajectory* line = _movementTrajectory.Get()) line->SetIsActive(true);
     ScreenSystem::GameScreen* screen = _gameScreen.Get();
     if (!screen || !scenarioController) return;
     screen->Initialize(*this);
@@ -151,6 +190,7 @@ void Level::OnScenarioState(ScenarioState state) {
             _canTrackCollision = true;
             break;
         case ScenarioState::FinishHandler:
+            if (MovementTrajectory* line = _movementTrajectory.Get()) line->SetIsActive(false);
             _disableDamageDisposable.Cancel();
             _canTrackCollision = false;
             Game::Audio::GameFeedbacks::Instance().PlayCompleteTaskFeedback();

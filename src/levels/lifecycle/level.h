@@ -20,8 +20,17 @@ namespace Game::Scenario {
 class ScenarioController;
 }
 
+namespace Game::MovementTrajectorySystem {
+class MovementTrajectory;
+}
+
 namespace Game::Vehicle {
 struct DamageData;
+class VehicleInfo;
+}  // namespace Game::Vehicle
+
+namespace Game::CameraSystem {
+class CameraController;
 }
 
 namespace ScreenSystem {
@@ -83,9 +92,13 @@ private:
     void PrepareToStartScenarioHandler(bool first, Callback started);
     /// Puts the camera on the current step's vehicle; the seconds until the step may start.
     float MoveCameraToStartGame(bool first);
+    /// The unlock intro's camera and the vehicle's spawn effect.
+    void PresentNewVehicle(Game::CameraSystem::CameraController& camera, Game::Vehicle::VehicleInfo& vehicle);
     /// The current step's camera placement.
     Game::CameraInfo GetCameraScenarioInfo() const;
-    /// The first step runs: the HUD is bound to the level and follows its vehicles.
+    /// Hands the step's vehicle to the trajectory line, in the levels whose index the line's settings allow.
+    void StartMovementTrajectory();
+    /// The first step runs: the line goes on, the HUD is bound to the level and follows its vehicles.
     void StartLevel();
     /// Hides every screen, then goes on, also when there is no screen manager.
     void HideScreensThen(void (Level::*next)());
@@ -101,10 +114,12 @@ private:
     int _id = 0;
     std::string _dataName;
     bool _isFinished = false;
+    bool _presentsNewVehicle = false;
     bool _canTrackCollision = true;
     Subscription _disableDamageDisposable;
     Ref<LevelTimerHandler> _levelTimerHandler;
     Ref<ScreenSystem::GameScreen> _gameScreen;
+    Ref<Game::MovementTrajectorySystem::MovementTrajectory> _movementTrajectory;
 };
 
 }  // namespace Core::LevelSystem

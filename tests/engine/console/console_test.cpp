@@ -74,6 +74,23 @@ public:
     }
 };
 
+/// More rows than the panel has room for, and an action at the end.
+class LongOptions final : public ConsoleOptions {
+public:
+    static constexpr int Rows = 30;
+    std::vector<int> values = std::vector<int>(Rows, 0);
+    int lastRuns = 0;
+
+    void DescribeRows(ConsoleRows& rows) override {
+        for (int row = 0; row < Rows; ++row) {
+            rows.Int(
+                fmt::format("Row{}", row), {.category = "Many"}, [this, row] { return values[row]; },
+                [this, row](int value) { values[row] = value; });
+        }
+        rows.Action("Last", {}, [this] { ++lastRuns; });
+    }
+};
+
 class ConsoleTest : public WorldTest {
 protected:
     static constexpr Vec2Int Screen{540, 960};
@@ -225,6 +242,54 @@ TEST_F(ConsoleTest, ATouchDownAndUpWithinOneFramePressesAndACancelledOneDoesNot)
     Input().Push({Type::TouchCancel, 1, {}});
     Step(2);
     EXPECT_EQ(options.count, 6);
+}
+
+TEST_F(ConsoleTest, AFingerSlidingUpThePanelScrollsItsRowsAndPressesNothingWhileItsBarIsDraggedAsABar) {
+    LongOptions many;
+    TheConsole().Open(many, Code);
+    Step();
+    TypeCode(Code);
+    const float bottom = Screen.y * 0.65f;
+    ASSERT_GT(Where("Last").y, bottom) << "below the panel at first";
+
+    const Vec2 start = Where("Row1 +");
+    const float lastBefore = Where("Last").y;
+    Input().Push({Type::TouchDown, 1, start});
+    Step();
+    for (int move = 1; move <= 10; ++move) {
+        Input().Push({Type::TouchMove, 1, start - Vec2(0, 30.0f * move)});
+        Step();
+    }
+    Input().Push({Type::TouchUp, 1, start - Vec2(0, 300)});
+    Step(2);
+    EXPECT_EQ(many.values[1], 0) << "the slide began on a stepper, which it did not press";
+    EXPECT_NEAR(Where("Last").y, lastBefore - 300, 2) << "the rows followed the finger";
+
+    // The scroll bar at the right edge is dragged the other way: down, and the rows go up.
+    const float lastOnBar = Where("Last").y;
+    const Vec2 bar{Screen.x - 6.0f, 200};
+    Input().Push({Type::TouchDown, 1, bar});
+    Step();
+    for (int move = 1; move <= 5; ++move) {
+        Input().Push({Type::TouchMove, 1, bar + Vec2(0, 10.0f * move)});
+        Step();
+    }
+    Input().Push({Type::TouchUp, 1, bar + Vec2(0, 50)});
+    Step(2);
+    EXPECT_LT(Where("Last").y, lastOnBar - 50) << "the bar moved the rows up";
+
+    // Slid on until the end is in sight, the last row works as ever.
+    for (int slide = 0; slide < 10 && Where("Last").y > bottom - 40; ++slide) {
+        Input().Push({Type::TouchDown, 1, {270, 500}});
+        Step();
+        Input().Push({Type::TouchMove, 1, {270, 200}});
+        Step();
+        Input().Push({Type::TouchUp, 1, {270, 200}});
+        Step();
+    }
+    Tap("Last");
+    EXPECT_EQ(many.lastRuns, 1);
+    EXPECT_THAT(many.values, ::testing::Each(0));
 }
 
 TEST_F(ConsoleTest, AnActionMayCloseTheConsole) {

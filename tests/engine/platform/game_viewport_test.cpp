@@ -53,4 +53,18 @@ TEST(FramePacer, SleepsToTheTargetRateInsteadOfSpinning) {
     EXPECT_LT(cpuSeconds, elapsed * 0.5f) << "the pacer must sleep, not spin";
 }
 
+TEST(FramePacer, SettingTheSameRateEveryFrameKeepsTimeGoing) {
+    // The game loop sets the world's rate before each frame; time must still pass.
+    FramePacer pacer(60);
+    pacer.WaitForNextFrame();
+    float elapsed = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        pacer.SetTargetRate(60);
+        elapsed += pacer.WaitForNextFrame();
+    }
+    EXPECT_GE(elapsed, 3 / 60.0f * 0.9f);
+    pacer.SetTargetRate(30);
+    EXPECT_EQ(pacer.WaitForNextFrame(), 0) << "a new rate starts the schedule again";
+}
+
 }  // namespace

@@ -354,6 +354,37 @@ TEST_F(RendererTest, FogFadesFarSurfacesTowardsTheFogColour) {
     EXPECT_THAT(Center(Draw()), NearColor(glm::u8vec4(0, 0, 255, 255), 2));
 }
 
+TEST_F(RendererTest, FogFollowsEachPixelsDepthAcrossAWideFloor) {
+    // A floor running from 1 m to 1000 m ahead, 10 m below the eye: its far corners are deep in the fog, its near
+    // ones clear of it, and between them each pixel takes the fog of its own depth.
+    MeshData floor;
+    for (const Vec3& corner : {Vec3{-500, -10, 1}, Vec3{500, -10, 1}, Vec3{500, -10, 1000}, Vec3{-500, -10, 1000}})
+        floor.AddVertex(corner, Axes::Up, Color::FromHex(0xFF0000));
+    floor.AddTriangle(0, 2, 1);
+    floor.AddTriangle(0, 3, 2);
+    Material material;
+    CameraView camera = FlatCamera();
+    camera.orthographic = false;
+    camera.pose.position = {0, 0, 0};
+    camera.fieldOfView = 50;
+    camera.farPlane = 2000;
+    camera.settings.fog = true;
+    camera.settings.fogColor = Color::FromHex(0x0000FF);
+    camera.settings.fogMaximum = 1;
+    camera.settings.fogStart = 48;
+    camera.settings.fogEnd = 115;
+    renderer->AddCamera(camera);
+    renderer->Submit(Item(renderer->CreateMesh(floor), material));
+    const Image image = Draw();
+    // The row where the floor lies at a given depth: 10 m down over that depth, against half the field of view.
+    const auto at = [&](float depth) {
+        const float offset = (10 / depth) / std::tan(glm::radians(25.0f));
+        return image.Bytes(Size.x / 2, int(Size.y / 2 * (1 + offset)));
+    };
+    EXPECT_GT(at(30).r, at(30).b) << "30 m is short of the fog";
+    EXPECT_GT(at(100).b, at(100).r) << "100 m is deep in it";
+}
+
 TEST(RendererWithoutDrawing, KeepsResourcesAndRunsFramesWithoutAContext) {
     Renderer renderer(false);
     MeshData data;

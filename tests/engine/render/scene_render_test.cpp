@@ -53,6 +53,31 @@ TEST_F(SceneRenderTest, ACameraDrawsTheLayersItNames) {
     }
 }
 
+TEST_F(SceneRenderTest, TheWorldsSunLightsTheLayersThatNoLightLights) {
+    WriteContent("settings/render_settings", R"(return RenderSettings {
+        fog = false, antiAliasing = "None", shadows = { quality = "Off" },
+        ambientSky = {0.1, 0.1, 0.1}, ambientGround = {0.1, 0.1, 0.1},
+        sun = { direction = {0, 0, -1}, color = {1, 1, 1}, castsShadows = false },
+    })");
+    WriteContent("materials/matte", R"(return Material { kind = "matte" })");
+    WriteContent("models/lit_square", R"(return Model {
+        materials = { "materials/matte" },
+        shapes = { Polygon { points = { {-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5} }, color = "FFFFFF" } },
+    })");
+    SeeLayers(FlatCamera(), std::vector<std::string>{"Default"});
+    Place("models/lit_square", {0, 0, 0});
+    const int sunlit = At(Frame(), {0, 0}).r;
+    EXPECT_GT(sunlit, 200) << "facing the sun";
+
+    // A light of the dashboard's own, which the street's camera does not draw, takes nothing from the street.
+    SceneObject& dashboard = GetWorld().CreateObject("DashboardLight");
+    Light* light = dashboard.Add<Light>();
+    light->layers = std::vector<std::string>{"Dashboard"};
+    light->SetEnabled(false);
+    light->SetEnabled(true);
+    EXPECT_EQ(At(Frame(), {0, 0}).r, sunlit);
+}
+
 TEST_F(SceneRenderTest, CamerasDrawInOrderAndADisabledOneDrawsNothing) {
     Camera& street = FlatCamera("Street");
     SeeLayers(street, std::vector<std::string>{"Default"});

@@ -95,9 +95,18 @@ TEST_F(UiPointerTest, GroupsThatDoNotBlockAndMasksLetPointersThrough) {
                           Case{{540, 150}, "nothing"}}) {
         EXPECT_EQ(HitName(c.at), c.expected) << c.at.x << ", " << c.at.y;
     }
-    frame.Host().Add<CanvasGroup>()->blocksRaycasts = false;
+    CanvasGroup& group = *frame.Host().Add<CanvasGroup>();
+    group.blocksRaycasts = false;
     Step();
     EXPECT_EQ(HitName({540, 960}), "Back");
+    // Faded out to nothing, a group is not there for a finger; faint, it still is.
+    group.blocksRaycasts = true;
+    group.alpha = 0;
+    Step();
+    EXPECT_EQ(HitName({540, 960}), "Back");
+    group.alpha = 0.05f;
+    Step();
+    EXPECT_EQ(HitName({540, 960}), "Content");
     (void)back;
 }
 

@@ -1,5 +1,6 @@
 // The boot: the publisher's services come up, the remote configuration is applied, and only then does the main
 // scene take over, while the loading bar never moves back.
+#include "cockpit/guidance/movement_trajectory_settings.h"
 #include "economy/progress/unlock_vehicle_controller.h"
 #include "economy/skins/vehicle_customize_controller.h"
 #include "economy/wallet/currency_manager.h"
@@ -11,7 +12,9 @@
 #include "foundation/shell/loading_manager.h"
 #include "foundation/shell/loading_screen.h"
 #include "foundation/shell/ovra_kit_app.h"
+#include "foundation/shell/quality_controller.h"
 #include "support/game_test.h"
+#include "vehicles/model/damage_settings.h"
 
 namespace {
 
@@ -70,6 +73,21 @@ TEST_F(BootTest, TheEconomyTakesItsRemoteRecords) {
     EXPECT_TRUE(prices[0].shopItem);
     EXPECT_EQ(UnlockVehicleSystem::UnlockVehicleController::Instance().PanelType(),
               UnlockVehicleSystem::UnlockVehiclePanelType::ComingSoon);
+}
+
+TEST_F(BootTest, AnUnreadableTextChangesItsOwnAssetOnlyAndTheLaterStepsStillApply) {
+    const float divider = Managers::QualityController::Instance().ShadowDistanceDivider();
+    data.WriteFile("remote_config.json", R"({"game_settings": {
+        "qualityControllerJson": "{\"useQualityData\": true, ",
+        "movementTrajectoryDataJson": "{\"levelCount\": 4}",
+        "damageSettingsJson": "{\"maxHealth\": 7}",
+        "failOnCharacterCollision": 5}})");
+    std::vector<float> fills;
+    ASSERT_TRUE(Boot(fills));
+    EXPECT_EQ(Managers::QualityController::Instance().ShadowDistanceDivider(), divider);
+    EXPECT_EQ(Game::MovementTrajectorySystem::MovementTrajectorySettings::Instance().Data().levelCount, 4);
+    EXPECT_EQ(Game::Vehicle::DamageSettings::Instance().MAXHealth(), 7);
+    EXPECT_TRUE(Core::GameSettings::Instance().FailOnCharacterCollision()) << "any value but 0 and -1 is true";
 }
 
 TEST_F(BootTest, TheFirstLaunchMarksANewUserAndALaterOneChangesNothing) {

@@ -1,9 +1,11 @@
 // The debug console's opener and the game's options in it: the gesture toggles once per gesture, the panel opens
-// behind the build's entry code, and the options follow the saved level index and the engine's shadows.
+// behind the build's entry code, and the options follow the saved level index, the engine's shadows and the live
+// camera, and pay into the wallet.
 #include "foundation/shell/debug_ui.h"
 
 #include <gmock/gmock.h>
 
+#include "economy/wallet/currency_data.h"
 #include "engine/console/console.h"
 #include "engine/input/input_system.h"
 #include "engine/render/assets/render_settings_asset.h"
@@ -15,6 +17,7 @@
 #include "foundation/kit/save_system/statistics.h"
 #include "foundation/shell/app_manager.h"
 #include "foundation/shell/debug_options.h"
+#include "presentation/camera/camera_controller.h"
 #include "publisher/local_sdk.h"
 #include "support/game_test.h"
 
@@ -53,7 +56,25 @@ protected:
         Step();
     }
 
+    /// Slides the panel until the control stands well inside it.
+    void ScrollTo(std::string_view control) {
+        const float top = Screen.y * 0.1f, bottom = Screen.y * 0.55f;
+        for (int slide = 0; slide < 20; ++slide) {
+            const std::optional<Vec2> at = TheConsole().WhereIs(control);
+            if (!at || (at->y > top && at->y < bottom)) return;
+            const float by = Clamp(at->y - (top + bottom) / 2, -250.0f, 250.0f);
+            const Vec2 from{Screen.x / 2.0f, 300}, to = from - Vec2(0, by);
+            Input().Push({Type::TouchDown, 8, from});
+            Step();
+            Input().Push({Type::TouchMove, 8, to});
+            Step();
+            Input().Push({Type::TouchUp, 8, to});
+            Step();
+        }
+    }
+
     void Tap(std::string_view control) {
+        ScrollTo(control);
         const std::optional<Vec2> at = TheConsole().WhereIs(control);
         ASSERT_TRUE(at) << control;
         Input().Push({Type::TouchDown, 9, *at});
@@ -156,6 +177,42 @@ TEST_F(DebugUiTest, TheShadowRowsShowAndSetTheEnginesShadows) {
     EXPECT_EQ(Shadows().distance, 11);
 }
 
+TEST_F(DebugUiTest, TheCameraRowsTuneTheLiveCameraAndTheWalletRowsPay) {
+    auto& camera = *GetWorld().CreateObject("Camera").Add<Game::CameraSystem::CameraController>();
+    camera.GetCameraInfo().height = 12;
+    OpenUnlocked();
+    EXPECT_EQ(TheConsole().ShownValue("CameraHeight"), "12.0");
+    Tap("CameraHeight +");
+    Tap("CameraOffsetByZ -");
+    Tap("CameraRotateAngle +");
+    Tap("CameraDirectionSmoothPower -");
+    EXPECT_FLOAT_EQ(camera.GetCameraInfo().height, 12.2f);
+    EXPECT_FLOAT_EQ(camera.GetCameraInfo().additionalOffset.z, -0.1f);
+    EXPECT_FLOAT_EQ(camera.GetCameraInfo().rotateAngle, -29.5f);
+    EXPECT_FLOAT_EQ(camera.CurrentDirectionOffset().smoothPower, 6.8f);
+    const bool leading = camera.UseDirectionOffset();
+    Tap("CameraDirectionOffset");
+    Tap("CameraDebugMode");
+    EXPECT_NE(camera.UseDirectionOffset(), leading);
+    EXPECT_TRUE(camera.DebugMode());
+
+    auto& wallet = CurrencySystem::CurrencyData::Instance();
+    const int money = wallet.Get(CurrencySystem::CurrencyType::Default);
+    Tap("AddMoney");
+    Tap("AddCoins");
+    EXPECT_EQ(wallet.Get(CurrencySystem::CurrencyType::Default), money + DebugOptions::AddMoneyAmount);
+    EXPECT_EQ(wallet.Get(CurrencySystem::CurrencyType::Gears), DebugOptions::AddCoinsAmount);
+}
+
+TEST_F(DebugUiTest, WithoutALevelOrACameraTheirRowsShowNeutralValues) {
+    OpenUnlocked();
+    EXPECT_EQ(TheConsole().ShownValue("LevelName"), "unknown");
+    EXPECT_EQ(TheConsole().ShownValue("LevelID"), "-1");
+    EXPECT_EQ(TheConsole().ShownValue("CameraHeight"), "0.0");
+    for (const char* action : {"CameraHeight +", "CurrentLevel", "NextLevel", "SwitchDashboard"}) Tap(action);
+    EXPECT_EQ(TheConsole().ShownValue("CameraHeight"), "0.0");
+}
+
 TEST_F(DebugUiTest, ThePanelShowsTheGamesOptionsOverTheGame) {
     window = OpenOffscreen(Screen);
     ASSERT_TRUE(window);
@@ -168,12 +225,23 @@ TEST_F(DebugUiTest, ThePanelShowsTheGamesOptionsOverTheGame) {
     camera.SetLayerMask(0);
     Statistics::Instance().LevelIndex().Set(3);
     OpenUnlocked();
-    const Image image = render.GetRenderer().ReadPixels();
-    SavePng(image, ::testing::TempDir() + "debug_options.png");
-    for (const char* control : {"Options", "ShadowResolution +", "ShadowDistance -", "ResetPrefs", "PrevLevel"}) {
-        const std::optional<Vec2> at = TheConsole().WhereIs(control);
-        ASSERT_TRUE(at) << control;
-        EXPECT_NE(image.Bytes(int(at->x), int(at->y)), (glm::u8vec4{0x36, 0x88, 0xEE, 255})) << control;
+    // The top of the panel, then slid down to its end.
+    struct Picture {
+        const char* file;
+        std::vector<const char*> controls;
+    };
+    for (const Picture& picture :
+         {Picture{"debug_options.png", {"Options", "LevelID +", "CameraOffsetByX +"}},
+          Picture{"debug_options_end.png", {"ShadowDistance -", "AddMoney", "SwitchDashboard"}}}) {
+        ScrollTo(picture.controls.back());
+        Step();
+        const Image image = render.GetRenderer().ReadPixels();
+        SavePng(image, ::testing::TempDir() + picture.file);
+        for (const char* control : picture.controls) {
+            const std::optional<Vec2> at = TheConsole().WhereIs(control);
+            ASSERT_TRUE(at) << control;
+            EXPECT_NE(image.Bytes(int(at->x), int(at->y)), (glm::u8vec4{0x36, 0x88, 0xEE, 255})) << control;
+        }
     }
 }
 

@@ -1,19 +1,26 @@
 // Starting the game and switching levels behind the fade, on a main scene and levels of the test's own: each level is
-// one step that the test declares done.
+// one step that the test declares done. The debug options' level rows and cheats drive the same switches.
 #include <fstream>
 #include <sstream>
 
+#include "cockpit/dashboards/base_vehicle_dashboard.h"
+#include "cockpit/dashboards/dashboard_controller.h"
+#include "economy/wallet/currency_data.h"
 #include "foundation/kit/save_system/statistics.h"
+#include "foundation/shell/debug_options.h"
 #include "foundation/shell/game_manager.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
 #include "levels/lifecycle/level_manager.h"
 #include "levels/lifecycle/mission_manager.h"
+#include "levels/scenario/scenario_controller.h"
 #include "levels/scenario_fixture.h"
 #include "presentation/screens/transition_manager.h"
 #include "support/game_test.h"
 #include "support/log_recorder.h"
+#include "vehicles/model/vehicle_info.h"
+#include "vehicles/model/vehicle_variant.h"
 
 namespace {
 
@@ -21,6 +28,14 @@ using Core::GameManager;
 using Core::LevelSystem::Level;
 using Core::LevelSystem::LevelManager;
 using ScreenSystem::TransitionManager;
+
+/// A dashboard that is only there to be hidden and shown.
+class BareDashboard final : public Game::Input::BaseVehicleDashboard {
+public:
+    static void Describe(Fields<BareDashboard>& fields) { fields.Inherit<BaseVehicleDashboard>(); }
+    Game::Input::VehicleInputType Type() const override { return Game::Input::VehicleInputType::SteeringInput; }
+    void Finish() override {}
+};
 
 constexpr const char* LevelScene = R"(
     local step = ScriptedStep {}
@@ -53,6 +68,7 @@ protected:
     void RegisterTypes(TypeRegistry& types) override {
         GameTest::RegisterTypes(types);
         types.AddComponent<ScriptedStep>("ScriptedStep");
+        types.AddComponent<BareDashboard>("BareDashboard");
     }
     void SetUp() override {
         GameTest::SetUp();
@@ -159,6 +175,117 @@ TEST_F(GameManagerTest, ALevelThatFailsToBuildEndsTheSwitchSoTheNextOneRuns) {
     StepSeconds(2);
     ASSERT_TRUE(Current());
     EXPECT_EQ(Current()->Id(), 2);
+}
+
+class DebugOptionsLevelTest : public GameManagerTest {
+protected:
+    DebugOptions& Options() { return DebugOptions::Current(); }
+    /// The names the options told the console about, from now on.
+    std::vector<std::string> WatchChanges() {
+        changes.clear();
+        _watch = Options().PropertyChanged.Add(
+            nullptr, [this](ConsoleOptions&, std::string_view name) { changes.emplace_back(name); });
+        return changes;
+    }
+    std::vector<std::string> changes;
+
+private:
+    Subscription _watch;
+};
+
+TEST_F(DebugOptionsLevelTest, TheLevelRowsShowTheLevelOnScreenAndTheIdRowBuildsAnother) {
+    EXPECT_EQ(Options().LevelName(), "unknown") << "no level manager yet";
+    EXPECT_EQ(Options().LevelID(), -1);
+    Boot("{ { id = 1 }, { id = 2 } }");
+    ASSERT_TRUE(Current());
+    EXPECT_EQ(Options().LevelID(), 1);
+    EXPECT_EQ(Options().LevelName(), Current()->DataName());
+    EXPECT_FALSE(Options().LevelName().empty());
+
+    // The panel opens after the level manager came, and from then on hears of new levels.
+    ConsoleRows rows;
+    Options().DescribeRows(rows);
+    WatchChanges();
+    Options().SetLevelID(2);
+    EXPECT_TRUE(Game().IsSwitching()) << "behind the fade";
+    StepSeconds(2);
+    ASSERT_TRUE(Current());
+    EXPECT_EQ(Current()->Id(), 2);
+    EXPECT_EQ(Options().LevelID(), 2);
+    EXPECT_EQ(changes, (std::vector<std::string>{"LevelID", "LevelName"}));
+
+    const Ref<Level> before = Current();
+    for (int id : {2, 9}) {
+        Options().SetLevelID(id);
+        EXPECT_FALSE(Game().IsSwitching()) << "the same level, or one that no level data has: " << id;
+    }
+    StepSeconds(2);
+    EXPECT_EQ(Current(), before.Get());
+}
+
+TEST_F(DebugOptionsLevelTest, GoingBackOnTheFirstLevelKeepsItAndRebuildsIt) {
+    Boot("{ { id = 1 }, { id = 2 } }");
+    const Ref<Level> first = Current();
+    ASSERT_TRUE(first);
+    Options().PrevLevel();
+    StepSeconds(2);
+    EXPECT_EQ(Statistics::Instance().LevelIndex().Get(), 0);
+    EXPECT_FALSE(first) << "the old copy went";
+    ASSERT_TRUE(Current());
+    EXPECT_EQ(Current()->Id(), 1);
+
+    Statistics::Instance().LevelIndex().Set(1);
+    Options().PrevLevel();
+    StepSeconds(2);
+    EXPECT_EQ(Statistics::Instance().LevelIndex().Get(), 0);
+    EXPECT_EQ(Current()->Id(), 1);
+}
+
+TEST_F(DebugOptionsLevelTest, ResettingLeavesTheFirstLevelWithTheStartAmountsInARebuiltLevel) {
+    WriteContent("settings/currency_manager",
+                 "return CurrencyManager { startCurrencyInfos = { { type = 'Default', count = 250 } } }");
+    Boot("{ { id = 1 }, { id = 2 } }");
+    Statistics::Instance().LevelIndex().Set(1);
+    Options().CurrentLevel();
+    StepSeconds(2);
+    ASSERT_EQ(Current()->Id(), 2);
+    Options().AddMoney();
+    Options().AddCoins();
+    auto& wallet = CurrencySystem::CurrencyData::Instance();
+    EXPECT_EQ(wallet.Get(CurrencySystem::CurrencyType::Default), 250 + DebugOptions::AddMoneyAmount);
+    EXPECT_EQ(wallet.Get(CurrencySystem::CurrencyType::Gears), DebugOptions::AddCoinsAmount);
+
+    Options().ResetPrefs();
+    StepSeconds(2);
+    EXPECT_EQ(Statistics::Instance().LevelIndex().Get(), 0);
+    auto& fresh = CurrencySystem::CurrencyData::Instance();
+    EXPECT_EQ(fresh.Get(CurrencySystem::CurrencyType::Default), 250);
+    EXPECT_EQ(fresh.Get(CurrencySystem::CurrencyType::Gears), 0);
+    ASSERT_TRUE(Current());
+    EXPECT_EQ(Current()->Id(), 1);
+}
+
+TEST_F(DebugOptionsLevelTest, TheDashboardSwitchesOffAndOnAndTheNextLevelCheatCompletesTheLevel) {
+    Options().SwitchDashboard();
+    Options().NextLevel();
+    Boot("{ { id = 1 }, { id = 2 } }");
+    ASSERT_TRUE(Current());
+    Options().SwitchDashboard();  // a vehicle without dashboards
+
+    auto* scenario = Current()->ScenarioController();
+    Game::Vehicle::VehicleInfo* car = scenario->CurrentVehicle().Get().Get();
+    ASSERT_TRUE(car && car->CurrentVehicleVariant());
+    auto* dashboards = car->CurrentVehicleVariant()->Host().Add<Game::Input::DashboardController>();
+    auto* dashboard = GetWorld().CreateObject("Dashboard").Add<BareDashboard>();
+    dashboards->CurrentDashboard().Set(dashboard);
+    const bool before = dashboard->Host().IsActiveSelf();
+    for (bool flipped : {true, false}) {
+        Options().SwitchDashboard();
+        EXPECT_EQ(dashboard->Host().IsActiveSelf(), before != flipped);
+    }
+
+    Options().NextLevel();
+    EXPECT_EQ(scenario->State().Get(), Game::Scenario::ScenarioState::FinishScenario);
 }
 
 }  // namespace

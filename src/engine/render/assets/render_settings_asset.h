@@ -3,8 +3,8 @@
 // for the driver it runs on, the cheap ones on a software driver.
 //
 // The world's own settings live in content/settings/render_settings.lua, read once by the render system and kept
-// for the run; a camera may name other settings (the dashboard's, the interface's). The sun lights the scene when it
-// has no Light component.
+// for the run; a camera may name other settings (the dashboard's, the interface's). The sun lights the layers that no
+// Light component lights.
 #pragma once
 
 #include <string_view>

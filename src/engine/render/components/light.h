@@ -1,7 +1,7 @@
 // The sun: a directional light that the cameras drawing its layers use (the first one whose layers overlap a
 // camera's). `direction` points towards the light in the object's space, so turning the object turns the sun; a
 // pinned light centres its shadow map on its object instead of following the camera (the dashboard's own light).
-// Without any Light, the world's render settings give the sun.
+// The world's render settings give the sun for the layers that no Light lights.
 #pragma once
 
 #include <optional>

@@ -1,0 +1,1 @@
+return LevelData { id = 6, scenePath = "levels/level_06", vehicles = { "EuroTruck" } }

@@ -1,0 +1,1 @@
+return LevelData { id = 7, scenePath = "levels/level_07", vehicles = { "EuroTruck" } }

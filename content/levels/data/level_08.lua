@@ -1,0 +1,1 @@
+return LevelData { id = 8, scenePath = "levels/level_08", vehicles = { "Pickup", "EuroTruck" } }
