@@ -270,6 +270,17 @@ TEST_F(RendererTest, SunShadowsDarkenTheGroundAndTheKeptMapMatchesTheLiveOne) {
     const Image automatic = draw(ShadowQuality::Auto, ShadowCaching::Auto);
     EXPECT_EQ(automatic.pixels, kept.pixels);
     EXPECT_EQ(renderer->LastFrameStats().shadowDraws, 0);
+
+    // The kept map's area moves in steps of an eighth of the distance: a camera that creeps keeps it, one that
+    // goes further has it drawn again, and the shadow stays where it falls.
+    camera.pose.position.x += 0.3f;
+    draw(ShadowQuality::OneTap, ShadowCaching::Cached);
+    EXPECT_EQ(renderer->LastFrameStats().shadowDraws, 0);
+    camera.pose.position.x += 2;
+    const Image moved = draw(ShadowQuality::OneTap, ShadowCaching::Cached);
+    EXPECT_GT(renderer->LastFrameStats().shadowDraws, 0);
+    EXPECT_LT(brightness(moved, camera.WorldToScreenPoint({-2, 0, 0}, Size)),
+              brightness(moved, camera.WorldToScreenPoint({-2, 0, -3}, Size)) - 60);
 }
 
 TEST_F(RendererTest, MeshesChangeAtRunTimeUnderTheSameHandle) {
