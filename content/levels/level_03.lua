@@ -10,8 +10,8 @@ return level.scene {
   name = "Level03", seconds = 60,
   place = { town.place {} },
   vehicles = { car },
-  -- Seen from high and close, so that the street's tall corner house hides neither the car nor the gap.
+  -- The camera looks west along the street, behind the car, and not north across the corner house.
   steps = {
-    level.park { vehicle = carSkin, position = { -37, 0, 23 }, yaw = -90, extra = { 0.8, 0, 2.4 }, camera = "Car2" },
+    level.park { vehicle = carSkin, position = { -37, 0, 23 }, yaw = -90, extra = { 0.8, 0, 2.4 }, cameraAngle = -90 },
   },
 }

@@ -1,11 +1,16 @@
 // The trajectory line: its curve for a steer angle, where it stands and when it shows, and that the vehicle then
-// drives along it.
+// drives along it, the shipped fleet too.
 #include "cockpit/guidance/movement_trajectory.h"
+
+#include <functional>
+
 #include "cockpit/dashboards/dashboard_lever.h"
 #include "cockpit/guidance/movement_trajectory_settings.h"
 #include "cockpit/guidance/trajectory_line.h"
 #include "cockpit_test.h"
 #include "engine/render/components/path_strip.h"
+#include "vehicles/model/vehicle_info.h"
+#include "vehicles/model/vehicle_variant.h"
 #include "vehicles/modes/driver.h"
 #include "vehicles/physics/wheel_controller.h"
 
@@ -35,6 +40,33 @@ protected:
         for (const Vec3& on : curve)
             nearest = std::min(nearest, glm::distance(Vec3(on.x, 0, on.z), Vec3(point.x, 0, point.z)));
         return nearest;
+    }
+    /// Turns the wheel an eighth of a turn to the right and holds it: how far the front axle strays from the line
+    /// that then shows, from half a metre on, while it covers the line's length.
+    float StrayFromTheLine(const DriveVehicleDashboard& dashboard, MovementTrajectory& trajectory,
+                           const std::function<Vec3()>& frontAxle) {
+        Press(ScreenOf(dashboard, RimPoint(dashboard, 0)));
+        TurnWheel(dashboard, 0, 45);
+        StepSeconds(3);
+        const TrajectoryLine& line = Line(trajectory, true);
+        EXPECT_TRUE(line.IsVisible());
+        const std::vector<Vec3> curve = DrawnCurve(line);
+        if (curve.size() <= 40) {
+            ADD_FAILURE() << "a line of " << curve.size() << " points";
+            return INFINITY;
+        }
+        const Vec3 start = frontAxle();
+        const float length = glm::distance(curve.front(), curve.back());
+        float worst = 0, travelled = 0;
+        Vec3 last = start;
+        for (int frame = 0; frame < 60 * 20 && travelled < length; ++frame) {
+            Step();
+            travelled += glm::distance(frontAxle(), last);
+            last = frontAxle();
+            if (glm::distance(last, start) > 0.5f) worst = std::max(worst, DistanceTo(curve, last));
+        }
+        EXPECT_GE(travelled, length);
+        return worst;
     }
     Vec3 FrontAxle(const Rig& rig) const {
         return (rig.wheels[0]->Visual()->Position() + rig.wheels[1]->Visual()->Position()) * 0.5f;
@@ -80,25 +112,49 @@ TEST_F(TrajectoryTest, AtASteadySpeedTheVehicleDrivesAlongTheLine) {
     DriveVehicleDashboard& dashboard = Drive(rig);
     MovementTrajectory& trajectory = Trajectory(rig);
     trajectory.Initialize();
-    Press(ScreenOf(dashboard, RimPoint(dashboard, 0)));
-    TurnWheel(dashboard, 0, 45);
-    StepSeconds(3);
-    const TrajectoryLine& line = Line(trajectory, true);
-    ASSERT_TRUE(line.IsVisible());
-    const std::vector<Vec3> curve = DrawnCurve(line);
-    ASSERT_GT(curve.size(), 40u);
+    const float stray = StrayFromTheLine(dashboard, trajectory, [&] { return FrontAxle(rig); });
     EXPECT_GT(rig.controller->axles[0].leftWheel.SteerAngle(), 5) << "the curve is bent";
+    EXPECT_LT(stray, Line(trajectory, true).meshCreator->width / 2) << "the front axle stays on the strip";
+}
 
-    const Vec3 start = FrontAxle(rig);
-    float worst = 0, travelled = 0;
-    Vec3 last = start;
-    while (travelled < glm::distance(curve.front(), curve.back())) {
+TEST_F(TrajectoryTest, EveryShippedVehicleDrivesAlongItsLine) {
+    for (const char* path :
+         {"vehicles/car", "vehicles/pickup", "vehicles/police_car", "vehicles/dump_truck", "vehicles/euro_truck"}) {
+        SCOPED_TRACE(path);
+        SceneObject& ground = BuildGround(GetWorld(), Vec3(0), 0, 400);
+        SceneObject& root = GetWorld().Instantiate(*GetWorld().Assets().Load<Template>(path));
+        root.SetPosition({0, 0.05f, 0});
+        StepSeconds(0.5);
+        auto& info = *root.Find<Game::Vehicle::VehicleInfo>();
+        Game::Vehicle::VehicleVariant& skin = *info.CurrentVehicleVariant();
+        auto& physics = *skin.GetVehicleController();
+        Game::Vehicle::DriverVehicleController* mode = nullptr;
+        ASSERT_TRUE(skin.TryGetController(mode));
+        auto& driver = *skin.Host().Find<Game::Vehicle::Driver>();
+        driver.engine.maxForwardSpeed = 4;  // as above: slow enough that the steering holds its angle
+        mode->Initialize(&driver);
+        auto& dashboard = *skin.Host().Find<DashboardController>()->CreateDashboard<DriveVehicleDashboard>();
+        dashboard.Initialize(*mode, DriveVehicleDashboard::DriverDashboardVariant::Drive);
+        skin.Host().Find<DashboardController>()->ShowDashboard();
+        for (int frame = 0; frame < 120 && !dashboard.IsShown().Get(); ++frame) Step();
+        ASSERT_TRUE(dashboard.IsShown().Get());
+        auto& trajectory = *GetWorld().CreateObject("Level").Add<MovementTrajectory>();
+        ASSERT_TRUE(trajectory.TrySetVehicle(info));
+        trajectory.Initialize();
+
+        const float stray = StrayFromTheLine(dashboard, trajectory, [&] {
+            const Draxel::VehiclePhysics::Axle& front = physics.axles.front();
+            return (front.leftWheel.wheelController->Visual()->Position() +
+                    front.rightWheel.wheelController->Visual()->Position()) *
+                   0.5f;
+        });
+        EXPECT_GT(physics.axles.front().leftWheel.SteerAngle(), 5) << "the curve is bent";
+        EXPECT_LT(stray, Line(trajectory, true).meshCreator->width / 2) << "the front axle stays on the strip";
+        RecordProperty(std::string(path) + "OffTheLineMetres", std::to_string(stray));
+        Release(ScreenOf(dashboard, RimPoint(dashboard, 45)));
+        for (SceneObject* each : {&trajectory.Host(), &root, &ground}) GetWorld().Destroy(each);
         Step();
-        travelled += glm::distance(FrontAxle(rig), last);
-        last = FrontAxle(rig);
-        if (glm::distance(last, start) > 0.5f) worst = std::max(worst, DistanceTo(curve, last));
     }
-    EXPECT_LT(worst, line.meshCreator->width / 2) << "the front axle stays on the strip";
 }
 
 TEST_F(TrajectoryTest, OnlyTheLineOfTheLeversDirectionShowsAndOnlyWithADriveDashboard) {

@@ -78,6 +78,7 @@ TEST_F(ShippedDashboardCommands, AFingerOnThePoliceCarsCommandButtonSwitchesItsL
 }
 
 TEST_F(ShippedDashboardCommands, TheTrucksBeeperSoundsWhileItsLeverIsInReverse) {
+    ShippedAudio();
     BuildGround(GetWorld());
     SceneObject& truck = GetWorld().Instantiate(*GetWorld().Assets().Load<Template>("vehicles/euro_truck"));
     StepSeconds(0.5);

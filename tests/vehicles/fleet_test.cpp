@@ -1,6 +1,8 @@
 // The shipped vehicles on the real physics: each loads from content without a message, settles and stays put, drives
 // through its driver mode, spins and steers its wheels and leans on its springs; the police lights, the dump body,
-// the truck with its semi-trailer, the engine's pitch and the parking sensors in a finish zone.
+// the truck with its semi-trailer, the engine's pitch and the parking sensors in a finish zone. The behaviours that
+// make driving feel right run as one test each over the whole fleet: resting on a slope, pulling away after standing,
+// top speed, full lock, letting go, reversing, and what counts as a crash.
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics_listener.h"
@@ -15,7 +17,9 @@
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
 #include "vehicles/modes/coupling_vehicle_controller.h"
+#include "vehicles/modes/driver.h"
 #include "vehicles/modes/parking_vehicle_controller.h"
+#include "vehicles/physics/collision_tracker.h"
 #include "vehicles/physics/trailer_stand.h"
 #include "vehicles/physics/wheel_controller.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
@@ -37,6 +41,11 @@ struct Shipped {
     Vec3 Position() const { return Body().Position(); }
     float Roll() const { return std::asin(Clamp(Body().Right().y, -1, 1)) * RadiansToDegrees; }
     std::vector<WheelController*> Wheels() const { return Body().FindAllInChildren<WheelController>(); }
+    bool Sleeping() const { return skin->VehicleRigidbody()->IsSleeping(); }
+    float TopSpeed() const { return Body().Find<Driver>()->MaxForwardSpeed(); }
+    float ReverseSpeed() const { return Body().Find<Driver>()->MaxBackwardSpeed(); }
+    /// Degrees about the vertical, clockwise seen from above.
+    float Heading() const { return std::atan2(Body().Forward().x, Body().Forward().z) * RadiansToDegrees; }
 };
 
 /// Counts the colliders inside it.
@@ -47,11 +56,30 @@ public:
     std::vector<Collider*> inside;
 };
 
+/// Beside a vehicle's authored collision tracker: what its detectors touched, and what of that the tracker's rule
+/// counts as a crash.
+class CrashLog final : public Component, public PhysicsListener {
+public:
+    static void Describe(Fields<CrashLog>& fields) { fields.Inherit<Component>(); }
+    void OnCollisionBegin(const Collision& collision) override {
+        const auto& tracker = *Host().Find<Draxel::VehiclePhysics::CollisionTracker>();
+        const bool detected = std::ranges::any_of(tracker.detectorColliders, [&](const Ref<Collider>& detector) {
+            return detector.Get() == collision.collider.Get() || detector.Get() == collision.other.Get();
+        });
+        if (!detected || !collision.other) return;
+        touched.push_back(collision.other->Host().Name());
+        DamageData damage;
+        if (tracker.CanApplyDamage(collision, damage)) crashes.push_back(collision.other->Host().Name());
+    }
+    std::vector<std::string> touched, crashes;
+};
+
 class Fleet : public VehicleTest {
 protected:
     void RegisterTypes(TypeRegistry& types) override {
         VehicleTest::RegisterTypes(types);
         types.AddComponent<ZoneCounter>("ZoneCounter");
+        types.AddComponent<CrashLog>("CrashLog");
     }
 
     Shipped Place(const std::string& path, const Vec3& at, float yaw = 0) {
@@ -73,10 +101,27 @@ protected:
             Step();
         }
     }
+    /// Each drivable vehicle in turn on its own flat ground, settled and started, then cleared away.
+    template <typename Check>
+    void ForEachDrivable(Check check) {
+        for (const char* path : Drivables) {
+            SCOPED_TRACE(path);
+            SceneObject& ground = BuildGround(GetWorld(), Vec3(0), 0, 400);
+            Shipped vehicle = Place(path, {0, 0.05f, -100});
+            ASSERT_TRUE(vehicle.driver);
+            StepSeconds(1);
+            vehicle.driver->Started({});
+            check(vehicle);
+            GetWorld().Destroy(vehicle.root);
+            GetWorld().Destroy(&ground);
+            Step();
+        }
+    }
+    static const char* const Drivables[5];
 };
 
-const char* const Drivables[] = {"vehicles/car", "vehicles/pickup", "vehicles/police_car", "vehicles/dump_truck",
-                                 "vehicles/euro_truck"};
+const char* const Fleet::Drivables[5] = {"vehicles/car", "vehicles/pickup", "vehicles/police_car",
+                                         "vehicles/dump_truck", "vehicles/euro_truck"};
 
 TEST_F(Fleet, EveryVehicleLoadsSettlesAndStaysPut) {
     BuildGround(GetWorld(), Vec3(0), 0, 400);
@@ -147,7 +192,154 @@ TEST_F(Fleet, EveryVehicleDrivesSpinsAndSteersItsWheelsAndLeansInABend) {
     }
 }
 
+TEST_F(Fleet, EveryVehicleAndTheTrailerRestOnASlopeWithoutCreeping) {
+    const char* const standing[] = {"vehicles/car",        "vehicles/pickup",     "vehicles/police_car",
+                                    "vehicles/dump_truck", "vehicles/euro_truck", "vehicles/semi_trailer"};
+    constexpr float Slope = 10;
+    for (const char* path : standing) {
+        for (float yaw : {0.0f, 180.0f}) {
+            SCOPED_TRACE(testing::Message() << path << (yaw == 0 ? " facing uphill" : " facing downhill"));
+            SceneObject& ground = BuildGround(GetWorld(), Vec3(0), Slope);
+            Shipped vehicle = Place(path, {0, 0.05f, 0});
+            vehicle.root->SetRotation(AngleAxis(-Slope, Axes::Right) * AngleAxis(yaw, Axes::Up));
+            StepSeconds(8);  // braked wheels let a slope through at a crawl until the body sleeps
+            EXPECT_TRUE(vehicle.Sleeping());
+            const Vec3 settled = vehicle.Position();
+            StepSeconds(30);
+            EXPECT_TRUE(vehicle.Sleeping());
+            EXPECT_LT(glm::distance(vehicle.Position(), settled), 0.002f);
+            GetWorld().Destroy(vehicle.root);
+            GetWorld().Destroy(&ground);
+            Step();
+        }
+    }
+}
+
+TEST_F(Fleet, TheTruckWithItsTrailerCoupledRestsOnASlope) {
+    constexpr float Slope = 10;
+    const Quat uphill = AngleAxis(-Slope, Axes::Right);
+    BuildGround(GetWorld(), Vec3(0), Slope);
+    Shipped truck = Place("vehicles/euro_truck", uphill * Vec3(0, 0.05f, 0));
+    Shipped trailer = Place("vehicles/semi_trailer", uphill * Vec3(0.1f, 0.05f, -1.85f - 2.6f - 0.6f));
+    truck.root->SetRotation(uphill);
+    trailer.root->SetRotation(uphill);
+    StepSeconds(3);
+    auto& coupling = *truck.root->Find<CouplingVehicleController>();
+    int coupled = 0;
+    coupling.SetTargetToCouplingVehicle(trailer.info, true);
+    coupling.Started(Bind(truck.root, [&] { ++coupled; }));
+    for (int frame = 0; frame < 180 && !coupled; ++frame) Step();
+    ASSERT_EQ(coupled, 1);
+    StepSeconds(8);
+    EXPECT_TRUE(truck.Sleeping());
+    EXPECT_TRUE(trailer.Sleeping());
+    const Vec3 truckAt = truck.Position(), trailerAt = trailer.Position();
+    StepSeconds(30);
+    EXPECT_LT(glm::distance(truck.Position(), truckAt), 0.002f);
+    EXPECT_LT(glm::distance(trailer.Position(), trailerAt), 0.002f);
+}
+
+TEST_F(Fleet, EveryVehiclePullsAwayAtOnceAfterStanding) {
+    ForEachDrivable([&](Shipped& vehicle) {
+        Drive(vehicle, {0, 1}, 1);
+        const float fresh = vehicle.physics->ForwardVelocity();
+        Drive(vehicle, {0, 0}, 10);
+        ASSERT_TRUE(vehicle.Sleeping());
+        Drive(vehicle, {0, 1}, 1);
+        EXPECT_GT(fresh, 0.5f);
+        EXPECT_NEAR(vehicle.physics->ForwardVelocity(), fresh, 0.1f * fresh) << "standing costs nothing";
+    });
+}
+
+TEST_F(Fleet, EveryVehicleRunsStraightToItsTopSpeedAndStopsWhenLetGo) {
+    ForEachDrivable([&](Shipped& vehicle) {
+        const Vec3 start = vehicle.Position();
+        Drive(vehicle, {0, 1}, 12);
+        EXPECT_NEAR(vehicle.physics->ForwardVelocity(), vehicle.TopSpeed(), 0.05f * vehicle.TopSpeed());
+        EXPECT_NEAR(vehicle.Position().x, start.x, 0.3f) << "straight";
+        EXPECT_LT(std::abs(vehicle.Heading()), 1);
+
+        Drive(vehicle, {0, 0}, 8);
+        EXPECT_TRUE(vehicle.Sleeping()) << "stopped and resting";
+        EXPECT_EQ(vehicle.physics->transmission.Gear(), 0);
+    });
+}
+
+TEST_F(Fleet, EveryVehicleTurnsAtFullLockWithoutTipping) {
+    ForEachDrivable([&](Shipped& vehicle) {
+        Drive(vehicle, {0, 1}, 8);
+        float lowestUp = 1, turned = 0, heading = vehicle.Heading();
+        for (int frame = 0; frame < 60 * 10; ++frame) {
+            vehicle.driver->VehicleInput({1, 1});
+            Step();
+            lowestUp = std::min(lowestUp, vehicle.Body().Up().y);
+            float change = vehicle.Heading() - heading;
+            turned += change > 180 ? change - 360 : change < -180 ? change + 360 : change;
+            heading = vehicle.Heading();
+        }
+        EXPECT_GT(lowestUp, 0.95f) << "it leans, it does not tip";
+        EXPECT_GT(turned, 360) << "round to the right at least once";
+    });
+}
+
+TEST_F(Fleet, EveryVehicleReversesToItsReverseSpeedAndStopsAgain) {
+    ForEachDrivable([&](Shipped& vehicle) {
+        Drive(vehicle, {0, -1}, 8);
+        EXPECT_EQ(vehicle.physics->transmission.Gear(), -1);
+        EXPECT_NEAR(vehicle.physics->ForwardVelocity(), -vehicle.ReverseSpeed(), 0.05f * vehicle.ReverseSpeed());
+        EXPECT_LT(std::abs(vehicle.Heading()), 1);
+        Drive(vehicle, {0, 0}, 6);
+        EXPECT_TRUE(vehicle.Sleeping());
+    });
+}
+
+TEST_F(Fleet, EveryVehicleCrashesHeadOnAtSpeedButNotOnAGentleTouchOrAKerb) {
+    for (const char* path : Drivables) {
+        SCOPED_TRACE(path);
+        SceneObject& ground = BuildGround(GetWorld(), Vec3(0), 0, 400);
+        SceneObject& wall = BuildBox(GetWorld(), "Wall", {0, 1.5f, 40}, {12, 3, 1});
+        SceneObject& post = BuildBox(GetWorld(), "Post", {20, 1.5f, 20}, {6, 3, 1});
+        SceneObject& kerb = BuildBox(GetWorld(), "Kerb", {-20, 0.06f, 20}, {12, 0.12f, 0.3f});
+        const auto run = [&](float x, float z, double seconds) {
+            Shipped vehicle = Place(path, {x, 0.05f, z});
+            StepSeconds(1);
+            vehicle.driver->Started({});
+            // Placed by its nose, which lies ahead of the body's origin.
+            float nose = -INFINITY;
+            for (Collider* collider : vehicle.Body().FindAllInChildren<Collider>()) {
+                if (!collider->IsTrigger()) nose = std::max(nose, collider->WorldBounds().max.z);
+            }
+            vehicle.root->SetPosition(vehicle.root->Position() + Vec3(0, 0, z - nose));
+            Step();
+            auto& log = *vehicle.Body().Add<CrashLog>();
+            Drive(vehicle, {0, 1}, seconds);
+            struct {
+                std::vector<std::string> touched, crashes;
+                float reached;
+            } heard{log.touched, log.crashes, vehicle.Position().z};
+            GetWorld().Destroy(vehicle.root);
+            Step();
+            return heard;
+        };
+        const std::vector<std::string> wallOnly{"Wall"};
+        const auto headOn = run(0, 0, 9);
+        EXPECT_EQ(headOn.crashes, wallOnly) << "at speed";
+        EXPECT_LT(headOn.reached, 39.5f) << "stopped by the wall";
+        // From a metre off, it has gathered little speed when it touches.
+        const auto touch = run(20, 18.5f, 2);
+        EXPECT_THAT(touch.touched,
+                    testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(std::string("Post"))));
+        EXPECT_TRUE(touch.crashes.empty()) << touch.crashes.front();
+        const auto overKerb = run(-20, 10, 5);
+        EXPECT_TRUE(overKerb.crashes.empty()) << overKerb.crashes.front();
+        EXPECT_GT(overKerb.reached, 22) << "over the kerb";
+        for (SceneObject* each : {&ground, &wall, &post, &kerb}) GetWorld().Destroy(each);
+        Step();
+    }
+}
+
 TEST_F(Fleet, ThePoliceLightsAndSirenSwitchOnSwitchLights) {
+    ShippedAudio();
     BuildGround(GetWorld());
     Shipped police = Place("vehicles/police_car", {0, 0.05f, 0});
     PoliceCar& lights = *police.Body().Find<PoliceCar>();
@@ -187,6 +379,7 @@ TEST_F(Fleet, ThePoliceLightsAndSirenSwitchOnSwitchLights) {
 }
 
 TEST_F(Fleet, TheDumpBodyTipsOnDumpbodyLiftAndTurnsBackFromWhereItStands) {
+    ShippedAudio();
     BuildGround(GetWorld());
     Shipped truck = Place("vehicles/dump_truck", {0, 0.05f, 0});
     DumpTruck& dump = *truck.Body().Find<DumpTruck>();
@@ -287,6 +480,7 @@ TEST_F(Fleet, TheTruckCouplesTheSemiTrailerTowsItReversesAndUncouples) {
 }
 
 TEST_F(Fleet, TheEngineSoundsPitchFollowsTheThrottle) {
+    ShippedAudio();
     BuildGround(GetWorld(), Vec3(0), 0, 400);
     Shipped car = Place("vehicles/car", {0, 0.05f, 0});
     StepSeconds(1);

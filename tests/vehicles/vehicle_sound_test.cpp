@@ -1,9 +1,9 @@
 // The vehicle sounds: the engine's start, idle pitch and stop, the loops' restarts and fades, the reset between
-// levels, and sources that the lender has taken back for other sounds.
+// levels, and sounds that the audio manager has pushed out for others.
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/asset_library.h"
-#include "support/game_test.h"
+#include "presentation/audio_fixture.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
 
 namespace {
@@ -15,11 +15,11 @@ constexpr const char* Tone = R"(
 return AudioClip { length = 0.5, layers = { { tone = { frequency = 440, volume = 0.2 } } } }
 )";
 
-class VehicleSounds : public GameTest {
+class VehicleSounds : public AudioTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        WriteContent("sounds/mixer", R"(return AudioMixer { groups = { { name = "Sounds" } } })");
+        AudioTest::SetUp();
+        audio = &Manager();
         for (const char* name : {"start", "idle", "stop", "beep", "siren", "pump", "other"})
             WriteContent(std::string("sounds/") + name, Tone);
         settings = &GetWorld().Assets().Create<VehicleSoundSettings>("sounds");
@@ -40,9 +40,8 @@ protected:
     VehicleSoundSettings::AudioInfo Info(const char* name, float volume = 1) {
         return {GetWorld().Assets().Load<AudioClip>(std::string("sounds/") + name), volume};
     }
-    AudioClip* Clip(const char* name) { return GetWorld().Assets().Load<AudioClip>(std::string("sounds/") + name); }
-
     VehicleSoundSettings* settings = nullptr;
+    AudioManagerPro* audio = nullptr;
 };
 
 TEST_F(VehicleSounds, TheIdleFollowsTheEngineWithinItsRangeRisingFasterThanItFalls) {
@@ -124,32 +123,32 @@ TEST_F(VehicleSounds, ASirenStartedWhileItFadesOutFadesInAgainAndKeepsPlaying) {
     EXPECT_TRUE(source->IsPlaying()) << "nothing to play changes nothing";
 }
 
-TEST_F(VehicleSounds, ASourceTakenBackForAnotherSoundIsLeftAloneAndANewOneIsTaken) {
+TEST_F(VehicleSounds, ASoundPushedOutForOthersIsLeftAloneAndANewOneIsTaken) {
     VehicleSoundSettings::AudioInfo pump = Info("pump");
     settings->StartDumpTruckSound(&pump);
-    AudioSource* first = settings->DumpTruckSource();
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(settings->DumpTruckSource(), nullptr);
     settings->StopDumpTruckSound();
 
-    // Others fill the category, and the lender lends the oldest source, the stopped pump's, to the last of them.
-    AudioSourceLender& lender = AudioSourceLender::Of(GetWorld());
-    std::vector<LentAudioSource> others;
-    const int max = AudioSourceLender::MaxSounds[static_cast<size_t>(AudioCategoryType::VehicleSound)];
-    for (int i = 0; i < max; ++i) others.push_back(lender.TryPlayAudio(AudioCategoryType::VehicleSound, Clip("other")));
-    EXPECT_EQ(others.back().Get(), first);
-    EXPECT_EQ(settings->DumpTruckSource(), nullptr) << "taken back, it reads as absent";
+    // Others fill the category, and the manager pushes out the oldest sound, the stopped pump's.
+    std::vector<Game::Audio::AudioHandle> others;
+    for (int i = 0; i < 8; ++i) others.push_back(audio->TryPlayAudio(AudioCategoryType::VehicleSound, Clip("other")));
+    EXPECT_EQ(settings->DumpTruckSource(), nullptr) << "pushed out, it reads as absent";
 
     settings->StartDumpTruckSound(&pump);
     AudioSource* second = settings->DumpTruckSource();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
-    EXPECT_EQ(first->clip.Get(), Clip("other")) << "the other sound keeps its source and clip";
-    EXPECT_TRUE(first->IsPlaying());
     EXPECT_EQ(second->clip.Get(), Clip("pump"));
     EXPECT_TRUE(second->loop);
-
-    EXPECT_FALSE(lender.TryPlayAudio(AudioCategoryType::VehicleSound, nullptr)) << "no clip, no source";
-    EXPECT_FALSE(lender.TryPlayAudio(AudioCategoryType::Music, Clip("other"))) << "not a vehicle category";
+    EXPECT_TRUE(second->IsPlaying());
+    // The restart pushed out the oldest other in its turn; the rest keep their sources and clips.
+    EXPECT_EQ(others.front()->Source(), nullptr);
+    for (size_t i = 1; i < others.size(); ++i) {
+        AudioSource* other = others[i]->Source();
+        ASSERT_NE(other, nullptr);
+        EXPECT_NE(other, second);
+        EXPECT_EQ(other->clip.Get(), Clip("other"));
+        EXPECT_TRUE(other->IsPlaying());
+    }
 }
 
 TEST_F(VehicleSounds, TheBeeperWaitsItsDelayAndAStopBeforeThenKeepsItSilent) {

@@ -2,7 +2,9 @@
 // level; and a level switch. Each boots the game as playtest does, on a scratch data folder.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
+#include <fstream>
 #include <memory>
 
 #include "engine/render/render_system.h"
@@ -155,5 +157,35 @@ void LevelSwitch(benchmark::State& state) {
     }
 }
 BENCHMARK(LevelSwitch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+/// Resident memory of this process, MiB.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Fifty switches between the two heaviest levels, drawn on the software driver: the resident memory after the
+/// first switches and after the last, which must not grow.
+void LevelSwitchMemory(benchmark::State& state) {
+    DrivenLevel game(HeaviestLevel, true);
+    if (!game.session || !CurrentLevel()) return state.SkipWithError("no level came up");
+    int switches = 0;
+    double afterFirst = 0;
+    for (auto _ : state) {
+        const int id = switches % 2 == 0 ? HeaviestLevel - 1 : HeaviestLevel;
+        bool built = false;
+        LevelManager& manager = *LevelManager::Instance();
+        manager.CreateTargetLevel(Bralkit::AssetSystem::LevelLink(id),
+                                  Delegate<Core::LevelSystem::Level*>(&manager, [&](auto*) { built = true; }));
+        while (!built && manager.IsLevelCreating()) game.session->Frame();
+        for (int frame = 0; frame < 10; ++frame) game.session->Frame();
+        if (++switches == 5) afterFirst = ResidentMiB();
+    }
+    state.counters["MiB_after_5"] = afterFirst;
+    state.counters["MiB_after_50"] = ResidentMiB();
+}
+BENCHMARK(LevelSwitchMemory)->Name("LevelSwitch/memory")->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
 #include "engine/tween/tween_system.h"
+#include "presentation/audio/audio_manager_pro.h"
 
 namespace Game::Vehicle {
 
@@ -12,12 +13,16 @@ namespace {
 constexpr float QuickFade = 0.5f;  // s of the fades to and from silence
 const MinMaxFloat UnknownPitchRange{0.5f, 1};
 
-void StopIfPlaying(const LentAudioSource& source) {
-    if (AudioSource* playing = source.Get(); playing && playing->IsPlaying()) playing->Stop();
+AudioSource* SourceOf(const Audio::AudioHandle& sound) {
+    return sound ? sound->Source() : nullptr;
 }
 
-void Stop(const LentAudioSource& source) {
-    if (AudioSource* kept = source.Get()) kept->Stop();
+void StopIfPlaying(const Audio::AudioHandle& source) {
+    if (AudioSource* playing = SourceOf(source); playing && playing->IsPlaying()) playing->Stop();
+}
+
+void Stop(const Audio::AudioHandle& source) {
+    if (AudioSource* kept = SourceOf(source)) kept->Stop();
 }
 
 void Restart(AudioSource& source) {
@@ -99,41 +104,42 @@ const VehicleSoundSettings::AudioInfo* VehicleSoundSettings::GetBackwardSound(So
     return info ? &info->backward : nullptr;
 }
 
-LentAudioSource VehicleSoundSettings::Play(AudioCategoryType category, const AudioInfo& info) {
-    LentAudioSource source = AudioSourceLender::Of(World::Current()).TryPlayAudio(category, info.clip.Get());
-    if (source) source->volume = info.volume;
+Audio::AudioHandle VehicleSoundSettings::Play(AudioCategoryType category, const AudioInfo& info) {
+    auto* audio = Audio::AudioManagerPro::InstanceIfExist();
+    Audio::AudioHandle source = audio ? audio->TryPlayAudio(category, info.clip.Get()) : nullptr;
+    if (AudioSource* playing = SourceOf(source)) playing->volume = info.volume;
     return source;
 }
 
-LentAudioSource& VehicleSoundSettings::RestartLoop(LentAudioSource& kept, AudioCategoryType category,
-                                                   const AudioInfo& info) {
-    if (AudioSource* source = kept.Get()) {
+Audio::AudioHandle& VehicleSoundSettings::RestartLoop(Audio::AudioHandle& kept, AudioCategoryType category,
+                                                      const AudioInfo& info) {
+    if (AudioSource* source = SourceOf(kept)) {
         Restart(*source);
     } else {
         kept = Play(category, info);
-        if (kept) kept->loop = true;
+        if (AudioSource* looped = SourceOf(kept)) looped->loop = true;
     }
     return kept;
 }
 
-TweenHandle VehicleSoundSettings::FadeVolume(const LentAudioSource& source, float from, float to, float duration,
+TweenHandle VehicleSoundSettings::FadeVolume(const Audio::AudioHandle& source, float from, float to, float duration,
                                              std::function<void()> done) {
-    if (AudioSource* faded = source.Get()) faded->volume = from;
+    if (AudioSource* faded = SourceOf(source)) faded->volume = from;
     return Tween(this, from, to, duration,
                  [source](const float& volume) {
-                     if (AudioSource* faded = source.Get()) faded->volume = volume;
+                     if (AudioSource* faded = SourceOf(source)) faded->volume = volume;
                  })
         .SetEase(Ease::InOutSine)
         .SetTarget(this)
         .OnComplete(std::move(done));
 }
 
-TweenHandle VehicleSoundSettings::FadeToZero(const LentAudioSource& source, std::function<void()> done) {
-    AudioSource* faded = source.Get();
+TweenHandle VehicleSoundSettings::FadeToZero(const Audio::AudioHandle& source, std::function<void()> done) {
+    AudioSource* faded = SourceOf(source);
     return FadeVolume(source, faded ? faded->volume : 0, 0, QuickFade, std::move(done));
 }
 
-TweenHandle VehicleSoundSettings::FadeToTarget(const LentAudioSource& source, float volume,
+TweenHandle VehicleSoundSettings::FadeToTarget(const Audio::AudioHandle& source, float volume,
                                                std::function<void()> done) {
     return FadeVolume(source, 0, volume, QuickFade, std::move(done));
 }
@@ -161,15 +167,16 @@ void VehicleSoundSettings::PlayStartVehicleEngine(SoundType type) {
     // A start still waiting would leave its idle loop playing with nobody to stop it.
     _engineStart.Kill();
     _engineStart = Delayed(startEngineDelay, false, [this, start, idle, startDuration] {
-        if (LentAudioSource starting = start ? Play(AudioCategoryType::VehicleEngine, *start) : LentAudioSource()) {
-            starting->loop = false;
+        Audio::AudioHandle starting = start ? Play(AudioCategoryType::VehicleEngine, *start) : nullptr;
+        if (AudioSource* once = SourceOf(starting)) {
+            once->loop = false;
             if (startDuration > 0) {
                 Delayed(startDuration, true,
                         [this, starting] { FadeToZero(starting, [starting] { StopIfPlaying(starting); }); });
             }
         }
-        _currentIdle = idle ? Play(AudioCategoryType::VehicleEngine, *idle) : LentAudioSource();
-        if (AudioSource* idling = _currentIdle.Get()) {
+        _currentIdle = idle ? Play(AudioCategoryType::VehicleEngine, *idle) : nullptr;
+        if (AudioSource* idling = SourceOf(_currentIdle)) {
             FadeVolume(_currentIdle, 0, idle->volume, engineFadeDuration);
             idling->pitch = _currentPitchRange.min;
             idling->loop = true;
@@ -178,7 +185,7 @@ void VehicleSoundSettings::PlayStartVehicleEngine(SoundType type) {
 }
 
 void VehicleSoundSettings::UpdateVehicleEngine(float pitch) {
-    AudioSource* idling = _currentIdle.Get();
+    AudioSource* idling = SourceOf(_currentIdle);
     if (!idling) return;
     const float target = _currentPitchRange.Clamp(pitch);
     const float current = idling->pitch;
@@ -199,13 +206,13 @@ void VehicleSoundSettings::PlayStopVehicleEngine(SoundType type) {
     _currentIdle = {};
     _engineStop = Delayed(stopEngineDelay, true, [this, stop] {
         if (!stop) return;
-        LentAudioSource previous = _previousIdle;
-        if (LentAudioSource stopping = Play(AudioCategoryType::VehicleEngine, *stop)) {
+        Audio::AudioHandle previous = _previousIdle;
+        if (AudioSource* stopping = SourceOf(Play(AudioCategoryType::VehicleEngine, *stop))) {
             stopping->loop = false;
-            AudioSource* idling = previous.Get();
+            AudioSource* idling = SourceOf(previous);
             Tween(this, idling ? idling->volume : 0, 0.0f, stopDuration,
                   [previous](const float& volume) {
-                      if (AudioSource* faded = previous.Get()) faded->volume = volume;
+                      if (AudioSource* faded = SourceOf(previous)) faded->volume = volume;
                   })
                 .SetEase(Ease::Linear)
                 .SetTarget(this)
@@ -221,12 +228,12 @@ void VehicleSoundSettings::StartBackwardSound(SoundType type) {
     const AudioInfo* backward = GetBackwardSound(type);
     if (!backward) return;
     _beeperStart = Delayed(playBackwardDelay, true, [this, backward] {
-        AudioSource* beeper = _beeper.Get();
+        AudioSource* beeper = SourceOf(_beeper);
         if (beeper && beeper->clip == backward->clip) {
             Restart(*beeper);
         } else {
             _beeper = Play(AudioCategoryType::Effects, *backward);
-            if (_beeper) _beeper->loop = true;
+            if (AudioSource* looped = SourceOf(_beeper)) looped->loop = true;
         }
     });
 }
@@ -241,13 +248,13 @@ void VehicleSoundSettings::StopBackwardSound() {
 void VehicleSoundSettings::StartCraneSound() {
     _craneFadeOut.Kill();
     if (!craneSound.clip) return;
-    if (AudioSource* crane = _crane.Get()) {
+    if (AudioSource* crane = SourceOf(_crane)) {
         Restart(*crane);
         crane->volume = 0;
         return;
     }
     _crane = Play(AudioCategoryType::VehicleSound, craneSound);
-    if (AudioSource* crane = _crane.Get()) {
+    if (AudioSource* crane = SourceOf(_crane)) {
         crane->volume = 0;
         crane->loop = true;
         crane->pitch = cranePitchRange.min;
@@ -255,7 +262,7 @@ void VehicleSoundSettings::StartCraneSound() {
 }
 
 void VehicleSoundSettings::UpdateCraneSound(float pitchFactor, float volumeFactor) {
-    AudioSource* crane = _crane.Get();
+    AudioSource* crane = SourceOf(_crane);
     if (!crane) return;
     crane->volume = Clamp01(volumeFactor) * craneSound.volume;
     crane->pitch = cranePitchRange.min + Clamp01(pitchFactor) * (cranePitchRange.max - cranePitchRange.min);
@@ -263,28 +270,29 @@ void VehicleSoundSettings::UpdateCraneSound(float pitchFactor, float volumeFacto
 
 void VehicleSoundSettings::StopCraneSound() {
     _craneFadeOut.Kill();
-    if (!_crane) return;
-    LentAudioSource crane = _crane;
-    _craneFadeOut = FadeVolume(crane, crane->volume, 0, QuickFade, [crane] { Stop(crane); });
+    AudioSource* playing = SourceOf(_crane);
+    if (!playing) return;
+    Audio::AudioHandle crane = _crane;
+    _craneFadeOut = FadeVolume(crane, playing->volume, 0, QuickFade, [crane] { Stop(crane); });
 }
 
 void VehicleSoundSettings::StartCraneWinchSound() {
     if (!craneWinchSound.clip) return;
-    if (AudioSource* winch = _winch.Get()) {
+    if (AudioSource* winch = SourceOf(_winch)) {
         winch->Stop();
         winch->pitch = 1;
         winch->Play();
         return;
     }
     _winch = Play(AudioCategoryType::VehicleSound, craneWinchSound);
-    if (AudioSource* winch = _winch.Get()) {
+    if (AudioSource* winch = SourceOf(_winch)) {
         winch->pitch = 1;
         winch->loop = true;
     }
 }
 
 void VehicleSoundSettings::UpdateCraneWinchSound(float targetPitch) {
-    if (AudioSource* winch = _winch.Get()) winch->pitch = targetPitch;
+    if (AudioSource* winch = SourceOf(_winch)) winch->pitch = targetPitch;
 }
 
 void VehicleSoundSettings::StopCraneWinchSound() {
@@ -293,9 +301,9 @@ void VehicleSoundSettings::StopCraneWinchSound() {
 
 void VehicleSoundSettings::StartForkliftSound() {
     if (!forkliftSound.clip) return;
-    const bool kept = static_cast<bool>(_forklift);
+    const bool kept = SourceOf(_forklift) != nullptr;
     RestartLoop(_forklift, AudioCategoryType::VehicleSound, forkliftSound);
-    if (!kept && _forklift) _forklift->pitch = forkliftPitch;
+    if (AudioSource* forklift = SourceOf(_forklift); forklift && !kept) forklift->pitch = forkliftPitch;
 }
 
 void VehicleSoundSettings::StopForkliftSound() {
@@ -304,27 +312,28 @@ void VehicleSoundSettings::StopForkliftSound() {
 
 void VehicleSoundSettings::StartFireTruckSound() {
     if (!fireTruckSound.clip) return;
-    if (AudioSource* pump = _firePump.Get()) {
+    if (AudioSource* pump = SourceOf(_firePump)) {
         pump->Stop();
         FadeToTarget(_firePump, fireTruckSound.volume);
         pump->Play();
         return;
     }
     _firePump = Play(AudioCategoryType::VehicleSound, fireTruckSound);
-    if (!_firePump) return;
+    AudioSource* pump = SourceOf(_firePump);
+    if (!pump) return;
     FadeToTarget(_firePump, fireTruckSound.volume);
-    _firePump->loop = true;
+    pump->loop = true;
 }
 
 void VehicleSoundSettings::StopFireTruckSound() {
-    if (!_firePump) return;
-    LentAudioSource pump = _firePump;
+    if (!SourceOf(_firePump)) return;
+    Audio::AudioHandle pump = _firePump;
     FadeToZero(pump, [pump] { Stop(pump); });
 }
 
 void VehicleSoundSettings::StartSirenSound(const AudioInfo* info) {
     if (!info || !info->clip) return;
-    if (AudioSource* siren = _siren.Get()) {
+    if (AudioSource* siren = SourceOf(_siren)) {
         siren->Stop();
         siren->clip = info->clip;
         // An earlier fade-out would otherwise stop the siren that is starting now.
@@ -334,14 +343,15 @@ void VehicleSoundSettings::StartSirenSound(const AudioInfo* info) {
         return;
     }
     _siren = Play(AudioCategoryType::VehicleSound, *info);
-    if (!_siren) return;
+    AudioSource* siren = SourceOf(_siren);
+    if (!siren) return;
     FadeToTarget(_siren, info->volume);
-    _siren->loop = true;
+    siren->loop = true;
 }
 
 void VehicleSoundSettings::StopSirenSound() {
-    if (!_siren) return;
-    LentAudioSource siren = _siren;
+    if (!SourceOf(_siren)) return;
+    Audio::AudioHandle siren = _siren;
     FadeToZero(siren, [siren] { Stop(siren); });
 }
 
@@ -357,12 +367,12 @@ void VehicleSoundSettings::StopDumpTruckSound() {
 void VehicleSoundSettings::StartCartTrainSound(const AudioInfo* info) {
     _hornFade.Kill();
     if (!info) return;
-    AudioSource* horn = _horn.Get();
+    AudioSource* horn = SourceOf(_horn);
     if (horn) {
         Restart(*horn);
     } else {
         _horn = Play(AudioCategoryType::VehicleSound, *info);
-        if (!(horn = _horn.Get())) return;
+        if (!(horn = SourceOf(_horn))) return;
         horn->loop = true;
         horn->volume = 0;
     }
@@ -371,9 +381,9 @@ void VehicleSoundSettings::StartCartTrainSound(const AudioInfo* info) {
 
 void VehicleSoundSettings::StopCartTrainSound() {
     _hornFade.Kill();
-    AudioSource* horn = _horn.Get();
+    AudioSource* horn = SourceOf(_horn);
     if (!horn || !horn->IsPlaying()) return;
-    LentAudioSource fading = _horn;
+    Audio::AudioHandle fading = _horn;
     _hornFade = FadeVolume(fading, horn->volume, 0, volumeDownDuration, [fading] { Stop(fading); });
 }
 
@@ -400,7 +410,7 @@ void VehicleSoundSettings::StopSound() {
     _dumpBody = {};
     _firePump = {};
     _siren = {};
-    if (AudioSource* idling = _currentIdle.Get()) idling->Stop();
+    if (AudioSource* idling = SourceOf(_currentIdle)) idling->Stop();
     _currentIdle = {};
 }
 

@@ -2,8 +2,8 @@
 // idle, stop and reversing clip with the idle's pitch range, and one clip each for the crane, winch, forklift and
 // fire pump; vehicles bring their own clips for the siren, dump body and horn (AudioInfoContainer).
 //
-// One lent audio source per loop is shared by all vehicles (AudioSourceLender); a source the lender has taken back
-// reads as absent and the next start takes a new one. The engine sound: the scenario starts it when its vehicle
+// One audio manager sound per loop is shared by all vehicles; one the manager has pushed out or released reads as
+// absent and the next start takes a new one. The engine sound: the scenario starts it when its vehicle
 // becomes current; the skin then hands in its engine's pitch factor (0 to 1) every frame, which the idle loop's pitch
 // follows within the type's idle range, by a share of the gap per frame. Delays on the engine and the beeper run on
 // unscaled time. `StopSound` silences everything between levels and screens.
@@ -19,7 +19,8 @@
 #include "engine/tween/tween.h"
 #include "foundation/kit/asset_singleton.h"
 #include "foundation/kit/values/min_max.h"
-#include "vehicles/sound/audio_source_lender.h"
+#include "presentation/audio/audio_category_type.h"
+#include "presentation/audio/audio_object.h"
 
 class AudioClip;
 
@@ -111,38 +112,38 @@ public:
     const AudioInfo* GetBackwardSound(SoundType type) const;
 
     // ---- what is playing, for the game's own checks
-    AudioSource* CurrentIdleSource() const { return _currentIdle.Get(); }
-    AudioSource* BackwardSource() const { return _beeper.Get(); }
-    AudioSource* SirenSource() const { return _siren.Get(); }
-    AudioSource* DumpTruckSource() const { return _dumpBody.Get(); }
-    AudioSource* HornSource() const { return _horn.Get(); }
+    AudioSource* CurrentIdleSource() const { return _currentIdle ? _currentIdle->Source() : nullptr; }
+    AudioSource* BackwardSource() const { return _beeper ? _beeper->Source() : nullptr; }
+    AudioSource* SirenSource() const { return _siren ? _siren->Source() : nullptr; }
+    AudioSource* DumpTruckSource() const { return _dumpBody ? _dumpBody->Source() : nullptr; }
+    AudioSource* HornSource() const { return _horn ? _horn->Source() : nullptr; }
     const MinMaxFloat& CurrentPitchRange() const { return _currentPitchRange; }
 
 private:
     const SoundInfo* Find(SoundType type) const;
-    LentAudioSource Play(AudioCategoryType category, const AudioInfo& info);
+    Audio::AudioHandle Play(AudioCategoryType category, const AudioInfo& info);
     /// A fade tagged with these settings, in-out sine; `done` runs when it completes.
-    TweenHandle FadeVolume(const LentAudioSource& source, float from, float to, float duration,
+    TweenHandle FadeVolume(const Audio::AudioHandle& source, float from, float to, float duration,
                            std::function<void()> done = {});
-    TweenHandle FadeToZero(const LentAudioSource& source, std::function<void()> done = {});
-    TweenHandle FadeToTarget(const LentAudioSource& source, float volume, std::function<void()> done = {});
+    TweenHandle FadeToZero(const Audio::AudioHandle& source, std::function<void()> done = {});
+    TweenHandle FadeToTarget(const Audio::AudioHandle& source, float volume, std::function<void()> done = {});
     /// A step after a delay on unscaled time; a tagged one completes with the tagged fades.
     TweenHandle Delayed(float seconds, bool tagged, std::function<void()> step);
     /// Completes at once every tagged fade and delayed step.
     void CompleteTagged();
     /// Restarts a kept source, or takes a new one, looping.
-    LentAudioSource& RestartLoop(LentAudioSource& kept, AudioCategoryType category, const AudioInfo& info);
+    Audio::AudioHandle& RestartLoop(Audio::AudioHandle& kept, AudioCategoryType category, const AudioInfo& info);
 
-    LentAudioSource _currentIdle;
-    LentAudioSource _previousIdle;
-    LentAudioSource _beeper;
-    LentAudioSource _crane;
-    LentAudioSource _winch;
-    LentAudioSource _forklift;
-    LentAudioSource _dumpBody;
-    LentAudioSource _firePump;
-    LentAudioSource _siren;
-    LentAudioSource _horn;
+    Audio::AudioHandle _currentIdle;
+    Audio::AudioHandle _previousIdle;
+    Audio::AudioHandle _beeper;
+    Audio::AudioHandle _crane;
+    Audio::AudioHandle _winch;
+    Audio::AudioHandle _forklift;
+    Audio::AudioHandle _dumpBody;
+    Audio::AudioHandle _firePump;
+    Audio::AudioHandle _siren;
+    Audio::AudioHandle _horn;
     TweenHandle _engineStart;
     TweenHandle _engineStop;
     TweenHandle _beeperStart;

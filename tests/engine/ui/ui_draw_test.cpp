@@ -304,6 +304,11 @@ TEST_F(UiDrawTest, ALitModelSitsBetweenTheLayersDrawnBeforeAndAfterIt) {
     const glm::u8vec4 lit = At(image, {540 + 200, 960 - 200}), shaded = At(image, {540 - 250, 960 + 250});
     EXPECT_GT(lit.r, lit.g + 60);
     EXPECT_GT(int(lit.r) + lit.g + lit.b, int(shaded.r) + shaded.g + shaded.b + 30);
+
+    // Alpha does not fade a model, but a group faded out to nothing hides it with the rest.
+    model->Host().Add<CanvasGroup>()->alpha = 0;
+    const Image hidden = Render(Blue);
+    EXPECT_THAT(At(hidden, {540 + 200, 960 - 200}), NearBytes(WhiteBytes, 2));
 }
 
 TEST_F(UiDrawTest, TextInTheWorldIsDrawnByTheScenesCamera) {
