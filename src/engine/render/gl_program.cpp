@@ -43,7 +43,10 @@ std::string ProgramPrelude(bool vertexStage, const std::string& defines) {
     if (vertexStage)
         prelude +=
             "layout(location = 0) in vec3 aPosition;\nlayout(location = 1) in vec3 aNormal;\n"
-            "layout(location = 2) in vec4 aColor;\nlayout(location = 3) in vec2 aUv;\n";
+            "layout(location = 2) in vec4 aColor;\nlayout(location = 3) in vec2 aUv;\n"
+            "layout(location = 4) in vec4 aExtra0;\nlayout(location = 5) in vec4 aExtra1;\n"
+            "layout(location = 6) in vec4 aExtra2;\nlayout(location = 7) in vec4 aExtra3;\n"
+            "layout(location = 8) in vec4 aExtra4;\nlayout(location = 9) in vec4 aExtra5;\n";
     return prelude + UniformDeclarations;
 }
 

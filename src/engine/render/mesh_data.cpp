@@ -85,6 +85,8 @@ std::string MeshData::Problem() const {
     if (normals.size() != count || colors.size() != count || uvs.size() != count)
         return fmt::format("attribute lists differ in length ({} positions, {} normals, {} colours, {} uvs)", count,
                            normals.size(), colors.size(), uvs.size());
+    if (extraCount < 0 || extraCount > MaxExtras || extras.size() != count * size_t(std::max(extraCount, 0)))
+        return fmt::format("{} extra vectors do not give {} to each of {} vertices", extras.size(), extraCount, count);
     if (indices.size() % 3) return fmt::format("{} indices do not make whole triangles", indices.size());
     for (uint32_t index : indices)
         if (index >= count) return fmt::format("index {} is beyond the {} vertices", index, count);

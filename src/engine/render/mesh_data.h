@@ -22,6 +22,11 @@ struct MeshData {
     std::vector<Color> colors;
     std::vector<Vec2> uvs;
     std::vector<uint32_t> indices;
+    /// Vectors beyond the attributes above, `extraCount` a vertex (at most MaxExtras), for shaders that read
+    /// aExtra0, aExtra1 ...: e.g. the parameters of a batched shape. The append methods leave them alone.
+    static constexpr int MaxExtras = 6;
+    int extraCount = 0;
+    std::vector<Vec4> extras;
     /// Empty means one sub-mesh of all indices.
     std::vector<SubMesh> subMeshes;
 

@@ -15,6 +15,8 @@ struct GpuMesh {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
+    /// The extra vectors, made on first need.
+    GLuint extraBuffer = 0;
     std::vector<MeshData::SubMesh> parts;
     Bounds bounds;
 };

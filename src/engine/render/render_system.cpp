@@ -137,7 +137,14 @@ void RenderSystem::Add(MeshRenderer& renderer) {
         Insert(_static, renderer, renderer._slot);
         // Left on when it goes: other systems may watch the same object, and a stray call costs little.
         renderer.Host().SetWatched(true);
-        _batchDirty = true;
+        if (renderer._unsettled) {
+            // It came back: switched on and off it would otherwise rebuild the whole batch every time.
+            renderer._drawnAlone = true;
+            renderer._stale = true;
+            _staticLoose.push_back(&renderer);
+        } else {
+            _batchDirty = true;
+        }
     } else {
         Insert(_moving, renderer, renderer._slot);
     }
@@ -152,9 +159,13 @@ void RenderSystem::Remove(MeshRenderer& renderer) {
         list.pop_back();
     }
     if (renderer._registeredStatic) {
-        _batchDirty = true;
+        if (renderer._batched) {
+            _batchDirty = true;
+            renderer._unsettled = true;
+        }
         std::erase(_staticLoose, &renderer);
     }
+    renderer._batched = false;
     renderer._drawnAlone = false;
     if (renderer._runtimeHandle) _renderer->Destroy(renderer._runtimeHandle);
     renderer._runtimeHandle = {};
@@ -180,11 +191,14 @@ void RenderSystem::Remove(Light& light) {
 }
 
 void RenderSystem::OnObjectMoved(SceneObject& object) {
-    if (_batchDirty) return;
+    // A static renderer that moves once is likely to move again (a hazard, a crane's load): it leaves the batch
+    // for good and is drawn alone, following its object like a moving one.
     for (Component* component : object.Components())
         if (auto* renderer = dynamic_cast<MeshRenderer*>(component);
-            renderer && renderer->_system == this && renderer->_registeredStatic)
+            renderer && renderer->_system == this && renderer->_registeredStatic && renderer->_batched) {
+            renderer->_unsettled = true;
             _batchDirty = true;
+        }
 }
 
 // ---- the frame
@@ -210,9 +224,10 @@ void RenderSystem::RebuildStaticBatch() {
     _staticLoose.clear();
     _batchMaterials.clear();
     for (MeshRenderer* renderer : _static) {
-        const bool alone = !renderer->_properties.IsEmpty();
+        const bool alone = !renderer->_properties.IsEmpty() || renderer->_unsettled;
         if (alone != renderer->_drawnAlone) renderer->_stale = true;
         renderer->_drawnAlone = alone;
+        renderer->_batched = !alone;
         if (alone) {
             _staticLoose.push_back(renderer);
             continue;

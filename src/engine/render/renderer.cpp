@@ -51,6 +51,22 @@ void Upload(GpuMesh& gpu, const MeshData& data) {
     attribute(1, 3, GL_FLOAT, false, offsetof(Vertex, normal));
     attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color));
     attribute(3, 2, GL_FLOAT, false, offsetof(Vertex, uv));
+    if (data.extraCount > 0) {
+        if (!gpu.extraBuffer) glGenBuffers(1, &gpu.extraBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.extraBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.extras.size() * sizeof(Vec4)), data.extras.data(),
+                     GL_STATIC_DRAW);
+    }
+    const auto stride = static_cast<GLsizei>(sizeof(Vec4) * size_t(std::max(data.extraCount, 1)));
+    for (int i = 0; i < MeshData::MaxExtras; ++i) {
+        const auto location = static_cast<GLuint>(4 + i);
+        if (i >= data.extraCount) {
+            glDisableVertexAttribArray(location);
+            continue;
+        }
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(i * sizeof(Vec4)));
+    }
     glBindVertexArray(0);
 }
 
@@ -108,6 +124,7 @@ Renderer::~Renderer() {
         glDeleteVertexArrays(1, &mesh.vertexArray);
         glDeleteBuffers(1, &mesh.vertexBuffer);
         glDeleteBuffers(1, &mesh.indexBuffer);
+        glDeleteBuffers(1, &mesh.extraBuffer);
     }
     for (auto& [id, target] : b.targets) {
         glDeleteFramebuffers(1, &target.framebuffer);
@@ -175,6 +192,7 @@ void Renderer::Destroy(MeshHandle handle) {
         glDeleteVertexArrays(1, &found->second.vertexArray);
         glDeleteBuffers(1, &found->second.vertexBuffer);
         glDeleteBuffers(1, &found->second.indexBuffer);
+        glDeleteBuffers(1, &found->second.extraBuffer);
     }
     b.meshes.erase(found);
 }
@@ -206,6 +224,41 @@ TextureHandle Renderer::CreateTexture(const Image& image, bool smooth) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return handle;
+}
+
+void Renderer::UpdateTexture(TextureHandle handle, const Image& image, int firstRow, int rowCount) {
+    Backend& b = *_backend;
+    auto found = b.textures.find(handle.id);
+    if (found == b.textures.end()) {
+        Log::Error("UpdateTexture was given a texture that does not exist");
+        return;
+    }
+    GpuTexture& texture = found->second;
+    const Vec2Int size{image.width, image.height};
+    const bool resized = size != texture.size || !texture.id;
+    texture.size = size;
+    if (!b.drawing || image.IsEmpty()) return;
+    if (!texture.id) {
+        glGenTextures(1, &texture.id);
+        glBindTexture(GL_TEXTURE_2D, texture.id);
+        for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (resized) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+        return;
+    }
+    const int first = Clamp(firstRow, 0, image.height);
+    const int count = rowCount < 0 ? image.height - first : std::min(rowCount, image.height - first);
+    if (count <= 0) return;
+    // Whole rows are contiguous in the image, so the region starts at its first row's bytes.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, image.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data() + size_t(first) * size_t(image.width) * 4);
 }
 
 void Renderer::Destroy(TextureHandle handle) {

@@ -62,6 +62,9 @@ public:
     int SubMeshCount(MeshHandle mesh) const;
 
     TextureHandle CreateTexture(const Image& image, bool smooth = true);
+    /// Copies `rowCount` rows of `image` from `firstRow` (top first; all rows for -1) into the texture, which keeps
+    /// its handle and filter. An image of another size replaces the texture's pixels in full.
+    void UpdateTexture(TextureHandle texture, const Image& image, int firstRow = 0, int rowCount = -1);
     void Destroy(TextureHandle texture);
 
     /// Colour (RGBA8, sampled as a texture) plus depth and stencil.

@@ -9,6 +9,10 @@ namespace {
 // A one-texel border stays clear, so that lookups beyond the map read as lit.
 constexpr int ClearBorder = 3;
 
+// A kept map's area moves in steps of this share of the shadow distance (0.125: 5 m of 40), not texel by texel,
+// or it would be drawn again at nearly every frame of driving and keeping it would save nothing.
+constexpr float KeptAreaStep = 0.125f;
+
 void MakeDepthMap(GLuint& texture, GLuint& framebuffer, int resolution) {
     glDeleteTextures(1, &texture);
     glDeleteFramebuffers(1, &framebuffer);
@@ -71,9 +75,14 @@ const ShadowMap* Renderer::Backend::RenderShadow(size_t lightIndex, const Direct
     const Vec3 right = rotation * Axes::Right, up = rotation * Axes::Up, ahead = rotation * Axes::Forward;
     const Vec3 focus = Focus(camera, light, settings.distance);
     const Vec2 texelSize(2 * halfWidth / resolution, 2 * halfHeight / resolution);
-    const Vec3 center = right * (std::round(glm::dot(focus, right) / texelSize.x) * texelSize.x) +
-                        up * (std::round(glm::dot(focus, up) / texelSize.y) * texelSize.y) +
-                        ahead * glm::dot(focus, ahead);
+    const auto snap = [](float value, float step) { return std::round(value / step) * step; };
+    // Steps of whole texels, so that a kept area still lands on the texel grid.
+    const Vec2 step =
+        cached ? glm::max(glm::round(Vec2(settings.distance * KeptAreaStep) / texelSize), Vec2(1)) * texelSize
+               : texelSize;
+    const float along = glm::dot(focus, ahead);
+    const Vec3 center = right * snap(glm::dot(focus, right), step.x) + up * snap(glm::dot(focus, up), step.y) +
+                        ahead * (cached ? snap(along, step.x) : along);
     const Mat4 view = glm::inverse(ComposeMatrix(center, rotation, Vec3(1)));
     map.matrix =
         glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, -2 * settings.distance, 2 * settings.distance) *

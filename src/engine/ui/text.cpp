@@ -66,10 +66,9 @@ Vec2 Text::PreferredSize(float width) {
 void Text::Draw(UiDrawList& list, const UiRect& rect) {
     const TextLayout& layout = LayoutIn(rect.GetRect());
     if (!list.GetRenderer() || layout.letters.empty()) return;
-    if (_block.MeshStale() || !list.Holds(_block.slot)) {
-        MeshData mesh;
-        _block.BuildMesh(mesh, _block.meshFonts);
-        list.Upload(_block.slot, mesh);
+    if (_block.MeshStale()) {
+        _letters = {};
+        _block.BuildMesh(_letters, _block.meshFonts);
         _block.MarkMeshBuilt();
     }
     const TextLook look{thicken, outlineWidth, outlineColor};
@@ -79,13 +78,9 @@ void Text::Draw(UiDrawList& list, const UiRect& rect) {
         const UiTextStyle style = ShadowStyle(look, *shadow, layout.size, Tint().a);
         const Mat4 moved = toWorld * ComposeMatrix(Vec3(shadow->offset, 0), NoRotation, Vec3(1));
         for (size_t i = 0; i < _block.meshFonts.size(); ++i)
-            list.AddText(moved, _block.slot.mesh, int(i), list.FontAtlas(*_block.meshFonts[i]), style, Font::Spread);
+            list.AddText(moved, _letters, int(i), list.FontAtlas(*_block.meshFonts[i]), style, Font::Spread);
     }
     const UiTextStyle style = FaceStyle(look, layout.size, Tint());
     for (size_t i = 0; i < _block.meshFonts.size(); ++i)
-        list.AddText(toWorld, _block.slot.mesh, int(i), list.FontAtlas(*_block.meshFonts[i]), style, Font::Spread);
-}
-
-void Text::OnDestroy() {
-    if (UiSystem* system = GetWorld().FindSystem<UiSystem>()) system->Release(_block.slot);
+        list.AddText(toWorld, _letters, int(i), list.FontAtlas(*_block.meshFonts[i]), style, Font::Spread);
 }

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "engine/render/mesh_data.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_source.h"
 #include "engine/ui/text/text_block.h"
@@ -45,14 +46,13 @@ public:
     void Draw(UiDrawList& list, const UiRect& rect) override;
     Vec2 PreferredSize(float width) override;
 
-protected:
-    void OnDestroy() override;
-
 private:
     TextFormat Format() const;
     const TextLayout& LayoutIn(const Rect& box);
 
     TextBlock _block;
+    /// The letters as last built, placed into the draw list's shared mesh at every draw.
+    MeshData _letters;
     struct Measured {
         std::string text;
         TextFormat format;

@@ -1,10 +1,13 @@
 // What the interface hands the renderer for one camera: draws in order, back to front. Graphics add to it while the
 // interface walks its canvases in drawing order; the interface wraps masks around what they clip.
 //
-// Shapes are rounded rectangles drawn by one shader from a shared quad: colour gradient, border, soft edge, fill
-// and an optional texture, antialiased per pixel at any scale. Text is a mesh of letters over a font's distance
-// field atlas. Models are lit meshes; on overlay canvases each gets a slice of depth of its own in front of the
-// one before, so they sit between the layers of interface drawn before and after them.
+// Shapes are rounded rectangles drawn by one shader: colour gradient, border, soft edge, fill and an optional
+// texture, antialiased per pixel at any scale. Text is a mesh of letters over a font's distance field atlas. Both
+// are copied, placed, into one mesh per camera with their parameters on every vertex, and drawn one run per
+// material and texture: a piece moves past earlier ones it does not overlap to join its run, so the picture is the
+// one drawn in order. A graphic with a material of its own is a quad of its own fed uniforms. Models are lit meshes; on
+// overlay canvases each gets a slice of depth of its own in front of the one before, so they sit between the layers of
+// interface drawn before and after them.
 #pragma once
 
 #include <memory>
@@ -76,9 +79,9 @@ public:
     bool IsOverlay() const { return _overlay; }
 
     void AddShape(const Mat4& objectToWorld, const UiShape& shape, const Material* material = nullptr);
-    /// `spread` is the atlas' distance range, pixels.
-    void AddText(const Mat4& objectToWorld, MeshHandle mesh, int subMesh, TextureHandle atlas, const UiTextStyle& style,
-                 float spread);
+    /// One sub-mesh of a text's letters; `spread` is the atlas' distance range, pixels.
+    void AddText(const Mat4& objectToWorld, const MeshData& letters, int subMesh, TextureHandle atlas,
+                 const UiTextStyle& style, float spread);
     /// A lit mesh, already placed by `world`; `depth` is its extent along the camera's view, for its slice. `tint`
     /// multiplies its colours.
     void AddModel(const Mat4& world, MeshHandle mesh, int subMesh, const Material& material, float depth,

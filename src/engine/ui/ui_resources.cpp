@@ -70,6 +70,7 @@ const Material& UiResources::MaterialFor(const UiMaterialKey& key) {
     if (!slot) {
         slot = std::make_unique<Material>(std::string(key.kind == UiDrawKind::Text ? TextShaderName : ShapeShaderName));
         if (key.kind == UiDrawKind::TexturedShape) slot->EnableKeyword("TEXTURED");
+        if (key.batched && key.kind != UiDrawKind::StencilClear) slot->EnableKeyword("BATCHED");
         if (key.kind == UiDrawKind::MaskPush || key.kind == UiDrawKind::MaskPop)
             slot->Properties().SetFloat("clip", 0.5f);
         ApplyState(slot->State(), key);
@@ -89,8 +90,13 @@ const Material& UiResources::Adapted(const Material& own, const UiMaterialKey& k
 TextureHandle UiResources::Atlas(Font& font) {
     AtlasCopy& atlas = _atlases[&font];
     if (atlas.texture && atlas.version == font.AtlasVersion()) return atlas.texture;
-    if (atlas.texture) _renderer->Destroy(atlas.texture);
-    atlas.texture = _renderer->CreateTexture(font.AtlasImage(), true);
+    if (atlas.texture) {
+        // New letters only add rows to the atlas: copy those, not the whole image.
+        const auto [first, end] = font.AtlasRowsSince(atlas.version);
+        _renderer->UpdateTexture(atlas.texture, font.AtlasImage(), first, end - first);
+    } else {
+        atlas.texture = _renderer->CreateTexture(font.AtlasImage(), true);
+    }
     atlas.version = font.AtlasVersion();
     return atlas.texture;
 }

@@ -25,6 +25,8 @@ struct UiMaterialKey {
     bool inWorld = false;
     /// How many masks are around the draw.
     int level = 0;
+    /// Drawn through the draw list's shared geometry, its parameters per vertex; else fed uniforms.
+    bool batched = true;
 
     auto operator<=>(const UiMaterialKey&) const = default;
 };

@@ -44,7 +44,7 @@ void WorldText::Submit(Renderer& renderer, UiResources& resources) {
         _block.MarkMeshBuilt();
     }
     const UiTextStyle style = FaceStyle({thicken, outlineWidth, outlineColor}, layout.size, Colors::White);
-    const Material& material = resources.MaterialFor({UiDrawKind::Text, true, 0});
+    const Material& material = resources.MaterialFor({UiDrawKind::Text, true, 0, false});
     _properties.resize(_block.meshFonts.size());
     for (size_t i = 0; i < _block.meshFonts.size(); ++i) {
         PropertyBlock& block = _properties[i];

@@ -270,6 +270,17 @@ TEST_F(RendererTest, SunShadowsDarkenTheGroundAndTheKeptMapMatchesTheLiveOne) {
     const Image automatic = draw(ShadowQuality::Auto, ShadowCaching::Auto);
     EXPECT_EQ(automatic.pixels, kept.pixels);
     EXPECT_EQ(renderer->LastFrameStats().shadowDraws, 0);
+
+    // The kept map's area moves in steps of an eighth of the distance: a camera that creeps keeps it, one that
+    // goes further has it drawn again, and the shadow stays where it falls.
+    camera.pose.position.x += 0.3f;
+    draw(ShadowQuality::OneTap, ShadowCaching::Cached);
+    EXPECT_EQ(renderer->LastFrameStats().shadowDraws, 0);
+    camera.pose.position.x += 2;
+    const Image moved = draw(ShadowQuality::OneTap, ShadowCaching::Cached);
+    EXPECT_GT(renderer->LastFrameStats().shadowDraws, 0);
+    EXPECT_LT(brightness(moved, camera.WorldToScreenPoint({-2, 0, 0}, Size)),
+              brightness(moved, camera.WorldToScreenPoint({-2, 0, -3}, Size)) - 60);
 }
 
 TEST_F(RendererTest, MeshesChangeAtRunTimeUnderTheSameHandle) {
@@ -285,6 +296,41 @@ TEST_F(RendererTest, MeshesChangeAtRunTimeUnderTheSameHandle) {
     renderer->AddCamera(FlatCamera());
     renderer->Submit(Item(square, material));
     EXPECT_THAT(Center(Draw()), NearColor(Green, 2));
+}
+
+TEST_F(RendererTest, ATextureUpdateCopiesOnlyTheRowsAskedFor) {
+    // A square showing a two-row texture: its top row on the upper half of the screen, its bottom row below.
+    MeshData data;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+        data.AddVertex(Vec3(corner * 2.0f - Vec2(1), 0), Vec3(0, 0, -1), Colors::White, {corner.x, 1 - corner.y});
+    data.AddTriangle(0, 2, 1);
+    data.AddTriangle(0, 3, 2);
+    const MeshHandle square = renderer->CreateMesh(data);
+    Image image(1, 2);
+    const auto paint = [&](int row, glm::u8vec4 color) {
+        for (int channel = 0; channel < 4; ++channel) image.pixels[size_t(row) * 4 + size_t(channel)] = color[channel];
+    };
+    paint(0, Red);
+    paint(1, Red);
+    const TextureHandle texture = renderer->CreateTexture(image, false);
+    Material material = UnlitMaterial();
+    material.EnableKeyword("TEXTURED");
+    material.Properties().SetTexture("mainTexture", texture);
+    const auto draw = [&] {
+        renderer->AddCamera(FlatCamera());
+        renderer->Submit(Item(square, material));
+        const Image shown = Draw();
+        return std::pair{shown.Bytes(Size.x / 2, Size.y / 2 - 8), shown.Bytes(Size.x / 2, Size.y / 2 + 8)};
+    };
+    EXPECT_THAT(draw().second, NearColor(Red, 2));
+    paint(0, Blue);
+    paint(1, Green);
+    renderer->UpdateTexture(texture, image, 1, 1);
+    const auto [upper, lower] = draw();
+    EXPECT_THAT(upper, NearColor(Red, 2));
+    EXPECT_THAT(lower, NearColor(Green, 2));
+    renderer->UpdateTexture(texture, image);
+    EXPECT_THAT(draw().first, NearColor(Blue, 2));
 }
 
 TEST_F(RendererTest, WallsDarkenTowardsTheirFoot) {

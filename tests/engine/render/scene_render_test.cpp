@@ -200,12 +200,23 @@ TEST_F(SceneRenderTest, StaticRenderersBecomeAFewDrawsBuiltOnlyWhenTheyChange) {
     EXPECT_THAT(At(image, {-1.375f, -1.6875f}), NearColor(Black, 2));
     EXPECT_THAT(At(image, {1.375f, 1.6875f}), NearColor(Black, 2));
 
+    // Having moved, it is drawn alone and moves on for nothing; one switched off and on over and over costs one build.
+    for (int frame = 0; frame < 6; ++frame) {
+        still[0]->Host().SetPosition({-1.25f + frame * 0.1f, 1.9f, 0});
+        still[1]->SetEnabled(frame % 2 == 1);
+        image = Frame();
+        EXPECT_THAT(At(image, {-1.125f, -1.6875f}), NearColor(frame % 2 == 1 ? Red : Black, 2)) << frame;
+    }
+    EXPECT_EQ(Render().StaticBatchBuilds(), builds + 2);
+    EXPECT_THAT(At(image, {-0.75f, 1.93f}), NearColor(Red, 2));
+    EXPECT_THAT(At(image, {-1.25f, 1.93f}), NearColor(Black, 2));
+
     // One with a property block of its own leaves the batch and is drawn alone.
     still[5]->Properties().SetColor("tint", Color::FromHex(0x00FF00));
     image = Frame();
     EXPECT_THAT(At(image, {-0.125f, -1.6875f}), NearColor(Green, 2));
     EXPECT_THAT(At(image, {-0.375f, -1.6875f}), NearColor(Red, 2));
-    EXPECT_EQ(Render().StaticBatchBuilds(), builds + 2);
+    EXPECT_EQ(Render().StaticBatchBuilds(), builds + 3);
 }
 
 TEST_F(SceneRenderTest, AnOwnMaterialOrPropertyBlockChangesOneRendererOnly) {

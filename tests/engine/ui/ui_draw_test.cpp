@@ -144,6 +144,24 @@ TEST_F(UiDrawTest, TextIsDrawnSharpAtAnySize) {
     }
 }
 
+TEST_F(UiDrawTest, LettersFirstUsedAfterTheAtlasWasUploadedAreDrawn) {
+    Canvas& canvas = MakeCanvas();
+    Text* text = MakeRect(canvas.Host(), "Label", {0.5f, 0.5f}, {1080, 1920}).Host().Add<Text>();
+    text->fontSize = 600;
+    const auto inked = [](const Image& image) {
+        int count = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) count += !Near(image.Bytes(x, y), BlueBytes, 12);
+        return count;
+    };
+    text->text = "I";
+    const int stem = inked(Render(Blue));
+    ASSERT_GT(stem, 0);
+    // The letter is new to the atlas, which was already on the renderer.
+    text->text = "W";
+    EXPECT_GT(inked(Render(Blue)), stem * 2);
+}
+
 TEST_F(UiDrawTest, AnOutlineSurroundsTheLettersAndADroppedCopyFallsBelow) {
     Canvas& canvas = MakeCanvas();
     Text* text = MakeRect(canvas.Host(), "Label", {0.5f, 0.5f}, {1080, 800}).Host().Add<Text>();
@@ -198,6 +216,38 @@ TEST_F(UiDrawTest, AnimatedLettersMoveOnScreen) {
     EXPECT_EQ(topOf(moved, firstX), topOf(still, firstX));
     EXPECT_NEAR(topOf(still, secondX) - topOf(moved, secondX), 50, 1);
     EXPECT_EQ(text->Layout().letters[1].Center(), layout.letters[1].Center());
+}
+
+TEST_F(UiDrawTest, ShapesAndLettersShareDrawsYetKeepTheirOrderWhereTheyOverlap) {
+    Canvas& canvas = MakeCanvas();
+    // Cards of 300 units, apart, with a letter at each centre (the anchor is the pivot too).
+    std::vector<Text*> labels;
+    const auto card = [&](int index) {
+        const Vec2 anchor{0.25f + 0.5f * float(index % 2), 0.15f + 0.35f * float(index / 2)};
+        UiImage& back = MakeImage(canvas.Host(), fmt::format("Card{}", index), anchor, {300, 300}, Red);
+        labels.push_back(MakeRect(back.Host(), "Label", {0.5f, 0.5f}, {300, 300}).Host().Add<Text>());
+        labels.back()->text = "H";
+        labels.back()->fontSize = 240;
+    };
+    const auto centre = [](Vec2 anchor) {
+        const Vec2 fromBottom = anchor * Vec2(1080, 1920) + (Vec2(0.5f) - anchor) * 300.0f;
+        return Vec2(fromBottom.x, 1920 - fromBottom.y);
+    };
+    const auto draws = [&] {
+        Render(Blue);
+        return GetRenderer().LastFrameStats().drawCalls;
+    };
+    card(0);
+    const int one = draws();
+    for (int index = 1; index < 6; ++index) card(index);
+    EXPECT_EQ(draws(), one);
+    // A shape over the first card's letter comes after it in the same run; the other cards' letters stay.
+    MakeImage(labels[0]->Host(), "Patch", {0.5f, 0.5f}, {100, 100}, Green);
+    const Image image = Render(Blue);
+    Save(image, "batched_cards");
+    EXPECT_EQ(GetRenderer().LastFrameStats().drawCalls, one);
+    EXPECT_TRUE(Near(At(image, centre({0.25f, 0.15f})), GreenBytes, 6)) << "the patch is not over the letter";
+    EXPECT_TRUE(Near(At(image, centre({0.75f, 0.15f})), WhiteBytes, 6)) << "no letter on the second card";
 }
 
 TEST_F(UiDrawTest, ImagesShowGradientsFillsBordersAndGroupAlpha) {

@@ -94,6 +94,8 @@ private:
     RenderSystem* _system = nullptr;
     bool _registeredStatic = false;
     bool _drawnAlone = false;  // static, but left out of the batch
+    bool _batched = false;     // in the static batch as last built
+    bool _unsettled = false;   // static, yet it moved or came and went after being batched: drawn alone from then on
     size_t _slot = 0;
 };
 

@@ -22,6 +22,8 @@ struct Font::Face {
     std::string name;
     Image atlas{AtlasSize, AtlasSize};
     uint64_t version = 1;
+    /// The rows each version wrote, by version - 2 (the first letter makes version 2).
+    std::vector<std::pair<int, int>> writtenRows;
     std::map<char32_t, Glyph> glyphs;
     Vec2Int cursor{Gap};
     int shelfHeight = 0;
@@ -67,6 +69,7 @@ struct Font::Face {
             }
         }
         ++version;
+        writtenRows.emplace_back(at.y, at.y + height);
         const Vec2 left(float(slot->bitmap_left), float(slot->bitmap_top));
         glyph.min = Vec2(left.x, left.y - float(height)) / float(EmPixels);
         glyph.max = Vec2(left.x + float(width), left.y) / float(EmPixels);
@@ -132,4 +135,15 @@ const Image& Font::AtlasImage() const {
 
 uint64_t Font::AtlasVersion() const {
     return _face->version;
+}
+
+std::pair<int, int> Font::AtlasRowsSince(uint64_t version) const {
+    std::pair<int, int> rows{0, 0};
+    const auto& written = _face->writtenRows;
+    for (size_t i = version < 1 ? 0 : size_t(version - 1); i < written.size(); ++i) {
+        rows = rows.first == rows.second
+                   ? written[i]
+                   : std::pair{std::min(rows.first, written[i].first), std::max(rows.second, written[i].second)};
+    }
+    return rows;
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/math.h"
 
@@ -49,6 +50,8 @@ public:
 
     const Image& AtlasImage() const;
     uint64_t AtlasVersion() const;
+    /// The atlas rows (first, end; top first) written after `version`; empty (first == end) when none were.
+    std::pair<int, int> AtlasRowsSince(uint64_t version) const;
 
 private:
     struct Face;
