@@ -2,6 +2,9 @@
 
 #include "engine/render/renderer.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace {
 
 // The model matrix is applied in full, w and all, so that a quad can be given straight in clip space.
@@ -156,10 +159,18 @@ void main() {
 }
 )";
 
+/// The pieces of one stage's source, one after another. (Adding C strings to a std::string here trips a false bounds
+/// warning of the compiler.)
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string joined;
+    for (std::string_view part : parts) joined.append(part);
+    return joined;
+}
+
 }  // namespace
 
 ShaderSource ShapeShader() {
-    ShaderSource source{ShapeVertex, std::string(ShapeFragment) + ShapeCode + LetterCode + ShapeMain};
+    ShaderSource source{ShapeVertex, Joined({ShapeFragment, ShapeCode, LetterCode, ShapeMain})};
     source.defaults.SetVector("uvRect", {0, 0, 1, 1});
     source.defaults.SetVector("gradient", {0, 1, 0, 0});
     source.defaults.SetFloat("clip", 0.002f);
@@ -167,7 +178,7 @@ ShaderSource ShapeShader() {
 }
 
 ShaderSource TextShader() {
-    ShaderSource source{TextVertex, std::string(LetterCode) + TextFragment};
+    ShaderSource source{TextVertex, Joined({LetterCode, TextFragment})};
     source.defaults.SetColor("tint", Colors::White);
     return source;
 }
