@@ -3,8 +3,8 @@
 // the canvas draws before it stays behind and what it draws after covers it; on camera and world canvases it
 // simply stands in the scene. It turns by its object's rotation and `rotation`, about its bounds' centre, and its
 // largest side takes `fill` of the rectangle's smaller side. The colour tints it; canvas-group alpha does not fade
-// it, though a group faded out to nothing hides it. The mesh is a `Model` asset, drawn with its materials, or one given from code with materials in sub-mesh
-// order (matte for those left out).
+// it, though a group faded out to nothing hides it. The mesh is a `Model` asset, drawn with its materials, or one given
+// from code with materials in sub-mesh order (matte for those left out).
 #pragma once
 
 #include <memory>

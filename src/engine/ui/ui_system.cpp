@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/type_info.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -185,12 +186,49 @@ void UiSystem::State::PlaceRoot(Canvas& canvas, UiRect& rect) {
     if (host.LocalScale() != localScale) host.SetLocalScale(localScale);
 }
 
+namespace {
+
+/// What of the interface one object carries, found in one pass over its components. Collect runs over every object
+/// of every canvas each frame, so the types are told by their field lists' inheritance rather than by dynamic casts.
+struct UiParts {
+    Canvas* canvas = nullptr;
+    UiRect* rect = nullptr;
+    RectMask* clip = nullptr;
+    std::vector<const CanvasGroup*> groups;
+    std::vector<Graphic*> graphics;
+
+    explicit UiParts(const SceneObject& object) {
+        static const TypeInfo& canvasType = TypeOf<Canvas>();
+        static const TypeInfo& rectType = TypeOf<UiRect>();
+        static const TypeInfo& clipType = TypeOf<RectMask>();
+        static const TypeInfo& groupType = TypeOf<CanvasGroup>();
+        static const TypeInfo& graphicType = TypeOf<Graphic>();
+        for (Component* component : object.Components()) {
+            if (component->IsDestroying()) continue;
+            const TypeInfo& type = component->Type();
+            if (type.IsA(graphicType)) {
+                graphics.push_back(static_cast<Graphic*>(component));
+            } else if (&type == &rectType) {
+                if (!rect) rect = static_cast<UiRect*>(component);
+            } else if (&type == &groupType) {
+                groups.push_back(static_cast<const CanvasGroup*>(component));
+            } else if (&type == &canvasType) {
+                if (!canvas) canvas = static_cast<Canvas*>(component);
+            } else if (&type == &clipType) {
+                if (!clip) clip = static_cast<RectMask*>(component);
+            }
+        }
+    }
+};
+
+}  // namespace
+
 void UiSystem::State::Collect(SceneObject& object, size_t groupIndex, float alpha, bool blocks, int mask) {
     if (!object.IsActive() || object.IsDestroying()) return;
+    const UiParts parts(object);
     // A canvas switched off hides what is on it, nested in another canvas too.
-    if (const Canvas* own = object.Find<Canvas>(); own && !own->IsEnabled()) return;
-    if (Canvas* nested = object.Find<Canvas>();
-        nested && nested->IsEnabled() && nested->overrideSorting && groups[groupIndex].canvas != nested) {
+    if (parts.canvas && !parts.canvas->IsEnabled()) return;
+    if (Canvas* nested = parts.canvas; nested && nested->overrideSorting && groups[groupIndex].canvas != nested) {
         Group group;
         group.canvas = nested;
         group.overlay = groups[groupIndex].overlay;
@@ -200,12 +238,12 @@ void UiSystem::State::Collect(SceneObject& object, size_t groupIndex, float alph
         // Canvas groups above still count; masks above do not, as its draws come elsewhere in the order.
         return Collect(object, groups.size() - 1, alpha, blocks, -1);
     }
-    for (const CanvasGroup* settings : object.FindAll<CanvasGroup>()) {
+    for (const CanvasGroup* settings : parts.groups) {
         if (!settings->IsEnabled()) continue;
         alpha *= Clamp01(settings->alpha);
         blocks = blocks && settings->blocksRaycasts;
     }
-    UiRect* rect = object.Find<UiRect>();
+    UiRect* rect = parts.rect;
     Node node;
     node.object = &object;
     node.rect = rect;
@@ -213,12 +251,12 @@ void UiSystem::State::Collect(SceneObject& object, size_t groupIndex, float alph
     node.blocksRaycasts = blocks;
     node.mask = mask;
     if (rect) {
-        for (Graphic* graphic : object.FindAll<Graphic>()) {
+        for (Graphic* graphic : parts.graphics) {
             if (graphic->IsEnabled()) node.graphics.push_back(graphic);
         }
     }
     if (!node.graphics.empty()) groups[groupIndex].nodes.push_back(node);
-    RectMask* clip = rect ? object.Find<RectMask>() : nullptr;
+    RectMask* clip = rect ? parts.clip : nullptr;
     if (clip && !clip->IsEnabled()) clip = nullptr;
     int inner = mask;
     if (clip) {
@@ -250,7 +288,7 @@ void UiSystem::LayOut() {
     for (const Ref<Canvas>& ref : std::vector<Ref<Canvas>>(s.canvases)) {
         Canvas* canvas = ref.Get();
         if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
-        UiRect* rect = canvas->Host().Find<UiRect>();
+        UiRect* rect = canvas->Host().FindOfType<UiRect>();
         if (!rect) rect = canvas->Host().Add<UiRect>();
         s.PlaceRoot(*canvas, *rect);
         LayOutChildren(canvas->Host(), rect->GetRect());
