@@ -160,7 +160,7 @@ function interface.button(fields)
     components = withView({
       place { anchor = fields.anchor, pivot = { 0.5, 0.5 }, at = fields.at, size = size },
       press,
-      fields.key and SceneLocalizedText { key = fields.key } or nil,
+      fields.key and UILocalizedText { key = fields.key } or nil,
     }, fields.view),
     children = {
       object { name = "Lip", components = {

@@ -31,9 +31,15 @@
 #include "presentation/screens/win_mission_screen.h"
 #include "presentation/widgets/animated_button.h"
 #include "presentation/widgets/base_currency_counter.h"
+#include "presentation/widgets/button_animator.h"
+#include "presentation/widgets/content_size_fitter_max_width.h"
 #include "presentation/widgets/currency_panel.h"
+#include "presentation/widgets/mission_jar.h"
 #include "presentation/widgets/money_currency_counter.h"
+#include "presentation/widgets/progress_bar_marker.h"
+#include "presentation/widgets/scenario_marker.h"
 #include "presentation/widgets/switch_animated_button.h"
+#include "presentation/widgets/ui_localized_text.h"
 
 namespace {
 
@@ -180,6 +186,25 @@ void RegisterWidgets(TypeRegistry& types) {
     types.AddComponent<MoneyCurrencyCounter>("MoneyCurrencyCounter");
     types.AddComponent<CurrencyPanel>("CurrencyPanel");
     types.AddComponent<UiManager>("UiManager");
+    types.AddComponent<ButtonAnimator>("ButtonAnimator");
+    types.AddComponent<ContentSizeFitterMaxWidth>("ContentSizeFitterMaxWidth");
+    types.AddComponent<UILocalizedText>("UILocalizedText");
+    types.AddRecord<MissionJar::MoneyAnimation>("MoneyAnimation");
+    types.AddComponent<MissionJar>("MissionJar");
+    using Marker = ProgressBarMarker::MarkerState;
+    types.AddEnum<Marker>("MarkerState", {{"None", Marker::None},
+                                          {"Lock", Marker::Lock},
+                                          {"Complete", Marker::Complete},
+                                          {"Win", Marker::Win},
+                                          {"Lose", Marker::Lose}});
+    types.AddRecord<ProgressBarMarker::ActiveComponent>("ActiveComponent");
+    types.AddComponent<ProgressBarMarker>("ProgressBarMarker");
+    using Step = ScenarioMarker::State;
+    types.AddEnum<Step>(
+        "ScenarioMarkerState",
+        {{"None", Step::None}, {"Active", Step::Active}, {"Completed", Step::Completed}, {"Failed", Step::Failed}});
+    types.AddRecord<ScenarioMarker::StateInfo>("ScenarioMarkerStateInfo");
+    types.AddComponent<ScenarioMarker>("ScenarioMarker");
 }
 
 void RegisterAnnouncer(TypeRegistry& types) {

@@ -1,6 +1,11 @@
 // The scenario controller: the order of a step's life in frames, the scene objects and vehicles it switches, the
 // mini-scenarios around steps, and the fail, which is final.
+#include "engine/scene/asset_library.h"
+#include "engine/scene/template.h"
+#include "foundation/kit/pool/template_pool.h"
 #include "levels/scenario/mini_scenario_controller.h"
+#include "presentation/announcer/announcer.h"
+#include "presentation/announcer/announcer_controller.h"
 #include "scenario_fixture.h"
 #include "vehicles/physics/vehicle_controller.h"
 
@@ -101,6 +106,48 @@ TEST_F(Scenario, StepsSwitchVehiclesAndSceneObjects) {
     EXPECT_EQ(Controller().State().Get(), State::FinishScenario);
     EXPECT_EQ(first->finishes.size(), 1u);
     EXPECT_EQ(second->finishes.size(), 1u);
+}
+
+TEST_F(Scenario, EveryFinishedStepEarnsAPraiseAsItIsSeenFinishedAndAFailNone) {
+    UseShippedContent();
+    SceneObject* parent = nullptr;
+    const auto makeAnnouncer = [&] {
+        parent = &GetWorld().CreateObject("Announcements");
+        auto& pool = *parent->Add<ZunkPoolManager::TemplatePool>();
+        pool.SetTemplate(GetWorld().Assets().Load<Template>("screens/announcer"));
+        auto& announcer = *parent->Add<ScreenSystem::AnnouncerController>();
+        announcer.pool = &pool;
+        announcer.announcerParent = parent;
+        announcer.texts = {"PraiseGreat"};
+    };
+    const auto praises = [&] { return parent->FindAllInChildren<ScreenSystem::Announcer>().size(); };
+
+    makeAnnouncer();
+    Add(*first, *van);
+    Add(*second, *truck);
+    Run();
+    Step(2);
+    first->Complete();
+    EXPECT_EQ(praises(), 0u);
+    Step();
+    EXPECT_EQ(Controller().State().Get(), State::FinishHandler);
+    EXPECT_EQ(praises(), 1u) << "in the poll that sees the step finished";
+    Step(4);
+    second->Complete();
+    Step();
+    EXPECT_EQ(praises(), 2u) << "the second praise overlaps the first";
+    StepSeconds(5);
+    EXPECT_EQ(praises(), 0u) << "both went back to the pool";
+
+    Restart();
+    SetUp();
+    makeAnnouncer();
+    Add(*first, *van);
+    Run();
+    Step(2);
+    Controller().TryForceFail(van);
+    StepSeconds(1);
+    EXPECT_EQ(praises(), 0u);
 }
 
 TEST_F(Scenario, MiniScenariosPlayBeforeAndAfterStepsAndAfterTheLast) {

@@ -6,6 +6,7 @@
 #include "engine/content/fields.h"
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/mini_scenario_controller.h"
+#include "presentation/announcer/announcer_controller.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
 #include "vehicles/physics/vehicle_controller.h"
@@ -191,6 +192,8 @@ void ScenarioController::OnHandlerFinished() {
     SetObjectsActive(current.activeOnFinish, true);
     SetObjectsActive(current.disableOnFinish, false);
     _state.Set(ScenarioState::FinishHandler);
+    // Every finished step earns a praise; a level without an announcer just goes on.
+    if (auto* announcer = ScreenSystem::AnnouncerController::InstanceIfExist()) announcer->ShowAnnouncer();
     _handlerControl.Cancel();
     if (AllFinished()) StopEngineSound(_currentVehicle.Get().Get());
     NextFrame([this, handler = _currentHandler, finishController = current.finishController] {

@@ -16,8 +16,10 @@ void AnnouncerController::Describe(Fields<AnnouncerController>& fields) {
 }
 
 void AnnouncerController::ShowAnnouncer() {
+    // Without a text nothing is taken from the pool: a taken object that never plays would never go back.
+    if (texts.empty()) return;
     Announcer* announcer = CreateAnnouncer();
-    if (!announcer || texts.empty()) return;
+    if (!announcer) return;
     const std::string& key = texts[static_cast<size_t>(ArrayExtention::RandomIndex(static_cast<int>(texts.size())))];
     announcer->Initialize(Managers::OvraKitManager::Instance()->GetLocalization(key));
 }
