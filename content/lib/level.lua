@@ -75,9 +75,9 @@ end
 --- and the `seconds` its countdown starts from (none without).
 function level.scene(desc)
   local infos, stepObjects = {}, {}
-  for index, step in ipairs(desc.steps) do
-    infos[index] = step.info
-    stepObjects[index] = step.object
+  for index, entry in ipairs(desc.steps) do
+    infos[index] = entry.info
+    stepObjects[index] = entry.object
   end
   local scenario = ScenarioController { scenarioInfos = infos }
   local children = { object { name = "Steps", children = stepObjects } }
