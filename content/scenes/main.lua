@@ -10,7 +10,8 @@ local money, moneyCounter = counters.money()
 -- The counters stand above the screens and below the fade.
 local counterCanvas = Canvas { matchHeight = 0.5, sortingOrder = 150 }
 
--- Praise pops up over the game view, above the HUD and below the pages that follow a level.
+-- Praise pops up over the game view, beneath every screen: the HUD leaves the middle of the view clear, and a
+-- praise still fading when the level's last step is done stays under the win screen.
 local announcements = object { name = "Announcements" }
 announcements.components = {
   UiRect { anchorMin = { 0.5, 0.68 }, anchorMax = { 0.5, 0.68 }, size = { 1000, 240 } },
@@ -116,7 +117,7 @@ return scene {
         object {
           name = "AnnouncementCanvas",
           components = {
-            UiRect {}, Canvas { matchHeight = 0.5, sortingOrder = 20 }, CanvasGroup { blocksRaycasts = false },
+            UiRect {}, Canvas { matchHeight = 0.5, sortingOrder = -1 }, CanvasGroup { blocksRaycasts = false },
           },
           children = { announcements },
         },
