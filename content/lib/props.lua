@@ -31,16 +31,20 @@ local crowns = {
   orange = { low = mix(palette.orange, palette.pine, 0.35), high = mix(palette.yellow, "DDF06A", 0.4) },
 }
 
--- A tree: `kind` "leaf" (default), "blossom" or "pine", `size` times the street tree's 4 m.
+-- A tree: `kind` "leaf" (default), "blossom" or "pine", `size` times the street tree's 4 m; a `far` tree, at the
+-- edge of a place, has one crown (or two tiers) and no shadow blob, for a third of the triangles.
 function props.tree(fields)
-  local kind, size = fields.kind or "leaf", fields.size or 1
-  local model = shared("tree" .. kind, function()
+  local kind, size, far = fields.kind or "leaf", fields.size or 1, fields.far
+  local model = shared("tree" .. kind .. tostring(far), function()
     local group = {
-      parts.shadow { width = 0.1, length = 0.1, softness = 1.1, opacity = 0.25 },
-      parts.lathe { profile = { { 0.26, 0 }, { 0.17, 0.4 }, { 0.13, 2.2 } }, segments = 6, color = palette.wood },
+      parts.lathe { profile = { { 0.26, 0 }, { 0.17, 0.4 }, { 0.13, 2.2 } }, segments = far and 4 or 6,
+                    color = palette.wood },
     }
+    if not far then
+      group[#group + 1] = parts.shadow { width = 0.1, length = 0.1, softness = 1.1, opacity = 0.25 }
+    end
     if kind == "pine" then
-      for i = 0, 2 do
+      for i = 0, far and 1 or 2 do
         group[#group + 1] = parts.lathe {
           profile = { { 0, 1.0 + i * 0.95 }, { 1.35 - i * 0.33, 1.0 + i * 0.95 }, { 0, 2.8 + i * 0.8 } },
           segments = 7, smooth = false, color = mix(palette.pine, palette.leaf, i * 0.35),
@@ -50,6 +54,9 @@ function props.tree(fields)
       local c = crowns[kind]
       group[#group + 1] = parts.ico { center = { 0, 3.0, 0 }, radius = { 1.35, 1.25, 1.35 }, jitter = 0.06, seed = 1,
                                       color = c.low, top = c.high }
+    end
+    if kind ~= "pine" and not far then
+      local c = crowns[kind]
       group[#group + 1] = parts.ico { center = { 0.85, 2.3, -0.35 }, radius = { 0.85, 0.85, 0.85 }, jitter = 0.06,
                                       seed = 2, color = c.low, top = c.high }
       group[#group + 1] = parts.ico { center = { -0.75, 2.45, 0.4 }, radius = { 0.8, 0.8, 0.8 }, jitter = 0.06,
@@ -131,8 +138,8 @@ function props.woods(fields)
     for z = fields.from[2], fields.to[2], spacing do
       local roll = random()
       list[#list + 1] = props.tree {
-        at = { x + random(-1.5, 1.5), fields.y or 0, z + random(-1.5, 1.5) },
-        size = random(1.3, 1.9), kind = roll < 0.35 and "pine" or roll < 0.45 and "blossom" or "leaf",
+        at = { x + random(-1.5, 1.5), fields.y or 0, z + random(-1.5, 1.5) }, far = true, yaw = random(0, 360),
+        size = random(1.4, 2.0), kind = roll < 0.35 and "pine" or roll < 0.45 and "blossom" or "leaf",
       }
     end
   end
