@@ -55,7 +55,9 @@ void LayOutChildren(SceneObject& object, const Rect& own) {
     if (const UiRect* rect = object.FindOfType<UiRect>()) {
         if (auto* group = object.FindOfType<LayoutGroup>(); group && group->IsEnabled()) group->Arrange(*rect);
     }
-    for (SceneObject* child : std::vector<SceneObject*>(object.Children())) LayOutSubtree(*child, own);
+    // By index, not a copy of the list: laying out makes no children, and a copy for every object each frame costs.
+    const std::vector<SceneObject*>& children = object.Children();
+    for (size_t i = 0; i < children.size(); ++i) LayOutSubtree(*children[i], own);
 }
 
 // ---- layout elements and fitters

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/content/type_info.h"
 #include "engine/render/components/camera.h"
@@ -69,7 +70,9 @@ struct UiSystem::State {
         enum class Kind { Graphics, PushMask, PopMask } kind = Kind::Graphics;
         Ref<SceneObject> object;
         UiRect* rect = nullptr;
-        std::vector<Graphic*> graphics;
+        /// Its graphics: a run of its group's `graphics`, so that collecting allocates nothing per object.
+        uint32_t firstGraphic = 0;
+        uint32_t graphicCount = 0;
         float alpha = 1;
         bool blocksRaycasts = true;
         int mask = -1;  // the innermost mask around it
@@ -82,15 +85,38 @@ struct UiSystem::State {
         int cameraRank = 0;
         CameraView view;
         std::vector<Node> nodes;
+        std::vector<Graphic*> graphics;
+        std::span<Graphic* const> GraphicsOf(const Node& node) const {
+            return {graphics.data() + node.firstGraphic, node.graphicCount};
+        }
         std::vector<Mask> masks;
     };
 
     explicit State(World& world) : world(world), uiLayer(world.LayerIndex("UI")) {}
+
+    /// A group for this frame, on the lists of one from the frame before, so that their room is kept.
+    Group NewGroup() {
+        if (spareGroups.empty()) return {};
+        Group group = std::move(spareGroups.back());
+        spareGroups.pop_back();
+        std::vector<Node> nodes = std::move(group.nodes);
+        std::vector<Graphic*> graphics = std::move(group.graphics);
+        std::vector<Mask> masks = std::move(group.masks);
+        group = Group{};
+        nodes.clear();
+        graphics.clear();
+        masks.clear();
+        group.nodes = std::move(nodes);
+        group.graphics = std::move(graphics);
+        group.masks = std::move(masks);
+        return group;
+    }
     ~State() { drawing.Cancel(); }
 
     World& world;
     int uiLayer;
     std::vector<Ref<Canvas>> canvases;  // in the order they were enabled
+    std::vector<Group> spareGroups;     // last frame's, for their lists' room
     std::vector<Ref<WorldText>> texts;
     std::vector<Group> groups;  // back to front
     Vec2Int screen{0};
@@ -104,6 +130,8 @@ struct UiSystem::State {
 
     void PlaceRoot(Canvas& canvas, UiRect& rect);
     void Collect(SceneObject& object, size_t group, float alpha, bool blocks, int mask);
+    std::vector<const CanvasGroup*> scratchGroups;  // of the object Collect is at
+    std::vector<Graphic*> scratchGraphics;
     bool HitsMasks(const Group& group, int mask, Vec2 point) const;
 };
 
@@ -194,10 +222,14 @@ struct UiParts {
     Canvas* canvas = nullptr;
     UiRect* rect = nullptr;
     RectMask* clip = nullptr;
-    std::vector<const CanvasGroup*> groups;
-    std::vector<Graphic*> graphics;
+    /// Lists kept by the caller and reused for every object, read before the next object is looked at.
+    std::vector<const CanvasGroup*>& groups;
+    std::vector<Graphic*>& graphics;
 
-    explicit UiParts(const SceneObject& object) {
+    UiParts(const SceneObject& object, std::vector<const CanvasGroup*>& groupList, std::vector<Graphic*>& graphicList)
+        : groups(groupList), graphics(graphicList) {
+        groups.clear();
+        graphics.clear();
         static const TypeInfo& canvasType = TypeOf<Canvas>();
         static const TypeInfo& rectType = TypeOf<UiRect>();
         static const TypeInfo& clipType = TypeOf<RectMask>();
@@ -225,11 +257,11 @@ struct UiParts {
 
 void UiSystem::State::Collect(SceneObject& object, size_t groupIndex, float alpha, bool blocks, int mask) {
     if (!object.IsActive() || object.IsDestroying()) return;
-    const UiParts parts(object);
+    const UiParts parts(object, scratchGroups, scratchGraphics);
     // A canvas switched off hides what is on it, nested in another canvas too.
     if (parts.canvas && !parts.canvas->IsEnabled()) return;
     if (Canvas* nested = parts.canvas; nested && nested->overrideSorting && groups[groupIndex].canvas != nested) {
-        Group group;
+        Group group = NewGroup();
         group.canvas = nested;
         group.overlay = groups[groupIndex].overlay;
         group.camera = groups[groupIndex].camera;
@@ -251,11 +283,14 @@ void UiSystem::State::Collect(SceneObject& object, size_t groupIndex, float alph
     node.blocksRaycasts = blocks;
     node.mask = mask;
     if (rect) {
+        std::vector<Graphic*>& graphics = groups[groupIndex].graphics;
+        node.firstGraphic = static_cast<uint32_t>(graphics.size());
         for (Graphic* graphic : parts.graphics) {
-            if (graphic->IsEnabled()) node.graphics.push_back(graphic);
+            if (graphic->IsEnabled()) graphics.push_back(graphic);
         }
+        node.graphicCount = static_cast<uint32_t>(graphics.size()) - node.firstGraphic;
     }
-    if (!node.graphics.empty()) groups[groupIndex].nodes.push_back(node);
+    if (node.graphicCount > 0) groups[groupIndex].nodes.push_back(node);
     RectMask* clip = rect ? parts.clip : nullptr;
     if (clip && !clip->IsEnabled()) clip = nullptr;
     int inner = mask;
@@ -266,7 +301,7 @@ void UiSystem::State::Collect(SceneObject& object, size_t groupIndex, float alph
         Node push = node;
         push.kind = Node::Kind::PushMask;
         push.mask = inner;
-        push.graphics.clear();
+        push.graphicCount = 0;
         group.nodes.push_back(push);
     }
     for (SceneObject* child : object.Children()) Collect(*child, groupIndex, alpha, blocks, inner);
@@ -283,6 +318,7 @@ void UiSystem::State::Collect(SceneObject& object, size_t groupIndex, float alph
 void UiSystem::LayOut() {
     State& s = *_state;
     s.screen = s.Screen();
+    for (State::Group& group : s.groups) s.spareGroups.push_back(std::move(group));
     s.groups.clear();
     std::erase_if(s.canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
     for (const Ref<Canvas>& ref : std::vector<Ref<Canvas>>(s.canvases)) {
@@ -295,7 +331,7 @@ void UiSystem::LayOut() {
 
         const Camera* camera = canvas->GetCamera();
         if (canvas->mode == CanvasMode::World && !camera) continue;
-        State::Group group;
+        State::Group group = s.NewGroup();
         group.canvas = canvas;
         group.overlay = !camera;
         group.camera = camera;
@@ -358,7 +394,8 @@ std::optional<PointerHit> UiSystem::Raycast(Vec2 screenPoint) {
             if (!object || object->IsDestroying() || !object->IsActive()) continue;
             const auto local = PointOnPlane(group->view, group->overlay, s.screen, *object, screenPoint);
             if (!local) continue;
-            const bool hit = std::any_of(node->graphics.begin(), node->graphics.end(), [&](const Graphic* graphic) {
+            const auto graphics = group->GraphicsOf(*node);
+            const bool hit = std::any_of(graphics.begin(), graphics.end(), [&](const Graphic* graphic) {
                 return graphic->raycastTarget && graphic->IsActiveAndEnabled() &&
                        graphic->Contains(Vec2(local->first), *node->rect);
             });
@@ -415,7 +452,8 @@ void UiSystem::SubmitTo(Renderer& renderer) {
     for (const State::Group& group : s.groups) {
         for (const State::Node& node : group.nodes) {
             if (!node.object) continue;
-            for (Graphic* graphic : node.graphics) Guarded(graphic, "drawing", [&] { graphic->Prepare(*node.rect); });
+            for (Graphic* graphic : group.GraphicsOf(node))
+                Guarded(graphic, "drawing", [&] { graphic->Prepare(*node.rect); });
         }
     }
     for (const Ref<WorldText>& text : s.texts) {
@@ -456,7 +494,7 @@ void UiSystem::SubmitTo(Renderer& renderer) {
                         // Faded out to nothing, it draws nothing: models, which alpha does not fade, included.
                         if (node.alpha <= 0) break;
                         list->SetAlpha(node.alpha);
-                        for (Graphic* graphic : node.graphics) {
+                        for (Graphic* graphic : s.groups[g].GraphicsOf(node)) {
                             Guarded(graphic, "drawing", [&] { graphic->Draw(*list, *node.rect); });
                         }
                         break;
