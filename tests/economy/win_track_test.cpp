@@ -92,14 +92,8 @@ protected:
     void Tap(ScreenSystem::AnimatedButton& button) { button.button->Click(); }
     void Picture(const std::string& name) {
         if (!_window) {
-            _window = OpenOffscreen(Screen);
+            _window = DrawOffscreen(GetWorld(), Screen, Color::FromHex(0xA8DDF7));
             if (!_window) return;
-            RenderSystem& render = GetWorld().System<RenderSystem>();
-            render.SetDrawing(true);
-            render.SetScreen(Screen, {0, 0, Screen.x, Screen.y});
-            Camera& camera = *GetWorld().CreateObject("Camera").Add<Camera>();
-            camera.clear = CameraClear::Color;
-            camera.SetLayerMask(0);
         }
         Step();
         SavePng(GetWorld().System<RenderSystem>().GetRenderer().ReadPixels(), ::testing::TempDir() + name + ".png");

@@ -303,20 +303,13 @@ TEST_F(ConsoleTest, AnActionMayCloseTheConsole) {
 }
 
 TEST_F(ConsoleTest, ThePanelDrawsOverTheGameWithItsRowsAndClipsItsLog) {
-    window = OpenOffscreen(Screen);
+    window = DrawOffscreen(GetWorld(), Screen, Color::FromHex(0x3688EE));
     ASSERT_TRUE(window);
-    RenderSystem& render = GetWorld().System<RenderSystem>();
-    render.SetDrawing(true);
-    render.SetScreen(window->DrawableSize(), window->GameViewport());
-    Camera& camera = *GetWorld().CreateObject("Camera").Add<Camera>();
-    camera.clear = CameraClear::Color;
-    camera.clearColor = Color::FromHex(0x3688EE);
-    camera.SetLayerMask(0);
 
     Open();
     TypeCode(Code);
     Step();
-    const Image shown = render.GetRenderer().ReadPixels();
+    const Image shown = GetWorld().System<RenderSystem>().GetRenderer().ReadPixels();
     SavePng(shown, ::testing::TempDir() + "console_options.png");
     const glm::u8vec4 blue{0x36, 0x88, 0xEE, 255};
     EXPECT_EQ(shown.Bytes(270, 700), blue) << "the game shows below the panel";
@@ -334,7 +327,7 @@ TEST_F(ConsoleTest, ThePanelDrawsOverTheGameWithItsRowsAndClipsItsLog) {
     Tap("Log");
     Step();
     EXPECT_EQ(TheConsole().CurrentTab(), ConsoleTab::Log);
-    const Image log = render.GetRenderer().ReadPixels();
+    const Image log = GetWorld().System<RenderSystem>().GetRenderer().ReadPixels();
     SavePng(log, ::testing::TempDir() + "console_log.png");
     const glm::u8vec4 background = log.Bytes(300, int(Where("Log").y));
     std::vector<int> edges;  // the rows, below the tabs, where the middle column is not the background

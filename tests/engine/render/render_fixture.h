@@ -7,9 +7,12 @@
 #include <memory>
 
 #include "engine/platform/window.h"
+#include "engine/render/components/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shapes/box_shape.h"
 #include "engine/render/shapes/polygon_shape.h"
+#include "engine/scene/world.h"
 
 /// A GL context with nothing shown; null, with a test failure, when there is none.
 inline std::unique_ptr<Window> OpenOffscreen(Vec2Int size) {
@@ -19,6 +22,21 @@ inline std::unique_ptr<Window> OpenOffscreen(Vec2Int size) {
     settings.offscreenSize = size;
     std::unique_ptr<Window> window = Window::Open(settings, error);
     if (!window) ADD_FAILURE() << error;
+    return window;
+}
+
+/// Makes the world draw into an off-screen window of `size` from now on, over a plain `backdrop` that a camera seeing
+/// nothing clears to: for pictures of the interface alone. The world draws for as long as the window is kept.
+inline std::unique_ptr<Window> DrawOffscreen(World& world, Vec2Int size, Color backdrop) {
+    std::unique_ptr<Window> window = OpenOffscreen(size);
+    if (!window) return window;
+    RenderSystem& render = world.System<RenderSystem>();
+    render.SetDrawing(true);
+    render.SetScreen(window->DrawableSize(), window->GameViewport());
+    Camera& camera = *world.CreateObject("Camera").Add<Camera>();
+    camera.clear = CameraClear::Color;
+    camera.clearColor = backdrop;
+    camera.SetLayerMask(0);
     return window;
 }
 

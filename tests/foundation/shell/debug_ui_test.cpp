@@ -214,15 +214,8 @@ TEST_F(DebugUiTest, WithoutALevelOrACameraTheirRowsShowNeutralValues) {
 }
 
 TEST_F(DebugUiTest, ThePanelShowsTheGamesOptionsOverTheGame) {
-    window = OpenOffscreen(Screen);
+    window = DrawOffscreen(GetWorld(), Screen, Color::FromHex(0x3688EE));
     ASSERT_TRUE(window);
-    RenderSystem& render = GetWorld().System<RenderSystem>();
-    render.SetDrawing(true);
-    render.SetScreen(window->DrawableSize(), window->GameViewport());
-    Camera& camera = *GetWorld().CreateObject("Camera").Add<Camera>();
-    camera.clear = CameraClear::Color;
-    camera.clearColor = Color::FromHex(0x3688EE);
-    camera.SetLayerMask(0);
     Statistics::Instance().LevelIndex().Set(3);
     OpenUnlocked();
     // The top of the panel, then slid down to its end.
@@ -235,7 +228,7 @@ TEST_F(DebugUiTest, ThePanelShowsTheGamesOptionsOverTheGame) {
           Picture{"debug_options_end.png", {"ShadowDistance -", "AddMoney", "SwitchDashboard"}}}) {
         ScrollTo(picture.controls.back());
         Step();
-        const Image image = render.GetRenderer().ReadPixels();
+        const Image image = GetWorld().System<RenderSystem>().GetRenderer().ReadPixels();
         SavePng(image, ::testing::TempDir() + picture.file);
         for (const char* control : picture.controls) {
             const std::optional<Vec2> at = TheConsole().WhereIs(control);
