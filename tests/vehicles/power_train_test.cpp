@@ -119,12 +119,21 @@ TEST_F(PowerTrain, ASuspendedVehicleHoldsEveryWheelAndReadsNoInput) {
     EXPECT_TRUE(Vc(rig).engine.IsRunning());
 }
 
-TEST_F(PowerTrain, ACreepWithNoInputIsPulledToRest) {
+TEST_F(PowerTrain, ASideslipWithNoInputIsPulledToRestBelowTheRestSpeedAndACreepIsHeldByTheBrakes) {
     Rig rig = Car();
-    StepAt(rig, 0.08f);
-    EXPECT_LT(rig.Speed(), 0.03f);
-    StepAt(rig, 0.1f);
-    EXPECT_GT(rig.Speed(), 0.06f) << "0.1 m/s is moving";
+    const auto sideways = [&] { return std::abs(glm::dot(BodyOf(rig).Velocity(), rig.object->Right())); };
+    const auto enter = [&](float forwardSpeed) {
+        BodyOf(rig).SetVelocity(rig.object->Forward() * forwardSpeed + rig.object->Right() * 0.05f);
+        GetWorld().Step(FrameTime::FixedDeltaTime);
+    };
+    enter(0.08f);
+    EXPECT_LT(sideways(), 0.005f);
+    EXPECT_LT(rig.Speed(), 0.03f) << "the braked wheels stop it";
+    enter(0.1f);
+    EXPECT_GT(sideways(), 0.015f) << "at 0.1 m/s only the tyres hold it sideways";
+    enter(0.25f);
+    GetWorld().Step(FrameTime::FixedDeltaTime);
+    EXPECT_LT(rig.Speed(), 0.03f) << "at a crawl the brakes hold like static friction";
 }
 
 TEST_F(PowerTrain, SteeringNarrowsWithSpeedAndTurnsAtItsRate) {
@@ -136,7 +145,7 @@ TEST_F(PowerTrain, SteeringNarrowsWithSpeedAndTurnsAtItsRate) {
     EXPECT_NEAR(Vc(rig).steering.GetMaxAngle(), 22, 0.01f);
 
     rig.object->SetPose({0, 0, -150}, NoRotation);
-    StepSeconds(2);
+    StepSeconds(4);  // at rest: the steering's reach narrows with any speed
     for (int step = 1; step <= 12; ++step) {
         Vc(rig).Input().SetHorizontal(1);
         GetWorld().Step(FrameTime::FixedDeltaTime);

@@ -107,6 +107,7 @@ void VehicleController::OnPhysicsStep() {
         steering.AdjustGeometry();
     }
     LimitPower();
+    ShareMass();
     SettleToRest();
 
     const Vec3 spin = space.AngularVelocity(_bodyId);
@@ -130,11 +131,29 @@ void VehicleController::LimitPower() {
     engine.SetPowerReduction(reduction);
 }
 
+void VehicleController::ShareMass() {
+    float load = 0;
+    for (const Wheel& wheel : _wheels) {
+        const WheelController* controller = wheel.GetWheelController();
+        if (controller && controller->IsGrounded()) load += controller->wheel.tireLoad;
+    }
+    const float mass = _space->Mass(_bodyId);
+    for (Wheel& wheel : _wheels) {
+        WheelController* controller = wheel.GetWheelController();
+        if (!controller) continue;
+        const bool carries = load > 0 && controller->IsGrounded();
+        controller->SetHeldMass(carries ? mass * controller->wheel.tireLoad / load : 0);
+    }
+}
+
 void VehicleController::SettleToRest() {
     if (std::abs(Input().Vertical()) >= 0.05f || std::abs(_forwardVelocity) >= RestSpeed) return;
-    // A push, not a write: a write would wake the body every step, and a resting vehicle must fall asleep.
-    const Vec3 velocity = _space->Velocity(_bodyId);
-    _space->AddForce(_bodyId, MoveTowards(velocity, Vec3(0), 3 * FrameTime::FixedDeltaTime) - velocity,
+    // A push, not a write: a write would wake the body every step, and a resting vehicle must fall asleep. Only
+    // across the vehicle: along it the braked wheels hold it, and they must see that motion to hold against it; up and
+    // down, the springs settle it.
+    const Vec3 right = Host().Right();
+    const Vec3 across = right * glm::dot(_space->Velocity(_bodyId), right);
+    _space->AddForce(_bodyId, MoveTowards(across, Vec3(0), 3 * FrameTime::FixedDeltaTime) - across,
                      ForceMode::VelocityChange);
 }
 

@@ -2,7 +2,7 @@
 // velocity, updates the brakes and, while active, the anti-roll bars, the engine and gearbox (not on a trailer) and the
 // steering, and writes motor torque, brake torque and steer angle into its wheels; the wheels (WheelController) find
 // the ground and push the body themselves. An inactive vehicle holds its brakes, stops its engine and lets each
-// wheel use a single ground ray.
+// wheel use a single ground ray. Standing still, it is held by its braked wheels, each holding its share of the mass.
 //
 // Speeds in m/s (forward speed signed along the body's forward axis), torques in N·m, power in kW.
 #pragma once
@@ -77,6 +77,8 @@ protected:
 private:
     void ApplyDrive();
     void LimitPower();
+    /// Tells each grounded wheel the share of the body's mass it holds when braked, by its load.
+    void ShareMass();
     void SettleToRest();
 
     InputStates _input;

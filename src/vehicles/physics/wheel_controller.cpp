@@ -24,6 +24,16 @@ constexpr float RimSteerTolerance = 1;  // degrees
 /// The rim sits well inside the tyre: it touches only what the tyre has already squashed against, and never the
 /// road the tyre rolls on, which would cost a contact every step.
 constexpr float RimShare = 0.7f;
+/// Below this ground speed a braked wheel holds like static friction. Scaled by speed as it is above, a brake lets a
+/// steady pull through at the speed where the two balance: about 0.15 m/s on a 10 degree slope, for good.
+constexpr float HoldSpeed = 0.3f;  // m/s
+/// The share of the force that would stop the wheel's mass in one step that a holding wheel applies each step. Less
+/// than all: the body pitching on its springs moves the tyre more easily than its mass alone would, and a full share
+/// would overshoot and push the vehicle back.
+constexpr float HoldStopShare = 0.7f;
+/// The share of that stopping force a holding wheel adds each step to the push it has learnt to stand against, beyond
+/// the slope's: a coupled trailer's pull, a stand's leg.
+constexpr float HoldLearning = 0.1f;
 
 uint32_t MaskOf(World& world, const std::vector<std::string>& layers) {
     uint32_t mask = 0;
@@ -455,13 +465,29 @@ void WheelController::UpdateFriction() {
         wheel.angularVelocity = wheel.freeRollingAngularVelocity;
 
     _fFriction.force = 0;
-    if (_hasHit) {
+    const bool holding = _hasHit && _brakeForce > std::abs(_motorForce) && std::abs(_fFriction.speed) < HoldSpeed;
+    if (holding) {
+        _fFriction.force = HoldForce();
+    } else if (_hasHit) {
         const float speedTerm = speed < 1 ? Lerp(_fFriction.speed, _prevForwardSpeed, 2 * Dt) : _fFriction.speed;
         _fFriction.force =
             Clamp(_motorForce - _brakeForce * std::min(std::abs(speedTerm), 1.0f) * Sign(_fFriction.speed),
                   -_maxPutDownForce, _maxPutDownForce);
     }
+    if (!holding) _learntHold = 0;
     _prevFreeRollingAngularVelocity = wheel.freeRollingAngularVelocity;
+}
+
+float WheelController::HoldForce() {
+    // Against the slope's pull on the mass it holds, what it has learnt beyond that, and part of what stops that mass
+    // in one step; never more than the brake or the tyre gives.
+    const Vec3 gravity = _physics->Gravity();
+    const float mass = _heldMass > 0 ? _heldMass : wheel.tireLoad / glm::length(gravity);
+    const float pull = mass * glm::dot(gravity, _wheelHit.forwardDir);
+    const float stopping = mass * _fFriction.speed / Dt;
+    _learntHold = Clamp(_learntHold + HoldLearning * stopping, -_brakeForce, _brakeForce);
+    const float hold = Clamp(pull + _learntHold + HoldStopShare * stopping, -_brakeForce, _brakeForce);
+    return Clamp(_motorForce - hold, -_maxPutDownForce, _maxPutDownForce);
 }
 
 void WheelController::ApplyForces() {
