@@ -57,6 +57,9 @@ PhysicsSpace::State::State() {
     // smallest lift, and Bullet then drops their contact for a step: the body falls a little, jolts back, and never
     // sleeps.
     dynamics.getSolverInfo().m_linearSlop = RestingDepth;
+    // The query world's tree is only searched, never asked for pairs: a collider that moves must not search it for
+    // the pairs it would make.
+    queryBroadphase.m_deferedcollide = true;
 }
 
 PhysicsSpace::State::~State() {
