@@ -88,8 +88,9 @@ struct Standstill {
     double asleepAfter = INFINITY;  // s from the start
 };
 
-/// After a nudge, a braked vehicle has this long to stop before it must stand still.
-constexpr double NudgedSeconds = 0.5;
+/// After a nudge, a braked vehicle has this long to stop, and its body to settle on its springs, before it must stand
+/// still.
+constexpr double NudgedSeconds = 0.75;
 
 class Fleet : public VehicleTest {
 protected:
@@ -244,8 +245,11 @@ TEST_F(Fleet, EveryVehicleAndTheTrailerStandStillOnASlopeAndFallAsleep) {
                                     "vehicles/dump_truck", "vehicles/euro_truck", "vehicles/semi_trailer"};
     constexpr float Slope = 10;
     for (const char* path : standing) {
-        for (float yaw : {0.0f, 180.0f}) {
-            SCOPED_TRACE(testing::Message() << path << (yaw == 0 ? " facing uphill" : " facing downhill"));
+        for (float yaw : {0.0f, 180.0f, 90.0f}) {
+            SCOPED_TRACE(testing::Message() << path << " "
+                                            << (yaw == 0     ? "uphill"
+                                                : yaw == 180 ? "downhill"
+                                                             : "across"));
             SceneObject& ground = BuildGround(GetWorld(), Vec3(0), Slope);
             Shipped vehicle = Place(path, {0, 0.05f, 0});
             vehicle.root->SetRotation(AngleAxis(-Slope, Axes::Right) * AngleAxis(yaw, Axes::Up));

@@ -22,6 +22,9 @@ protected:
     }
     VehicleController& Vc(const Rig& rig) { return *rig.controller; }
     Body& BodyOf(const Rig& rig) { return *rig.object->Find<Body>(); }
+    void Steps(int count) {
+        for (int step = 0; step < count; ++step) GetWorld().Step(FrameTime::FixedDeltaTime);
+    }
     /// One fixed step, entered at this forward speed.
     void StepAt(const Rig& rig, float forwardSpeed) {
         BodyOf(rig).SetVelocity(rig.object->Forward() * forwardSpeed);
@@ -119,21 +122,18 @@ TEST_F(PowerTrain, ASuspendedVehicleHoldsEveryWheelAndReadsNoInput) {
     EXPECT_TRUE(Vc(rig).engine.IsRunning());
 }
 
-TEST_F(PowerTrain, ASideslipWithNoInputIsPulledToRestBelowTheRestSpeedAndACreepIsHeldByTheBrakes) {
+TEST_F(PowerTrain, AtACrawlTheBrakedTyresHoldAlongAndAcrossAndFasterTheBrakesWorkBySpeed) {
     Rig rig = Car();
     const auto sideways = [&] { return std::abs(glm::dot(BodyOf(rig).Velocity(), rig.object->Right())); };
-    const auto enter = [&](float forwardSpeed) {
-        BodyOf(rig).SetVelocity(rig.object->Forward() * forwardSpeed + rig.object->Right() * 0.05f);
-        GetWorld().Step(FrameTime::FixedDeltaTime);
+    const auto enter = [&](float forwardSpeed, float sidewaysSpeed, int steps) {
+        BodyOf(rig).SetVelocity(rig.object->Forward() * forwardSpeed + rig.object->Right() * sidewaysSpeed);
+        Steps(steps);
     };
-    enter(0.08f);
-    EXPECT_LT(sideways(), 0.005f);
-    EXPECT_LT(rig.Speed(), 0.03f) << "the braked wheels stop it";
-    enter(0.1f);
-    EXPECT_GT(sideways(), 0.015f) << "at 0.1 m/s only the tyres hold it sideways";
-    enter(0.25f);
-    GetWorld().Step(FrameTime::FixedDeltaTime);
-    EXPECT_LT(rig.Speed(), 0.03f) << "at a crawl the brakes hold like static friction";
+    enter(0.25f, 0.1f, 2);
+    EXPECT_LT(rig.Speed(), 0.03f);
+    EXPECT_LT(sideways(), 0.03f);
+    enter(0.6f, 0, 1);
+    EXPECT_GT(rig.Speed(), 0.42f) << "a brake scaled by speed takes a quarter of it in a step";
 }
 
 TEST_F(PowerTrain, SteeringNarrowsWithSpeedAndTurnsAtItsRate) {

@@ -3,7 +3,6 @@
 #include "engine/content/fields.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/frame_time.h"
 #include "vehicles/physics/collision_tracker.h"
 #include "vehicles/physics/utility.h"
 #include "vehicles/physics/wheel_controller.h"
@@ -107,8 +106,9 @@ void VehicleController::OnPhysicsStep() {
         steering.AdjustGeometry();
     }
     LimitPower();
+    // No pull to rest: a push that cancels the body's motion hides it from the braked wheels, which hold the vehicle
+    // still, and damps the springs into a slow sag.
     ShareMass();
-    SettleToRest();
 
     const Vec3 spin = space.AngularVelocity(_bodyId);
     if (glm::length(spin) > MaxAngularVelocity)
@@ -144,17 +144,6 @@ void VehicleController::ShareMass() {
         const bool carries = load > 0 && controller->IsGrounded();
         controller->SetHeldMass(carries ? mass * controller->wheel.tireLoad / load : 0);
     }
-}
-
-void VehicleController::SettleToRest() {
-    if (std::abs(Input().Vertical()) >= 0.05f || std::abs(_forwardVelocity) >= RestSpeed) return;
-    // A push, not a write: a write would wake the body every step, and a resting vehicle must fall asleep. Only
-    // across the vehicle: along it the braked wheels hold it, and they must see that motion to hold against it; up and
-    // down, the springs settle it.
-    const Vec3 right = Host().Right();
-    const Vec3 across = right * glm::dot(_space->Velocity(_bodyId), right);
-    _space->AddForce(_bodyId, MoveTowards(across, Vec3(0), 3 * FrameTime::FixedDeltaTime) - across,
-                     ForceMode::VelocityChange);
 }
 
 void VehicleController::AddForceAtPoint(const Vec3& force, const Vec3& point) {

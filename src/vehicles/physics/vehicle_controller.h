@@ -30,8 +30,6 @@ public:
 
     /// Rotation speeds above this are cut back every step, rad/s.
     static constexpr float MaxAngularVelocity = 10;
-    /// Below this forward speed, with no input, the body is pulled to rest, m/s.
-    static constexpr float RestSpeed = 0.1f;
 
     bool active = true;  // the starting state
     Steering steering;
@@ -79,7 +77,6 @@ private:
     void LimitPower();
     /// Tells each grounded wheel the share of the body's mass it holds when braked, by its load.
     void ShareMass();
-    void SettleToRest();
 
     InputStates _input;
     Ref<VehicleController> _inputFrom;

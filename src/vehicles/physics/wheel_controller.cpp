@@ -467,7 +467,8 @@ void WheelController::UpdateFriction() {
     _fFriction.force = 0;
     const bool holding = _hasHit && _brakeForce > std::abs(_motorForce) && std::abs(_fFriction.speed) < HoldSpeed;
     if (holding) {
-        _fFriction.force = HoldForce();
+        _fFriction.force = Clamp(_motorForce - Hold(_wheelHit.forwardDir, _fFriction.speed, _learntHold, _brakeForce),
+                                 -_maxPutDownForce, _maxPutDownForce);
     } else if (_hasHit) {
         const float speedTerm = speed < 1 ? Lerp(_fFriction.speed, _prevForwardSpeed, 2 * Dt) : _fFriction.speed;
         _fFriction.force =
@@ -475,19 +476,22 @@ void WheelController::UpdateFriction() {
                   -_maxPutDownForce, _maxPutDownForce);
     }
     if (!holding) _learntHold = 0;
+    // Standing on its brakes, the tyre grips sideways too: its slip curve alone lets a slope across it through.
+    const bool standing = holding && std::abs(_sFriction.speed) < HoldSpeed;
+    if (standing) _sFriction.force = Hold(_wheelHit.sidewaysDir, _sFriction.speed, _learntSideHold, _maxPutDownForce);
+    if (!standing) _learntSideHold = 0;
     _prevFreeRollingAngularVelocity = wheel.freeRollingAngularVelocity;
 }
 
-float WheelController::HoldForce() {
+float WheelController::Hold(const Vec3& direction, float speed, float& learnt, float limit) {
     // Against the slope's pull on the mass it holds, what it has learnt beyond that, and part of what stops that mass
     // in one step; never more than the brake or the tyre gives.
     const Vec3 gravity = _physics->Gravity();
     const float mass = _heldMass > 0 ? _heldMass : wheel.tireLoad / glm::length(gravity);
-    const float pull = mass * glm::dot(gravity, _wheelHit.forwardDir);
-    const float stopping = mass * _fFriction.speed / Dt;
-    _learntHold = Clamp(_learntHold + HoldLearning * stopping, -_brakeForce, _brakeForce);
-    const float hold = Clamp(pull + _learntHold + HoldStopShare * stopping, -_brakeForce, _brakeForce);
-    return Clamp(_motorForce - hold, -_maxPutDownForce, _maxPutDownForce);
+    const float pull = mass * glm::dot(gravity, direction);
+    const float stopping = mass * speed / Dt;
+    learnt = Clamp(learnt + HoldLearning * stopping, -limit, limit);
+    return Clamp(pull + learnt + HoldStopShare * stopping, -limit, limit);
 }
 
 void WheelController::ApplyForces() {

@@ -4,7 +4,7 @@
 // speed into slip, reads grip off its friction preset and pushes the body at the contact. It also poses the visual
 // wheel, its non-rotating parts and a rim collider, lifts the visual over small obstacles and pushes props it runs
 // over. The vehicle controller writes its motor torque, brake torque and steer angle. Braked at a crawl, the tyre holds
-// like static friction instead of braking by speed, so that a vehicle stands still on a slope.
+// like static friction, along and across, instead of braking by speed, so that a vehicle stands still on a slope.
 //
 // Units: metres, newtons, N·m, degrees for steering and spin angle, rad/s for spin.
 #pragma once
@@ -171,8 +171,9 @@ private:
     void UpdateDirections();
     void UpdatePose();
     void UpdateFriction();
-    /// The longitudinal force of a braked wheel near rest, N.
-    float HoldForce();
+    /// The force a braked wheel near rest holds against along `direction` (N), moving along it at `speed`, with the
+    /// push it has learnt, at most `limit`.
+    float Hold(const Vec3& direction, float speed, float& learnt, float limit);
     void ApplyForces();
     void LiftVisual(const Vec3& forcePoint);
     void PlaceRim();
@@ -202,8 +203,9 @@ private:
     float _prevForwardSpeed = 0;
     float _prevFreeRollingAngularVelocity = 0;
     float _motorForce = 0, _brakeForce = 0;
-    float _heldMass = 0;    // kg
-    float _learntHold = 0;  // N along the ground's forward direction, beyond the slope's pull
+    float _heldMass = 0;        // kg
+    float _learntHold = 0;      // N along the ground's forward direction, beyond the slope's pull
+    float _learntSideHold = 0;  // N along its sideways direction
     std::vector<RayQuery> _rays;
     std::vector<CastHit> _rayHits;
     uint32_t _rayMask = ~0u;
