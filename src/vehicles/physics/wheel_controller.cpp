@@ -487,7 +487,8 @@ float WheelController::Hold(const Vec3& direction, float speed, float& learnt, f
     // Against the slope's pull on the mass it holds, what it has learnt beyond that, and part of what stops that mass
     // in one step; never more than the brake or the tyre gives.
     const Vec3 gravity = _physics->Gravity();
-    const float mass = _heldMass > 0 ? _heldMass : wheel.tireLoad / glm::length(gravity);
+    const float g = glm::length(gravity);
+    const float mass = _heldMass > 0 ? _heldMass : g > 0 ? wheel.tireLoad / g : 0;
     const float pull = mass * glm::dot(gravity, direction);
     const float stopping = mass * speed / Dt;
     learnt = Clamp(learnt + HoldLearning * stopping, -limit, limit);
