@@ -11,7 +11,7 @@ local badge = object { name = "Badge", components = {
   UiRect { position = { 0, 22 }, size = { 150, 150 } }, badgeImage,
   DropShadow { offset = { 0, -8 }, softness = 14, color = "262B4533" },
 } }
-local icon = UiModel { rotation = { 15.6, -39.7, -12.6 }, fill = 1 }
+local icon = UiModel { rotation = { 28, 225, 0 }, fill = 1 }
 badge.children = { object { name = "Vehicle", components = { UiRect { size = { 140, 110 } }, icon } } }
 
 local lockGroup = CanvasGroup {}

@@ -3,7 +3,7 @@ return object {
   name = "PoliceCarPreview",
   components = {
     UiRect { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, size = { 0, 0 } },
-    UiModel { model = "models/vehicles/icons/police_car", rotation = { 15.6, -39.7, -12.6 }, fill = 1 },
+    UiModel { model = "models/vehicles/icons/police_car", rotation = { 28, 225, 0 }, fill = 1 },
     VehicleUnlockPreview { type = "PoliceCar" },
   },
 }

@@ -27,6 +27,8 @@ uint32_t MeshData::AddVertex(const Vec3& position, const Vec3& normal, const Col
 
 void MeshData::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
     indices.insert(indices.end(), {a, b, c});
+    // The last sub-mesh runs to the end of the indices at all times, not only once another begins.
+    if (!subMeshes.empty()) subMeshes.back().indexCount += 3;
 }
 
 void MeshData::BeginSubMesh() {

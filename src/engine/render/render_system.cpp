@@ -251,18 +251,16 @@ void RenderSystem::OnDraw() {
     if (_batchDirty) RebuildStaticBatch();
     // With no scene camera the interface may still draw: its cameras join in BeforeEndFrame.
     for (const Camera* camera : _cameras) _renderer->AddCamera(camera->View());
+    // The world's sun lights whatever no Light lights: the dashboard's own light leaves the street to it. It comes
+    // first whenever it shines, so that it keeps its shadow maps when other lights come and go.
     uint32_t lit = 0;
-    for (const Light* light : _lights) {
-        const DirectionalLight view = light->View();
-        lit |= view.layerMask;
-        _renderer->AddLight(view);
-    }
-    // The world's sun lights whatever no Light lights: the dashboard's own light leaves the street to it.
+    for (const Light* light : _lights) lit |= light->View().layerMask;
     if (lit != 0xFFFFFFFF) {
         DirectionalLight sun = DefaultSettings().sun;
         sun.layerMask &= ~lit;
         if (sun.layerMask != 0) _renderer->AddLight(sun);
     }
+    for (const Light* light : _lights) _renderer->AddLight(light->View());
     for (const RenderItem& item : _batch.Items()) _renderer->Submit(item);
     for (auto* list : {&_staticLoose, &_moving})
         for (MeshRenderer* renderer : *list) {

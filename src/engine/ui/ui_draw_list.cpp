@@ -325,31 +325,37 @@ void UiDrawList::AddText(const Mat4& objectToWorld, const MeshData& letters, int
     pass.pieces.push_back(piece);
 }
 
-void UiDrawList::AddModel(const Mat4& world, MeshHandle mesh, int subMesh, const Material& material, float depth,
-                          const Color& tint) {
+void UiDrawList::AddModel(const Mat4& world, MeshHandle mesh, int subMeshes,
+                          const std::function<const Material&(int)>& materialOf, float depth, const Color& tint) {
     Pass& pass = *_pass;
     if (!pass.renderer || !mesh) return;
-    PropertyBlock& block = pass.NextBlock();
-    const MaterialValue* own = material.Properties().Find("color");
-    const Color base = own && std::holds_alternative<Color>(*own) ? std::get<Color>(*own) : Colors::White;
-    block.SetColor("color", base * tint);
-    Pass::Piece piece;
-    RenderItem& item = piece.item;
-    item.properties = &block;
-    item.mesh = mesh;
-    item.subMesh = subMesh;
-    item.material = &pass.resources->Adapted(material, pass.Key(UiDrawKind::Model, _overlay));
-    item.world = world;
+    Mat4 placed = world;
     if (_overlay) {
-        // The overlay camera looks along +z: each model moves nearer than everything drawn before it.
+        // The overlay camera looks along +z: the model moves nearer than everything drawn before it, all its parts
+        // together, or each part would stand in front of the one before.
         const float halfDepth = depth * 0.5f + ModelGap;
         pass.depthCursor -= halfDepth;
-        item.world = ComposeMatrix(Vec3(0, 0, pass.depthCursor), NoRotation, Vec3(1)) * item.world;
+        placed = ComposeMatrix(Vec3(0, 0, pass.depthCursor), NoRotation, Vec3(1)) * world;
         pass.depthCursor -= halfDepth;
     }
-    piece.material = item.material;
-    piece.area = Project(pass.viewProjection, pass.renderer->MeshBounds(mesh).Transformed(item.world));
-    pass.pieces.push_back(piece);
+    const ScreenArea area = Project(pass.viewProjection, pass.renderer->MeshBounds(mesh).Transformed(placed));
+    for (int part = 0; part < subMeshes; ++part) {
+        const Material& material = materialOf(part);
+        PropertyBlock& block = pass.NextBlock();
+        const MaterialValue* own = material.Properties().Find("color");
+        const Color base = own && std::holds_alternative<Color>(*own) ? std::get<Color>(*own) : Colors::White;
+        block.SetColor("color", base * tint);
+        Pass::Piece piece;
+        RenderItem& item = piece.item;
+        item.properties = &block;
+        item.mesh = mesh;
+        item.subMesh = part;
+        item.material = &pass.resources->Adapted(material, pass.Key(UiDrawKind::Model, _overlay));
+        item.world = placed;
+        piece.material = item.material;
+        piece.area = area;
+        pass.pieces.push_back(piece);
+    }
 }
 
 TextureHandle UiDrawList::FontAtlas(Font& font) {

@@ -10,6 +10,7 @@
 // interface drawn before and after them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,9 +83,10 @@ public:
     /// One sub-mesh of a text's letters; `spread` is the atlas' distance range, pixels.
     void AddText(const Mat4& objectToWorld, const MeshData& letters, int subMesh, TextureHandle atlas,
                  const UiTextStyle& style, float spread);
-    /// A lit mesh, already placed by `world`; `depth` is its extent along the camera's view, for its slice. `tint`
-    /// multiplies its colours.
-    void AddModel(const Mat4& world, MeshHandle mesh, int subMesh, const Material& material, float depth,
+    /// A lit mesh of `subMeshes` parts, already placed by `world`, each part drawn with `materialOf(part)`; `depth`
+    /// is its extent along the camera's view, for the one slice all its parts share. `tint` multiplies its colours.
+    void AddModel(const Mat4& world, MeshHandle mesh, int subMeshes,
+                  const std::function<const Material&(int)>& materialOf, float depth,
                   const Color& tint = Colors::White);
 
     /// The renderer's copy of a font's atlas, uploaded again when the font has added letters.

@@ -49,7 +49,7 @@ void UiModel::DrawMesh(UiDrawList& list, const UiRect& rect, MeshHandle mesh, co
     const Mat4 world = Host().LocalToWorld() * ComposeMatrix(Vec3(area.Center(), 0), FromEuler(rotation), Vec3(scale)) *
                        ComposeMatrix(-bounds.Center(), NoRotation, Vec3(1));
     const float depth = largest * scale * Host().LossyScale().z;
-    for (int i = 0; i < subMeshes; ++i) list.AddModel(world, mesh, i, materialOf(i), depth, ShownColor());
+    list.AddModel(world, mesh, subMeshes, materialOf, depth, ShownColor());
 }
 
 void UiModel::OnDestroy() {

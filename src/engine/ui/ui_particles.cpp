@@ -19,5 +19,6 @@ void DrawParticles(UiDrawList& list, const ParticleSystem& system, UiMeshSlot& s
     MaterialAsset* asset = system.ShownMaterial();
     const Material& material = asset ? *asset->Shared() : matte;
     const float depth = scratch.ComputeBounds().Transformed(world).Size().z;
-    list.AddModel(world, mesh, 0, material, depth, Colors::White.WithAlpha(list.Alpha()));
+    list.AddModel(
+        world, mesh, 1, [&](int) -> const Material& { return material; }, depth, Colors::White.WithAlpha(list.Alpha()));
 }

@@ -126,4 +126,19 @@ TEST(Shapes, FlatPolygonsAndBlobsFaceTheirWay) {
     EXPECT_NEAR(blob.ComputeBounds().Size().x, 3, 1e-4f);
 }
 
+TEST(Shapes, EachSubMeshHoldsTheTrianglesBuiltSinceItBegan) {
+    MeshData data;
+    MeshBuilder builder(data);
+    BoxShape{}.Build(builder);
+    builder.BeginSubMesh();
+    IcosphereShape{}.Build(builder);
+    ASSERT_EQ(data.SubMeshCount(), 2);
+    const MeshData::SubMesh box = data.GetSubMesh(0), ball = data.GetSubMesh(1);
+    EXPECT_EQ(box.firstIndex, 0u);
+    EXPECT_EQ(ball.firstIndex, box.indexCount);
+    // The last one reaches the end without another beginning after it.
+    EXPECT_EQ(ball.firstIndex + ball.indexCount, data.indices.size());
+    EXPECT_GT(ball.indexCount, 0u);
+}
+
 }  // namespace

@@ -378,6 +378,29 @@ TEST_F(UiDrawTest, ParticleModelsAreLitBetweenTheLayersAndClippedByMasks) {
     EXPECT_THAT(At(image, {540 + 120, 960 - 120}), NearBytes(WhiteBytes, 2)) << "the holder's mask ends at the centre";
 }
 
+TEST_F(UiDrawTest, TheMaterialsOfOneModelShareItsSlice) {
+    // A red ball with a blue one inside it, each its own part: the inner one stays hidden.
+    Canvas& canvas = MakeCanvas();
+    auto mesh = std::make_shared<MeshData>();
+    MeshBuilder builder(*mesh);
+    IcosphereShape outer;
+    outer.radius = Vec3(1);
+    outer.color = Red;
+    outer.subdivisions = 2;
+    outer.Build(builder);
+    builder.BeginSubMesh();
+    IcosphereShape inner = outer;
+    inner.radius = Vec3(0.5f);
+    inner.color = Blue;
+    inner.Build(builder);
+    UiModel* model = MakeRect(canvas.Host(), "Balls", {0.5f, 0.5f}, {800, 800}).Host().Add<UiModel>();
+    model->SetMesh(mesh);
+    model->fill = 1;
+    const Image image = Render(Colors::White);
+    const glm::u8vec4 middle = At(image, {540, 960});
+    EXPECT_GT(middle.r, middle.b + 60);
+}
+
 TEST_F(UiDrawTest, TextInTheWorldIsDrawnByTheScenesCamera) {
     SceneObject& sign = GetWorld().CreateObject("Sign");
     WorldText* text = sign.Add<WorldText>();
