@@ -376,6 +376,17 @@ TEST_F(UiDrawTest, ParticleModelsAreLitBetweenTheLayersAndClippedByMasks) {
     EXPECT_GT(lit.r, lit.g + 60) << "in front of the card before it";
     EXPECT_GT(int(lit.r) + lit.g + lit.b, int(shaded.r) + shaded.g + shaded.b + 30);
     EXPECT_THAT(At(image, {540 + 120, 960 - 120}), NearBytes(WhiteBytes, 2)) << "the holder's mask ends at the centre";
+
+    // A model drawn before them still stays behind when they have drifted far along the view, away from the eye.
+    WriteContent("models/slab", R"(return Model { shapes = { Box { size = {1, 1, 0.01}, color = "3688EE" } } })");
+    UiModel& slab = *balls.Host().Parent()->Parent()->FindChild("Back")->Add<UiModel>();
+    slab.model = GetWorld().Assets().Load<Model>("models/slab");
+    slab.fill = 1;
+    balls.Particles()[0].position.z = 4000;
+    const Image drifted = Render(Colors::White);
+    const glm::u8vec4 ball = At(drifted, {540 - 60, 960 - 120});
+    EXPECT_GT(ball.r, ball.b + 60);
+    EXPECT_THAT(At(drifted, {540 - 450, 960}), NearBytes(BlueBytes, 40)) << "the slab, lit, beside them";
 }
 
 TEST_F(UiDrawTest, TheMaterialsOfOneModelShareItsSlice) {
