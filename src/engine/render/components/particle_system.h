@@ -72,7 +72,7 @@ public:
     Vec2 spin{0, 0};           // degrees a second, least and most
     float spread = 25;         // degrees from the up axis
     float radius = 0;          // m
-    float gravity = 0;         // share of 9.81 m/s² downwards
+    float gravity = 0;         // share of 9.81 m/s² (units of its space) towards the world's down
     float drag = 0;            // share of the speed lost a second
     bool flatOnGround = false;
     ParticleSpace simulationSpace = ParticleSpace::World;
