@@ -4,16 +4,16 @@ local palette = require "palette"
 local parts = require "screen_parts"
 local ui = require "interface"
 
--- One system a colour of the look's party colours, each a strip of paper tumbling down; the view plays and stops
--- them all, and what is falling when they stop lands.
+-- One system a colour of the look's party colours, each a strip of paper fluttering down, lit as it turns; the view
+-- plays and stops them all, and what is falling when they stop lands.
 local confetti, pieces = {}, {}
 local colours = { palette.yellow, palette.coral, palette.white, "7BEA8A", "FF7FB0", palette.orange, palette.blue }
 for i, colour in ipairs(colours) do
   local system = ParticleSystem {
     playOnStart = false, simulationSpace = "Local", duration = 1, rate = 12, maxParticles = 60,
     radius = 600, spread = 30, speed = { 350, 750 }, gravity = 35, drag = 0.3, lifetime = { 3.5, 3.5 },
-    startSize = { 34, 17, 1 }, sizeScale = { 0.7, 1.3 }, startRotation = { 0, 360 }, spin = { -300, 300 },
-    startColor = colour, material = "materials/unlit",
+    startSize = { 36, 36, 36 }, sizeScale = { 0.7, 1.3 }, startRotation = { 0, 360 }, spin = { -160, 160 },
+    startColor = colour, model = "models/interface/confetti", material = "materials/unlit",
   }
   confetti[#confetti + 1] = system
   pieces[#pieces + 1] = object { name = "Confetti" .. i, components = { system } }
