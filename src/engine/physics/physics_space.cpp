@@ -53,6 +53,9 @@ PhysicsSpace::State::State() {
     // Only what moves has its bounds refreshed; static scenery sleeps for good and costs nothing.
     dynamics.setForceUpdateAllAabbs(false);
     dynamics.setGravity(ToBullet(gravity));
+    // The query world's tree is only searched, never asked for pairs: a collider that moves must not search it for
+    // the pairs it would make.
+    queryBroadphase.m_deferedcollide = true;
 }
 
 PhysicsSpace::State::~State() {

@@ -59,6 +59,23 @@ protected:
         particle.velocity = particle.rotation = particle.spin = Vec3(0);
         return system;
     }
+
+    static void AddBall(MeshData& mesh, float radius, Color color) {
+        MeshBuilder builder(mesh);
+        IcosphereShape sphere;
+        sphere.radius = Vec3(radius);
+        sphere.color = color;
+        sphere.subdivisions = 3;
+        sphere.Build(builder);
+    }
+
+    /// A model filling an 800 by 800 rectangle in the middle.
+    UiModel& MakeModel(SceneObject& parent, const std::string& name, std::shared_ptr<MeshData> mesh) {
+        UiModel* model = MakeRect(parent, name, {0.5f, 0.5f}, {800, 800}).Host().Add<UiModel>();
+        model->SetMesh(std::move(mesh));
+        model->fill = 1;
+        return *model;
+    }
 };
 
 TEST_F(UiDrawTest, RoundedCornersAreRoundAndTheirEdgesSmooth) {
@@ -309,15 +326,8 @@ TEST_F(UiDrawTest, ALitModelSitsBetweenTheLayersDrawnBeforeAndAfterIt) {
     Canvas& canvas = MakeCanvas();
     MakeImage(canvas.Host(), "Back", {0.5f, 0.5f}, {1000, 1000}, Colors::White);
     auto mesh = std::make_shared<MeshData>();
-    MeshBuilder builder(*mesh);
-    IcosphereShape sphere;
-    sphere.radius = Vec3(1);
-    sphere.color = Red;
-    sphere.subdivisions = 3;
-    sphere.Build(builder);
-    UiModel* model = MakeRect(canvas.Host(), "Ball", {0.5f, 0.5f}, {800, 800}).Host().Add<UiModel>();
-    model->SetMesh(mesh);
-    model->fill = 1;
+    AddBall(*mesh, 1, Red);
+    UiModel& model = MakeModel(canvas.Host(), "Ball", mesh);
     MakeImage(canvas.Host(), "Front", {0.5f, 0.5f}, {200, 200}, Green);
     const Image image = Render(Blue);
     Save(image, "model_between_layers");
@@ -329,7 +339,7 @@ TEST_F(UiDrawTest, ALitModelSitsBetweenTheLayersDrawnBeforeAndAfterIt) {
     EXPECT_GT(int(lit.r) + lit.g + lit.b, int(shaded.r) + shaded.g + shaded.b + 30);
 
     // Alpha does not fade a model, but a group faded out to nothing hides it with the rest.
-    model->Host().Add<CanvasGroup>()->alpha = 0;
+    model.Host().Add<CanvasGroup>()->alpha = 0;
     const Image hidden = Render(Blue);
     EXPECT_THAT(At(hidden, {540 + 200, 960 - 200}), NearBytes(WhiteBytes, 2));
 }
@@ -393,20 +403,10 @@ TEST_F(UiDrawTest, TheMaterialsOfOneModelShareItsSlice) {
     // A red ball with a blue one inside it, each its own part: the inner one stays hidden.
     Canvas& canvas = MakeCanvas();
     auto mesh = std::make_shared<MeshData>();
-    MeshBuilder builder(*mesh);
-    IcosphereShape outer;
-    outer.radius = Vec3(1);
-    outer.color = Red;
-    outer.subdivisions = 2;
-    outer.Build(builder);
-    builder.BeginSubMesh();
-    IcosphereShape inner = outer;
-    inner.radius = Vec3(0.5f);
-    inner.color = Blue;
-    inner.Build(builder);
-    UiModel* model = MakeRect(canvas.Host(), "Balls", {0.5f, 0.5f}, {800, 800}).Host().Add<UiModel>();
-    model->SetMesh(mesh);
-    model->fill = 1;
+    AddBall(*mesh, 1, Red);
+    mesh->BeginSubMesh();
+    AddBall(*mesh, 0.5f, Blue);
+    MakeModel(canvas.Host(), "Balls", mesh);
     const Image image = Render(Colors::White);
     const glm::u8vec4 middle = At(image, {540, 960});
     EXPECT_GT(middle.r, middle.b + 60);
