@@ -593,6 +593,13 @@ function port.dressing()
     props.pallet { at = { 0.4, 0, 83.4 }, kind = "drums", color = palette.red },
     props.bollard { at = { -7.6, 0, 85.2 }, kind = "guard" }, props.bollard { at = { -2, 0, 85.2 }, kind = "guard" },
     props.bollard { at = { -12.4, 0, 85.2 }, kind = "guard" }, props.bollard { at = { 2.2, 0, 85.2 }, kind = "guard" },
+    -- Boxes waiting on the quay beyond the apron, between the crane rails.
+    port.containers { at = { 24, 0, 68 }, count = 3, high = 2, seed = 61, yaw = 90 },
+    port.containers { at = { 24, 0, 80 }, count = 3, high = 1, seed = 62, yaw = 90 },
+    port.reefers { at = { 23.5, 0, 92 }, count = 3, yaw = 180 },
+    worker { at = { 19.6, 0, 74 }, look = 3, yaw = -100 },
+    props.pallet { at = { 18.6, 0, 63.5 }, kind = "boxes", color = palette.teal },
+    props.pallet { at = { 18.6, 0, 65 }, high = 6 },
     -- Lines from the bollards to the ship's rail.
     scenery.shaped { name = "MooringLines", shapes = {
       parts.tube { path = { { edge - 0.8, 0.5, -10 }, { edge + 1, 0.4, -14 }, { edge + 2.4, 1.7, -18 } },
