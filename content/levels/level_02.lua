@@ -10,6 +10,12 @@ return level.scene {
   name = "Level02", seconds = 45,
   place = { town.place {} },
   vehicles = { car },
+  -- Along the cross street the camera looks east from behind the car, not over the houses south of it, and swings
+  -- back once the car is up the side street.
+  cameraZones = {
+    level.cameraZone { at = { 12, 0, 20 }, size = { 4, 8 }, angle = 95 },
+    level.cameraZone { at = { 40, 0, 31 }, size = { 8, 4 }, angle = 0 },
+  },
   steps = {
     level.park { vehicle = carSkin, position = { 51.2, 0, 42 }, extra = { 0.6, 0, 1.2 }, task = "ReachGasStation" },
   },

@@ -71,8 +71,21 @@ function level.hazard(desc)
   return piece
 end
 
---- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`
---- and the `seconds` its countdown starts from (none without).
+--- A zone that swings the follow camera round as the driven vehicle enters it, so that it looks along a street that
+--- turns instead of over the houses on the corner: to `angle` degrees about the level's up axis (0 looks along +z
+--- from behind, 90 along +x), over `seconds` (1.2). `at` is the zone's centre on the ground, `size` its {x, z} in m.
+function level.cameraZone(desc)
+  return object {
+    name = desc.name or "CameraZone", position = desc.at, layer = "IgnoreRaycast",
+    components = {
+      BoxCollider { trigger = true, size = { desc.size[1], 3, desc.size[2] }, center = { 0, 1.5, 0 } },
+      CameraTrigger { overrideRotateAngle = true, rotateAngle = desc.angle, duration = desc.seconds or 1.2 },
+    },
+  }
+end
+
+--- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`,
+--- its `cameraZones` and the `seconds` its countdown starts from (none without).
 function level.scene(desc)
   local infos, stepObjects = {}, {}
   for index, entry in ipairs(desc.steps) do
@@ -82,6 +95,7 @@ function level.scene(desc)
   local scenario = ScenarioController { scenarioInfos = infos }
   local children = { object { name = "Steps", children = stepObjects } }
   for _, vehicle in ipairs(desc.vehicles) do children[#children + 1] = vehicle end
+  for _, zone in ipairs(desc.cameraZones or {}) do children[#children + 1] = zone end
   local components = { Level { scenarioController = scenario }, scenario }
   if desc.seconds then components[#components + 1] = LevelTimerHandler { timer = desc.seconds } end
   local objects = { object { name = desc.name, components = components, children = children } }

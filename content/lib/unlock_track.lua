@@ -150,6 +150,7 @@ function track.content()
 
   local summary = variant(SummaryUnlockVehicleVariant, {
     summaryPanel = summaryView, delayBeforeShowSummaryPanel = 0.2, delayBeforeCollectStars = 2.2,
+    starFXTemplate = "effects/star_burst",
   })
   local comingSoonStars, starInfos = {}, {}
   for i, x in ipairs({ -150, 0, 150 }) do

@@ -90,13 +90,26 @@ protected:
     }
     ScreenSystem::AnimatedButton& Button(const Ref<ScreenSystem::AnimatedButton>& button) { return *button; }
     void Tap(ScreenSystem::AnimatedButton& button) { button.button->Click(); }
-    void Picture(const std::string& name) {
+    Image Picture(const std::string& name) {
         if (!_window) {
-            _window = DrawOffscreen(GetWorld(), Screen, Color::FromHex(0xA8DDF7));
-            if (!_window) return;
+            _window = DrawOffscreen(GetWorld(), Screen, Backdrop);
+            if (!_window) return {};
         }
         Step();
-        SavePng(GetWorld().System<RenderSystem>().GetRenderer().ReadPixels(), ::testing::TempDir() + name + ".png");
+        Image image = GetWorld().System<RenderSystem>().GetRenderer().ReadPixels();
+        SavePng(image, ::testing::TempDir() + name + ".png");
+        return image;
+    }
+    static constexpr Color Backdrop = Color::FromHex(0xA8DDF7);
+    /// Pixels of rows `top` to `bottom` that are not the backdrop.
+    static int Painted(const Image& image, int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const glm::u8vec4 pixel = image.Bytes(x, y);
+                count += std::abs(pixel.r - 0xA8) + std::abs(pixel.g - 0xDD) + std::abs(pixel.b - 0xF7) > 24;
+            }
+        return count;
     }
 
 private:
@@ -118,7 +131,9 @@ TEST_F(WinTrackTest, TheSummaryVariantFliesTheEarnedStarsAndOffersARestartForThe
 
     StepSeconds(1.2);
     Picture("economy_win_summary_counting");
-    StepSeconds(3);
+    StepSeconds(1.15);
+    Picture("economy_win_summary_star_burst");
+    StepSeconds(1.85);
     EXPECT_EQ(Counters(content), (std::vector<int>{2, 9, 12, 15})) << "the level's star and the health star";
     Picture("economy_win_summary");
     ScreenSystem::AnimatedButton& restart = Button(variant->restartButton);
@@ -174,7 +189,12 @@ TEST_F(WinTrackTest, TheOverlaySwitchesItselfOffAfterItsSpan) {
     auto& overlay = *GetWorld().Instantiate(shipped).FindInChildren<UnlockVehicleView>();
     overlay.Show();
     StepSeconds(1.6);
-    Picture("economy_unlock_overlay");
+    const Image raining = Picture("economy_unlock_overlay");
+    ASSERT_FALSE(raining.IsEmpty());
+    // The confetti has fallen past the ribbon, and not yet to the bottom of the screen.
+    EXPECT_GT(Painted(raining, 0, 150), 500) << "confetti above the ribbon";
+    EXPECT_GT(Painted(raining, 260, 480), 300) << "and below it";
+    EXPECT_EQ(Painted(raining, 900, 960), 0);
     StepSeconds(5.3);
     EXPECT_TRUE(overlay.Host().IsActive());
     StepSeconds(0.2);

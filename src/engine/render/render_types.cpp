@@ -63,6 +63,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.AddComponent<Light>("Light");
     types.AddComponent<MeshRenderer>("MeshRenderer");
     types.AddRecord<ParticleSystem::Burst>("ParticleBurst");
+    types.AddEnum<ParticleSpace>("ParticleSpace", {{"World", ParticleSpace::World}, {"Local", ParticleSpace::Local}});
     types.AddComponent<ParticleSystem>("ParticleSystem");
     types.AddComponent<PathStrip>("PathStrip");
 }

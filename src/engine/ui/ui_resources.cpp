@@ -37,7 +37,9 @@ bool UiResources::Bind(Renderer& renderer) {
 void UiResources::ApplyState(RenderState& state, const UiMaterialKey& key) {
     const bool model = key.kind == UiDrawKind::Model;
     state.depthTest = key.inWorld || model;
-    state.depthWrite = model;
+    // Blended meshes (particle quads) keep the depth they test against unwritten, so that their soft edges do
+    // not cut the quads behind them.
+    state.depthWrite = model && state.blend == BlendMode::Opaque;
     if (!model) state.cull = CullMode::Off;
     if (!model) state.blend = BlendMode::Alpha;
     state.colorWrite = true;

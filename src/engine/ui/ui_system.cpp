@@ -5,6 +5,8 @@
 
 #include "engine/content/type_info.h"
 #include "engine/render/components/camera.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/mesh_data.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/text/font_library.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_particles.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_resources.h"
 #include "engine/ui/world_text.h"
@@ -73,6 +76,9 @@ struct UiSystem::State {
         /// Its graphics: a run of its group's `graphics`, so that collecting allocates nothing per object.
         uint32_t firstGraphic = 0;
         uint32_t graphicCount = 0;
+        /// Its particle systems, likewise a run of its group's `particles`.
+        uint32_t firstParticles = 0;
+        uint32_t particlesCount = 0;
         float alpha = 1;
         bool blocksRaycasts = true;
         int mask = -1;  // the innermost mask around it
@@ -86,8 +92,12 @@ struct UiSystem::State {
         CameraView view;
         std::vector<Node> nodes;
         std::vector<Graphic*> graphics;
+        std::vector<ParticleSystem*> particles;
         std::span<Graphic* const> GraphicsOf(const Node& node) const {
             return {graphics.data() + node.firstGraphic, node.graphicCount};
+        }
+        std::span<ParticleSystem* const> ParticlesOf(const Node& node) const {
+            return {particles.data() + node.firstParticles, node.particlesCount};
         }
         std::vector<Mask> masks;
     };
@@ -101,13 +111,16 @@ struct UiSystem::State {
         spareGroups.pop_back();
         std::vector<Node> nodes = std::move(group.nodes);
         std::vector<Graphic*> graphics = std::move(group.graphics);
+        std::vector<ParticleSystem*> particles = std::move(group.particles);
         std::vector<Mask> masks = std::move(group.masks);
         group = Group{};
         nodes.clear();
         graphics.clear();
+        particles.clear();
         masks.clear();
         group.nodes = std::move(nodes);
         group.graphics = std::move(graphics);
+        group.particles = std::move(particles);
         group.masks = std::move(masks);
         return group;
     }
@@ -124,6 +137,15 @@ struct UiSystem::State {
     UiResources resources;
     std::vector<std::unique_ptr<UiDrawList>> lists;
     Subscription drawing;
+    /// The renderer's copy of each drawn particle system's mesh; those of systems gone are released.
+    std::vector<std::pair<Ref<ParticleSystem>, UiMeshSlot>> particleSlots;
+    MeshData particleMesh;
+
+    UiMeshSlot& SlotFor(ParticleSystem& system) {
+        for (auto& [owner, slot] : particleSlots)
+            if (owner.Get() == &system) return slot;
+        return particleSlots.emplace_back(&system, UiMeshSlot{}).second;
+    }
 
     uint32_t LayerMask() const { return 1u << uiLayer; }
     Vec2Int Screen() { return world.System<RenderSystem>().ScreenSize(); }
@@ -132,6 +154,7 @@ struct UiSystem::State {
     void Collect(SceneObject& object, size_t group, float alpha, bool blocks, int mask);
     std::vector<const CanvasGroup*> scratchGroups;  // of the object Collect is at
     std::vector<Graphic*> scratchGraphics;
+    std::vector<ParticleSystem*> scratchParticles;
     bool HitsMasks(const Group& group, int mask, Vec2 point) const;
 };
 
@@ -225,16 +248,20 @@ struct UiParts {
     /// Lists kept by the caller and reused for every object, read before the next object is looked at.
     std::vector<const CanvasGroup*>& groups;
     std::vector<Graphic*>& graphics;
+    std::vector<ParticleSystem*>& particles;
 
-    UiParts(const SceneObject& object, std::vector<const CanvasGroup*>& groupList, std::vector<Graphic*>& graphicList)
-        : groups(groupList), graphics(graphicList) {
+    UiParts(const SceneObject& object, std::vector<const CanvasGroup*>& groupList, std::vector<Graphic*>& graphicList,
+            std::vector<ParticleSystem*>& particleList)
+        : groups(groupList), graphics(graphicList), particles(particleList) {
         groups.clear();
         graphics.clear();
+        particles.clear();
         static const TypeInfo& canvasType = TypeOf<Canvas>();
         static const TypeInfo& rectType = TypeOf<UiRect>();
         static const TypeInfo& clipType = TypeOf<RectMask>();
         static const TypeInfo& groupType = TypeOf<CanvasGroup>();
         static const TypeInfo& graphicType = TypeOf<Graphic>();
+        static const TypeInfo& particlesType = TypeOf<ParticleSystem>();
         for (Component* component : object.Components()) {
             if (component->IsDestroying()) continue;
             const TypeInfo& type = component->Type();
@@ -248,6 +275,8 @@ struct UiParts {
                 if (!canvas) canvas = static_cast<Canvas*>(component);
             } else if (&type == &clipType) {
                 if (!clip) clip = static_cast<RectMask*>(component);
+            } else if (&type == &particlesType) {
+                particles.push_back(static_cast<ParticleSystem*>(component));
             }
         }
     }
@@ -257,7 +286,7 @@ struct UiParts {
 
 void UiSystem::State::Collect(SceneObject& object, size_t groupIndex, float alpha, bool blocks, int mask) {
     if (!object.IsActive() || object.IsDestroying()) return;
-    const UiParts parts(object, scratchGroups, scratchGraphics);
+    const UiParts parts(object, scratchGroups, scratchGraphics, scratchParticles);
     // A canvas switched off hides what is on it, nested in another canvas too.
     if (parts.canvas && !parts.canvas->IsEnabled()) return;
     if (Canvas* nested = parts.canvas; nested && nested->overrideSorting && groups[groupIndex].canvas != nested) {
@@ -290,7 +319,16 @@ void UiSystem::State::Collect(SceneObject& object, size_t groupIndex, float alph
         }
         node.graphicCount = static_cast<uint32_t>(graphics.size()) - node.firstGraphic;
     }
-    if (node.graphicCount > 0) groups[groupIndex].nodes.push_back(node);
+    // Particle systems need no rectangle: their particles are placed by their own space.
+    std::vector<ParticleSystem*>& particles = groups[groupIndex].particles;
+    node.firstParticles = static_cast<uint32_t>(particles.size());
+    for (ParticleSystem* system : parts.particles) {
+        if (!system->IsEnabled()) continue;
+        system->SetDrawnByInterface();
+        particles.push_back(system);
+    }
+    node.particlesCount = static_cast<uint32_t>(particles.size()) - node.firstParticles;
+    if (node.graphicCount > 0 || node.particlesCount > 0) groups[groupIndex].nodes.push_back(node);
     RectMask* clip = rect ? parts.clip : nullptr;
     if (clip && !clip->IsEnabled()) clip = nullptr;
     int inner = mask;
@@ -389,7 +427,9 @@ std::optional<PointerHit> UiSystem::Raycast(Vec2 screenPoint) {
         if (group->camera && group->camera->target) continue;
         for (auto node = group->nodes.rbegin(); node != group->nodes.rend(); ++node) {
             // A group faded out to nothing is not there for a finger: a hidden button must not shield the one below.
-            if (node->kind != State::Node::Kind::Graphics || !node->blocksRaycasts || node->alpha <= 0) continue;
+            if (node->kind != State::Node::Kind::Graphics || node->graphicCount == 0 || !node->blocksRaycasts ||
+                node->alpha <= 0)
+                continue;
             const SceneObject* object = node->object.Get();
             if (!object || object->IsDestroying() || !object->IsActive()) continue;
             const auto local = PointOnPlane(group->view, group->overlay, s.screen, *object, screenPoint);
@@ -447,6 +487,11 @@ void UiSystem::SubmitTo(Renderer& renderer) {
     light.layerMask = s.LayerMask();
     light.castsShadows = false;
     renderer.AddLight(light);
+    std::erase_if(s.particleSlots, [&](auto& entry) {
+        if (entry.first) return false;
+        s.resources.Release(entry.second);
+        return true;
+    });
 
     // Every letter goes into its atlas before any atlas goes to the renderer.
     for (const State::Group& group : s.groups) {
@@ -496,6 +541,11 @@ void UiSystem::SubmitTo(Renderer& renderer) {
                         list->SetAlpha(node.alpha);
                         for (Graphic* graphic : s.groups[g].GraphicsOf(node)) {
                             Guarded(graphic, "drawing", [&] { graphic->Draw(*list, *node.rect); });
+                        }
+                        for (ParticleSystem* system : s.groups[g].ParticlesOf(node)) {
+                            Guarded(system, "drawing", [&] {
+                                DrawParticles(*list, *system, s.SlotFor(*system), view.pose.rotation, s.particleMesh);
+                            });
                         }
                         break;
                 }

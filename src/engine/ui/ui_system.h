@@ -11,7 +11,8 @@
 // Sorting: each canvas that is a root, or nested and overriding sorting, is a group; groups draw by camera (the
 // overlay last), then by sorting order, then in the order canvases were enabled, and inside a group in hierarchy
 // order. Hits go the other way round and stop at the first raycast target; canvas groups that do not block
-// raycasts, and masks, leave out what they hide.
+// raycasts, and masks, leave out what they hide. Particle systems on a canvas' objects are drawn in that order too,
+// after the graphics of their object (ui_particles.h), and their own renderers show nothing.
 #pragma once
 
 #include <memory>

@@ -89,6 +89,25 @@ TEST_F(ParticlesTest, StoppingReachesChildrenAndClearingEmptiesThem) {
     EXPECT_FALSE(embers.IsAlive());
 }
 
+TEST_F(ParticlesTest, ParticlesInTheObjectsSpaceLeaveFromItsOriginAndFallTheWorldsWayDown) {
+    ParticleSystem& bubbles = AddSystem();
+    bubbles.simulationSpace = ParticleSpace::Local;
+    bubbles.Host().SetPosition({5, 0, 0});
+    bubbles.Host().SetEulerAngles({0, 0, 90});  // its up is the world's -x, its -x the world's down
+    bubbles.spread = 0;
+    bubbles.speed = {2, 2};
+    bubbles.gravity = 1;
+    bubbles.Emit(1);
+    EXPECT_EQ(bubbles.Particles()[0].position, Vec3(0));
+    EXPECT_NEAR(glm::distance(bubbles.Particles()[0].velocity, Vec3(0, 2, 0)), 0, 1e-4f) << "along its own up";
+    Step();
+    EXPECT_LT(bubbles.Particles()[0].velocity.x, -0.1f) << "pulled towards the world's down";
+    EXPECT_NEAR(glm::distance(bubbles.ToSimulationSpace({5, -1, 0}), Vec3(-1, 0, 0)), 0, 1e-4f);
+    const MeshData* mesh = bubbles.Host().Find<MeshRenderer>()->RuntimeMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_LT(glm::length(mesh->ComputeBounds().Center()), 1) << "the mesh is in the object's space";
+}
+
 TEST_F(ParticlesTest, TheMeshShowsEachParticleAtItsSize) {
     WriteContent("models/chip", "return Model { shapes = { Box { size = {1, 1, 1} } } }");
     ParticleSystem& leaves = AddSystem();

@@ -1,8 +1,10 @@
-// The interface on real pixels: shapes, text, masks, the order of canvases, and models between layers.
+// The interface on real pixels: shapes, text, masks, the order of canvases, and models and particles between layers.
 #include <gmock/gmock.h>
 
+#include "engine/render/assets/material_asset.h"
 #include "engine/render/assets/model.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/render/shapes/icosphere_shape.h"
 #include "engine/render/shapes/mesh_builder.h"
 #include "engine/scene/asset_library.h"
@@ -35,6 +37,44 @@ protected:
         int count = 0;
         for (int x = x0; x <= x1; ++x) count += !Near(image.Bytes(x, y), a, 12) && !Near(image.Bytes(x, y), b, 12);
         return count;
+    }
+
+    /// A white card, then one particle 400 across in a holder 400 wide left of the centre (clipping when `clip`),
+    /// then a small green card at the centre. The particle lives in its object's space, written 200 to the right of
+    /// it: at the centre of the screen.
+    ParticleSystem& ParticleBetweenCards(bool clip) {
+        Canvas& canvas = MakeCanvas();
+        MakeImage(canvas.Host(), "Back", {0.5f, 0.5f}, {1000, 1000}, Colors::White);
+        UiRect& holder = MakeRect(canvas.Host(), "Holder", {0.5f, 0.5f}, {400, 1000}, {-200, 0});
+        if (clip) holder.Host().Add<RectMask>();
+        ParticleSystem& system = *MakeRect(holder.Host(), "Burst", {0.5f, 0.5f}, {10, 10}).Host().Add<ParticleSystem>();
+        MakeImage(canvas.Host(), "Front", {0.5f, 0.5f}, {100, 100}, Green);
+        system.playOnStart = false;
+        system.simulationSpace = ParticleSpace::Local;
+        system.startSize = Vec3(400);
+        system.lifetime = {100, 100};
+        system.Emit(1);
+        Particle& particle = system.Particles().at(0);
+        particle.position = {200, 0, 0};
+        particle.velocity = particle.rotation = particle.spin = Vec3(0);
+        return system;
+    }
+
+    static void AddBall(MeshData& mesh, float radius, Color color) {
+        MeshBuilder builder(mesh);
+        IcosphereShape sphere;
+        sphere.radius = Vec3(radius);
+        sphere.color = color;
+        sphere.subdivisions = 3;
+        sphere.Build(builder);
+    }
+
+    /// A model filling an 800 by 800 rectangle in the middle.
+    UiModel& MakeModel(SceneObject& parent, const std::string& name, std::shared_ptr<MeshData> mesh) {
+        UiModel* model = MakeRect(parent, name, {0.5f, 0.5f}, {800, 800}).Host().Add<UiModel>();
+        model->SetMesh(std::move(mesh));
+        model->fill = 1;
+        return *model;
     }
 };
 
@@ -286,15 +326,8 @@ TEST_F(UiDrawTest, ALitModelSitsBetweenTheLayersDrawnBeforeAndAfterIt) {
     Canvas& canvas = MakeCanvas();
     MakeImage(canvas.Host(), "Back", {0.5f, 0.5f}, {1000, 1000}, Colors::White);
     auto mesh = std::make_shared<MeshData>();
-    MeshBuilder builder(*mesh);
-    IcosphereShape sphere;
-    sphere.radius = Vec3(1);
-    sphere.color = Red;
-    sphere.subdivisions = 3;
-    sphere.Build(builder);
-    UiModel* model = MakeRect(canvas.Host(), "Ball", {0.5f, 0.5f}, {800, 800}).Host().Add<UiModel>();
-    model->SetMesh(mesh);
-    model->fill = 1;
+    AddBall(*mesh, 1, Red);
+    UiModel& model = MakeModel(canvas.Host(), "Ball", mesh);
     MakeImage(canvas.Host(), "Front", {0.5f, 0.5f}, {200, 200}, Green);
     const Image image = Render(Blue);
     Save(image, "model_between_layers");
@@ -306,29 +339,74 @@ TEST_F(UiDrawTest, ALitModelSitsBetweenTheLayersDrawnBeforeAndAfterIt) {
     EXPECT_GT(int(lit.r) + lit.g + lit.b, int(shaded.r) + shaded.g + shaded.b + 30);
 
     // Alpha does not fade a model, but a group faded out to nothing hides it with the rest.
-    model->Host().Add<CanvasGroup>()->alpha = 0;
+    model.Host().Add<CanvasGroup>()->alpha = 0;
     const Image hidden = Render(Blue);
     EXPECT_THAT(At(hidden, {540 + 200, 960 - 200}), NearBytes(WhiteBytes, 2));
+}
+
+TEST_F(UiDrawTest, ParticleQuadsSitBetweenTheLayersInTheObjectsSpaceAndFadeWithTheirGroup) {
+    WriteContent("materials/spark", R"(return Material { kind = "unlit", keywords = { "TEXTURED" },
+                                                         state = { blend = "Alpha", depthWrite = false } })");
+    ParticleSystem& sparks = ParticleBetweenCards(false);
+    sparks.material = GetWorld().Assets().Load<MaterialAsset>("materials/spark");
+    // Yellow on the left half of each quad, red on the right.
+    Image stripes(2, 1);
+    for (int i = 0; i < 4; ++i) stripes.pixels[size_t(i)] = glm::u8vec4(0xFF, 0xC7, 0x2E, 255)[i];
+    for (int i = 0; i < 4; ++i) stripes.pixels[size_t(4 + i)] = RedBytes[i];
+    sparks.material->Shared()->Properties().SetTexture("mainTexture", GetRenderer().CreateTexture(stripes, false));
+
+    const Image image = Render(Blue);
+    Save(image, "particle_quads");
+    EXPECT_THAT(At(image, {540, 960}), NearBytes(GreenBytes, 2)) << "the card after it covers it";
+    EXPECT_THAT(At(image, {540 - 120, 960}), NearBytes(glm::u8vec4(0xFF, 0xC7, 0x2E, 255), 2));
+    EXPECT_THAT(At(image, {540 + 120, 960}), NearBytes(RedBytes, 2)) << "in front of the card before it";
+    EXPECT_THAT(At(image, {540 + 120, 960 - 250}), NearBytes(WhiteBytes, 2)) << "400 canvas units high";
+    const MeshData* own = sparks.Host().Find<MeshRenderer>()->RuntimeMesh();
+    EXPECT_TRUE(!own || own->VertexCount() == 0) << "the interface draws it, not its own renderer";
+
+    CanvasGroup& group = *sparks.Host().Add<CanvasGroup>();
+    group.alpha = 0.5f;
+    const Image faded = Render(Blue);
+    EXPECT_THAT(At(faded, {540 + 120, 960}), NearBytes(glm::u8vec4(0xF6, 0x9D, 0x9D, 255), 3)) << "half over white";
+    group.alpha = 0;
+    const Image hidden = Render(Blue);
+    EXPECT_THAT(At(hidden, {540 + 120, 960}), NearBytes(WhiteBytes, 2));
+}
+
+TEST_F(UiDrawTest, ParticleModelsAreLitBetweenTheLayersAndClippedByMasks) {
+    WriteContent("models/ball",
+                 R"(return Model { shapes = { Icosphere { radius = {0.5, 0.5, 0.5}, color = "EE3B3B" } } })");
+    ParticleSystem& balls = ParticleBetweenCards(true);
+    balls.model = GetWorld().Assets().Load<Model>("models/ball");
+    const Image image = Render(Blue);
+    Save(image, "particle_models");
+    EXPECT_THAT(At(image, {540, 960}), NearBytes(GreenBytes, 2)) << "the card after it covers it";
+    // Lit: red, lighter up and to the right, towards the light, than further down.
+    const glm::u8vec4 lit = At(image, {540 - 60, 960 - 120}), shaded = At(image, {540 - 120, 960 + 150});
+    EXPECT_GT(lit.r, lit.g + 60) << "in front of the card before it";
+    EXPECT_GT(int(lit.r) + lit.g + lit.b, int(shaded.r) + shaded.g + shaded.b + 30);
+    EXPECT_THAT(At(image, {540 + 120, 960 - 120}), NearBytes(WhiteBytes, 2)) << "the holder's mask ends at the centre";
+
+    // A model drawn before them still stays behind when they have drifted far along the view, away from the eye.
+    WriteContent("models/slab", R"(return Model { shapes = { Box { size = {1, 1, 0.01}, color = "3688EE" } } })");
+    UiModel& slab = *balls.Host().Parent()->Parent()->FindChild("Back")->Add<UiModel>();
+    slab.model = GetWorld().Assets().Load<Model>("models/slab");
+    slab.fill = 1;
+    balls.Particles()[0].position.z = 4000;
+    const Image drifted = Render(Colors::White);
+    const glm::u8vec4 ball = At(drifted, {540 - 60, 960 - 120});
+    EXPECT_GT(ball.r, ball.b + 60);
+    EXPECT_THAT(At(drifted, {540 - 450, 960}), NearBytes(BlueBytes, 40)) << "the slab, lit, beside them";
 }
 
 TEST_F(UiDrawTest, TheMaterialsOfOneModelShareItsSlice) {
     // A red ball with a blue one inside it, each its own part: the inner one stays hidden.
     Canvas& canvas = MakeCanvas();
     auto mesh = std::make_shared<MeshData>();
-    MeshBuilder builder(*mesh);
-    IcosphereShape outer;
-    outer.radius = Vec3(1);
-    outer.color = Red;
-    outer.subdivisions = 2;
-    outer.Build(builder);
-    builder.BeginSubMesh();
-    IcosphereShape inner = outer;
-    inner.radius = Vec3(0.5f);
-    inner.color = Blue;
-    inner.Build(builder);
-    UiModel* model = MakeRect(canvas.Host(), "Balls", {0.5f, 0.5f}, {800, 800}).Host().Add<UiModel>();
-    model->SetMesh(mesh);
-    model->fill = 1;
+    AddBall(*mesh, 1, Red);
+    mesh->BeginSubMesh();
+    AddBall(*mesh, 0.5f, Blue);
+    MakeModel(canvas.Host(), "Balls", mesh);
     const Image image = Render(Colors::White);
     const glm::u8vec4 middle = At(image, {540, 960});
     EXPECT_GT(middle.r, middle.b + 60);

@@ -43,6 +43,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields.Optional("gravity", &ParticleSystem::gravity);
     fields.Optional("drag", &ParticleSystem::drag);
     fields.Optional("flatOnGround", &ParticleSystem::flatOnGround);
+    fields.Optional("simulationSpace", &ParticleSystem::simulationSpace);
     fields.Optional("model", &ParticleSystem::model);
     fields.Optional("material", &ParticleSystem::material);
     fields.Method("Play", &ParticleSystem::Play);
@@ -89,8 +90,9 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::Emit(int count) {
     Random& random = GetWorld().GetRandom();
-    const Quat rotation = Host().Rotation();
-    const Vec3 origin = Host().Position();
+    const bool local = simulationSpace == ParticleSpace::Local;
+    const Quat rotation = local ? NoRotation : Host().Rotation();
+    const Vec3 origin = local ? Vec3(0) : Host().Position();
     count = std::min(count, std::max(maxParticles, 0) - static_cast<int>(_particles.size()));
     for (int i = 0; i < count; ++i) {
         Particle particle;
@@ -121,11 +123,13 @@ void ParticleSystem::OnFrame() {
 
 void ParticleSystem::Advance(float seconds) {
     if (seconds <= 0) return;
-    const float pull = gravity * StandardGravity * seconds;
+    // Gravity is the world's down, turned into the object's axes when the particles live there.
+    const Vec3 down = simulationSpace == ParticleSpace::Local ? glm::inverse(Host().Rotation()) * -Axes::Up : -Axes::Up;
+    const Vec3 pull = down * (gravity * StandardGravity * seconds);
     const float keep = std::max(0.0f, 1 - drag * seconds);
     for (Particle& particle : _particles) {
         particle.age += seconds;
-        particle.velocity.y -= pull;
+        particle.velocity += pull;
         particle.velocity *= keep;
         particle.position += particle.velocity * seconds;
         particle.rotation += particle.spin * seconds;
@@ -154,18 +158,43 @@ void ParticleSystem::Advance(float seconds) {
 }
 
 void ParticleSystem::OnLateFrame() {
+    if (IsDrawnByInterface()) return HideOwnMesh();
     if (!_renderer || (_particles.empty() && !_shown)) return;
-    if (material) _renderer->SetMaterials({material});
+    if (MaterialAsset* shown = ShownMaterial()) _renderer->SetMaterials({shown});
     MeshData mesh;
-    BuildMesh(mesh);
-    _renderer->SetMesh(std::move(mesh), true);
+    RenderSystem* system = GetWorld().FindSystem<RenderSystem>();
+    BuildMesh(mesh, system ? system->ViewerRotation(Host().Layer()).value_or(NoRotation) : NoRotation);
+    _renderer->SetMesh(std::move(mesh), simulationSpace == ParticleSpace::World);
     _shown = !_particles.empty();
 }
 
-void ParticleSystem::BuildMesh(MeshData& mesh) const {
+void ParticleSystem::HideOwnMesh() {
+    if (_renderer && _shown) _renderer->SetMesh({}, simulationSpace == ParticleSpace::World);
+    _shown = false;
+}
+
+void ParticleSystem::SetDrawnByInterface() {
+    _interfaceFrame = GetWorld().Time().frame;
+    HideOwnMesh();
+}
+
+bool ParticleSystem::IsDrawnByInterface() const {
+    return _interfaceFrame >= GetWorld().Time().frame - 1;
+}
+
+MaterialAsset* ParticleSystem::ShownMaterial() const {
+    if (MaterialAsset* own = material.Get()) return own;
     const Model* shape = model.Get();
-    RenderSystem* system = GetWorld().FindSystem<RenderSystem>();
-    const Quat viewer = system ? system->ViewerRotation(Host().Layer()).value_or(NoRotation) : NoRotation;
+    return shape && !shape->materials.empty() ? shape->materials.front().Get() : nullptr;
+}
+
+Vec3 ParticleSystem::ToSimulationSpace(const Vec3& worldPoint) const {
+    return simulationSpace == ParticleSpace::Local ? Host().InverseTransformPoint(worldPoint) : worldPoint;
+}
+
+void ParticleSystem::BuildMesh(MeshData& mesh, const Quat& view) const {
+    const Model* shape = model.Get();
+    const Quat viewer = simulationSpace == ParticleSpace::Local ? glm::inverse(Host().Rotation()) * view : view;
     for (const Particle& particle : _particles) {
         const float life = particle.Life();
         const Vec3 size = particle.size * Lerp(1.0f, endSize, life);

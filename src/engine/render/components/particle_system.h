@@ -1,12 +1,16 @@
 // Particles on the CPU: dust, sparks, confetti, coins. Each frame the system emits (at a rate, and in bursts at set
-// times of its cycle), moves its particles under gravity and drag, ages them, and builds one mesh of them in world
-// space that a MeshRenderer on the same object draws (made if there is none). A particle is a quad facing the first
-// camera that draws the object's layer, a quad flat on the ground, or, with a model, that model at the particle's
-// size (three axes) and rotation.
+// times of its cycle), moves its particles under gravity and drag, ages them, and builds one mesh of them that a
+// MeshRenderer on the same object draws (made if there is none). A particle is a quad facing the first camera that
+// draws the object's layer, a quad flat on the ground, or, with a model, that model at the particle's size (three
+// axes) and rotation.
+//
+// Particles live in the world, or in the object's own space (`simulationSpace`), where they move with it and code
+// reads and writes them in its units. On a canvas the interface draws them instead, in the canvas' order (see
+// ui_system.h), and the renderer here shows nothing.
 //
 // Particles leave along the object's up axis, spread in a cone, from a disc of `radius` around the object. Random
 // values come from the world's generator, so a run repeats. The particles can be read and changed in place.
-// Metres, seconds, degrees.
+// Metres (or the object's units), seconds, degrees.
 #pragma once
 
 #include <optional>
@@ -21,8 +25,11 @@ struct MeshData;
 class MeshRenderer;
 class Model;
 
+/// Where particles live: their positions, velocities and gravity.
+enum class ParticleSpace { World, Local };
+
 struct Particle {
-    Vec3 position{0};  // world
+    Vec3 position{0};  // in the system's simulation space
     Vec3 velocity{0};  // m/s
     Vec3 size{1};      // m; a quad spans x by y (x by z when flat), a model all three
     Vec3 rotation{0};  // degrees; a quad turns by z about the axis it faces
@@ -65,9 +72,10 @@ public:
     Vec2 spin{0, 0};           // degrees a second, least and most
     float spread = 25;         // degrees from the up axis
     float radius = 0;          // m
-    float gravity = 0;         // share of 9.81 m/s² downwards
+    float gravity = 0;         // share of 9.81 m/s² (units of its space) towards the world's down
     float drag = 0;            // share of the speed lost a second
     bool flatOnGround = false;
+    ParticleSpace simulationSpace = ParticleSpace::World;
     Ref<Model> model;
     Ref<MaterialAsset> material;
 
@@ -83,6 +91,17 @@ public:
     /// Read and changed in place; the next mesh shows the changes.
     std::vector<Particle>& Particles() { return _particles; }
     const std::vector<Particle>& Particles() const { return _particles; }
+    /// A world point in the space the particles live in.
+    Vec3 ToSimulationSpace(const Vec3& worldPoint) const;
+
+    /// The material the particles are drawn with: `material`, else the model's first, else none (plain matte).
+    MaterialAsset* ShownMaterial() const;
+    /// The particles as one mesh in their simulation space; quads face along `view`, a rotation in the world.
+    void BuildMesh(MeshData& mesh, const Quat& view) const;
+    /// The interface calls this each frame it draws the system on a canvas; its own renderer then shows nothing
+    /// until a frame passes without the call.
+    void SetDrawnByInterface();
+    bool IsDrawnByInterface() const;
 
 protected:
     void OnCreate() override;
@@ -93,7 +112,7 @@ protected:
 private:
     std::vector<ParticleSystem*> Family(bool withChildren);
     void Advance(float seconds);
-    void BuildMesh(MeshData& mesh) const;
+    void HideOwnMesh();
 
     std::vector<Particle> _particles;
     MeshRenderer* _renderer = nullptr;
@@ -101,4 +120,5 @@ private:
     float _cycleTime = 0;
     float _due = 0;  // particles owed by the rate, fractions included
     bool _shown = false;
+    int64_t _interfaceFrame = -2;  // the last frame the interface drew it
 };
