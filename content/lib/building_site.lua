@@ -479,9 +479,10 @@ function site.tyre_tracks(fields)
   return scenery.shaped { name = "TyreTracks", shapes = shapes, shadows = false }
 end
 
--- A puddle of rain on the earth `at` {x, z}, `size` m across (default 2.5), glossy, with a darker wet rim.
+-- A puddle of rain on the earth `at` {x, z}, `size` m across (default 2.5), glossy, with a darker wet rim; `y`
+-- lifts it onto a road (0.03 for a haul road).
 function site.puddle(fields)
-  local s, p = (fields.size or 2.5) / 2, fields.at
+  local s, p, y = (fields.size or 2.5) / 2, fields.at, fields.y or 0
   local random = scenery.random(math.floor(p[1] * 13 + p[2] * 7))
   local rim, water = {}, {}
   for k = 0, 9 do
@@ -490,8 +491,10 @@ function site.puddle(fields)
     water[#water + 1] = { p[1] + math.cos(a) * s * q, p[2] + math.sin(a) * s * q * 0.65 }
   end
   return scenery.shaped { name = "Puddle", shadows = false, shapes = {
-    parts.face { points = rim, center = { 0, 0.009, 0 }, facing = "up", color = mix(site.dirt, palette.slate, 0.3) },
-    parts.face { points = water, center = { 0, 0.014, 0 }, facing = "up", color = mix(palette.sky, palette.steel, 0.35),
+    parts.face { points = rim, center = { 0, y + 0.009, 0 }, facing = "up",
+                 color = mix(site.dirt, palette.slate, 0.3) },
+    parts.face { points = water, center = { 0, y + 0.014, 0 }, facing = "up",
+                 color = mix(palette.sky, palette.steel, 0.35),
                  finish = "gloss" },
   } }
 end
@@ -640,6 +643,8 @@ function site.place(options)
     worker { at = { -7.2, 0, -9 }, look = 3, pose = "carry", yaw = 170 },
     worker { at = { -7.8, 0, -24.5 }, look = 2, yaw = 120 }, worker { at = { -10.6, 0, -26.4 }, look = 5, yaw = -40 },
     site.puddle { at = { -6.6, -1.5 }, size = 2.2 }, site.puddle { at = { 6.8, -5 }, size = 3 },
+    site.puddle { at = { 2.6, -21 }, size = 1.8, y = 0.03 }, site.puddle { at = { -2.8, -7 }, size = 1.5, y = 0.03 },
+    site.puddle { at = { 3, 84 }, size = 2, y = 0.03 },
     props.pallet { at = { 7, 0, -14.5 }, kind = "drums", color = palette.red },
     props.pallet { at = { 7.4, 0, -13 }, kind = "drums", color = palette.blue },
     worker { at = { 6.3, 0, -11.2 }, look = 1, pose = "point", yaw = -100 },
@@ -650,16 +655,19 @@ function site.place(options)
     site.tyre_tracks { points = { { -3, 0 }, { -6, 4 }, { -8, 6 } } },
     site.tyre_tracks { points = { { 4, 12 }, { 10, 12 }, { 26, 16 }, { 32, 12 } }, gauge = 2.6 },
     -- Along the track and the frame.
-    site.puddle { at = { -7, 14 }, size = 2.6 }, props.pallet { at = { -9.2, 0, 36 }, kind = "boxes" },
-    props.pallet { at = { -9.4, 0, 37.5 }, kind = "sacks" }, props.pallet { at = { -8.2, 0, 38.6 }, high = 7 },
-    worker { at = { -11.4, 0, 33 }, look = 4, yaw = 80 }, worker { at = { -11.8, 0, 45 }, look = 6, pose = "carry",
+    site.puddle { at = { -7, 14 }, size = 2.6 }, props.pallet { at = { -10.4, 0, 36 }, kind = "boxes" },
+    props.pallet { at = { -10.6, 0, 37.5 }, kind = "sacks" }, props.pallet { at = { -9.8, 0, 38.8 }, high = 7 },
+    worker { at = { -12, 0, 33 }, look = 4, yaw = 80 }, worker { at = { -11.8, 0, 45 }, look = 6, pose = "carry",
         yaw = 190 },
-    site.rebar { at = { -8.4, 0, 49 } }, site.unit { at = { -8, 0, 61 } }, site.unit { at = { -8, 0, 62.4 } },
+    site.rebar { at = { -9.8, 0, 49 } }, site.unit { at = { -9.2, 0, 61 } }, site.unit { at = { -9.2, 0, 62.4 } },
     props.pallet { at = { 25.5, 0, 20 }, kind = "drums", color = palette.yellow },
     worker { at = { 25, 0, 24 }, look = 2, yaw = -70 }, site.stack { at = { 26.5, 0, 52 }, kind = "pipes" },
-    -- Down in the pit, the footings under way.
-    site.excavator { at = { 9, -4, 34 }, yaw = 70, color = palette.orange },
-    worker { at = { 6.5, -4, 29 }, look = 3, yaw = 40 }, worker { at = { 11, -4, 44 }, look = 5, pose = "point",
+    -- The pit is fenced off on every side but the track's.
+    site.fence { from = { 4.6, 21.4 }, to = { 23.6, 21.4 } }, site.fence { from = { 23.6, 21.4 }, to = { 23.6, 62.6 } },
+    site.fence { from = { 23.6, 62.6 }, to = { 4.6, 62.6 }, banner = palette.blue },
+    -- Down in the pit, the footings under way, clear of where a truck off the track's edge would land.
+    site.excavator { at = { 17, -4, 32 }, yaw = 70, color = palette.orange },
+    worker { at = { 6.5, -4, 29 }, look = 3, yaw = 40 }, worker { at = { 15.5, -4, 47 }, look = 5, pose = "point",
         yaw = -30 },
     site.rebar { at = { 8, -4, 50 }, yaw = 80 }, site.rebar { at = { 8.4, -4, 51.5 }, yaw = 84 },
     props.pallet { at = { 5.6, -4, 56 }, kind = "sacks" }, props.pallet { at = { 5.6, -4, 57.4 }, kind = "sacks" },
