@@ -388,7 +388,7 @@ function port.stains(fields)
       points[#points + 1] = { x + math.cos(a) * r * random(0.8, 1.1), z + math.sin(a) * r * random(0.35, 0.6) }
     end
     shapes[#shapes + 1] = parts.face { points = points, center = { 0, 0.004, 0 }, facing = "up",
-                                       color = parts.shade(port.concrete, random(0.93, 0.97)) }
+                                       color = parts.shade(port.concrete, random(0.86, 0.94)) }
   end
   return scenery.shaped { name = "Stains", shapes = shapes, shadows = false }
 end
@@ -507,7 +507,7 @@ function port.slabs(fields)
       local roll = random()
       if roll < 0.3 then
         shapes[#shapes + 1] = streets.flat(x + 0.05, z + 0.05, x + 5.95, z + 5.95, 0.002,
-                                           parts.shade(port.concrete, roll < 0.14 and 0.93 or 1.05))
+                                           parts.shade(port.concrete, roll < 0.14 and 0.9 or 1.06))
       elseif roll < 0.36 then
         local long = random() < 0.5
         local w, l = random(0.8, 1.6), random(3, 5.8)
@@ -540,7 +540,7 @@ function port.dressing()
     port.slabs { from = { -66, -54 }, to = { edge - 4, 108 } },
     scenery.shaped { name = "Lane", shapes = ground, shadows = false },
     streets.markings {
-      mark.hatch { from = { -20, 47 }, to = { -9, 57 } },
+      mark.hatch { from = { -16.4, 43.6 }, to = { -9, 47.8 } },
       mark.hatch { from = { 5.2, -46 }, to = { 7.2, -38 }, color = palette.white, every = 0.9 },
       mark.hatch { from = { -10, -42 }, to = { -4.8, -40.2 } },
       mark.drain { at = { -4.8, -20 } }, mark.drain { at = { -4.8, 8 } }, mark.drain { at = { -4.8, 44 } },
@@ -553,11 +553,11 @@ function port.dressing()
       props.tree { at = { 7.8, y, 31 } }, props.tree { at = { 7.8, y, 41 }, kind = "blossom" },
       props.bush { at = { 7.2, y, 9.5 }, flowers = palette.yellow }, props.bush { at = { 8.4, y, 35.5 } },
       props.bench { at = { 7.4, y, 25 }, yaw = -90 }, props.bin { at = { 7, y, 27.3 } },
-      props.sign { at = { 6.6, y, -4 }, yaw = 180, text = "PORT", color = palette.blue },
+      props.bush { at = { 7.8, y, -2.6 }, flowers = palette.red },
     } },
     port.light_tower { at = { 7.8, y, 20 } },
-    port.light_tower { at = { -22, 0, -9 } }, port.light_tower { at = { -36.3, 0, 5.5 } },
-    port.light_tower { at = { -22, 0, 47 } }, port.light_tower { at = { -44, 0, 64 } },
+    port.light_tower { at = { -15.4, 0, -9.5 } }, port.light_tower { at = { -14.6, 0, 20.6 } },
+    port.light_tower { at = { -15, 0, 44.6 } }, port.light_tower { at = { 12.5, 0, 84 } },
     -- The gate: a planted bed by the gatehouse, reefers waiting to be plugged, the guard's crossing.
     streets.block { from = { 8.5, -48 }, to = { 22, -39 }, corner = 1.5, children = {
       props.tree { at = { 11, y, -45 } }, props.tree { at = { 15.5, y, -43 }, kind = "pine" },
@@ -573,12 +573,11 @@ function port.dressing()
     -- Aisles between the stacks and the yard before the warehouse.
     props.pallet { at = { -11, 0, -7 }, kind = "boxes", color = palette.red },
     props.pallet { at = { -12.4, 0, -7.2 }, kind = "boxes" }, props.pallet { at = { -11.6, 0, -8.6 }, high = 6 },
-    worker { at = { -10.5, 0, 20 }, look = 6, pose = "carry", yaw = -90 },
-    props.pallet { at = { -12, 0, 50 }, kind = "drums", color = palette.teal },
-    props.pallet { at = { -13.4, 0, 50 }, kind = "drums", color = palette.orange },
-    props.pallet { at = { -14.8, 0, 50.3 }, kind = "drums", color = palette.teal },
-    props.pallet { at = { -17, 0, 53 }, high = 7 }, props.pallet { at = { -18.4, 0, 53 }, high = 4 },
-    worker { at = { -15, 0, 55 }, look = 3, yaw = 150 },
+    worker { at = { -10.5, 0, 19.6 }, look = 6, pose = "carry", yaw = -90 },
+    props.pallet { at = { -10.4, 0, 46.8 }, kind = "drums", color = palette.teal },
+    props.pallet { at = { -11.8, 0, 46.8 }, kind = "drums", color = palette.orange },
+    props.pallet { at = { -13.2, 0, 47 }, kind = "drums", color = palette.teal },
+    props.pallet { at = { -10.6, 0, 45.2 }, high = 7 }, worker { at = { -12.6, 0, 45.2 }, look = 3, yaw = 150 },
     props.pallet { at = { -38, 0, 76 }, kind = "boxes" }, props.pallet { at = { -39.4, 0, 76 }, kind = "boxes",
         color = palette.red },
     props.pallet { at = { -38.6, 0, 77.6 }, kind = "sacks" }, props.pallet { at = { -40.6, 0, 77.4 }, high = 6 },

@@ -340,10 +340,10 @@ function props.worker(fields)
     local trousers = mix(palette.slate, palette.blue, 0.25)
     local g = {
       parts.shadow { width = 0.6, length = 0.45, softness = 0.6, opacity = 0.3 },
-      parts.box { center = { 0, 1.18, 0 }, size = { 0.44, 0.6, 0.26 }, color = c.shirt, bevel = 0.06 },
-      parts.box { center = { 0, 1.2, 0 }, size = { 0.47, 0.46, 0.29 }, color = c.vest, bevel = 0.05 },
+      parts.box { center = { 0, 1.18, 0 }, size = { 0.44, 0.6, 0.26 }, color = c.shirt },
+      parts.box { center = { 0, 1.2, 0 }, size = { 0.47, 0.46, 0.29 }, color = c.vest },
       parts.box { center = { 0, 1.1, 0 }, size = { 0.48, 0.06, 0.3 }, color = palette.chrome },
-      parts.ico { center = { 0, 1.63, 0 }, radius = { 0.13, 0.15, 0.13 }, subdivisions = 1, color = c.skin },
+      parts.ico { center = { 0, 1.63, 0 }, radius = { 0.13, 0.15, 0.13 }, subdivisions = 0, color = c.skin },
       parts.lathe { profile = { { 0.2, 1.69 }, { 0.15, 1.71 }, { 0.14, 1.78 }, { 0.08, 1.84 }, { 0, 1.85 } },
                     segments = 8, color = c.hat },
     }
