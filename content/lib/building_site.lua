@@ -1,6 +1,7 @@
 -- The building site: packed earth inside a site fence, haul roads, a pit with a raised track along its edge and
--- ramps up to it, spoil heaps, a building going up in its scaffold, site cabins, and stacks of bricks, pipes and
--- timber. The pieces take `at`/`from`/`to` like the town's; `site.place { ... }` returns the whole site.
+-- ramps up to it, spoil heaps, a building going up in its scaffold under a tower crane, site cabins, stacks of
+-- bricks, pipes, timber and rebar, pallets, puddles and tyre tracks, and the people at work. The pieces take
+-- `at`/`from`/`to` like the town's; `site.place { ... }` returns the whole site.
 --
 -- Layout (metres): the gate on the town road at z -40, the haul road running north along x = 0; the ramp from z 10
 -- up to the track at 3 m, the track along the pit's west edge from z 25 to 60 (x -3 to 3), the pit x 3 to 23,
@@ -144,7 +145,7 @@ function site.patches(fields)
   local shapes = {}
   local tones = { mix(site.earth, site.dirt, 0.4), mix(site.earth, palette.white, 0.25), mix(site.earth,
       palette.steel, 0.3) }
-  for _ = 1, math.floor((x1 - x0) * (z1 - z0) / 90) do
+  for _ = 1, math.floor((x1 - x0) * (z1 - z0) / 60) do
     local x, z = random(x0, x1), random(z0, z1)
     local inPit = x > site.pitArea.from[1] - 1 and x < site.pitArea.to[1] + 1 and z > site.pitArea.from[2] - 1
       and z < site.pitArea.to[2] + 1
@@ -423,6 +424,147 @@ function site.excavator(fields)
                                        { size = { 1, 1, 1 }, center = { 0.5, 0.5, 4.1 } } } }
 end
 
+-- A line of water-filled plastic barriers from `from` to `to` {x, z}: 1.2 m blocks, red and white in turn, that
+-- mark off a haul road's edge. Held by one box along the line.
+function site.barriers(fields)
+  local length, yaw, middle = scenery.span(fields.from, fields.to)
+  local n = math.max(1, math.floor(length / 1.2 + 0.5))
+  local l = length / n
+  local shapes = {}
+  for i = 0, n - 1 do
+    local z = -length / 2 + l * (i + 0.5)
+    shapes[#shapes + 1] = parts.profile {
+      points = { { -0.3, 0, 0 }, { 0.3, 0, 0 }, { 0.14, 0.8, 0.05 }, { -0.14, 0.8, 0.05 } }, width = l - 0.06,
+      position = { 0, 0, z }, rotation = { 0, 90, 0 }, color = i % 2 == 0 and palette.red or palette.white,
+    }
+  end
+  return scenery.shaped { name = "Barriers", at = { middle[1], 0, middle[2] }, yaw = yaw, shapes = shapes,
+                          colliders = { { size = { 0.6, 0.8, length }, center = { 0, 0.4, 0 } } } }
+end
+
+-- A bundle of reinforcing bars on two timber bearers, 6 m along z, rusty brown.
+function site.rebar(fields)
+  local model = props.shared("rebar", function()
+    local rust = mix(palette.brick, palette.slate, 0.35)
+    local g = { parts.shadow { width = 1.1, length = 6, softness = 0.5, opacity = 0.25 } }
+    for _, z in ipairs { -2, 2 } do
+      g[#g + 1] = parts.box { center = { 0, 0.06, z }, size = { 1.2, 0.12, 0.14 }, color = parts.shade(palette.wood,
+          1.1) }
+    end
+    for layer = 0, 2 do
+      for i = 0, 5 - layer do
+        g[#g + 1] = parts.box { center = { (i - (5 - layer) / 2) * 0.16, 0.15 + layer * 0.06, 0 },
+                                size = { 0.05, 0.05, 6 }, color = parts.shade(rust, 1 - (i % 2) * 0.12) }
+      end
+    end
+    return scenery.model(g)
+  end)
+  return scenery.standing("Rebar", fields, model, { 1.2, 0.3, 6 })
+end
+
+-- Tyre tracks across bare earth along `points` {x, z}: two darker bands `gauge` m apart (default 2.2), as a
+-- loaded truck leaves them where it turned off the haul road.
+function site.tyre_tracks(fields)
+  local gauge, color = (fields.gauge or 2.2) / 2, fields.color or mix(site.earth, site.dirt, 0.55)
+  local shapes = {}
+  for i = 1, #fields.points - 1 do
+    local length, yaw, middle = scenery.span(fields.points[i], fields.points[i + 1])
+    local a = math.rad(yaw)
+    for _, side in ipairs { -gauge, gauge } do
+      local x, z = middle[1] + side * math.cos(a), middle[2] - side * math.sin(a)
+      shapes[#shapes + 1] = parts.box { position = { x, 0.012, z },
+                                        size = { 0.5, 0.004, length + 0.4 }, rotation = { 0, yaw, 0 }, color = color }
+    end
+  end
+  return scenery.shaped { name = "TyreTracks", shapes = shapes, shadows = false }
+end
+
+-- A puddle of rain on the earth `at` {x, z}, `size` m across (default 2.5), glossy, with a darker wet rim; `y`
+-- lifts it onto a road (0.03 for a haul road).
+function site.puddle(fields)
+  local s, p, y = (fields.size or 2.5) / 2, fields.at, fields.y or 0
+  local random = scenery.random(math.floor(p[1] * 13 + p[2] * 7))
+  local rim, water = {}, {}
+  for k = 0, 9 do
+    local a, q = k * math.pi / 5, random(0.8, 1.15)
+    rim[#rim + 1] = { p[1] + math.cos(a) * s * q * 1.25, p[2] + math.sin(a) * s * q * 0.9 }
+    water[#water + 1] = { p[1] + math.cos(a) * s * q, p[2] + math.sin(a) * s * q * 0.65 }
+  end
+  return scenery.shaped { name = "Puddle", shadows = false, shapes = {
+    parts.face { points = rim, center = { 0, y + 0.009, 0 }, facing = "up",
+                 color = mix(site.dirt, palette.slate, 0.3) },
+    parts.face { points = water, center = { 0, y + 0.014, 0 }, facing = "up",
+                 color = mix(palette.sky, palette.steel, 0.35),
+                 finish = "gloss" },
+  } }
+end
+
+-- A tower crane standing `height` m tall (default 30): a lattice mast on a concrete base, a jib reaching 32 m along
+-- +z with a trolley and a hook holding a bundle of bars, a counter-jib with its weights, and the driver's cab at the
+-- top. Only its base is held; a place keeps the jib clear of the camera's line to the routes.
+function site.tower_crane(fields)
+  local h = fields.height or 30
+  local model = props.shared("towercrane" .. h, function()
+    local yellow, w = palette.yellow, 1.6
+    local g = {
+      parts.box { center = { 0, 0.4, 0 }, size = { 4, 0.8, 4 }, color = mix(palette.steel, palette.white, 0.35) },
+      parts.shadow { width = 4, length = 4, opacity = 0.3 },
+    }
+    for _, x in ipairs { -w / 2, w / 2 } do
+      for _, z in ipairs { -w / 2, w / 2 } do
+        g[#g + 1] = parts.box { center = { x, h / 2, z }, size = { 0.16, h, 0.16 }, color = yellow }
+      end
+    end
+    -- Cross bracing on each face of the mast, one diagonal a storey.
+    for y = 0.8, h - 3, 3 do
+      for _, s in ipairs { -1, 1 } do
+        scenery.join(g, {
+          parts.box { position = { 0, y + 1.5, s * w / 2 }, size = { 0.08, 3.4, 0.08 }, rotation = { 0, 0, s * 28 },
+                      color = yellow },
+          parts.box { position = { s * w / 2, y + 1.5, 0 }, size = { 0.08, 3.4, 0.08 }, rotation = { s * 28, 0, 0 },
+                      color = yellow },
+          parts.box { center = { 0, y, s * w / 2 }, size = { w, 0.08, 0.08 }, color = yellow },
+          parts.box { center = { s * w / 2, y, 0 }, size = { 0.08, 0.08, w }, color = yellow },
+        })
+      end
+    end
+    local top = h + 0.5
+    scenery.join(g, {
+      parts.box { center = { 0, top, 0 }, size = { 2.2, 1, 2.2 }, color = palette.slate },
+      parts.box { center = { 1.5, top + 0.2, 1.2 }, size = { 1.4, 1.6, 1.6 }, color = palette.white, bevel = 0.08 },
+      parts.box { center = { 1.5, top + 0.35, 2.01 }, size = { 1.2, 0.9, 0.04 }, color = palette.glass,
+                  finish = "glass" },
+      parts.box { center = { 0, top + 1.6, 0 }, size = { 0.5, 3.2, 0.5 }, color = yellow },
+      -- The jib, a triangle of chords with rungs, and the counter-jib behind.
+      parts.box { center = { 0.6, top + 0.8, 16 }, size = { 0.14, 0.14, 32 }, color = yellow },
+      parts.box { center = { -0.6, top + 0.8, 16 }, size = { 0.14, 0.14, 32 }, color = yellow },
+      parts.box { center = { 0, top + 2, 15 }, size = { 0.14, 0.14, 30 }, color = yellow },
+      parts.box { center = { 0, top + 0.8, -5 }, size = { 1.4, 0.3, 10 }, color = yellow },
+      parts.box { center = { 0, top + 0.2, -8.5 }, size = { 1.6, 1.8, 2.4 }, color = mix(palette.steel, palette.white,
+          0.3) },
+      parts.tube { path = { { 0, top + 3.2, 0 }, { 0, top + 2, 28 } }, radius = 0.04, color = palette.ink },
+      parts.tube { path = { { 0, top + 3.2, 0 }, { 0, top + 0.9, -9 } }, radius = 0.04, color = palette.ink },
+      parts.box { center = { 0, top + 0.5, 20 }, size = { 1.4, 0.4, 1 }, color = palette.slate },
+      parts.tube { path = { { 0, top + 0.3, 20 }, { 0, 8, 20 } }, radius = 0.03, color = palette.ink },
+      parts.box { center = { 0, 7.8, 20 }, size = { 0.5, 0.3, 0.3 }, color = palette.orange },
+      parts.box { center = { 0, 7.2, 20 }, size = { 0.6, 0.4, 4 }, color = mix(palette.brick, palette.slate, 0.35) },
+      parts.ico { center = { 0, top + 3.3, 0 }, radius = { 0.15, 0.15, 0.15 }, subdivisions = 0, color = palette.red,
+                  finish = "glow" },
+    })
+    for z = 2, 30, 2 do
+      g[#g + 1] = parts.box { center = { 0, top + 0.8, z }, size = { 1.3, 0.08, 0.08 }, color = yellow }
+      g[#g + 1] = parts.box { center = { 0.3, top + 1.4, z }, size = { 0.06, 1.4, 0.06 }, color = yellow,
+                              rotation = { 0, 0, 26 } }
+      g[#g + 1] = parts.box { center = { -0.3, top + 1.4, z }, size = { 0.06, 1.4, 0.06 }, color = yellow,
+                              rotation = { 0, 0, -26 } }
+    end
+    return scenery.model(g)
+  end)
+  return scenery.piece { name = "TowerCrane", at = fields.at, yaw = fields.yaw, model = model,
+                         colliders = { { size = { 4, 0.8, 4 }, center = { 0, 0.4, 0 } },
+                                       { size = { 1.8, h, 1.8 }, center = { 0, h / 2, 0 } } } }
+end
+
 -- The site -----------------------------------------------------------------------------------------------------------
 
 site.pitArea = { from = { 3, 22 }, to = { 23, 62 }, depth = 4 }
@@ -485,6 +627,58 @@ function site.place(options)
     props.woods { from = { -70, -80 }, to = { -48, 130 }, seed = 5, spacing = 6 },
     props.woods { from = { 58, -80 }, to = { 80, 130 }, seed = 6, spacing = 6 },
     props.woods { from = { -44, 116 }, to = { 54, 128 }, seed = 7, spacing = 6 },
+  })
+  -- The yard beside the haul road: goods waiting, the people at work, the crane over the frame, wet and worn earth.
+  local worker = props.worker
+  scenery.join(children, {
+    site.fence { from = { -14, -20 }, to = { -14, 14 }, banner = palette.blue },
+    site.barriers { from = { -5.6, -37 }, to = { -5.6, -31 } },
+    site.barriers { from = { 5.6, -37 }, to = { 5.6, -31 } },
+    site.barriers { from = { 5.6, 80 }, to = { 5.6, 86 } },
+    site.fence { from = { 14, -34 }, to = { 14, -2 }, banner = palette.teal },
+    site.tower_crane { at = { -25, 0, 4 }, height = 28 },
+    props.pallet { at = { -7.2, 0, -16 }, kind = "sacks" }, props.pallet { at = { -7.2, 0, -14.6 }, kind = "sacks" },
+    props.pallet { at = { -8.6, 0, -15.4 }, yaw = 8 }, props.pallet { at = { -8.4, 0, -12.6 }, kind = "boxes" },
+    site.rebar { at = { -9.5, 0, -5 }, yaw = 4 }, site.rebar { at = { -11, 0, -4.6 }, yaw = -3 },
+    worker { at = { -7.2, 0, -9 }, look = 3, pose = "carry", yaw = 170 },
+    worker { at = { -7.8, 0, -24.5 }, look = 2, yaw = 120 }, worker { at = { -10.6, 0, -26.4 }, look = 5, yaw = -40 },
+    site.puddle { at = { -6.6, -1.5 }, size = 2.2 }, site.puddle { at = { 6.8, -5 }, size = 3 },
+    site.puddle { at = { 2.6, -21 }, size = 1.8, y = 0.03 }, site.puddle { at = { -2.8, -7 }, size = 1.5, y = 0.03 },
+    site.puddle { at = { 3, 84 }, size = 2, y = 0.03 },
+    props.pallet { at = { 7, 0, -14.5 }, kind = "drums", color = palette.red },
+    props.pallet { at = { 7.4, 0, -13 }, kind = "drums", color = palette.blue },
+    worker { at = { 6.3, 0, -11.2 }, look = 1, pose = "point", yaw = -100 },
+    site.unit { at = { 12, 0, -31 }, yaw = -90 }, site.unit { at = { 12, 0, -29.6 }, yaw = -90 },
+    site.unit { at = { 12, 0, -28.2 }, yaw = -90 },
+    site.cabin { at = { 11.5, 0, -22 }, yaw = -90, color = palette.mint },
+    site.tyre_tracks { points = { { 3, -16 }, { 6, -12 }, { 8, -11 } } },
+    site.tyre_tracks { points = { { -3, 0 }, { -6, 4 }, { -8, 6 } } },
+    site.tyre_tracks { points = { { 4, 12 }, { 10, 12 }, { 26, 16 }, { 32, 12 } }, gauge = 2.6 },
+    -- Along the track and the frame.
+    site.puddle { at = { -7, 14 }, size = 2.6 }, props.pallet { at = { -10.4, 0, 36 }, kind = "boxes" },
+    props.pallet { at = { -10.6, 0, 37.5 }, kind = "sacks" }, props.pallet { at = { -9.8, 0, 38.8 }, high = 7 },
+    worker { at = { -12, 0, 33 }, look = 4, yaw = 80 }, worker { at = { -11.8, 0, 45 }, look = 6, pose = "carry",
+        yaw = 190 },
+    site.rebar { at = { -9.8, 0, 49 } }, site.unit { at = { -9.2, 0, 61 } }, site.unit { at = { -9.2, 0, 62.4 } },
+    props.pallet { at = { 25.5, 0, 20 }, kind = "drums", color = palette.yellow },
+    worker { at = { 25, 0, 24 }, look = 2, yaw = -70 }, site.stack { at = { 26.5, 0, 52 }, kind = "pipes" },
+    -- The pit is fenced off on every side but the track's.
+    site.fence { from = { 4.6, 21.4 }, to = { 23.6, 21.4 } }, site.fence { from = { 23.6, 21.4 }, to = { 23.6, 62.6 } },
+    site.fence { from = { 23.6, 62.6 }, to = { 4.6, 62.6 }, banner = palette.blue },
+    -- Down in the pit, the footings under way, clear of where a truck off the track's edge would land.
+    site.excavator { at = { 17, -4, 32 }, yaw = 70, color = palette.orange },
+    worker { at = { 6.5, -4, 29 }, look = 3, yaw = 40 }, worker { at = { 15.5, -4, 47 }, look = 5, pose = "point",
+        yaw = -30 },
+    site.rebar { at = { 8, -4, 50 }, yaw = 80 }, site.rebar { at = { 8.4, -4, 51.5 }, yaw = 84 },
+    props.pallet { at = { 5.6, -4, 56 }, kind = "sacks" }, props.pallet { at = { 5.6, -4, 57.4 }, kind = "sacks" },
+    site.stack { at = { 18, -4, 27 }, kind = "pipes", yaw = 90 },
+    -- The tipping area: a banksman waves the truck back to the beam.
+    worker { at = { -6.6, 0, 91.5 }, look = 1, pose = "point", yaw = 150 },
+    worker { at = { 7.5, 0, 82 }, look = 5, yaw = -120 },
+    props.pallet { at = { 8, 0, 78 }, kind = "sacks" }, props.pallet { at = { 9.3, 0, 78.4 }, high = 4 },
+    site.puddle { at = { 7, 88 }, size = 3.2 }, site.puddle { at = { -8, 80 }, size = 2 },
+    site.tyre_tracks { points = { { -3, 80 }, { -7, 86 }, { -12, 88 } } },
+    site.tyre_tracks { points = { { 3, 90 }, { 10, 92 }, { 24, 90 } } },
   })
   scenery.join(children, options.extra or {})
   -- Dusty warm air over the site.

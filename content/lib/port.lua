@@ -8,7 +8,9 @@
 -- eighth, centred at z -25.5, -15.3 and -8.5), stacks waiting on the quay (x 11 to 17, z 6 to 42) and the
 -- cranes' rails (x 18 and 30), under their booms, which no route should take; the quay edge runs along x = 34 with
 -- the ship beyond; the warehouse's docks 1 to 4 face south at z 85, from x -25 to 5 (`port.docks(port.warehouseAt)`
--- gives their places).
+-- gives their places). A kerbed island of trees runs along the lane's east side (x 5.8 to 9.8, z -6 to 46), a
+-- planted bed stands east of the gate (x 8.5 to 22, z -48 to -39), and reefers west of it (x -20 to -9, z -37 to
+-- -29); workers and pallets keep to the aisles and the apron's edges.
 local palette = require "palette"
 local props = require "props"
 local site = require "building_site"
@@ -386,7 +388,7 @@ function port.stains(fields)
       points[#points + 1] = { x + math.cos(a) * r * random(0.8, 1.1), z + math.sin(a) * r * random(0.35, 0.6) }
     end
     shapes[#shapes + 1] = parts.face { points = points, center = { 0, 0.004, 0 }, facing = "up",
-                                       color = parts.shade(port.concrete, random(0.93, 0.97)) }
+                                       color = parts.shade(port.concrete, random(0.86, 0.94)) }
   end
   return scenery.shaped { name = "Stains", shapes = shapes, shadows = false }
 end
@@ -426,9 +428,190 @@ function port.forklift(fields)
                          colliders = { { size = { 1.3, 2.2, 3.4 }, center = { 0, 1.1, 0.5 } } } }
 end
 
+-- A row of `count` refrigerated containers (default 4) side by side across x, their doors at -z and their cooling
+-- units at +z facing a steel rack of sockets, each plugged in by a yellow cable.
+function port.reefers(fields)
+  local count = fields.count or 4
+  local white, dark = mix(palette.white, palette.chrome, 0.4), palette.slate
+  local g = { parts.shadow { width = count * 2.6 - 0.4, length = 6.1, softness = 0.8, opacity = 0.4 } }
+  for i = 0, count - 1 do
+    local x = (i - (count - 1) / 2) * 2.6
+    scenery.join(g, scenery.place({ position = { x, 0, 0 }, rotation = { 0, 180, 0 } },
+                                  container_shapes(white, false, 0)))
+    scenery.join(g, {
+      parts.box { center = { x, 1.3, 3.07 }, size = { 2.3, 2.4, 0.04 }, color = palette.steel },
+      parts.box { center = { x, 1.9, 3.1 }, size = { 1.4, 0.9, 0.04 }, color = dark },
+      parts.lathe { profile = { { 0.3, 0 }, { 0, 0.01 } }, segments = 10, color = palette.ink,
+                    position = { x - 0.4, 1.9, 3.13 }, rotation = { 90, 0, 0 } },
+      parts.box { center = { x + 0.5, 0.8, 3.1 }, size = { 0.5, 0.4, 0.04 }, color = palette.blue },
+      parts.box { center = { x + 0.5, 0.8, 3.13 }, size = { 0.12, 0.12, 0.02 }, color = palette.mint,
+                  finish = "glow" },
+      parts.tube { path = { { x + 0.5, 0.6, 3.15 }, { x + 0.5, 0.3, 3.8 }, { x + 0.3, 1.0, 4.4 } }, radius = 0.03,
+                   color = palette.yellow },
+      parts.box { center = { x + 0.3, 1.05, 4.45 }, size = { 0.2, 0.24, 0.14 }, color = palette.orange },
+    })
+  end
+  -- The rack: posts, a walkway and a row of socket boxes.
+  local w = count * 2.6
+  scenery.join(g, {
+    parts.box { center = { 0, 1.15, 4.5 }, size = { w, 0.08, 0.12 }, color = palette.chrome },
+    parts.box { center = { 0, 2.7, 4.6 }, size = { w, 0.08, 0.9 }, color = palette.steel },
+    parts.box { center = { 0, 3.3, 4.2 }, size = { w, 0.05, 0.05 }, color = palette.yellow },
+  })
+  for x = -w / 2 + 0.1, w / 2, w / count do
+    g[#g + 1] = parts.box { center = { x, 1.65, 4.6 }, size = { 0.12, 3.3, 0.12 }, color = palette.slate }
+  end
+  return scenery.shaped { name = "Reefers", at = fields.at, yaw = fields.yaw, shapes = g,
+                          colliders = { { size = { w, 2.62, 6.1 }, center = { 0, 1.31, 0 } },
+                                        { size = { w, 3.3, 1 }, center = { 0, 1.65, 4.5 } } } }
+end
+
+-- A light tower of the yard, `height` m tall (default 16): a tapering grey mast on a footing with a ring of six
+-- lamps at the top, and yellow guard posts round its foot.
+function port.light_tower(fields)
+  local h = fields.height or 16
+  local model = props.shared("lighttower" .. h, function()
+    local g = {
+      parts.box { center = { 0, 0.3, 0 }, size = { 1.4, 0.6, 1.4 }, color = mix(port.concrete, palette.white, 0.3) },
+      parts.lathe { profile = { { 0.3, 0.6 }, { 0.14, h }, { 0, h } }, segments = 8, color = palette.steel },
+      parts.lathe { profile = { { 1.2, h - 0.1 }, { 1.2, h + 0.1 }, { 0.2, h + 0.1 } }, segments = 12,
+                    color = palette.slate },
+    }
+    for k = 0, 5 do
+      local a = math.rad(k * 60)
+      local x, z = math.sin(a) * 1.05, math.cos(a) * 1.05
+      g[#g + 1] = parts.box { position = { x, h + 0.4, z }, rotation = { 0, k * 60, 0 }, size = { 0.6, 0.5, 0.25 },
+                              color = palette.slate }
+      g[#g + 1] = parts.box { position = { x * 1.12, h + 0.4, z * 1.12 }, rotation = { 0, k * 60, 0 },
+                              size = { 0.5, 0.4, 0.04 }, color = palette.lamp, finish = "glow" }
+    end
+    for _, c in ipairs { { 1, 1 }, { 1, -1 }, { -1, 1 }, { -1, -1 } } do
+      g[#g + 1] = parts.lathe { profile = { { 0.1, 0 }, { 0.1, 1.1 }, { 0, 1.12 } }, segments = 6,
+                                color = palette.yellow, position = { c[1] * 1.1, 0, c[2] * 1.1 } }
+    end
+    return scenery.model(g)
+  end)
+  return scenery.piece { name = "LightTower", at = fields.at, model = model,
+                         colliders = { { size = { 2.4, 1.1, 2.4 }, center = { 0, 0.55, 0 } },
+                                       { size = { 0.6, h, 0.6 }, center = { 0, h / 2, 0 } } } }
+end
+
+-- Ground that shows the port's wear, over a rectangle from `from` to `to` {x, z}: some of the 6 m slabs a shade
+-- lighter or darker (poured at other times), asphalt patches over old trenches, and drains, by rule from `seed`.
+function port.slabs(fields)
+  local random = scenery.random(fields.seed or 14)
+  local x0, z0, x1, z1 = scenery.rect(fields)
+  local shapes = {}
+  for x = x0, x1 - 6, 6 do
+    for z = z0, z1 - 6, 6 do
+      local roll = random()
+      if roll < 0.3 then
+        shapes[#shapes + 1] = streets.flat(x + 0.05, z + 0.05, x + 5.95, z + 5.95, 0.002,
+                                           parts.shade(port.concrete, roll < 0.14 and 0.9 or 1.06))
+      elseif roll < 0.36 then
+        local long = random() < 0.5
+        local w, l = random(0.8, 1.6), random(3, 5.8)
+        shapes[#shapes + 1] = streets.flat(x + 0.1, z + 0.1, x + 0.1 + (long and w or l), z + 0.1 + (long and l or w),
+                                           0.0025, mix(palette.road, port.concrete, 0.55))
+      end
+    end
+  end
+  return scenery.shaped { name = "Slabs", shapes = shapes, shadows = false }
+end
+
 -- The port ------------------------------------------------------------------------------------------------------
 
 port.warehouseAt = { at = { -10, 0, 88 }, yaw = 180, width = 40, docks = 4 }
+
+-- What makes the yard a working place beside the routes: the lane's asphalt, worn slabs and painted zones, a
+-- kerbed island of trees along the lane's east side, reefers by the gate, light towers, pallets, workers and the
+-- ship's mooring lines. Keeps to the layout's free ground.
+function port.dressing()
+  local y, edge = streets.kerbHeight, port.quayEdge
+  local worker = props.worker
+  local lane = mix(palette.road, port.concrete, 0.45)
+  local wear = parts.shade(lane, 0.94)
+  local ground = {
+    streets.flat(-4.3, -50, 4.3, 60, 0.006, lane),
+    streets.flat(-1.6, -50, -0.6, 60, 0.008, wear), streets.flat(0.6, -50, 1.6, 60, 0.008, wear),
+    streets.flat(2.6, -50, 3.6, 60, 0.008, wear),
+  }
+  local list = {
+    port.slabs { from = { -66, -54 }, to = { edge - 4, 108 } },
+    scenery.shaped { name = "Lane", shapes = ground, shadows = false },
+    streets.markings {
+      mark.hatch { from = { -16.4, 43.6 }, to = { -9, 47.8 } },
+      mark.hatch { from = { 5.2, -46 }, to = { 7.2, -38 }, color = palette.white, every = 0.9 },
+      mark.hatch { from = { -10, -42 }, to = { -4.8, -40.2 } },
+      mark.drain { at = { -4.8, -20 } }, mark.drain { at = { -4.8, 8 } }, mark.drain { at = { -4.8, 44 } },
+      mark.drain { at = { 4.9, -30 } }, mark.drain { at = { -12, 70 } }, mark.drain { at = { 2, 74 } },
+      mark.line { from = { 5.2, -38 }, to = { 5.2, -7 }, color = palette.yellow, width = 0.2 },
+    },
+    -- The island along the lane's east side, from the harbour office to the quay stacks.
+    streets.block { from = { 5.8, -6 }, to = { 9.8, 46 }, corner = 1.2, children = {
+      props.tree { at = { 7.8, y, 5 } }, props.tree { at = { 7.8, y, 15 }, kind = "blossom" },
+      props.tree { at = { 7.8, y, 31 } }, props.tree { at = { 7.8, y, 41 }, kind = "blossom" },
+      props.bush { at = { 7.2, y, 9.5 }, flowers = palette.yellow }, props.bush { at = { 8.4, y, 35.5 } },
+      props.bench { at = { 7.4, y, 25 }, yaw = -90 }, props.bin { at = { 7, y, 27.3 } },
+      props.bush { at = { 7.8, y, -2.6 }, flowers = palette.red },
+    } },
+    port.light_tower { at = { 7.8, y, 20 } },
+    port.light_tower { at = { -15.4, 0, -9.5 } }, port.light_tower { at = { -14.6, 0, 20.6 } },
+    port.light_tower { at = { -15, 0, 44.6 } }, port.light_tower { at = { 12.5, 0, 84 } },
+    -- The gate: a planted bed by the gatehouse, reefers waiting to be plugged, the guard's crossing.
+    streets.block { from = { 8.5, -48 }, to = { 22, -39 }, corner = 1.5, children = {
+      props.tree { at = { 11, y, -45 } }, props.tree { at = { 15.5, y, -43 }, kind = "pine" },
+      props.tree { at = { 19.5, y, -45.5 } }, props.bush { at = { 13, y, -41 }, flowers = palette.red },
+      props.bush { at = { 18, y, -41.2 } }, props.lamp { at = { 9.4, y, -40 }, yaw = 0 },
+    } },
+    port.reefers { at = { -14.5, 0, -32 }, count = 4, yaw = 180 },
+    props.bollard { at = { -5, 0, -38.8 }, kind = "guard" }, props.bollard { at = { -5, 0, -43.6 }, kind = "guard" },
+    worker { at = { -5.6, 0, -41 }, look = 1, pose = "point", yaw = 90 },
+    worker { at = { -11.6, 0, -38.6 }, look = 5, yaw = 20 }, worker { at = { -17, 0, -38.4 }, look = 2,
+        pose = "carry", yaw = -80 },
+    worker { at = { 6.8, 0, -36 }, look = 4, yaw = -60 },
+    -- Aisles between the stacks and the yard before the warehouse.
+    props.pallet { at = { -11, 0, -7 }, kind = "boxes", color = palette.red },
+    props.pallet { at = { -12.4, 0, -7.2 }, kind = "boxes" }, props.pallet { at = { -11.6, 0, -8.6 }, high = 6 },
+    worker { at = { -10.5, 0, 19.6 }, look = 6, pose = "carry", yaw = -90 },
+    props.pallet { at = { -10.4, 0, 46.8 }, kind = "drums", color = palette.teal },
+    props.pallet { at = { -11.8, 0, 46.8 }, kind = "drums", color = palette.orange },
+    props.pallet { at = { -13.2, 0, 47 }, kind = "drums", color = palette.teal },
+    props.pallet { at = { -10.6, 0, 45.2 }, high = 7 }, worker { at = { -12.6, 0, 45.2 }, look = 3, yaw = 150 },
+    props.pallet { at = { -38, 0, 76 }, kind = "boxes" }, props.pallet { at = { -39.4, 0, 76 }, kind = "boxes",
+        color = palette.red },
+    props.pallet { at = { -38.6, 0, 77.6 }, kind = "sacks" }, props.pallet { at = { -40.6, 0, 77.4 }, high = 6 },
+    worker { at = { -34, 0, 74 }, look = 4, pose = "carry", yaw = 30 }, worker { at = { -28, 0, 70.5 }, look = 2,
+        yaw = 210 },
+    worker { at = { 8.3, 0, 67.5 }, look = 6, yaw = 240 }, worker { at = { 14, 0, 72 }, look = 1, pose = "point",
+        yaw = 200 },
+    -- Between the docks, where a banksman sees the trucks back in.
+    streets.markings { mark.hatch { from = { -12.6, 80 }, to = { -7.4, 85 } },
+                       mark.hatch { from = { -2.2, 80 }, to = { 2.4, 85 } } },
+    props.pallet { at = { -10.6, 0, 83.2 }, kind = "boxes" }, props.pallet { at = { -9.2, 0, 83.4 }, high = 5 },
+    worker { at = { -8.6, 0, 81 }, look = 5, pose = "point", yaw = 200 },
+    props.pallet { at = { 0.4, 0, 83.4 }, kind = "drums", color = palette.red },
+    props.bollard { at = { -7.6, 0, 85.2 }, kind = "guard" }, props.bollard { at = { -2, 0, 85.2 }, kind = "guard" },
+    props.bollard { at = { -12.4, 0, 85.2 }, kind = "guard" }, props.bollard { at = { 2.2, 0, 85.2 }, kind = "guard" },
+    -- Boxes waiting on the quay beyond the apron, between the crane rails.
+    port.containers { at = { 24, 0, 68 }, count = 3, high = 2, seed = 61, yaw = 90 },
+    port.containers { at = { 24, 0, 80 }, count = 3, high = 1, seed = 62, yaw = 90 },
+    port.reefers { at = { 23.5, 0, 92 }, count = 3, yaw = 180 },
+    worker { at = { 19.6, 0, 74 }, look = 3, yaw = -100 },
+    props.pallet { at = { 18.6, 0, 63.5 }, kind = "boxes", color = palette.teal },
+    props.pallet { at = { 18.6, 0, 65 }, high = 6 },
+    -- Lines from the bollards to the ship's rail.
+    scenery.shaped { name = "MooringLines", shapes = {
+      parts.tube { path = { { edge - 0.8, 0.5, -10 }, { edge + 1, 0.4, -14 }, { edge + 2.4, 1.7, -18 } },
+                   radius = 0.05, color = palette.cream },
+      parts.tube { path = { { edge - 0.8, 0.5, 20 }, { edge + 1, 0.4, 21 }, { edge + 2.4, 1.7, 22 } },
+                   radius = 0.05, color = palette.cream },
+      parts.tube { path = { { edge - 0.8, 0.5, 60 }, { edge + 1, 0.4, 66 }, { edge + 2.4, 1.7, 72 } },
+                   radius = 0.05, color = palette.cream },
+    } },
+  }
+  return list
+end
 
 -- The whole port. `options.trailers = false` leaves the trailer yard's bays empty; `options.extra` adds a level's
 -- own pieces.
@@ -506,6 +689,7 @@ function port.place(options)
   for _, z in ipairs { -30, 0, 30, 60 } do
     children[#children + 1] = site.floodlight { at = { -7, 0, z + 7 }, yaw = 90 }
   end
+  scenery.join(children, port.dressing())
   scenery.join(children, options.extra or {})
   -- Sea air: a cooler, bluer haze.
   local look = scenery.look { fogColor = "CFE7F5", fogStartDistance = 50, fogEndDistance = 120,

@@ -1,6 +1,7 @@
 -- Street furniture and dressing: trees, bushes, lamps, benches, hydrants, bollards, signs, café parasols, fruit
--- crates, planters, parked cars, traffic cones and barriers. Each function takes `at` {x, y, z} and `yaw` and returns
--- one static piece; a model that many pieces share is built once per file that uses it. Things a vehicle can hit
+-- crates, planters, workers, pallet loads, parked cars, traffic cones and barriers. Each function takes `at`
+-- {x, y, z} and `yaw` and returns one static piece; a model that many pieces share is built once per file that
+-- uses it. Things a vehicle can hit
 -- have a collider; a cone with `loose = true` is a light body that scatters when hit. Metres, degrees.
 local palette = require "palette"
 local scenery = require "scenery"
@@ -194,11 +195,17 @@ function props.hydrant(fields)
   return scenery.standing("Hydrant", fields, model, { 0.5, 0.9, 0.5 })
 end
 
--- A short post that keeps vehicles off a pavement or a quay: `kind` "street" (white with a red band) or "quay"
--- (a squat iron mooring post).
+-- A short post that keeps vehicles off a pavement or a quay: `kind` "street" (white with a red band), "quay" (a
+-- squat iron mooring post) or "guard" (a yellow steel post by a corner that trucks would clip).
 function props.bollard(fields)
   local kind = fields.kind or "street"
   local model = shared("bollard" .. kind, function()
+    if kind == "guard" then
+      return scenery.model {
+        parts.lathe { profile = { { 0.11, 0 }, { 0.11, 1.1 }, { 0, 1.12 } }, segments = 8, color = palette.yellow },
+        parts.lathe { profile = { { 0.115, 0.7 }, { 0.115, 0.85 } }, segments = 8, color = palette.ink },
+      }
+    end
     if kind == "quay" then
       return scenery.model {
         parts.lathe {
@@ -310,6 +317,103 @@ function props.flowers(fields)
     return scenery.model(group)
   end)
   return scenery.standing("Flowers", fields, model, { 1.2, 0.6, 0.5 })
+end
+
+-- People ---------------------------------------------------------------------------------------------------------
+
+-- The people of a place's own work: `look` (1 to 6) picks a worker's colours (a hi-vis vest over a shirt, a hard hat,
+-- skin), `pose` "stand" (default), "point" (one arm out ahead) or "carry" (a box in both hands). Facing +z, 1.8 m
+-- tall, held by a slim box so that a vehicle stops at them; a level keeps them off its routes.
+local workerLooks = {
+  { vest = palette.orange, shirt = palette.blue, hat = palette.white, skin = "F2C39B" },
+  { vest = "D9F03C", shirt = palette.slate, hat = palette.yellow, skin = "B9825C" },
+  { vest = palette.orange, shirt = palette.white, hat = palette.orange, skin = "8A5A3C" },
+  { vest = "D9F03C", shirt = palette.red, hat = palette.white, skin = "E8B48C" },
+  { vest = palette.yellow, shirt = palette.teal, hat = palette.blue, skin = "C99369" },
+  { vest = palette.orange, shirt = palette.ink, hat = palette.yellow, skin = "F5CFAE" },
+}
+function props.worker(fields)
+  local index = ((fields.look or 1) - 1) % #workerLooks + 1
+  local pose = fields.pose or "stand"
+  local model = shared("worker" .. index .. pose, function()
+    local c = workerLooks[index]
+    local trousers = mix(palette.slate, palette.blue, 0.25)
+    local g = {
+      parts.shadow { width = 0.6, length = 0.45, softness = 0.6, opacity = 0.3 },
+      parts.box { center = { 0, 1.18, 0 }, size = { 0.44, 0.6, 0.26 }, color = c.shirt },
+      parts.box { center = { 0, 1.2, 0 }, size = { 0.47, 0.46, 0.29 }, color = c.vest },
+      parts.box { center = { 0, 1.1, 0 }, size = { 0.48, 0.06, 0.3 }, color = palette.chrome },
+      parts.ico { center = { 0, 1.63, 0 }, radius = { 0.13, 0.15, 0.13 }, subdivisions = 0, color = c.skin },
+      parts.lathe { profile = { { 0.2, 1.69 }, { 0.15, 1.71 }, { 0.14, 1.78 }, { 0.08, 1.84 }, { 0, 1.85 } },
+                    segments = 8, color = c.hat },
+    }
+    for _, s in ipairs { -1, 1 } do
+      scenery.join(g, {
+        parts.box { center = { s * 0.11, 0.46, 0 }, size = { 0.17, 0.82, 0.2 }, color = trousers },
+        parts.box { center = { s * 0.11, 0.06, 0.04 }, size = { 0.18, 0.12, 0.3 }, color = palette.ink },
+      })
+      local raised = (pose == "point" and s == 1) or pose == "carry"
+      if raised then
+        g[#g + 1] = parts.box { center = { s * 0.29, 1.3, 0.22 }, size = { 0.12, 0.12, 0.5 }, color = c.shirt }
+        g[#g + 1] = parts.ico { center = { s * 0.29, 1.3, 0.5 }, radius = { 0.06, 0.06, 0.06 }, subdivisions = 0,
+                                color = c.skin }
+      else
+        g[#g + 1] = parts.box { center = { s * 0.29, 1.15, 0 }, size = { 0.12, 0.56, 0.13 }, color = c.shirt,
+                                rotation = { 0, 0, s * 6 } }
+        g[#g + 1] = parts.ico { center = { s * 0.32, 0.84, 0 }, radius = { 0.06, 0.06, 0.06 }, subdivisions = 0,
+                                color = c.skin }
+      end
+    end
+    if pose == "carry" then
+      g[#g + 1] = parts.box { center = { 0, 1.3, 0.45 }, size = { 0.5, 0.34, 0.36 }, color = palette.cream,
+                              bevel = 0.02 }
+    end
+    return scenery.model(g)
+  end)
+  return piece("Worker", fields, model, { { size = { 0.5, 1.8, 0.4 }, center = { 0, 0.9, 0 } } })
+end
+
+-- Goods on pallets ------------------------------------------------------------------------------------------------
+
+-- A pallet load, 1.2 by 1 m: `kind` "empty" (a stack of `high` bare pallets, default 5), "boxes" (cartons under
+-- film), "sacks" (bags of cement) or "drums" (four oil drums of `color`). Held by one box.
+function props.pallet(fields)
+  local kind, high, color = fields.kind or "empty", fields.high or 5, fields.color or palette.blue
+  local model = shared("pallet" .. kind .. high .. color, function()
+    local wood = parts.shade(palette.wood, 1.22)
+    local g = { parts.shadow { width = 1.2, length = 1, softness = 0.5, opacity = 0.3 } }
+    local layers = kind == "empty" and high or 1
+    for k = 0, layers - 1 do
+      local y = k * 0.15
+      g[#g + 1] = parts.box { center = { 0, y + 0.13, 0 }, size = { 1.2, 0.03, 1 }, color = parts.shade(wood,
+          1 - (k % 2) * 0.06) }
+      for _, x in ipairs { -0.5, 0, 0.5 } do
+        g[#g + 1] = parts.box { center = { x, y + 0.06, 0 }, size = { 0.12, 0.1, 1 }, color = parts.shade(wood, 0.8) }
+      end
+    end
+    if kind == "boxes" then
+      g[#g + 1] = parts.box { center = { 0, 0.7, 0 }, size = { 1.16, 1.1, 0.96 }, color = palette.cream, bevel = 0.02 }
+      g[#g + 1] = parts.box { center = { 0, 1.26, 0 }, size = { 1.18, 0.02, 0.98 }, color = palette.chrome }
+      g[#g + 1] = parts.box { center = { 0, 0.85, 0.49 }, size = { 0.5, 0.3, 0.01 }, color = color }
+    elseif kind == "sacks" then
+      for layer = 0, 2 do
+        for i = 0, 1 do
+          g[#g + 1] = parts.box { center = { (i - 0.5) * 0.58, 0.27 + layer * 0.22, 0 }, size = { 0.55, 0.2, 0.95 },
+                                  color = parts.shade(mix(palette.steel, palette.white, 0.5), 1 - layer * 0.04),
+                                  bevel = 0.07 }
+        end
+      end
+    elseif kind == "drums" then
+      for i = 0, 3 do
+        g[#g + 1] = parts.lathe { profile = { { 0.27, 0.15 }, { 0.28, 0.5 }, { 0.27, 1.0 }, { 0, 1.02 } },
+                                  segments = 8, color = color,
+                                  position = { ((i % 2) - 0.5) * 0.58, 0, ((i // 2) - 0.5) * 0.5 } }
+      end
+    end
+    return scenery.model(g)
+  end)
+  local h = kind == "empty" and high * 0.15 or kind == "sacks" and 0.9 or kind == "drums" and 1.05 or 1.3
+  return scenery.standing("Pallet", fields, model, { 1.2, h, 1 })
 end
 
 -- Vehicles standing still -----------------------------------------------------------------------------------------

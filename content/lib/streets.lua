@@ -230,6 +230,32 @@ function mark.arrow(fields)
   })
 end
 
+-- A painted zone from `from` to `to` {x, z} that nothing may stand on: an outline and stripes at 45 degrees
+-- `every` m apart (default 1.2), of `color` (default yellow).
+function mark.hatch(fields)
+  local x0, z0, x1, z1 = scenery.rect(fields)
+  local color, every, half = fields.color or palette.yellow, fields.every or 1.2, 0.09
+  local shapes = {
+    flat(x0, z0, x1, z0 + 0.14, markingHeight, color), flat(x0, z1 - 0.14, x1, z1, markingHeight, color),
+    flat(x0, z0, x0 + 0.14, z1, markingHeight, color), flat(x1 - 0.14, z0, x1, z1, markingHeight, color),
+  }
+  -- Each stripe runs along x - z = c, cut to the rectangle.
+  for c = x0 - z1 + every, x1 - z0 - every / 2, every do
+    local a = { math.max(x0, z0 + c), 0 }
+    a[2] = a[1] - c
+    local b = { math.min(x1, z1 + c), 0 }
+    b[2] = b[1] - c
+    if b[1] - a[1] > 0.2 then
+      shapes[#shapes + 1] = parts.face {
+        points = { { a[1] - half, a[2] + half }, { a[1] + half, a[2] - half }, { b[1] + half, b[2] - half },
+                   { b[1] - half, b[2] + half } },
+        center = { 0, markingHeight, 0 }, facing = "up", color = color,
+      }
+    end
+  end
+  return shapes
+end
+
 -- A round drain cover `at` {x, z}, on the road (or with `y` on a pavement).
 function mark.drain(fields)
   local p, y = fields.at, (fields.y or 0) + 0.015

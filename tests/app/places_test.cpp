@@ -1,10 +1,15 @@
 // The shipped places hold a vehicle where they look as if they would: the ground, kerbs, buildings, the site's ramp,
-// track and pit, and the port's quay, found by casting rays down through their static colliders.
+// track and pit, and the port's quay, found by casting rays down through their static colliders. Their dressing
+// keeps off the routes the pilot wins the levels by.
 #include <fmt/core.h>
 
+#include <cmath>
+
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "route.h"
 #include "support/game_test.h"
 
 namespace {
@@ -51,6 +56,39 @@ protected:
         }
     }
 
+    /// Sweeps a ball as wide as a truck along each winning route of `levels`, its middle 1.4 m over the surface
+    /// found under it (so it rides up the site's ramp), and names the first piece in its way.
+    void ExpectRoutesClear(std::initializer_list<int> levels) {
+        constexpr float Radius = 1.2f, Lift = 1.4f, Step = 0.5f;  // m
+        std::string error;
+        const std::optional<Routes> routes = Routes::Read(PLAYTEST_ROUTES, error);
+        ASSERT_TRUE(routes) << error;
+        Physics& physics = GetWorld().System<Physics>();
+        for (int level : levels) {
+            const LevelRoute* route = routes->Find(level);
+            ASSERT_NE(route, nullptr) << "level " << level;
+            for (const std::vector<RouteLeg>& step : *route) {
+                for (const RouteLeg& leg : step) {
+                    for (size_t i = 1; i < leg.path.size(); ++i) {
+                        const Vec2 a = leg.path[i - 1], b = leg.path[i];
+                        const int n = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / Step)));
+                        for (int k = 0; k < n; ++k) {
+                            const Vec2 p = LerpUnclamped(a, b, static_cast<float>(k) / n);
+                            const Vec2 q = LerpUnclamped(a, b, static_cast<float>(k + 1) / n);
+                            const Vec3 from{p.x, SurfaceAt(p.x, p.y) + Lift, p.y};
+                            const Vec3 to{q.x, SurfaceAt(q.x, q.y) + Lift, q.y};
+                            const float distance = glm::length(to - from);
+                            const Physics::Hit hit =
+                                physics.CastSphere(Ray{from, (to - from) / distance}, Radius, distance);
+                            ASSERT_FALSE(hit) << fmt::format("level {}'s route at ({:.1f}, {:.1f}) runs into {}", level,
+                                                             p.x, p.y, hit.collider->Host().Name());
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     Scene* _scene = nullptr;
 };
 
@@ -77,6 +115,11 @@ TEST_F(PlacesTest, TheSitesRampClimbsToATrackAlongAPitThatOneCanFallInto) {
     ExpectAllStatic("BuildingSite");
 }
 
+TEST_F(PlacesTest, TheSitesDressingKeepsOffTheDumpTrucksRoute) {
+    Load("scenes/site_preview");
+    ExpectRoutesClear({5});
+}
+
 TEST_F(PlacesTest, ThePortsQuayEndsAtItsEdgeAndTheDocksStandAboveIt) {
     Load("scenes/port_preview");
     ExpectSurfaces({{"the main lane", 0, 10, -0.01f, 0.05f},
@@ -85,6 +128,11 @@ TEST_F(PlacesTest, ThePortsQuayEndsAtItsEdgeAndTheDocksStandAboveIt) {
     EXPECT_TRUE(std::isnan(SurfaceAt(40, 10))) << "nothing holds a vehicle beyond the quay's edge";
     EXPECT_NEAR(SurfaceAt(-120, 10), -0.02f, 0.01f) << "the grass beyond the port";
     ExpectAllStatic("Port");
+}
+
+TEST_F(PlacesTest, ThePortsDressingKeepsOffTheRoutesOfItsLevels) {
+    Load("scenes/port_preview");
+    ExpectRoutesClear({6, 7, 8});
 }
 
 }  // namespace
