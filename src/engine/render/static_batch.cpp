@@ -5,12 +5,9 @@
 
 void StaticBatch::Build(Renderer& renderer) {
     Destroy(renderer);
-    struct Group {
-        MeshData data;
-        const Part* first = nullptr;
-    };
-    // Groups keep the order in which they first appear, so the draws come out the same every run.
-    std::vector<Group> groups;
+    // Groups keep the order in which they first appear, so the draws come out the same every run. Each is merged and
+    // uploaded on its own, so that no more than one merged copy is held at a time.
+    std::vector<std::vector<const Part*>> groups;
     std::map<std::tuple<const Material*, int, bool, bool, int, int>, size_t> index;
     for (const Part& part : _parts) {
         if (!part.mesh || !part.material) continue;
@@ -18,18 +15,21 @@ void StaticBatch::Build(Renderer& renderer) {
         const auto key = std::make_tuple(part.material, part.layer, part.castsShadows, part.receivesShadows,
                                          RoundToInt(center.x / cellSize), RoundToInt(center.z / cellSize));
         auto [found, added] = index.try_emplace(key, groups.size());
-        if (added) groups.push_back({{}, &part});
-        groups[found->second].data.AppendSubMesh(*part.mesh, part.subMesh, part.world);
+        if (added) groups.emplace_back();
+        groups[found->second].push_back(&part);
     }
-    for (const Group& group : groups) {
-        const MeshHandle mesh = renderer.CreateMesh(group.data);
+    for (const std::vector<const Part*>& group : groups) {
+        MeshData data;
+        for (const Part* part : group) data.AppendSubMesh(*part->mesh, part->subMesh, part->world);
+        const MeshHandle mesh = renderer.CreateMesh(data);
         _meshes.push_back(mesh);
+        const Part& first = *group.front();
         RenderItem item;
         item.mesh = mesh;
-        item.material = group.first->material;
-        item.layer = group.first->layer;
-        item.castsShadows = group.first->castsShadows;
-        item.receivesShadows = group.first->receivesShadows;
+        item.material = first.material;
+        item.layer = first.layer;
+        item.castsShadows = first.castsShadows;
+        item.receivesShadows = first.receivesShadows;
         item.isStatic = true;
         _items.push_back(item);
     }
