@@ -135,10 +135,11 @@ function fleet.semiTrailer(at)
 
   -- The stand's leg collider carries the front down to the ground, a little longer than the legs look, so that the
   -- king pin stands just above a tractor's fifth wheel and the tractor slides under it; the model rises by `travel`
-  -- once coupled.
+  -- once coupled. Its foot slides: the trailer's braked wheels hold all of it, and a gripping foot would only pivot
+  -- the trailer on it and let it glide.
   local stand, reach = dims.landingStand, 0.08
   local leg = BoxCollider { center = { 0, (1.17 - reach) / 2, stand.position[3] }, size = { 1.6, 1.17 + reach, 0.3 },
-                           friction = 1 }
+                           friction = 0 }
   local lowered = { stand.position[1], stand.position[2] - reach, stand.position[3] }
   local legs = object { name = "LandingStand", layer = "Vehicle", position = lowered,
                         components = { MeshRenderer { model = "models/vehicles/semi_trailer_landing_stand" } } }

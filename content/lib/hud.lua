@@ -251,7 +251,7 @@ function hud.screen(fields)
     taskPanel = parts.panel, bubbleArrow = parts.arrow, infoPanelOffset = 110, taskPanekYOffset = 10,
     settingsButton = settingsView, settingsButtonDelay = 0.3,
     restartButton = restartView, restartButtonDelay = 0.3,
-    damageHandlerView = row, timer = timer,
+    damageHandlerView = row, timer = timer, unlockVehicleViewTemplate = "screens/parts/unlock_overlay",
   } }
   return ui.canvas {
     name = "GameScreen", view = screen,

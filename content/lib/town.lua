@@ -49,12 +49,16 @@ local function blocks()
       sides = { east = { seed = 9, shops = { { sign = "BAKERY", awning = palette.red, floors = 2 },
                                             { sign = "CAFE", awning = palette.teal, floors = 2 } } },
                 south = { seed = 10, keep = { { 11, 30 } } }, north = { seed = 11 } } },
-    -- Its corner facing the petrol station's crossing is a flower bed too.
+    -- Its corners facing the petrol station's crossing and the market's are flower beds too.
     { name = "MiddleEast", from = { 4.2, 24.2 }, to = { 35.8, 59.8 },
-      sides = { west = { seed = 12, shops = { { sign = "BOOKS", awning = palette.blue } } },
-                south = { seed = 13, keep = { { 0, 12 } } }, north = { seed = 14 },
+      sides = { west = { seed = 12, shops = { { sign = "BOOKS", awning = palette.blue } }, keep = { { 23, 36 } } },
+                south = { seed = 13, keep = { { 0, 12 } } }, north = { seed = 14, keep = { { 0, 13 } } },
                 east = { seed = 15, keep = { { 24, 36 } } } },
       extra = {
+        props.bush { at = { 8.6, y, 56.8 }, flowers = palette.yellow }, props.bush { at = { 6.6, y, 51.5 } },
+        props.flowers { at = { 12.2, y, 57.6 }, yaw = 0, color = palette.red },
+        props.flowers { at = { 6.2, y, 54.4 }, yaw = 270, color = palette.white },
+        props.bench { at = { 5.6, y, 47.5 }, yaw = 90 },
         props.bush { at = { 33, y, 27.2 }, flowers = palette.white }, props.bush { at = { 27.6, y, 26.8 } },
         props.flowers { at = { 30.2, y, 26.2 }, yaw = 180, color = palette.yellow },
         props.flowers { at = { 34.2, y, 31.5 }, yaw = 90, color = palette.red },

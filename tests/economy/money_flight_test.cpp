@@ -131,9 +131,10 @@ TEST_F(MoneyFlightTest, TheBurstIsPulledIntoTheTargetOneParticleAfterAnother) {
     EXPECT_GT(glm::distance(burst.Particles()[3].position, end), 1) << "on its way still when the pull ended";
     EXPECT_EQ(burst.Particles().back().position, last);
     EXPECT_EQ(Money().Effectors().size(), 1u);
+    const Ref<SceneObject> host = &effector.Host();
     Step();
     EXPECT_TRUE(Money().Effectors().empty()) << "removed the frame after";
-    EXPECT_TRUE(effector.Host().IsDestroying());
+    EXPECT_FALSE(host) << "and destroyed";
 }
 
 TEST_F(MoneyFlightTest, AForcedCollectEndsThePullAtOnceAndADestroyedEffectorCallsNoOneBack) {

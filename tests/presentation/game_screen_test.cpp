@@ -1,12 +1,13 @@
 // The HUD in play, built from the shipped HUD screen over levels of the test's own (two steps that the test declares
 // done, a car with a task point and dashboards whose first touch the test makes): the pre-drive and driving buttons,
 // the hearts and the countdown at the first touch, the task bubbles step by step, and the restart button.
-#include <fstream>
-#include <sstream>
 
+#include "presentation/screens/game_screen.h"
 #include "cockpit/dashboards/base_vehicle_dashboard.h"
 #include "cockpit/dashboards/dashboard_controller.h"
+#include "economy/progress/unlock_vehicle_data.h"
 #include "economy/progress/unlock_vehicle_view.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/asset_library.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
@@ -18,7 +19,6 @@
 #include "levels/lifecycle/level_timer_handler.h"
 #include "levels/scenario_fixture.h"
 #include "presentation/screens/damage_handler_view.h"
-#include "presentation/screens/game_screen.h"
 #include "presentation/screens/level_timer_view.h"
 #include "presentation/screens/player_health.h"
 #include "presentation/screens/screen_manager.h"
@@ -92,9 +92,10 @@ protected:
     }
     void SetUp() override {
         GameTest::SetUp();
-        for (const char* name :
-             {"lib/palette", "lib/interface", "lib/tweens", "lib/fade", "lib/hud", "hud/heart", "screens/game"}) {
-            Copy(name);
+        for (const char* name : {"lib/palette", "lib/interface", "lib/tweens", "lib/fade", "lib/hud", "hud/heart",
+                                 "screens/game", "lib/screen_parts", "screens/parts/unlock_overlay",
+                                 "models/interface/confetti", "materials/unlit", "materials/matte"}) {
+            CopyContent(name);
         }
         WriteContent("settings/screen_storage",
                      R"(return ScreenStorage { assetInfos = { { key = "Game", link = { path = "screens/game" } } } })");
@@ -109,12 +110,6 @@ protected:
         auto sdk = std::make_unique<RecordingSdk>(GetWorld());
         _sdk = sdk.get();
         Publisher::Sdk::Install(GetWorld(), std::move(sdk));
-    }
-    void Copy(const std::string& path) {
-        std::ifstream file(std::string(SHIFTWORK_CONTENT_FOLDER) + "/" + path + ".lua");
-        std::stringstream text;
-        text << file.rdbuf();
-        WriteContent(path, text.str());
     }
     /// The main scene with the level's index set first; runs until the first step runs.
     void Boot(int levelIndex = 0) {
@@ -262,6 +257,8 @@ TEST_F(Hud, TheUnlockCongratulationIsMadeOnceBehindTheRestOfTheHud) {
     WriteContent("hud/unlock", "return object { name = \"Unlock\", components = { UnlockVehicleView {} } }");
     Boot();
     GameScreen& hud = *Screen();
+    EXPECT_TRUE(hud.Host().FindAllInChildren<UnlockVehicleSystem::UnlockVehicleView>(true).empty())
+        << "a level that follows no unlock opens without it";
     hud.unlockVehicleViewTemplate = GetWorld().Assets().Load<Template>("hud/unlock");
     hud.ShowUnlockView();
     hud.ShowUnlockView();
@@ -269,6 +266,15 @@ TEST_F(Hud, TheUnlockCongratulationIsMadeOnceBehindTheRestOfTheHud) {
     ASSERT_EQ(overlays.size(), 1u);
     EXPECT_EQ(overlays.front()->Host().Parent(), &hud.Host());
     EXPECT_EQ(overlays.front()->Host().SiblingIndex(), 0) << "drawn first, behind the other pieces";
+}
+
+TEST_F(Hud, TheLevelAfterAnUnlockOpensWithTheCongratulation) {
+    UnlockVehicleSystem::UnlockVehicleData::Instance().UnlockNewVehicle();
+    Boot();
+    const auto overlays = Screen()->Host().FindAllInChildren<UnlockVehicleSystem::UnlockVehicleView>(true);
+    ASSERT_EQ(overlays.size(), 1u);
+    ASSERT_FALSE(overlays.front()->particleSystems.empty());
+    EXPECT_TRUE(overlays.front()->particleSystems.front()->IsPlaying()) << "its confetti rains";
 }
 
 }  // namespace

@@ -46,6 +46,12 @@ struct Shipped {
     float ReverseSpeed() const { return Body().Find<Driver>()->MaxBackwardSpeed(); }
     /// Degrees about the vertical, clockwise seen from above.
     float Heading() const { return std::atan2(Body().Forward().x, Body().Forward().z) * RadiansToDegrees; }
+    /// How fast the body's origin, which lies on the ground between the wheels, slides over the ground: the sway of
+    /// the body on its springs leaves it nearly still.
+    float GroundSpeed() const {
+        const Vec3 velocity = skin->VehicleRigidbody()->PointVelocity(Position());
+        return glm::length(ProjectOnPlane(velocity, Body().Up()));
+    }
 };
 
 /// Counts the colliders inside it.
@@ -73,6 +79,18 @@ public:
     }
     std::vector<std::string> touched, crashes;
 };
+
+/// How still vehicles stood while they were watched: the fastest any of them slid over the ground, the farthest any
+/// got from where it was when the watch began, and when all of them were asleep.
+struct Standstill {
+    float speed = 0;                // m/s
+    float drift = 0;                // m
+    double asleepAfter = INFINITY;  // s from the start
+};
+
+/// After a nudge, a braked vehicle has this long to stop, and its body to settle on its springs, before it must stand
+/// still.
+constexpr double NudgedSeconds = 0.75;
 
 class Fleet : public VehicleTest {
 protected:
@@ -116,6 +134,36 @@ protected:
             GetWorld().Destroy(&ground);
             Step();
         }
+    }
+    /// Steps until every one of them sleeps, or for `limit` seconds, watching them from `settle` seconds on.
+    Standstill Watch(std::initializer_list<const Shipped*> vehicles, double settle, double limit = 10) {
+        Standstill seen;
+        std::vector<Vec3> from;
+        for (int frame = 1; frame <= static_cast<int>(limit * 60); ++frame) {
+            Step();
+            const double time = frame / 60.0;
+            if (time < settle) continue;
+            if (from.empty()) {
+                for (const Shipped* vehicle : vehicles) from.push_back(vehicle->Position());
+            }
+            bool asleep = true;
+            size_t i = 0;
+            for (const Shipped* vehicle : vehicles) {
+                seen.speed = std::max(seen.speed, vehicle->GroundSpeed());
+                seen.drift = std::max(seen.drift, glm::distance(vehicle->Position(), from[i++]));
+                asleep = asleep && vehicle->Sleeping();
+            }
+            if (asleep) {
+                seen.asleepAfter = time;
+                break;
+            }
+        }
+        return seen;
+    }
+    static void ExpectStandsStill(const Standstill& seen) {
+        EXPECT_LT(seen.speed, 0.005f) << "m/s, the fastest it slid once settled";
+        EXPECT_LT(seen.drift, 0.005f) << "m, the farthest it got from where it settled";
+        EXPECT_LT(seen.asleepAfter, 3) << "s until it slept";
     }
     static const char* const Drivables[5];
 };
@@ -192,18 +240,24 @@ TEST_F(Fleet, EveryVehicleDrivesSpinsAndSteersItsWheelsAndLeansInABend) {
     }
 }
 
-TEST_F(Fleet, EveryVehicleAndTheTrailerRestOnASlopeWithoutCreeping) {
+TEST_F(Fleet, EveryVehicleAndTheTrailerStandStillOnASlopeAndFallAsleep) {
     const char* const standing[] = {"vehicles/car",        "vehicles/pickup",     "vehicles/police_car",
                                     "vehicles/dump_truck", "vehicles/euro_truck", "vehicles/semi_trailer"};
     constexpr float Slope = 10;
     for (const char* path : standing) {
-        for (float yaw : {0.0f, 180.0f}) {
-            SCOPED_TRACE(testing::Message() << path << (yaw == 0 ? " facing uphill" : " facing downhill"));
+        for (float yaw : {0.0f, 180.0f, 90.0f}) {
+            SCOPED_TRACE(testing::Message() << path << " "
+                                            << (yaw == 0     ? "uphill"
+                                                : yaw == 180 ? "downhill"
+                                                             : "across"));
             SceneObject& ground = BuildGround(GetWorld(), Vec3(0), Slope);
             Shipped vehicle = Place(path, {0, 0.05f, 0});
             vehicle.root->SetRotation(AngleAxis(-Slope, Axes::Right) * AngleAxis(yaw, Axes::Up));
-            StepSeconds(8);  // braked wheels let a slope through at a crawl until the body sleeps
-            EXPECT_TRUE(vehicle.Sleeping());
+            EXPECT_LT(Watch({&vehicle}, 0).asleepAfter, 6) << "s after it was dropped onto its springs";
+            // Rolling down the slope at a walk as its brakes take hold.
+            const Vec3 downhill = AngleAxis(-Slope, Axes::Right) * -Axes::Forward;
+            vehicle.skin->VehicleRigidbody()->SetVelocity(downhill * 0.1f);
+            ExpectStandsStill(Watch({&vehicle}, NudgedSeconds));
             const Vec3 settled = vehicle.Position();
             StepSeconds(30);
             EXPECT_TRUE(vehicle.Sleeping());
@@ -215,7 +269,7 @@ TEST_F(Fleet, EveryVehicleAndTheTrailerRestOnASlopeWithoutCreeping) {
     }
 }
 
-TEST_F(Fleet, TheTruckWithItsTrailerCoupledRestsOnASlope) {
+TEST_F(Fleet, TheTruckWithItsTrailerCoupledStandsStillOnASlope) {
     constexpr float Slope = 10;
     const Quat uphill = AngleAxis(-Slope, Axes::Right);
     BuildGround(GetWorld(), Vec3(0), Slope);
@@ -230,13 +284,28 @@ TEST_F(Fleet, TheTruckWithItsTrailerCoupledRestsOnASlope) {
     coupling.Started(Bind(truck.root, [&] { ++coupled; }));
     for (int frame = 0; frame < 180 && !coupled; ++frame) Step();
     ASSERT_EQ(coupled, 1);
-    StepSeconds(8);
-    EXPECT_TRUE(truck.Sleeping());
-    EXPECT_TRUE(trailer.Sleeping());
+    EXPECT_LT(Watch({&truck, &trailer}, 0).asleepAfter, 6) << "s after coupling";
+    for (const Shipped* each : {&truck, &trailer})
+        each->skin->VehicleRigidbody()->SetVelocity(uphill * -Axes::Forward * 0.1f);
+    ExpectStandsStill(Watch({&truck, &trailer}, NudgedSeconds));
     const Vec3 truckAt = truck.Position(), trailerAt = trailer.Position();
     StepSeconds(30);
+    EXPECT_TRUE(truck.Sleeping());
+    EXPECT_TRUE(trailer.Sleeping());
     EXPECT_LT(glm::distance(truck.Position(), truckAt), 0.002f);
     EXPECT_LT(glm::distance(trailer.Position(), trailerAt), 0.002f);
+}
+
+TEST_F(Fleet, ALoneTrailerOnItsStandStopsAtOnceWhenNudged) {
+    BuildGround(GetWorld(), Vec3(0), 0, 400);
+    Shipped trailer = Place("vehicles/semi_trailer", {0, 0.05f, 0});
+    StepSeconds(6);
+    ASSERT_TRUE(trailer.Sleeping());
+    for (float nudge : {-0.1f, 0.1f, -0.2f}) {
+        SCOPED_TRACE(testing::Message() << "nudged at " << nudge << " m/s along its length");
+        trailer.skin->VehicleRigidbody()->SetVelocity(trailer.Body().Forward() * nudge);
+        ExpectStandsStill(Watch({&trailer}, NudgedSeconds));
+    }
 }
 
 TEST_F(Fleet, EveryVehiclePullsAwayAtOnceAfterStanding) {
@@ -467,15 +536,15 @@ TEST_F(Fleet, TheTruckCouplesTheSemiTrailerTowsItReversesAndUncouples) {
     EXPECT_EQ(coupling.CoupledVehicle(), nullptr);
     EXPECT_TRUE(stand.IsActivated());
     EXPECT_EQ(parking->TriggerCount(), 4);
-    // Nudged as the tractor lets go, a trailer on its stand glides a few centimetres a second until it falls asleep.
-    for (int frame = 0; frame < 60 * 15 && !trailer.skin->VehicleRigidbody()->IsSleeping(); ++frame) Step();
-    EXPECT_TRUE(trailer.skin->VehicleRigidbody()->IsSleeping());
+    // Let go on its brakes, its nose settling onto the stand, it falls asleep as soon as it can.
+    int frames = 0;
+    for (; frames < 60 * 15 && !trailer.Sleeping(); ++frames) Step();
+    EXPECT_LT(frames, 60 * 3);
     EXPECT_NEAR(legs.LocalPosition().y, down, 0.01f) << "the stand is down again";
     const Vec3 left = trailer.Position();
     Drive(truck, {0, 1}, 4);
     EXPECT_GT(gap(), 8);
-    // Woken as the tractor pulls out, it glides a little again before it sleeps; a coupled one would go 8 m.
-    EXPECT_LT(glm::distance(trailer.Position(), left), 0.25f) << "it stays where it was left";
+    EXPECT_LT(glm::distance(trailer.Position(), left), 0.005f) << "it stays where it was left";
     EXPECT_EQ(log.Count(Log::Level::Error), 0) << log.All();
 }
 

@@ -22,6 +22,9 @@ protected:
     }
     VehicleController& Vc(const Rig& rig) { return *rig.controller; }
     Body& BodyOf(const Rig& rig) { return *rig.object->Find<Body>(); }
+    void Steps(int count) {
+        for (int step = 0; step < count; ++step) GetWorld().Step(FrameTime::FixedDeltaTime);
+    }
     /// One fixed step, entered at this forward speed.
     void StepAt(const Rig& rig, float forwardSpeed) {
         BodyOf(rig).SetVelocity(rig.object->Forward() * forwardSpeed);
@@ -119,12 +122,18 @@ TEST_F(PowerTrain, ASuspendedVehicleHoldsEveryWheelAndReadsNoInput) {
     EXPECT_TRUE(Vc(rig).engine.IsRunning());
 }
 
-TEST_F(PowerTrain, ACreepWithNoInputIsPulledToRest) {
+TEST_F(PowerTrain, AtACrawlTheBrakedTyresHoldAlongAndAcrossAndFasterTheBrakesWorkBySpeed) {
     Rig rig = Car();
-    StepAt(rig, 0.08f);
+    const auto sideways = [&] { return std::abs(glm::dot(BodyOf(rig).Velocity(), rig.object->Right())); };
+    const auto enter = [&](float forwardSpeed, float sidewaysSpeed, int steps) {
+        BodyOf(rig).SetVelocity(rig.object->Forward() * forwardSpeed + rig.object->Right() * sidewaysSpeed);
+        Steps(steps);
+    };
+    enter(0.25f, 0.1f, 2);
     EXPECT_LT(rig.Speed(), 0.03f);
-    StepAt(rig, 0.1f);
-    EXPECT_GT(rig.Speed(), 0.06f) << "0.1 m/s is moving";
+    EXPECT_LT(sideways(), 0.03f);
+    enter(0.6f, 0, 1);
+    EXPECT_GT(rig.Speed(), 0.42f) << "a brake scaled by speed takes a quarter of it in a step";
 }
 
 TEST_F(PowerTrain, SteeringNarrowsWithSpeedAndTurnsAtItsRate) {
@@ -136,7 +145,7 @@ TEST_F(PowerTrain, SteeringNarrowsWithSpeedAndTurnsAtItsRate) {
     EXPECT_NEAR(Vc(rig).steering.GetMaxAngle(), 22, 0.01f);
 
     rig.object->SetPose({0, 0, -150}, NoRotation);
-    StepSeconds(2);
+    StepSeconds(4);  // at rest: the steering's reach narrows with any speed
     for (int step = 1; step <= 12; ++step) {
         Vc(rig).Input().SetHorizontal(1);
         GetWorld().Step(FrameTime::FixedDeltaTime);

@@ -53,6 +53,10 @@ PhysicsSpace::State::State() {
     // Only what moves has its bounds refreshed; static scenery sleeps for good and costs nothing.
     dynamics.setForceUpdateAllAabbs(false);
     dynamics.setGravity(ToBullet(gravity));
+    // Resting contacts stay a little deep. Exactly touching, a body's collider and the ground part bounds at the
+    // smallest lift, and Bullet then drops their contact for a step: the body falls a little, jolts back, and never
+    // sleeps.
+    dynamics.getSolverInfo().m_linearSlop = RestingDepth;
     // The query world's tree is only searched, never asked for pairs: a collider that moves must not search it for
     // the pairs it would make.
     queryBroadphase.m_deferedcollide = true;

@@ -53,6 +53,8 @@ public:
     /// dropped. So forces that hold a resting vehicle up do not wake it, and nothing pushed keeps a body awake.
     static constexpr float SleepSpeed = 0.08f;         // m/s
     static constexpr float SleepAngularSpeed = 0.05f;  // rad/s
+    /// How deep a collider may sink into what it rests on before it is pushed out, m.
+    static constexpr float RestingDepth = 0.0005f;
     /// Bullet takes a break force as an impulse over one step.
     static constexpr float BreakImpulsePerNewton = StepSeconds;
 

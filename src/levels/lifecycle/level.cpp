@@ -132,11 +132,12 @@ float Level::MoveCameraToStartGame(bool first) {
     using Game::CameraSystem::CameraController;
     CameraController* camera = CameraController::InstanceIfExist();
     Game::Vehicle::VehicleInfo* vehicle = scenarioController->CurrentVehicle().Get().Get();
-    if (!camera || !vehicle) return 0;
+    if (!vehicle) return 0;
+    if (first && _presentsNewVehicle) PresentNewVehicle(camera, *vehicle);
+    if (!camera) return 0;
     Game::Vehicle::VehicleVariant* skin = vehicle->CurrentVehicleVariant();
     SceneObject* follow = skin && skin->FollowPoint() ? skin->FollowPoint() : &vehicle->Host();
     const Game::CameraInfo info = GetCameraScenarioInfo();
-    if (first && _presentsNewVehicle) PresentNewVehicle(*camera, *vehicle);
     camera->StopFollow();
     camera->SetFollowPoint(follow);
     camera->TryAddPreset(info);
@@ -148,12 +149,13 @@ float Level::MoveCameraToStartGame(bool first) {
                                            }));
 }
 
-void Level::PresentNewVehicle(Game::CameraSystem::CameraController& camera, Game::Vehicle::VehicleInfo& vehicle) {
+void Level::PresentNewVehicle(Game::CameraSystem::CameraController* camera, Game::Vehicle::VehicleInfo& vehicle) {
     const auto& track = UnlockVehicleSystem::UnlockVehicleController::Instance();
-    camera.PrepareCameraForCongratulation(track.CurrentFlowData().fixUseDirectionDelay);
+    if (camera) camera->PrepareCameraForCongratulation(track.CurrentFlowData().fixUseDirectionDelay);
     After(track.DelayBeforeShowFX(), [shown = Ref<Game::Vehicle::VehicleInfo>(&vehicle)] {
         if (shown) shown->SpawnFX();
     }).Release();
+    if (ScreenSystem::GameScreen* screen = _gameScreen.Get()) screen->ShowUnlockView();
 }
 
 void Level::StartMovementTrajectory() {

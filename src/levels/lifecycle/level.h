@@ -92,8 +92,9 @@ private:
     void PrepareToStartScenarioHandler(bool first, Callback started);
     /// Puts the camera on the current step's vehicle; the seconds until the step may start.
     float MoveCameraToStartGame(bool first);
-    /// The unlock intro's camera and the vehicle's spawn effect.
-    void PresentNewVehicle(Game::CameraSystem::CameraController& camera, Game::Vehicle::VehicleInfo& vehicle);
+    /// The unlock intro: the camera readied for it (when there is one), the vehicle's spawn effect and the HUD's
+    /// congratulation.
+    void PresentNewVehicle(Game::CameraSystem::CameraController* camera, Game::Vehicle::VehicleInfo& vehicle);
     /// The current step's camera placement.
     Game::CameraInfo GetCameraScenarioInfo() const;
     /// Hands the step's vehicle to the trajectory line, in the levels whose index the line's settings allow.

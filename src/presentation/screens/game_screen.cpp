@@ -295,7 +295,7 @@ void GameScreen::ShowUnlockView() {
     if (!_unlockVehicleView && unlockVehicleViewTemplate) {
         SceneObject& overlay = GetWorld().Instantiate(*unlockVehicleViewTemplate, &Host());
         overlay.SetSiblingIndex(0);
-        _unlockVehicleView = overlay.Find<UnlockVehicleSystem::UnlockVehicleView>();
+        _unlockVehicleView = overlay.FindInChildren<UnlockVehicleSystem::UnlockVehicleView>(true);
     }
     if (UnlockVehicleSystem::UnlockVehicleView* overlay = _unlockVehicleView.Get()) overlay->Show();
 }

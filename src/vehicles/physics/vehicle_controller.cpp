@@ -3,7 +3,6 @@
 #include "engine/content/fields.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/frame_time.h"
 #include "vehicles/physics/collision_tracker.h"
 #include "vehicles/physics/utility.h"
 #include "vehicles/physics/wheel_controller.h"
@@ -107,7 +106,9 @@ void VehicleController::OnPhysicsStep() {
         steering.AdjustGeometry();
     }
     LimitPower();
-    SettleToRest();
+    // No pull to rest: a push that cancels the body's motion hides it from the braked wheels, which hold the vehicle
+    // still, and damps the springs into a slow sag.
+    ShareMass();
 
     const Vec3 spin = space.AngularVelocity(_bodyId);
     if (glm::length(spin) > MaxAngularVelocity)
@@ -130,12 +131,19 @@ void VehicleController::LimitPower() {
     engine.SetPowerReduction(reduction);
 }
 
-void VehicleController::SettleToRest() {
-    if (std::abs(Input().Vertical()) >= 0.05f || std::abs(_forwardVelocity) >= RestSpeed) return;
-    // A push, not a write: a write would wake the body every step, and a resting vehicle must fall asleep.
-    const Vec3 velocity = _space->Velocity(_bodyId);
-    _space->AddForce(_bodyId, MoveTowards(velocity, Vec3(0), 3 * FrameTime::FixedDeltaTime) - velocity,
-                     ForceMode::VelocityChange);
+void VehicleController::ShareMass() {
+    float load = 0;
+    for (const Wheel& wheel : _wheels) {
+        const WheelController* controller = wheel.GetWheelController();
+        if (controller && controller->IsGrounded()) load += controller->wheel.tireLoad;
+    }
+    const float mass = _space->Mass(_bodyId);
+    for (Wheel& wheel : _wheels) {
+        WheelController* controller = wheel.GetWheelController();
+        if (!controller) continue;
+        const bool carries = load > 0 && controller->IsGrounded();
+        controller->SetHeldMass(carries ? mass * controller->wheel.tireLoad / load : 0);
+    }
 }
 
 void VehicleController::AddForceAtPoint(const Vec3& force, const Vec3& point) {

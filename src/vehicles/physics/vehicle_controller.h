@@ -2,7 +2,7 @@
 // velocity, updates the brakes and, while active, the anti-roll bars, the engine and gearbox (not on a trailer) and the
 // steering, and writes motor torque, brake torque and steer angle into its wheels; the wheels (WheelController) find
 // the ground and push the body themselves. An inactive vehicle holds its brakes, stops its engine and lets each
-// wheel use a single ground ray.
+// wheel use a single ground ray. Standing still, it is held by its braked wheels, each holding its share of the mass.
 //
 // Speeds in m/s (forward speed signed along the body's forward axis), torques in N·m, power in kW.
 #pragma once
@@ -30,8 +30,6 @@ public:
 
     /// Rotation speeds above this are cut back every step, rad/s.
     static constexpr float MaxAngularVelocity = 10;
-    /// Below this forward speed, with no input, the body is pulled to rest, m/s.
-    static constexpr float RestSpeed = 0.1f;
 
     bool active = true;  // the starting state
     Steering steering;
@@ -77,7 +75,8 @@ protected:
 private:
     void ApplyDrive();
     void LimitPower();
-    void SettleToRest();
+    /// Tells each grounded wheel the share of the body's mass it holds when braked, by its load.
+    void ShareMass();
 
     InputStates _input;
     Ref<VehicleController> _inputFrom;

@@ -24,6 +24,16 @@ constexpr float RimSteerTolerance = 1;  // degrees
 /// The rim sits well inside the tyre: it touches only what the tyre has already squashed against, and never the
 /// road the tyre rolls on, which would cost a contact every step.
 constexpr float RimShare = 0.7f;
+/// Below this ground speed a braked wheel holds like static friction. Scaled by speed as it is above, a brake lets a
+/// steady pull through at the speed where the two balance: about 0.15 m/s on a 10 degree slope, for good.
+constexpr float HoldSpeed = 0.3f;  // m/s
+/// The share of the force that would stop the wheel's mass in one step that a holding wheel applies each step. Less
+/// than all: the body pitching on its springs moves the tyre more easily than its mass alone would, and a full share
+/// would overshoot and push the vehicle back.
+constexpr float HoldStopShare = 0.7f;
+/// The share of that stopping force a holding wheel adds each step to the push it has learnt to stand against, beyond
+/// the slope's: a coupled trailer's pull, a stand's leg.
+constexpr float HoldLearning = 0.1f;
 
 uint32_t MaskOf(World& world, const std::vector<std::string>& layers) {
     uint32_t mask = 0;
@@ -455,13 +465,34 @@ void WheelController::UpdateFriction() {
         wheel.angularVelocity = wheel.freeRollingAngularVelocity;
 
     _fFriction.force = 0;
-    if (_hasHit) {
+    const bool holding = _hasHit && _brakeForce > std::abs(_motorForce) && std::abs(_fFriction.speed) < HoldSpeed;
+    if (holding) {
+        _fFriction.force = Clamp(_motorForce - Hold(_wheelHit.forwardDir, _fFriction.speed, _learntHold, _brakeForce),
+                                 -_maxPutDownForce, _maxPutDownForce);
+    } else if (_hasHit) {
         const float speedTerm = speed < 1 ? Lerp(_fFriction.speed, _prevForwardSpeed, 2 * Dt) : _fFriction.speed;
         _fFriction.force =
             Clamp(_motorForce - _brakeForce * std::min(std::abs(speedTerm), 1.0f) * Sign(_fFriction.speed),
                   -_maxPutDownForce, _maxPutDownForce);
     }
+    if (!holding) _learntHold = 0;
+    // Standing on its brakes, the tyre grips sideways too: its slip curve alone lets a slope across it through.
+    const bool standing = holding && std::abs(_sFriction.speed) < HoldSpeed;
+    if (standing) _sFriction.force = Hold(_wheelHit.sidewaysDir, _sFriction.speed, _learntSideHold, _maxPutDownForce);
+    if (!standing) _learntSideHold = 0;
     _prevFreeRollingAngularVelocity = wheel.freeRollingAngularVelocity;
+}
+
+float WheelController::Hold(const Vec3& direction, float speed, float& learnt, float limit) {
+    // Against the slope's pull on the mass it holds, what it has learnt beyond that, and part of what stops that mass
+    // in one step; never more than the brake or the tyre gives.
+    const Vec3 gravity = _physics->Gravity();
+    const float g = glm::length(gravity);
+    const float mass = _heldMass > 0 ? _heldMass : g > 0 ? wheel.tireLoad / g : 0;
+    const float pull = mass * glm::dot(gravity, direction);
+    const float stopping = mass * speed / Dt;
+    learnt = Clamp(learnt + HoldLearning * stopping, -limit, limit);
+    return Clamp(pull + learnt + HoldStopShare * stopping, -limit, limit);
 }
 
 void WheelController::ApplyForces() {

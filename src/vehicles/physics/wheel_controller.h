@@ -3,7 +3,8 @@
 // averaged, or one ray while the vehicle is parked), works out the spring and damper, turns wheel spin and ground
 // speed into slip, reads grip off its friction preset and pushes the body at the contact. It also poses the visual
 // wheel, its non-rotating parts and a rim collider, lifts the visual over small obstacles and pushes props it runs
-// over. The vehicle controller writes its motor torque, brake torque and steer angle.
+// over. The vehicle controller writes its motor torque, brake torque and steer angle. Braked at a crawl, the tyre holds
+// like static friction, along and across, instead of braking by speed, so that a vehicle stands still on a slope.
 //
 // Units: metres, newtons, N·m, degrees for steering and spin angle, rad/s for spin.
 #pragma once
@@ -144,6 +145,10 @@ public:
     const WheelHit& Hit() const { return _wheelHit; }
     const std::vector<WheelHit>& WheelHits() const { return _wheelHits; }
     const FrictionPreset& ActiveFrictionPreset() const { return *_activeFrictionPreset; }
+    /// The part of the body's mass this wheel holds when it brakes at a crawl, kg; the vehicle shares the body's
+    /// mass among its grounded wheels by load. 0: the tyre's load over gravity.
+    float HeldMass() const { return _heldMass; }
+    void SetHeldMass(float kilograms) { _heldMass = kilograms; }
 
     static Side DetermineSide(const Vec3& point, const SceneObject& reference);
 
@@ -166,6 +171,9 @@ private:
     void UpdateDirections();
     void UpdatePose();
     void UpdateFriction();
+    /// The force a braked wheel near rest holds against along `direction` (N), moving along it at `speed`, with the
+    /// push it has learnt, at most `limit`.
+    float Hold(const Vec3& direction, float speed, float& learnt, float limit);
     void ApplyForces();
     void LiftVisual(const Vec3& forcePoint);
     void PlaceRim();
@@ -195,6 +203,9 @@ private:
     float _prevForwardSpeed = 0;
     float _prevFreeRollingAngularVelocity = 0;
     float _motorForce = 0, _brakeForce = 0;
+    float _heldMass = 0;        // kg
+    float _learntHold = 0;      // N along the ground's forward direction, beyond the slope's pull
+    float _learntSideHold = 0;  // N along its sideways direction
     std::vector<RayQuery> _rays;
     std::vector<CastHit> _rayHits;
     uint32_t _rayMask = ~0u;

@@ -113,6 +113,30 @@ TEST_F(PhysicsSleep, AVehicleHoldingItselfUpNeitherWakesNorStaysAwake) {
     EXPECT_FALSE(space.IsSleeping(car));
 }
 
+TEST_F(PhysicsSleep, ABodyStandingOnOneColliderAndHeldUpByForcesKeepsItsContactAndSleeps) {
+    // A trailer: its front stands on a leg, its back is held up by a spring force as wheels hold it, and as wheels do,
+    // not while it sleeps. Resting exactly on the ground, the leg's contact would drop and come back every second or
+    // so, and the trailer would never sleep.
+    BodyId trailer = space.CreateBody({{0, 1, 0}});
+    space.CreateCollider(ColliderShape::Box({2.4f, 0.4f, 6}), trailer, {{0, 0.3f, 0}});
+    ColliderOptions slides;
+    slides.friction = 0;
+    ColliderId leg = space.CreateCollider(ColliderShape::Box({1.6f, 1, 0.3f}), trailer, {{0, -0.5f, 2.5f}}, slides);
+    space.SetMass(trailer, 6000);
+    const Vec3 wheels(0, -0.5f, -2);
+    int touches = 0, steps = 0;
+    for (; steps < 300 && !space.IsSleeping(trailer); ++steps) {
+        const Pose pose = space.GetPose(trailer);
+        const Vec3 at = pose.position + pose.rotation * wheels;
+        const float lift = 0.6f * 6000 * 9.81f + 200000 * (0.5f - at.y) - 40000 * space.PointVelocity(trailer, at).y;
+        space.AddForceAtPoint(trailer, {0, std::max(lift, 0.0f), 0}, at);
+        for (const CollisionEvent& event : space.Step().collisions) touches += event.collider == leg;
+    }
+    EXPECT_TRUE(space.IsSleeping(trailer));
+    EXPECT_LT(steps * PhysicsSpace::StepSeconds, 2.5f);
+    EXPECT_EQ(touches, 1) << "the leg's contact began once and held";
+}
+
 TEST_F(PhysicsSleep, AWeakPushOnASleepingBodyIsDroppedAndAStrongOneIsNot) {
     space.SetGravity(Vec3(0));
     space.SetEnabled(ground, false);
