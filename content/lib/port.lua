@@ -9,7 +9,7 @@
 -- cranes' rails (x 18 and 30), under their booms, which no route should take; the quay edge runs along x = 34 with
 -- the ship beyond; the warehouse's docks 1 to 4 face south at z 85, from x -25 to 5 (`port.docks(port.warehouseAt)`
 -- gives their places). A kerbed island of trees runs along the lane's east side (x 5.8 to 9.8, z -6 to 46), a
--- planted bed stands east of the gate (x 8.5 to 22, z -48 to -39), and reefers west of it (x -20 to -9, z -37 to
+-- planted bed stands east of the gate (x 8.5 to 22, z -48 to -39), and reefers west of it (x -17 to -9, z -37 to
 -- -29); workers and pallets keep to the aisles and the apron's edges.
 local palette = require "palette"
 local props = require "props"
@@ -566,11 +566,11 @@ function port.dressing()
     port.light_tower { at = { -15, 0, 44.6 } }, port.light_tower { at = { 12.5, 0, 84 } },
     -- The gate: a planted bed by the gatehouse, reefers waiting to be plugged, the guard's crossing.
     streets.block { from = { 8.5, -48 }, to = { 22, -39 }, corner = 1.5, children = {
-      props.tree { at = { 11, y, -45 } }, props.tree { at = { 15.5, y, -43 }, kind = "pine" },
+      props.tree { at = { 11, y, -45 } }, props.bush { at = { 15.5, y, -44 }, flowers = palette.yellow },
       props.tree { at = { 19.5, y, -45.5 } }, props.bush { at = { 13, y, -41 }, flowers = palette.red },
       props.bush { at = { 18, y, -41.2 } }, props.lamp { at = { 9.4, y, -40 }, yaw = 0 },
     } },
-    port.reefers { at = { -14.5, 0, -32 }, count = 4, yaw = 180 },
+    port.reefers { at = { -13.2, 0, -32 }, count = 3, yaw = 180 },
     props.bollard { at = { -5, 0, -38.8 }, kind = "guard" }, props.bollard { at = { -5, 0, -43.6 }, kind = "guard" },
     worker { at = { -5.6, 0, -41 }, look = 1, pose = "point", yaw = 90 },
     worker { at = { -11.6, 0, -38.6 }, look = 5, yaw = 20 }, worker { at = { -17, 0, -38.4 }, look = 2,
