@@ -672,6 +672,9 @@ function site.place(options)
     site.rebar { at = { 8, -4, 50 }, yaw = 80 }, site.rebar { at = { 8.4, -4, 51.5 }, yaw = 84 },
     props.pallet { at = { 5.6, -4, 56 }, kind = "sacks" }, props.pallet { at = { 5.6, -4, 57.4 }, kind = "sacks" },
     site.stack { at = { 18, -4, 27 }, kind = "pipes", yaw = 90 },
+    -- Past the pit's north fence, on the way down to the tipping area.
+    site.skip { at = { 14, 0, 69 }, yaw = 10, color = palette.teal }, site.heap { at = { 20, 0, 75 }, size = 5 },
+    worker { at = { 10.5, 0, 66.5 }, look = 6, yaw = -130 }, site.stack { at = { 9.5, 0, 71 }, kind = "bricks" },
     -- The tipping area: a banksman waves the truck back to the beam.
     worker { at = { -6.6, 0, 91.5 }, look = 1, pose = "point", yaw = 150 },
     worker { at = { 7.5, 0, 82 }, look = 5, yaw = -120 },

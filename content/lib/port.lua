@@ -9,7 +9,7 @@
 -- cranes' rails (x 18 and 30), under their booms, which no route should take; the quay edge runs along x = 34 with
 -- the ship beyond; the warehouse's docks 1 to 4 face south at z 85, from x -25 to 5 (`port.docks(port.warehouseAt)`
 -- gives their places). A kerbed island of trees runs along the lane's east side (x 5.8 to 9.8, z -6 to 46), a
--- planted bed stands east of the gate (x 8.5 to 22, z -48 to -39), and reefers west of it (x -20 to -9, z -37 to
+-- planted bed stands east of the gate (x 8.5 to 22, z -48 to -39), and reefers west of it (x -17 to -9, z -37 to
 -- -29); workers and pallets keep to the aisles and the apron's edges.
 local palette = require "palette"
 local props = require "props"
@@ -318,7 +318,7 @@ function port.docks(fields)
   return list
 end
 
--- A gatehouse with a lifting barrier across the lane, its window towards +z.
+-- A gatehouse with a lifting barrier by the lane, raised, its window towards +z.
 function port.gatehouse(fields)
   local g = {
     parts.box { center = { 0, 1.4, 0 }, size = { 3, 2.8, 2.4 }, color = palette.white, bevel = 0.08 },
@@ -327,8 +327,12 @@ function port.gatehouse(fields)
     parts.box { center = { 1.9, 0.5, 0 }, size = { 0.5, 1, 0.5 }, color = palette.slate },
     parts.shadow { width = 3, length = 2.4 },
   }
+  -- The arm stands raised, leaning a little over the lane, so that the trucks pass under it.
+  local lean = math.rad(12)
   for i = 0, 7 do
-    g[#g + 1] = parts.box { center = { 2.5 + i * 0.75, 1.0, 0 }, size = { 0.75, 0.14, 0.14 },
+    local r = 0.2 + (i + 0.5) * 0.75
+    g[#g + 1] = parts.box { position = { 1.9 + r * math.sin(lean), 1.0 + r * math.cos(lean), 0 },
+                            rotation = { 0, 0, -12 }, size = { 0.14, 0.75, 0.14 },
                             color = i % 2 == 0 and palette.red or palette.white }
   end
   return scenery.shaped { name = "Gatehouse", at = fields.at, yaw = fields.yaw, shapes = g,
@@ -532,9 +536,9 @@ function port.dressing()
   local lane = mix(palette.road, port.concrete, 0.45)
   local wear = parts.shade(lane, 0.94)
   local ground = {
-    streets.flat(-4.3, -50, 4.3, 60, 0.006, lane),
-    streets.flat(-1.6, -50, -0.6, 60, 0.008, wear), streets.flat(0.6, -50, 1.6, 60, 0.008, wear),
-    streets.flat(2.6, -50, 3.6, 60, 0.008, wear),
+    streets.flat(-4.3, -60, 4.3, 60, 0.006, lane),
+    streets.flat(-1.6, -60, -0.6, 60, 0.008, wear), streets.flat(0.6, -60, 1.6, 60, 0.008, wear),
+    streets.flat(2.6, -60, 3.6, 60, 0.008, wear),
   }
   local list = {
     port.slabs { from = { -66, -54 }, to = { edge - 4, 108 } },
@@ -546,6 +550,8 @@ function port.dressing()
       mark.drain { at = { -4.8, -20 } }, mark.drain { at = { -4.8, 8 } }, mark.drain { at = { -4.8, 44 } },
       mark.drain { at = { 4.9, -30 } }, mark.drain { at = { -12, 70 } }, mark.drain { at = { 2, 74 } },
       mark.line { from = { 5.2, -38 }, to = { 5.2, -7 }, color = palette.yellow, width = 0.2 },
+      mark.arrow { at = { 6.6, -29 }, yaw = 90 }, mark.arrow { at = { 6.6, -19 }, yaw = 90 },
+      mark.arrow { at = { 6.6, -10.5 }, yaw = 90 },
     },
     -- The island along the lane's east side, from the harbour office to the quay stacks.
     streets.block { from = { 5.8, -6 }, to = { 9.8, 46 }, corner = 1.2, children = {
@@ -560,11 +566,11 @@ function port.dressing()
     port.light_tower { at = { -15, 0, 44.6 } }, port.light_tower { at = { 12.5, 0, 84 } },
     -- The gate: a planted bed by the gatehouse, reefers waiting to be plugged, the guard's crossing.
     streets.block { from = { 8.5, -48 }, to = { 22, -39 }, corner = 1.5, children = {
-      props.tree { at = { 11, y, -45 } }, props.tree { at = { 15.5, y, -43 }, kind = "pine" },
+      props.tree { at = { 11, y, -45 } }, props.bush { at = { 15.5, y, -44 }, flowers = palette.yellow },
       props.tree { at = { 19.5, y, -45.5 } }, props.bush { at = { 13, y, -41 }, flowers = palette.red },
       props.bush { at = { 18, y, -41.2 } }, props.lamp { at = { 9.4, y, -40 }, yaw = 0 },
     } },
-    port.reefers { at = { -14.5, 0, -32 }, count = 4, yaw = 180 },
+    port.reefers { at = { -13.2, 0, -32 }, count = 3, yaw = 180 },
     props.bollard { at = { -5, 0, -38.8 }, kind = "guard" }, props.bollard { at = { -5, 0, -43.6 }, kind = "guard" },
     worker { at = { -5.6, 0, -41 }, look = 1, pose = "point", yaw = 90 },
     worker { at = { -11.6, 0, -38.6 }, look = 5, yaw = 20 }, worker { at = { -17, 0, -38.4 }, look = 2,
