@@ -131,10 +131,11 @@ end
 function track.content()
   local money, moneyView = track.moneyPanel { at = { 0, -215 } }
   local progressCard, progress = track.progress { at = { 0, -480 } }
-  local next, nextView = track.button { name = "Next", label = "NEXT", icon = "play", at = { 110, -790 },
-                                        size = { 700, 210 } }
+  -- NEXT stands in the middle, as it does alone when every star was earned; the restart, offered otherwise, beside it.
+  local next, nextView = track.button { name = "Next", label = "NEXT", icon = "play", at = { 0, -790 },
+                                        size = { 580, 210 } }
   local restart, restartView = track.button { name = "Restart", style = "secondary", icon = "replay",
-                                              at = { -372, -790 }, size = { 190, 190 }, textSize = 110 }
+                                              at = { -408, -790 }, size = { 190, 190 }, textSize = 110 }
   local summaryCard, summaryView = track.summaryPanel { at = { 0, 105 } }
 
   local shared = {
