@@ -2,6 +2,6 @@
 -- first step's placement.
 return StartCameraPreset {
   type = "Main",
-  preset = { rotateAngle = -25, height = 8, radius = 6 },
+  preset = { rotateAngle = -25, height = 14, radius = 4 },
   transitionInfo = { duration = 1.4, finishCallbackIn = 1.1 },
 }
