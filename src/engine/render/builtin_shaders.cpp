@@ -10,6 +10,9 @@ uniform vec4 color;
 out vec3 vAmbient, vDiffuse, vShadow, vNormal, vToEye, vWorld;
 out float vDepth, vAlpha, vWall;
 out vec2 vUv;
+#ifdef KIND_GLASS
+out vec3 vLocal;
+#endif
 void main() {
     vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
     vec3 n = normalize(uNormalMatrix * aNormal);
@@ -35,6 +38,9 @@ void main() {
     vWorld = world;
     vAlpha = c.a;
     vUv = aUv;
+#ifdef KIND_GLASS
+    vLocal = aPosition;
+#endif
 }
 )";
 
@@ -46,6 +52,9 @@ uniform sampler2D mainTexture;
 in vec3 vAmbient, vDiffuse, vShadow, vNormal, vToEye, vWorld;
 in float vDepth, vAlpha, vWall;
 in vec2 vUv;
+#ifdef KIND_GLASS
+in vec3 vLocal;
+#endif
 out vec4 fragColor;
 void main() {
     float lit = 1.0;
@@ -66,8 +75,9 @@ void main() {
     c += vec3(1.0, 0.93, 0.8) * (h * h * 0.42 + h * 0.04) * lit + vec3(0.5, 0.66, 0.9) * rim * 0.22;
 #endif
 #ifdef KIND_GLASS
-    // Diagonal streaks across the pane, fixed in the world so that neighbouring panes line up.
-    float g = fract(dot(vWorld, vec3(0.33, 0.42, -0.25)));
+    // Diagonal streaks across the pane, fixed in the mesh's metres so that the panes of one vehicle line up and keep
+    // their spacing wherever the mesh is drawn, at a street's scale or enlarged among the interface.
+    float g = fract(dot(vLocal, vec3(0.33, 0.42, -0.25)));
     c += vec3(0.16, 0.30, 0.42) * (0.3 * abs(g * 2.0 - 1.0) + 0.55 * smoothstep(0.13, 0.11, abs(g - 0.2)) +
                                    0.4 * smoothstep(0.04, 0.025, abs(g - 0.42)));
 #endif
