@@ -30,8 +30,10 @@ return ui.canvas { name = "UnlockVehicle", view = screen, order = 200, children 
   ui.panel { name = "Sky", stretch = true, color = "62D2F5", bottom = "2B55C4" },
   object { name = "Rays", components = { UiRect { position = { 0, 120 }, size = { 10, 10 } } }, children = rays },
   ui.label { text = "NEW VEHICLE!", size = 120, at = { 0, 680 }, outline = "8E1630", color = palette.yellow },
-  ui.panel { name = "Stage", at = { 0, 40 }, size = { 780, 150 }, radius = 75, color = palette.yellow,
-             bottom = palette.orange, border = 10, borderColor = "FFFFFF", shadow = true },
+  object { name = "Stage", components = {
+    UiRect { position = { 0, 30 }, size = { 820, 820 } },
+    UiModel { model = "models/interface/podium", rotation = { 28, 180, 0 }, fill = 1 },
+  } },
   stage,
   object { name = "NamePanel", components = { UiRect { position = { 0, -380 }, size = { 720, 170 } }, namePanel,
                                               nameShadow },
