@@ -6,7 +6,7 @@ local ui = require "interface"
 
 local claim, claimView = track.button { name = "Claim", label = "CLAIM", at = { 0, -700 }, size = { 640, 210 } }
 local stage = object { name = "Vehicle", components = { UiRect { position = { 0, 190 }, size = { 920, 640 } } } }
-local nameText = Text { text = "", fontSize = 92, color = "FFFFFF", outlineWidth = 7, outlineColor = "8E1630",
+local nameText = Text { text = "", fontSize = 92, color = "FFFFFF", outlineWidth = 7, outlineColor = palette.ink,
                         autoSize = true, minSize = 50 }
 local namePanel = UiImage { color = palette.red, cornerRadius = 60, borderWidth = 8, borderColor = "FFFFFF" }
 local nameShadow = DropShadow { offset = { 0, -18 }, softness = 0, color = "B82238" }
