@@ -55,11 +55,8 @@ end
 
 --- A button of the look that screens arm in code: an `AnimatedButton` that pops in, hidden until shown.
 function track.button(fields)
-  local view = ui.view { as = AnimatedButton, look = "pop", time = 0.3, with = { setObjectActive = true } }
-  fields.view = view
-  local made = ui.button(fields)
-  view.button = made.components[2]
-  return made, view
+  fields.with = { setObjectActive = true }
+  return ui.animatedButton(fields)
 end
 
 --- The money panel: a dark pill with the cash icon and the amount, which pops in.

@@ -152,21 +152,22 @@ void BaseUnlockVehicleScreenVariant::Fly(const StarInfo& star, float delay, floa
 
 void BaseUnlockVehicleScreenVariant::InitializeNextButton(bool isNewVehicleUnlocked) {
     if (isNewVehicleUnlocked) return OnNext();
-    After(nextButtonDelay, [this] {
-        ScreenSystem::AnimatedButton* button = nextButton.Get();
-        if (!button || _hasLeft) return;
-        _next = Listen(button->OnClick(), [this] { OnNext(); });
-        button->Show(false);
-    }).Release();
+    ArmButton(nextButton, nextButtonDelay, _next, &BaseUnlockVehicleScreenVariant::OnNext);
 }
 
 void BaseUnlockVehicleScreenVariant::InitializeRestartButton() {
     if (!restartButton) return;
-    After(restartButtonDelay, [this] {
-        ScreenSystem::AnimatedButton* button = restartButton.Get();
-        if (!button || _hasLeft) return;
-        _restart = Listen(button->OnClick(), [this] { OnRestart(); });
-        button->Show(false);
+    ArmButton(restartButton, restartButtonDelay, _restart, &BaseUnlockVehicleScreenVariant::OnRestart);
+}
+
+void BaseUnlockVehicleScreenVariant::ArmButton(const Ref<ScreenSystem::AnimatedButton>& button, float delay,
+                                               Subscription& listening,
+                                               void (BaseUnlockVehicleScreenVariant::*press)()) {
+    After(delay, [this, button, &listening, press] {
+        ScreenSystem::AnimatedButton* shown = button.Get();
+        if (!shown || _hasLeft) return;
+        listening = Listen(shown->OnClick(), [this, press] { (this->*press)(); });
+        shown->Show(false);
     }).Release();
 }
 

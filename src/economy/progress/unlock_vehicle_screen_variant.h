@@ -68,6 +68,9 @@ protected:
     /// After an unlock the next action runs at once; otherwise the next button shows after its delay.
     void InitializeNextButton(bool isNewVehicleUnlocked);
     void InitializeRestartButton();
+    /// After `delay` s, unless the screen has been left: the button shows and its press calls `press`.
+    void ArmButton(const Ref<ScreenSystem::AnimatedButton>& button, float delay, Subscription& listening,
+                   void (BaseUnlockVehicleScreenVariant::*press)());
 
 private:
     void Fly(const StarInfo& star, float delay, float moveDuration, float scaleDuration, int activeCount,
