@@ -35,6 +35,10 @@ void Body::OnDisable() {
     GetWorld().System<Physics>().Disable(*this);
 }
 
+void Body::OnHostMoved() {
+    GetWorld().System<Physics>().Queue(*this);
+}
+
 void Body::ApplyFreezes() {
     if (PhysicsSpace* space = Space()) {
         uint32_t bits = (freezePosition.x ? Freeze::PositionX : 0) | (freezePosition.y ? Freeze::PositionY : 0) |

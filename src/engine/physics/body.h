@@ -70,6 +70,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnHostMoved() override;
 
 private:
     friend class Physics;

@@ -40,6 +40,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnHostMoved() override;
 
 private:
     friend class Physics;

@@ -90,8 +90,11 @@ public:
     void LookAt(const Vec3& target, const Vec3& up = Axes::Up);
     /// Changes whenever the world pose may have changed.
     uint64_t PoseVersion() const { return _poseVersion; }
-    /// Engine systems that mirror an object (a collider, say) watch it, to hear of every move of it or an ancestor.
-    void SetWatched(bool watched) { _watched = watched; }
+    /// Engine components that mirror their object (a collider, a batched renderer) watch it while they are enabled, to
+    /// hear of every move of it or an ancestor through their `OnHostMoved`; a move calls nothing else.
+    void Watch(Component& watcher);
+    void Unwatch(Component& watcher);
+    const std::vector<Component*>& Watchers() const { return _watchers; }
 
     // ---- components
     template <class T>
@@ -136,7 +139,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     int _layer = 0;
-    bool _watched = false;
+    std::vector<Component*> _watchers;
     Vec3 _localPosition{0};
     Quat _localRotation = NoRotation;
     Vec3 _localScale{1};
