@@ -24,7 +24,7 @@ void Collider::OnDestroy() {
 }
 
 void Collider::OnHostMoved() {
-    GetWorld().System<Physics>().Queue(*this);
+    _physics->Queue(*this);
 }
 
 ColliderOptions Collider::Options() const {

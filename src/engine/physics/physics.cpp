@@ -80,6 +80,7 @@ Body* Physics::NearestBody(SceneObject& from) const {
 
 void Physics::Enable(Body& body) {
     SceneObject& host = body.Host();
+    body._physics = this;
     host.Watch(body);
     body._id = _space.CreateBody(host.GetPose());
     Place(_bodies, body._id.slot, &body);
@@ -109,6 +110,7 @@ void Physics::Disable(Body& body) {
 
 void Physics::Enable(Collider& collider) {
     SceneObject& host = collider.Host();
+    collider._physics = this;
     host.Watch(collider);
     if (!collider._id) {
         collider._owner = OwnerOf(collider);

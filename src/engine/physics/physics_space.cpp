@@ -147,9 +147,12 @@ const PhysicsEvents& PhysicsSpace::Step() {
     }
     state.dynamics.stepSimulation(StepSeconds, 0, StepSeconds);
     state.StopTunnelling(*this);
+    // The solver moves dynamic bodies only; a kinematic one's queries followed it when it was placed.
     for (uint32_t slot = 0; slot < state.bodies.Size(); ++slot) {
         BodyRecord& body = state.bodies[slot];
-        if (body.alive && (body.awakeBeforeStep || body.rigid->isActive())) state.SyncBodyQueries(body);
+        if (body.alive && !body.kinematic && (body.awakeBeforeStep || body.rigid->isActive())) {
+            state.SyncBodyQueries(body);
+        }
     }
     state.FindTriggerEvents();
     state.FindCollisionEvents();

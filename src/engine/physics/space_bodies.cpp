@@ -44,7 +44,8 @@ void PhysicsSpace::State::PlaceBody(BodyRecord& body, const Pose& pose, bool tel
             body.rigid->setAngularVelocity(btVector3(0, 0, 0));
         }
     }
-    if (body.rigid->getBroadphaseHandle()) dynamics.updateSingleAabb(body.rigid.get());
+    // A kinematic body's move wakes it at the step, which boxes every awake object before it looks for pairs.
+    if (body.rigid->getBroadphaseHandle() && (teleport || !body.kinematic)) dynamics.updateSingleAabb(body.rigid.get());
     SyncBodyQueries(body);
     Wake(body);
 }

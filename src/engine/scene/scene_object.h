@@ -102,14 +102,10 @@ public:
     Component* Add(const TypeInfo& type);
     const std::vector<Component*>& Components() const { return _components; }
 
-    /// On this object, whether or not it is active or the component enabled.
+    /// On this object, whether or not it is active or the component enabled. Whether a component type is a T is kept
+    /// once asked (see `As`), so a look-up costs no cast after the first.
     template <class T>
     T* Find() const;
-    /// As Find, told by the field lists' inheritance instead of a dynamic cast, which is several times cheaper: for
-    /// component classes (not interfaces) whose Describe inherits its C++ base's. The interface's layout looks up a
-    /// few types on every object of every canvas each frame.
-    template <class T>
-    T* FindOfType() const;
     /// On this object or its parents, nearest first.
     template <class T>
     T* FindInParents(bool includeInactive = false) const;
