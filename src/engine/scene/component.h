@@ -161,6 +161,15 @@ T* SceneObject::Find() const {
 }
 
 template <class T>
+T* SceneObject::FindOfType() const {
+    static const TypeInfo& wanted = TypeOf<T>();
+    for (Component* component : _components) {
+        if (component->Type().IsA(wanted) && !component->IsDestroying()) return static_cast<T*>(component);
+    }
+    return nullptr;
+}
+
+template <class T>
 std::vector<T*> SceneObject::FindAll() const {
     std::vector<T*> found;
     for (Component* component : _components) {

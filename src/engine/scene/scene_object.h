@@ -106,6 +106,11 @@ public:
     /// once asked (see `As`), so a look-up costs no cast after the first.
     template <class T>
     T* Find() const;
+    /// As Find, told by the field lists' inheritance, which is cheaper still when the wanted class is usually the
+    /// component's own: for component classes (not interfaces) whose Describe inherits its C++ base's. The
+    /// interface's layout looks up a few types on every object of every canvas each frame.
+    template <class T>
+    T* FindOfType() const;
     /// On this object or its parents, nearest first.
     template <class T>
     T* FindInParents(bool includeInactive = false) const;

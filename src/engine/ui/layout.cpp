@@ -43,16 +43,17 @@ Vec2 PreferredSizeOf(SceneObject& object, float width) {
 
 void LayOutSubtree(SceneObject& object, const Rect& parent) {
     if (!object.IsActive()) return;
-    UiRect* rect = object.Find<UiRect>();
+    UiRect* rect = object.FindOfType<UiRect>();
     if (!rect) return LayOutChildren(object, parent);
-    if (auto* fitter = object.Find<ContentSizeFitter>(); fitter && fitter->IsEnabled()) fitter->Fit(*rect, parent);
+    if (auto* fitter = object.FindOfType<ContentSizeFitter>(); fitter && fitter->IsEnabled())
+        fitter->Fit(*rect, parent);
     rect->Place(parent);
     LayOutChildren(object, rect->GetRect());
 }
 
 void LayOutChildren(SceneObject& object, const Rect& own) {
-    if (const UiRect* rect = object.Find<UiRect>()) {
-        if (auto* group = object.Find<LayoutGroup>(); group && group->IsEnabled()) group->Arrange(*rect);
+    if (const UiRect* rect = object.FindOfType<UiRect>()) {
+        if (auto* group = object.FindOfType<LayoutGroup>(); group && group->IsEnabled()) group->Arrange(*rect);
     }
     // By index, not a copy of the list: laying out makes no children, and a copy for every object each frame costs.
     const std::vector<SceneObject*>& children = object.Children();

@@ -260,12 +260,13 @@ struct UiParts {
         static const TypeInfo& rectType = TypeOf<UiRect>();
         static const TypeInfo& clipType = TypeOf<RectMask>();
         static const TypeInfo& groupType = TypeOf<CanvasGroup>();
+        static const TypeInfo& graphicType = TypeOf<Graphic>();
         static const TypeInfo& particlesType = TypeOf<ParticleSystem>();
         for (Component* component : object.Components()) {
             if (component->IsDestroying()) continue;
             const TypeInfo& type = component->Type();
-            if (Graphic* graphic = As<Graphic>(component)) {
-                graphics.push_back(graphic);
+            if (type.IsA(graphicType)) {
+                graphics.push_back(static_cast<Graphic*>(component));
             } else if (&type == &rectType) {
                 if (!rect) rect = static_cast<UiRect*>(component);
             } else if (&type == &groupType) {
@@ -361,7 +362,7 @@ void UiSystem::LayOut() {
     for (const Ref<Canvas>& ref : std::vector<Ref<Canvas>>(s.canvases)) {
         Canvas* canvas = ref.Get();
         if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
-        UiRect* rect = canvas->Host().Find<UiRect>();
+        UiRect* rect = canvas->Host().FindOfType<UiRect>();
         if (!rect) rect = canvas->Host().Add<UiRect>();
         s.PlaceRoot(*canvas, *rect);
         LayOutChildren(canvas->Host(), rect->GetRect());
