@@ -80,6 +80,11 @@ void RegisterAudio(TypeRegistry& types) {
         "MusicType",
         {{"None", Music::None}, {"Main", Music::Main}, {"Gameplay", Music::Gameplay}, {"Boss", Music::Boss}});
     types.AddComponent<BackgroundMusicController>("BackgroundMusicController");
+    // What the vehicles and the cockpit play through.
+    Provided<Game::Services::SoundOutput>::Register(
+        []() -> Game::Services::SoundOutput* { return AudioManagerPro::InstanceIfExist(); });
+    Provided<Game::Services::MachineFeedbacks>::Register(
+        []() -> Game::Services::MachineFeedbacks* { return &GameFeedbacks::Instance(); });
 }
 
 void RegisterCamera(TypeRegistry& types) {
