@@ -48,6 +48,7 @@ void VehicleController::Initialize() {
         _wheels.push_back(axle.leftWheel);
         _wheels.push_back(axle.rightWheel);
     }
+    TakeOverWheels();
     engine.Initialize(*this);
     transmission.Initialize(*this);
     brakes.Initialize(*this);
@@ -81,8 +82,24 @@ void VehicleController::OnStart() {
     TryInitialize();
 }
 
+void VehicleController::TakeOverWheels() {
+    _steppedWheels.clear();
+    for (WheelController* wheel : Host().FindAllInChildren<WheelController>(true)) {
+        if (wheel->Parent() != &Host()) continue;
+        wheel->SetSteppedBy(this);
+        _steppedWheels.emplace_back(wheel);
+    }
+}
+
 void VehicleController::OnPhysicsStep() {
     TryInitialize();
+    UpdateBody();
+    for (const Ref<WheelController>& wheel : _steppedWheels) {
+        if (wheel && wheel->IsActiveAndEnabled()) wheel->Step();
+    }
+}
+
+void VehicleController::UpdateBody() {
     Body* body = _vehicleRigidbody.Get();
     if (!body) return;
     // Through the handle: a body's own methods look the physics up on every call.

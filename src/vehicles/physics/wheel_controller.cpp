@@ -10,6 +10,7 @@
 #include "engine/scene/frame_time.h"
 #include "vehicles/model/physical_object.h"
 #include "vehicles/physics/global_vehicle_settings.h"
+#include "vehicles/physics/vehicle_controller.h"
 
 namespace Draxel::VehiclePhysics {
 
@@ -223,7 +224,16 @@ void WheelController::OnDestroy() {
 
 // ---- the step
 
+void WheelController::SetSteppedBy(VehicleController* vehicle) {
+    _steppedBy = vehicle;
+}
+
 void WheelController::OnPhysicsStep() {
+    const VehicleController* vehicle = _steppedBy.Get();
+    if (!vehicle || !vehicle->IsActiveAndEnabled()) Step();
+}
+
+void WheelController::Step() {
     _prevHasHit = _hasHit;
     const SceneObject& mount = Host();
     _transformPosition = mount.Position();
