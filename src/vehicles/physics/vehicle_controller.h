@@ -21,6 +21,7 @@
 #include "vehicles/physics/transmission.h"
 
 class Body;
+class Physics;
 class PhysicsSpace;
 
 namespace Draxel::VehiclePhysics {
@@ -78,6 +79,8 @@ private:
     void TakeOverWheels();
     /// The body's velocity in, brakes, drive and steering out into the wheels.
     void UpdateBody();
+    /// Switched off, asleep, and not told to drive (a trailer hears its tower).
+    bool IsParkedAsleep();
     void ApplyDrive();
     void LimitPower();
     /// Tells each grounded wheel the share of the body's mass it holds when braked, by its load.
@@ -92,8 +95,10 @@ private:
     Vec3 _velocity{0};
     Vec3 _lastVelocity{0};
     Ref<Body> _vehicleRigidbody;
+    Physics* _physics = nullptr;
     PhysicsSpace* _space = nullptr;  // and the body's handle, refreshed every step
     BodyId _bodyId;
+    bool _settledAsleep = false;  // parked asleep at the last step, which left brakes and wheels as they stay
     bool _initialized = false;
 };
 

@@ -234,6 +234,8 @@ void WheelController::OnPhysicsStep() {
 }
 
 void WheelController::Step() {
+    // Asleep, a wheel only lets its visual lift catch up; once it has, there is nothing left to do.
+    if (_settledAsleep && _space->IsSleeping(_bodyId)) return;
     _prevHasHit = _hasHit;
     const SceneObject& mount = Host();
     _transformPosition = mount.Position();
@@ -257,6 +259,7 @@ void WheelController::Step() {
     const float rate =
         _targetVisualOffset > _currentVisualOffset ? _visualOffsetIncreaseSpeed : _visualOffsetDecreaseSpeed;
     _currentVisualOffset = MoveTowards(_currentVisualOffset, _targetVisualOffset, rate * Dt);
+    _settledAsleep = _space->IsSleeping(_bodyId) && _currentVisualOffset == _targetVisualOffset;
 }
 
 void WheelController::DetectGround() {

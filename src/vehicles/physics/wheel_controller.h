@@ -159,6 +159,8 @@ public:
 
     /// One physics step of this wheel: ground, suspension, friction and pushes.
     void Step();
+    /// Its body asleep at the last step, which left the wheel as it stays while the body sleeps.
+    bool IsSettledAsleep() const { return _settledAsleep; }
     /// The vehicle that steps this wheel while its controller is enabled.
     void SetSteppedBy(VehicleController* vehicle);
 
@@ -192,6 +194,7 @@ private:
     Physics* _physics = nullptr;
     PhysicsSpace* _space = nullptr;  // and the body's handle, refreshed every step
     BodyId _bodyId;
+    bool _settledAsleep = false;
     Ref<Body> _parentRigidbody;
     Ref<VehicleController> _steppedBy;
     const FrictionPreset* _activeFrictionPreset = nullptr;
