@@ -1,6 +1,7 @@
 // What each more body of a kind costs a fixed step, at 20, 100 and 200 of them: a parked car (its controller off,
 // asleep on its wheels), a box asleep on the ground, and a kinematic box moved every step. The figure is the step's
-// time less that of the same world without them (measured first, on the bare ground), divided by their number.
+// time less that of the same world without them (measured first, on the bare ground), divided by their number;
+// `awake` counts the bodies that the solver still moves.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/content/type_registry.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/shaped_colliders.h"
 #include "engine/scene/world.h"
 #include "vehicle_rig.h"
@@ -73,6 +75,7 @@ void Measure(benchmark::State& state, Build&& build, Move&& move) {
         took += StepSeconds(*world, 1, move);
         ++steps;
     }
+    state.counters["awake"] = world->System<Physics>().Space().ActiveBodyCount();
     state.counters["floor_us"] = floor * 1e6;
     state.counters["per_body_us"] = (took / std::max(steps, 1L) - floor) * 1e6 / count;
 }
