@@ -3,7 +3,6 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
-#include <LinearMath/btTransformUtil.h>
 
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/space_state.h"
@@ -132,14 +131,13 @@ const PhysicsEvents& PhysicsSpace::Step() {
         BodyRecord& body = state.bodies[slot];
         if (!body.alive) continue;
         btRigidBody& rigid = *body.rigid;
+        // Asleep through the last step too, it has not moved since these were taken.
+        const bool stillAsleep = !body.kinematic && !body.awakeBeforeStep && !rigid.isActive();
         body.awakeBeforeStep = rigid.isActive();
+        if (stillAsleep) continue;
         if (body.kinematic) {
             // Where the last step left it: the move since then is this step's motion.
             body.previous = ToPose(rigid.getInterpolationWorldTransform() * body.centerFrame.inverse());
-            btVector3 velocity, spin;
-            btTransformUtil::calculateVelocity(rigid.getInterpolationWorldTransform(), rigid.getWorldTransform(),
-                                               StepSeconds, velocity, spin);
-            body.velocityBeforeStep = ToVec3(velocity);
         } else {
             body.previous = state.BodyPose(body);
             body.velocityBeforeStep = ToVec3(rigid.getLinearVelocity());
@@ -148,10 +146,14 @@ const PhysicsEvents& PhysicsSpace::Step() {
     }
     state.dynamics.stepSimulation(StepSeconds, 0, StepSeconds);
     state.StopTunnelling(*this);
-    // The solver moves dynamic bodies only; a kinematic one's queries followed it when it was placed.
     for (uint32_t slot = 0; slot < state.bodies.Size(); ++slot) {
         BodyRecord& body = state.bodies[slot];
-        if (body.alive && !body.kinematic && (body.awakeBeforeStep || body.rigid->isActive())) {
+        if (!body.alive) continue;
+        if (body.kinematic) {
+            // The step only worked out the velocity of its move, which is what it meets things with; its colliders
+            // went where it was moved to at once.
+            body.velocityBeforeStep = ToVec3(body.rigid->getLinearVelocity());
+        } else if (body.awakeBeforeStep || body.rigid->isActive()) {
             state.SyncBodyQueries(body);
         }
     }

@@ -435,6 +435,11 @@ bool PhysicsSpace::IsSleeping(BodyId id) const {
     return body && !body->kinematic && !body->rigid->isActive();
 }
 
+bool PhysicsSpace::SleptThroughLastStep(BodyId id) const {
+    const BodyRecord* body = _state->bodies.Find(id);
+    return body && !body->kinematic && !body->awakeBeforeStep && !body->rigid->isActive();
+}
+
 void PhysicsSpace::WakeUp(BodyId id) {
     if (BodyRecord* body = _state->bodies.Find(id)) _state->Wake(*body);
 }
