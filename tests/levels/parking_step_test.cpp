@@ -108,7 +108,9 @@ TEST_F(Parking, TwoStepsEachFinishWhenTheSensorsAreInTheirZoneAndALaterZoneIsNot
     ASSERT_EQ(controller.State().Get(), State::StartHandler);
     SceneObject& visual = far.FinishZone()->zoneVisual->Host();
     EXPECT_TRUE(visual.IsActive()) << "the zone shows while its step runs";
-    EXPECT_FLOAT_EQ(far.FinishZone()->zoneVisual->MainEffect()->startSize.x, CarTuning.hull.x + 0.6f)
+    // The painted bay is a model of the reference size, drawn at the scale that fits it to the zone.
+    EXPECT_FLOAT_EQ(far.FinishZone()->zoneVisual->MainEffect()->startSize.x * far.FinishZone()->referenceSize.x,
+                    CarTuning.hull.x + 0.6f)
         << "its marker is fitted to the zone";
 
     ASSERT_TRUE(DriveUntil(rig, {0, 1}, 12, [&] { return far.IsFinished(); })) << rig.Position().z;
