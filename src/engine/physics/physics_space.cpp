@@ -44,6 +44,16 @@ bool MixMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int
 
 }  // namespace
 
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
+        // The solver sets the velocities; here they are only damped and the pose they lead to is foreseen.
+        body.applyDamping(timeStep);
+        body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
+    }
+}
+
 PhysicsSpace::State::State() {
     gCompoundChildShapePairCallback = ChildrenCollide;
     gCompoundCompoundChildShapePairCallback = ChildrenCollide;

@@ -44,8 +44,8 @@ void PhysicsSpace::State::PlaceBody(BodyRecord& body, const Pose& pose, bool tel
             body.rigid->setAngularVelocity(btVector3(0, 0, 0));
         }
     }
-    // A kinematic body's move wakes it at the step, which boxes every awake object before it looks for pairs.
-    if (body.rigid->getBroadphaseHandle() && (teleport || !body.kinematic)) dynamics.updateSingleAabb(body.rigid.get());
+    // A kinematic move takes its place in the solver's tree at the step, which it is awake for; queries see it now.
+    if (teleport && body.rigid->getBroadphaseHandle()) dynamics.updateSingleAabb(body.rigid.get());
     SyncBodyQueries(body);
     Wake(body);
 }
