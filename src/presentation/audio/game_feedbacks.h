@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "foundation/kit/asset_singleton.h"
 #include "presentation/audio/feedback.h"
 
@@ -18,7 +19,7 @@ public:
     /// s between two plays of a rate-limited feedback.
     static constexpr float RateLimit = 0.3f;
 
-    enum class ButtonType { None = 0, Default = 1, Positive = 2, Negative = 3, OpenClick = 4, CloseClick = 5 };
+    NAMED_MEMBER_ENUM(ButtonType, None = 0, Default = 1, Positive = 2, Negative = 3, OpenClick = 4, CloseClick = 5);
 
     struct ButtonFeedbackInfo {
         static void Describe(Fields<ButtonFeedbackInfo>& fields);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "engine/physics/physics_space.h"
 #include "engine/scene/component.h"
 #include "engine/tween/curve.h"
@@ -26,7 +27,7 @@ class WheelController : public Component {
 public:
     static void Describe(Fields<WheelController>& fields);
 
-    enum class Side { Left = -1, Right = 1, Center = 0, Auto = 2 };
+    NAMED_MEMBER_ENUM(Side, Left = -1, Right = 1, Center = 0, Auto = 2);
 
     struct Wheel {
         static void Describe(Fields<Wheel>& fields);
