@@ -59,7 +59,7 @@ struct Font::Face {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     std::string name;
-    Image atlas{AtlasSize, AtlasSize};
+    Image atlas{AtlasSize, AtlasSize};  // made zero: the empty atlas reads as far outside every letter
     uint64_t version = 1;
     /// The rows each version wrote, by version - 2 (the first letter makes version 2).
     std::vector<std::pair<int, int>> writtenRows;
@@ -134,8 +134,6 @@ std::unique_ptr<Font> Font::Open(const std::string& path, std::string name, std:
         return nullptr;
     }
     FT_Set_Pixel_Sizes(face->face, 0, EmPixels);
-    // The empty atlas reads as far outside every letter.
-    for (size_t i = 0; i < face->atlas.pixels.size(); ++i) face->atlas.pixels[i] = 0;
     return std::unique_ptr<Font>(new Font(std::move(face)));
 }
 
