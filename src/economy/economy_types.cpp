@@ -49,6 +49,8 @@ void RegisterSkins(TypeRegistry& types) {
     using namespace VehicleCustomizationSystem;
     types.AddRecord<VehicleCustomizeController::CustomizeInfo>("CustomizeInfo");
     types.AddAsset<VehicleCustomizeController>("VehicleCustomizeController");
+    Provided<Game::Services::EquippedSkins>::Register(
+        []() -> Game::Services::EquippedSkins* { return &VehicleCustomizeController::Instance(); });
     types.AddComponent<CustomScrollRect>("CustomScrollRect");
 }
 

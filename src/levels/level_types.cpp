@@ -64,6 +64,11 @@ void RegisterLifecycle(TypeRegistry& types) {
     types.AddAsset<LevelDataStorage>("LevelDataStorage");
     types.AddComponent<Level>("Level");
     types.AddComponent<LevelManager>("LevelManager");
+    // What the vehicles, the detectors and the screens talk to.
+    Provided<Game::Services::PlayingLevel>::Register([]() -> Game::Services::PlayingLevel* {
+        LevelManager* levels = LevelManager::InstanceIfExist();
+        return levels ? levels->CurrentLevel().Get().Get() : nullptr;
+    });
     types.AddComponent<LevelTimerHandler>("LevelTimerHandler");
     types.AddComponent<LevelDamageHandler>("LevelDamageHandler");
     using namespace Core::MissionSystem;

@@ -59,6 +59,11 @@ void RegisterAudio(TypeRegistry& types) {
     using Music = BackgroundMusicController::MusicType;
     types.AddEnum<Music>("MusicType");
     types.AddComponent<BackgroundMusicController>("BackgroundMusicController");
+    // What the vehicles and the cockpit play through.
+    Provided<Game::Services::SoundOutput>::Register(
+        []() -> Game::Services::SoundOutput* { return AudioManagerPro::InstanceIfExist(); });
+    Provided<Game::Services::MachineFeedbacks>::Register(
+        []() -> Game::Services::MachineFeedbacks* { return &GameFeedbacks::Instance(); });
 }
 
 void RegisterCamera(TypeRegistry& types) {

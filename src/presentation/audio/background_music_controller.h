@@ -15,7 +15,7 @@
 #include "engine/tween/curve.h"
 #include "foundation/kit/scene_singleton.h"
 #include "foundation/kit/values/min_max.h"
-#include "presentation/audio/audio_object.h"
+#include "foundation/services/audio_object.h"
 
 namespace Game::Audio {
 

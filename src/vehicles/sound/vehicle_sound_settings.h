@@ -20,8 +20,8 @@
 #include "engine/tween/tween.h"
 #include "foundation/kit/asset_singleton.h"
 #include "foundation/kit/values/min_max.h"
-#include "presentation/audio/audio_category_type.h"
-#include "presentation/audio/audio_object.h"
+#include "foundation/services/audio_category_type.h"
+#include "foundation/services/audio_object.h"
 
 class AudioClip;
 
