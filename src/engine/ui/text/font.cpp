@@ -26,7 +26,7 @@ struct LetterField {
 };
 
 // Rasterises the hinted outline finely and measures distances on that bitmap. Measuring them on the curves
-// themselves cost some 17 million instructions a letter; this takes about a tenth. The field covers the outline's
+// themselves cost some 16 million instructions a letter; this takes about a tenth. The field covers the outline's
 // whole-pixel box and `Spread` more each way.
 LetterField FieldOf(FT_Library library, FT_Outline& outline) {
     FT_BBox box;
