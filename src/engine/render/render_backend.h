@@ -33,6 +33,14 @@ struct GpuTarget {
     Vec2Int size{0};
 };
 
+/// Texels of a shadow map, GL rows (from the bottom); empty when `min` is not below `max` on both axes.
+struct TexelArea {
+    Vec2Int min{0};
+    Vec2Int max{0};
+
+    bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+};
+
 struct ShadowMap {
     GLuint texture = 0;
     GLuint framebuffer = 0;
@@ -43,6 +51,10 @@ struct ShadowMap {
     float texel = 0;
     uint64_t cacheKey = 0;
     bool cacheValid = false;
+    /// Whether the live map holds the kept one's depths everywhere outside `liveChanged`, the texels that the
+    /// moving casters were drawn into. Then a frame puts back only those before drawing the moving casters again.
+    bool liveFollowsCache = false;
+    TexelArea liveChanged;
     /// The texture the frame samples: the live map, or the kept one when nothing moving casts.
     GLuint sampled = 0;
 };

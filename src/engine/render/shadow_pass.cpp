@@ -42,6 +42,42 @@ Vec3 Focus(const CameraView& camera, const DirectionalLight& light, float distan
     return eye + forward * distance;
 }
 
+// The texels a caster may cover: its box's corners as the map sees them, grown by a texel, since rasterising covers
+// only texels whose centres lie inside its triangles. Clipped to the map within its clear border.
+TexelArea Reach(const Bounds& box, const Mat4& matrix, int resolution) {
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                         (corner & 4) ? box.max.z : box.min.z);
+        const Vec2 texel = (Vec2(matrix * Vec4(point, 1)) * 0.5f + 0.5f) * float(resolution);
+        low = glm::min(low, texel);
+        high = glm::max(high, texel);
+    }
+    const Vec2 first(ClearBorder), end(float(resolution - ClearBorder));
+    return {Vec2Int(glm::clamp(glm::floor(low) - 1.0f, first, end)),
+            Vec2Int(glm::clamp(glm::ceil(high) + 1.0f, first, end))};
+}
+
+void Include(TexelArea& area, const TexelArea& other) {
+    if (other.IsEmpty()) return;
+    if (area.IsEmpty()) {
+        area = other;
+        return;
+    }
+    area.min = glm::min(area.min, other.min);
+    area.max = glm::max(area.max, other.max);
+}
+
+// Puts the kept map's depths back into the live map over `area`.
+void CopyKept(const ShadowMap& map, const TexelArea& area) {
+    if (area.IsEmpty()) return;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, map.cacheFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map.framebuffer);
+    glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, area.min.x, area.min.y, area.max.x, area.max.y,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 uint64_t Mix(uint64_t hash, const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
@@ -65,6 +101,7 @@ const ShadowMap* Renderer::Backend::RenderShadow(size_t lightIndex, const Direct
         MakeDepthMap(map.texture, map.framebuffer, resolution);
         map.resolution = resolution;
         map.cacheValid = false;
+        map.liveFollowsCache = false;
         if (map.cacheTexture) MakeDepthMap(map.cacheTexture, map.cacheFramebuffer, resolution);
     }
     if (cached && !map.cacheTexture) MakeDepthMap(map.cacheTexture, map.cacheFramebuffer, resolution);
@@ -91,11 +128,14 @@ const ShadowMap* Renderer::Backend::RenderShadow(size_t lightIndex, const Direct
 
     const Frustum frustum = Frustum::FromMatrix(map.matrix);
     std::vector<const RenderItem*> still, moving;
+    TexelArea movingReach;
     uint64_t key = Mix(1469598103934665603ull, glm::value_ptr(map.matrix), sizeof(Mat4));
     for (const RenderItem& item : items) {
         if (!CastsShadow(item, light)) continue;
         const GpuMesh* mesh = FindMesh(item.mesh);
-        if (!mesh || mesh->parts.empty() || !frustum.Intersects(mesh->bounds.Transformed(item.world))) continue;
+        if (!mesh || mesh->parts.empty()) continue;
+        const Bounds bounds = mesh->bounds.Transformed(item.world);
+        if (!frustum.Intersects(bounds)) continue;
         if (cached && item.isStatic) {
             still.push_back(&item);
             key = Mix(key, &item.mesh, sizeof item.mesh);
@@ -103,6 +143,7 @@ const ShadowMap* Renderer::Backend::RenderShadow(size_t lightIndex, const Direct
             key = Mix(key, glm::value_ptr(item.world), sizeof(Mat4));
         } else {
             moving.push_back(&item);
+            if (cached) Include(movingReach, Reach(bounds, map.matrix, resolution));
         }
     }
 
@@ -147,6 +188,7 @@ const ShadowMap* Renderer::Backend::RenderShadow(size_t lightIndex, const Direct
     if (!cached) {
         begin(map.framebuffer, true);
         drawCasters(moving);
+        map.liveFollowsCache = false;
         map.sampled = map.texture;
         return &map;
     }
@@ -155,16 +197,21 @@ const ShadowMap* Renderer::Backend::RenderShadow(size_t lightIndex, const Direct
         drawCasters(still);
         map.cacheKey = key;
         map.cacheValid = true;
+        map.liveFollowsCache = false;
     }
     if (moving.empty()) {
         map.sampled = map.cacheTexture;
         return &map;
     }
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, map.cacheFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map.framebuffer);
-    glBlitFramebuffer(0, 0, resolution, resolution, 0, 0, resolution, resolution, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    // The live map is the kept one with the moving casters drawn over it. Copying the whole map each frame cost as
+    // much as drawing without shadows, so only the texels the moving casters covered last time are put back, and
+    // this time's are drawn within their own reach.
+    CopyKept(map, map.liveFollowsCache ? map.liveChanged : TexelArea{Vec2Int(0), Vec2Int(resolution)});
+    map.liveFollowsCache = true;
+    map.liveChanged = movingReach;
     begin(map.framebuffer, false);
+    const Vec2Int reachSize = movingReach.max - movingReach.min;
+    glScissor(movingReach.min.x, movingReach.min.y, reachSize.x, reachSize.y);
     drawCasters(moving);
     map.sampled = map.texture;
     return &map;

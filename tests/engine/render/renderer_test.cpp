@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <optional>
+
 #include "engine/render/render_fixture.h"
 
 namespace {
@@ -281,6 +283,56 @@ TEST_F(RendererTest, SunShadowsDarkenTheGroundAndTheKeptMapMatchesTheLiveOne) {
     EXPECT_GT(renderer->LastFrameStats().shadowDraws, 0);
     EXPECT_LT(brightness(moved, camera.WorldToScreenPoint({-2, 0, 0}, Size)),
               brightness(moved, camera.WorldToScreenPoint({-2, 0, -3}, Size)) - 60);
+}
+
+TEST_F(RendererTest, AMovingCastersShadowOnKeptGroundMatchesTheLiveMapAsItMoves) {
+    MeshData ground, block;
+    MeshBuilder groundBuilder(ground), blockBuilder(block);
+    BoxShape{{0, -0.5f, 0}, {30, 1, 30}, 0, Color::FromHex(0xE6D5BC)}.Build(groundBuilder);
+    BoxShape{{0, 1, 0}, {1.5f, 2, 1.5f}, 0.1f, Color::FromHex(0xEE3B3B)}.Build(blockBuilder);
+    const MeshHandle groundMesh = renderer->CreateMesh(ground), blockMesh = renderer->CreateMesh(block);
+    Material matte;
+    DirectionalLight sun;
+    sun.direction = {1, 1, 0};
+    CameraView camera = FlatCamera();
+    camera.orthographic = false;
+    camera.pose = {{0, 12, -10}, LookRotation(Vec3(0, -12, 12))};
+    camera.clear = CameraClear::Sky;
+    camera.settings.shadows.distance = 10;
+    camera.settings.shadows.resolution = 512;
+    camera.settings.shadows.quality = ShadowQuality::OneTap;
+
+    // The block only moves, so the kept map of the ground stays; each frame's shadow must be where it falls now,
+    // with nothing left where it fell before, also after a frame without it.
+    const auto draw = [&](ShadowCaching caching, std::optional<Vec3> blockAt) {
+        camera.settings.shadows.caching = caching;
+        renderer->AddCamera(camera);
+        renderer->AddLight(sun);
+        RenderItem groundItem = Item(groundMesh, matte);
+        groundItem.isStatic = true;
+        renderer->Submit(groundItem);
+        RenderItem blockItem = Item(blockMesh, matte, blockAt.value_or(Vec3(0)));
+        if (blockAt) renderer->Submit(blockItem);
+        return Draw();
+    };
+    const auto brightness = [&](const Image& image, const Vec3& at) {
+        const Vec3 screen = camera.WorldToScreenPoint(at, Size);
+        const glm::u8vec4 pixel = image.Bytes(int(screen.x), int(screen.y));
+        return pixel.r + pixel.g + pixel.b;
+    };
+    draw(ShadowCaching::Cached, std::nullopt);
+    const std::vector<std::optional<Vec3>> places{Vec3(0), Vec3(3, 0, 1), std::nullopt, Vec3(-3, 0, -1),
+                                                  Vec3(-3, 0, 2)};
+    for (const std::optional<Vec3>& at : places) {
+        const Image kept = draw(ShadowCaching::Cached, at);
+        EXPECT_EQ(renderer->LastFrameStats().shadowDraws, at ? 1 : 0) << "the ground's map is kept";
+        const Image live = draw(ShadowCaching::Live, at);
+        EXPECT_EQ(kept.pixels, live.pixels) << "block at " << (at ? at->x : 99) << ", " << (at ? at->z : 99);
+        if (at) {
+            EXPECT_LT(brightness(kept, *at + Vec3(-1.6f, 0, 0)), brightness(kept, *at + Vec3(0, 0, -2)) - 60);
+        }
+        draw(ShadowCaching::Cached, at);  // the kept path again, after the live one drew over the same map
+    }
 }
 
 TEST_F(RendererTest, MeshesChangeAtRunTimeUnderTheSameHandle) {

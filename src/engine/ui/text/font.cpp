@@ -2,17 +2,56 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
+#include FT_OUTLINE_H
 
+#include <cmath>
 #include <map>
 
 #include "engine/core/log.h"
 #include "engine/render/image.h"
+#include "engine/ui/text/distance_field.h"
 
 namespace {
 
 // A pixel of empty atlas between letters keeps filtering from bleeding one into the next.
 constexpr int Gap = 1;
+/// Samples per field texel each way when a letter is rasterised for its field.
+constexpr int Oversampling = 5;
+
+/// A letter's field: its texels, top row first, and where its top left corner lies from the pen, in pixels up.
+struct LetterField {
+    Vec2Int size{0};
+    Vec2Int topLeft{0};
+    std::vector<uint8_t> texels;
+};
+
+// Rasterises the hinted outline finely and measures distances on that bitmap. Measuring them on the curves
+// themselves cost some 16 million instructions a letter; this takes about a tenth. The field covers the outline's
+// whole-pixel box and `Spread` more each way.
+LetterField FieldOf(FT_Library library, FT_Outline& outline) {
+    FT_BBox box;
+    FT_Outline_Get_CBox(&outline, &box);
+    const Vec2Int low(FloorToInt(box.xMin / 64.0), FloorToInt(box.yMin / 64.0));
+    const Vec2Int high(static_cast<int>(std::ceil(box.xMax / 64.0)), static_cast<int>(std::ceil(box.yMax / 64.0)));
+    LetterField field;
+    field.size = high - low + 2 * Font::Spread;
+    field.topLeft = {low.x - Font::Spread, high.y + Font::Spread};
+    const Vec2Int samples = field.size * Oversampling;
+    std::vector<uint8_t> coverage(size_t(samples.x) * samples.y);
+    FT_Outline_Translate(&outline, -64 * field.topLeft.x, -64 * (field.topLeft.y - field.size.y));
+    const FT_Matrix enlarge{Oversampling << 16, 0, 0, Oversampling << 16};
+    FT_Outline_Transform(&outline, &enlarge);
+    FT_Bitmap bitmap{};
+    bitmap.rows = static_cast<unsigned>(samples.y);
+    bitmap.width = static_cast<unsigned>(samples.x);
+    bitmap.pitch = samples.x;
+    bitmap.buffer = coverage.data();
+    bitmap.num_grays = 256;
+    bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+    if (FT_Outline_Get_Bitmap(library, &outline, &bitmap) != 0) return {};
+    field.texels = DistanceField(coverage, field.size, Oversampling, float(Font::Spread));
+    return field;
+}
 
 }  // namespace
 
@@ -20,7 +59,7 @@ struct Font::Face {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     std::string name;
-    Image atlas{AtlasSize, AtlasSize};
+    Image atlas{AtlasSize, AtlasSize};  // made zero: the empty atlas reads as far outside every letter
     uint64_t version = 1;
     /// The rows each version wrote, by version - 2 (the first letter makes version 2).
     std::vector<std::pair<int, int>> writtenRows;
@@ -51,10 +90,10 @@ struct Font::Face {
         if (FT_Load_Char(face, code, FT_LOAD_DEFAULT) != 0) return glyph;
         const FT_GlyphSlot slot = face->glyph;
         glyph.advance = float(slot->advance.x) / 64.0f / EmPixels;
-        if (slot->outline.n_points == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return glyph;
-        const FT_Bitmap& bitmap = slot->bitmap;
-        const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
-        if (width == 0 || height == 0) return glyph;
+        if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return glyph;
+        const LetterField field = FieldOf(library, slot->outline);
+        const int width = field.size.x, height = field.size.y;
+        if (field.texels.empty()) return glyph;
         Vec2Int at;
         if (!Place(width, height, at)) {
             if (!warnedFull) Log::Warning("The atlas of font {} is full; some letters are not drawn", name);
@@ -63,14 +102,14 @@ struct Font::Face {
         }
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const uint8_t value = bitmap.buffer[y * bitmap.pitch + x];
+                const uint8_t value = field.texels[size_t(y) * width + x];
                 uint8_t* pixel = &atlas.pixels[(size_t(at.y + y) * AtlasSize + size_t(at.x + x)) * 4];
                 pixel[0] = pixel[1] = pixel[2] = pixel[3] = value;
             }
         }
         ++version;
         writtenRows.emplace_back(at.y, at.y + height);
-        const Vec2 left(float(slot->bitmap_left), float(slot->bitmap_top));
+        const Vec2 left(field.topLeft);
         glyph.min = Vec2(left.x, left.y - float(height)) / float(EmPixels);
         glyph.max = Vec2(left.x + float(width), left.y) / float(EmPixels);
         glyph.uv = Vec4(at.x, at.y, at.x + width, at.y + height) / float(AtlasSize);
@@ -90,15 +129,11 @@ std::unique_ptr<Font> Font::Open(const std::string& path, std::string name, std:
         error = "FreeType did not start";
         return nullptr;
     }
-    FT_Int spread = Spread;
-    FT_Property_Set(face->library, "sdf", "spread", &spread);
     if (FT_New_Face(face->library, path.c_str(), 0, &face->face) != 0) {
         error = "cannot read " + path + " as a font";
         return nullptr;
     }
     FT_Set_Pixel_Sizes(face->face, 0, EmPixels);
-    // The empty atlas reads as far outside every letter.
-    for (size_t i = 0; i < face->atlas.pixels.size(); ++i) face->atlas.pixels[i] = 0;
     return std::unique_ptr<Font>(new Font(std::move(face)));
 }
 
