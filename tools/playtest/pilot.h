@@ -50,6 +50,9 @@ public:
     void SetAstrayWay(std::string way) { _astrayWay = std::move(way); }
     /// Prints what the pilot sees every second of game time.
     void SetTrace(bool trace) { _trace = trace; }
+    /// With the pictures on, also pictures each step every `seconds` of game time after its first, to see how the
+    /// camera frames the vehicle and its goal along the way; 0 for none.
+    void SetShotEvery(double seconds) { _shotEvery = seconds; }
     /// Lets go of everything, as a player who looks away.
     void LetGo();
     /// What went wrong, for the report: a level without a route, a leg that ended nowhere.
@@ -95,12 +98,14 @@ private:
     std::string _astrayWay;
     bool _astray = false;
     bool _trace = false;
+    double _shotEvery = 0;
 
     Ref<Core::LevelSystem::Level> _level;
     const LevelRoute* _route = nullptr;
     int _step = -1;
     bool _stepPictured = false;
     double _stepShownAt = -1;  // unscaled s
+    int _stepShots = 0;        // pictures of the step taken along the way
     size_t _leg = 0;
     double _legStarted = 0;
     double _stepStarted = 0;

@@ -241,7 +241,7 @@ void Physics::OnPhysicsStep() {
 void Physics::WriteBack() {
     _written.clear();
     for (Body* body : _bodies) {
-        if (!body || body->kinematic || body->IsDestroying()) continue;
+        if (!body || body->kinematic || body->IsDestroying() || _space.SleptThroughLastStep(body->_id)) continue;
         if (!SamePose(_space.PreviousPose(body->_id), _space.GetPose(body->_id))) _written.push_back(body);
     }
     // Parents first, so that a child's world pose is not undone by its parent's.
