@@ -150,15 +150,24 @@ function parts.glow(fields)
   }, fields)
 end
 
---- A golden star, `size` across, turned `turn` degrees in the plane of the screen.
-function parts.star(fields)
-  return withAppear(object {
+--- One of the win screen's level stars, `size` across and turned `turn` degrees: a golden star when earned, the
+--- dusk-blue one when missed. Gives the piece and the `levelStars` entry that switches between the two.
+function parts.levelStar(fields)
+  local function look(name, model)
+    return object { name = name, components = {
+      UiRect { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, size = { 0, 0 } },
+      UiModel { model = model, rotation = { 0, 90, 0 }, fill = 1 },
+    } }
+  end
+  local earned = look("Earned", "models/interface/star")
+  local missed = look("Missed", "models/interface/star_missed")
+  missed.active = false
+  local piece = withAppear(object {
     name = fields.name or "Star", rotation = { 0, 0, fields.turn or 0 },
-    components = {
-      ui.place { at = fields.at, size = { fields.size, fields.size } },
-      UiModel { model = "models/interface/star", rotation = { 0, 90, 0 }, fill = 1 },
-    },
+    components = { ui.place { at = fields.at, size = { fields.size, fields.size } } },
+    children = { earned, missed },
   }, fields)
+  return piece, { earned = earned, missed = missed }
 end
 
 --- A white twinkle of the icon font at `at`, `size` high.

@@ -112,9 +112,9 @@ function track.summaryPanel(fields)
   local view = ui.view { as = SummaryPanel, look = "pop", time = 0.35, with = {
     panelInfoTemplate = "screens/parts/summary_row", panelInfoRoot = rows,
     rewardInfos = {
-      { rewardType = "CompleteLevel", text = "summary_level_complete" },
-      { rewardType = "VehicleHeath", text = "summary_vehicle_health" },
-      { rewardType = "LevelTime", text = "summary_level_time" },
+      { rewardType = "CompleteLevel", text = "summary_level_complete", hint = "summary_level_complete_hint" },
+      { rewardType = "VehicleHeath", text = "summary_vehicle_health", hint = "summary_vehicle_health_hint" },
+      { rewardType = "LevelTime", text = "summary_level_time", hint = "summary_level_time_hint" },
     },
     showInfoDelay = 0.35, delayBetweenPlayAnimation = 0.45,
   } }
@@ -138,8 +138,12 @@ function track.content()
   local shared = {
     restartButton = restartView, restartButtonDelay = 1.2, nextButton = nextView, nextButtonDelay = 0.6,
     moneyPanel = moneyView, showMoneyPanelDelay = 0.3, showCurrencyCounterDelay = 0.5, unlockProgress = progress,
-    moveStarDuration = 0.55, scaleStarDuration = 0.55, delayBetweenCollectStar = 0.3,
-    moveStarCurve = { keys = { { time = 0, value = 0, outTangent = 0.3 }, { time = 1, value = 1, inTangent = 2.2 } } },
+    -- A star lifts off its row a little larger, sets out at once and slows into the cell, so that the eye follows
+    -- it all the way down to the track.
+    moveStarDuration = 0.85, scaleStarDuration = 0.85, delayBetweenCollectStar = 0.35,
+    moveStarCurve = { keys = { { time = 0, value = 0, outTangent = 1.8 }, { time = 1, value = 1, inTangent = 0.4 } } },
+    scaleStarCurve = { keys = { { time = 0, value = 0, outTangent = -3 }, { time = 0.25, value = -0.6 },
+                                { time = 1, value = 1, inTangent = 2 } } },
   }
   local function variant(kind, fields)
     for key, value in pairs(shared) do fields[key] = value end

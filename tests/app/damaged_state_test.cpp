@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "app/setup/application.h"
+#include "economy/progress/unlock_vehicle_controller.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+#include "foundation/kit/save_system/statistics.h"
 #include "levels/lifecycle/level_manager.h"
 #include "support/log_recorder.h"
 #include "support/temporary_folder.h"
@@ -41,23 +44,28 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
-/// Boots on a data folder holding `preferences` and `remote` (either may be left out) and runs until a level is up.
-bool ReachesALevel(const std::string* preferences, const std::string* remote) {
-    TemporaryFolder data;
-    if (preferences) std::ofstream(data.Path() + "/preferences.json") << *preferences;
-    if (remote) std::ofstream(data.Path() + "/remote_config.json") << *remote;
+/// Boots on `data` and runs until a level is up; none when it never comes.
+std::unique_ptr<Application> LaunchIntoALevel(const TemporaryFolder& data) {
     ApplicationOptions options;
     options.presentation = Presentation::None;
     options.dataFolder = data.Path();
     std::string error;
     std::unique_ptr<Application> game = Application::Start(options, error);
-    if (!game) return false;
+    if (!game) return nullptr;
     for (int frame = 0; frame < 900; ++frame) {
         game->Frame(1.0 / 60);
         auto* levels = Core::LevelSystem::LevelManager::InstanceIfExist();
-        if (levels && levels->CurrentLevel().Get()) return true;
+        if (levels && levels->CurrentLevel().Get()) return game;
     }
-    return false;
+    return nullptr;
+}
+
+/// Boots on a data folder holding `preferences` and `remote` (either may be left out) and runs until a level is up.
+bool ReachesALevel(const std::string* preferences, const std::string* remote) {
+    TemporaryFolder data;
+    if (preferences) data.WriteFile("preferences.json", *preferences);
+    if (remote) data.WriteFile("remote_config.json", *remote);
+    return LaunchIntoALevel(data) != nullptr;
 }
 
 const std::vector<std::string> SavedRecords = {"currency_data", "unlock_vehicle_data", "vehicle_customization_data",
@@ -134,6 +142,52 @@ TEST(DamagedStateTest, DamagedTextsInsideTheRemoteRecordStillBootIntoALevel) {
         SCOPED_TRACE(text);
         const std::string remote = "{\"game_settings\": {\"cycleMissionManagerJson\": " + Quoted(text) + "}}";
         EXPECT_TRUE(ReachesALevel(nullptr, &remote));
+    }
+}
+
+/// A saved state that the game mends as it starts, and what the game and its data folder hold afterwards.
+struct Repair {
+    std::string name;
+    std::string preferences;
+    int levelIndex;
+    int stars;
+    /// What preferences.json.damaged-1 must contain; empty: there must be no such file.
+    std::string setAside;
+    /// A key of the file that the game's own saves must keep; empty for none.
+    std::string kept;
+};
+
+TEST(DamagedStateTest, ASavedStateIsMendedAndWhatWasDamagedIsKeptAsideOverTwoLaunches) {
+    const std::string cutShort = R"({\"_totalStars\":15,\"_lastUnl)";
+    const std::string huge = R"({"level_index": 3, "pad": ")" + std::string(5 << 20, 'x') + R"("})";
+    const Repair cases[] = {
+        {"a level index below 0", R"({"level_index": -5})", 0, 0, "", ""},
+        {"a star track cut short", R"({"level_index": 2, "unlock_vehicle_data": ")" + cutShort + R"("})", 2, 3 * 2,
+         cutShort, ""},
+        {"a file larger than any saved state", huge, 0, 0, huge, ""},
+        {"keys the game does not know", R"({"level_index": 1, "other_key": {"a": [1]}})", 1, 3, "", "other_key"},
+    };
+    LogRecorder log;
+    for (const Repair& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder data;
+        data.WriteFile("preferences.json", c.preferences);
+        for (int launch = 1; launch <= 2; ++launch) {
+            SCOPED_TRACE(testing::Message() << "launch " << launch);
+            std::unique_ptr<Application> game = LaunchIntoALevel(data);
+            ASSERT_TRUE(game);
+            EXPECT_EQ(Statistics::Instance().LevelIndex().Get(), c.levelIndex);
+            EXPECT_EQ(UnlockVehicleSystem::UnlockVehicleController::Instance().GetCollectStarsCount(), c.stars);
+            ASSERT_TRUE(game->GetWorld().GetPreferences().Save());
+            if (!c.kept.empty()) {
+                EXPECT_TRUE(game->GetWorld().GetPreferences().HasKey(c.kept));
+            }
+            EXPECT_EQ(data.Has("preferences.json.damaged-1"), !c.setAside.empty());
+            if (!c.setAside.empty()) {
+                EXPECT_NE(data.ReadFile("preferences.json.damaged-1").find(c.setAside), std::string::npos);
+            }
+            EXPECT_FALSE(data.Has("preferences.json.damaged-2"));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // button that flies the money into the counter and builds the next level. A picture of the win screen goes to the
 // test's temporary folder.
 #include "economy/progress/unlock_vehicle_data.h"
+#include "economy/progress/unlock_vehicle_screen.h"
 #include "economy/progress/unlock_vehicle_screen_variant.h"
 #include "economy/progress/unlock_vehicle_win_screen_variant.h"
 #include "economy/wallet/currency_data.h"
@@ -75,6 +76,8 @@ TEST_F(GameWinTest, TheFirstLevelWonOpensTheStarTrackAndNextBuildsTheSecond) {
     ASSERT_NE(content, nullptr);
     ScreenSystem::AnimatedButton& next = *content->CurrentVariant()->nextButton;
     ASSERT_TRUE(next.IsShown());
+    // Tappable once it has popped in.
+    for (int frame = 0; frame < 120 && !next.button->IsInteractable(); ++frame) Step();
     const int money = CurrencySystem::CurrencyData::Instance().Get(CurrencySystem::CurrencyType::Default);
     next.button->Click();
     StepSeconds(4);
@@ -85,4 +88,40 @@ TEST_F(GameWinTest, TheFirstLevelWonOpensTheStarTrackAndNextBuildsTheSecond) {
     EXPECT_EQ(CurrencySystem::CurrencyData::Instance().Get(CurrencySystem::CurrencyType::Default), money);
 }
 
+TEST_F(GameWinTest, AfterTheUnlockIsClaimedTheNextLevelComesWithoutTheWinScreenShowingAgain) {
+    ASSERT_TRUE(Boot());
+    // The first stage costs 9 stars: the first level's 3 unlock its vehicle.
+    UnlockVehicleSystem::UnlockVehicleData::Instance().CollectStars(6);
+    StepSeconds(3);
+    Core::GameManager::Instance()->CompleteMissionLevel();
+    auto* screens = ScreenSystem::ScreenManager::Instance();
+    const auto isOpen = [screens]<class T>(T*) {
+        for (ScreenSystem::Screen* screen : screens->ActiveScreens())
+            if (dynamic_cast<T*>(screen)) return true;
+        return false;
+    };
+    UnlockVehicleSystem::UnlockVehicleScreen* unlock = nullptr;
+    for (int frame = 0; frame < 900 && !(unlock && unlock->claimButton->button->IsInteractable()); ++frame) {
+        Step();
+        for (ScreenSystem::Screen* screen : screens->ActiveScreens())
+            if (auto* found = dynamic_cast<UnlockVehicleSystem::UnlockVehicleScreen*>(screen)) unlock = found;
+    }
+    ASSERT_TRUE(unlock && unlock->claimButton->button->IsInteractable());
+    Core::LevelSystem::Level* first = LevelManager::Instance()->CurrentLevel().Get().Get();
+    unlock->claimButton->button->Click();
+    EXPECT_TRUE(Core::GameManager::Instance()->IsSwitching()) << "the next level is on its way at once";
+    // The unlock screen stays over the win screen until the fade has covered both and the change closes them.
+    const auto next = [first] {
+        Core::LevelSystem::Level* current = LevelManager::Instance()->CurrentLevel().Get().Get();
+        return current != first && !LevelManager::Instance()->IsLevelCreating() ? current : nullptr;
+    };
+    for (int frame = 0; frame < 600 && !next(); ++frame) {
+        Step();
+        if (isOpen(static_cast<ScreenSystem::WinMissionScreen*>(nullptr))) {
+            ASSERT_TRUE(isOpen(static_cast<UnlockVehicleSystem::UnlockVehicleScreen*>(nullptr))) << "frame " << frame;
+        }
+    }
+    ASSERT_TRUE(next());
+    EXPECT_FALSE(isOpen(static_cast<UnlockVehicleSystem::UnlockVehicleScreen*>(nullptr)));
+}
 }  // namespace

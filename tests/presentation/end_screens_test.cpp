@@ -175,16 +175,29 @@ void EndScreensTest::RegisterTestTypes(TypeRegistry& types) {
     types.AddComponent<ProbeContent>("ProbeContent");
 }
 
-TEST_F(EndScreensTest, TheWinScreenStartsItsContent) {
-    SceneObject& root = GetWorld().CreateObject("Win");
-    auto& win = *root.Add<WinMissionScreen>();
-    SceneObject& content = GetWorld().CreateObject("Content", &root);
-    content.SetActive(false);
-    win.unlockVehicleWinScreen = content.Add<ProbeContent>();
-    EXPECT_EQ(win.Type(), ScreenType::WinMission);
-    win.Initialize();
-    EXPECT_TRUE(content.IsActive());
-    EXPECT_EQ(static_cast<ProbeContent&>(*win.unlockVehicleWinScreen).started, 1);
+TEST_F(EndScreensTest, TheWinScreenShowsTheStarsEarnedAndStartsItsContent) {
+    for (const int stars : {0, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << stars << " stars");
+        SceneObject& root = GetWorld().CreateObject("Win");
+        auto& win = *root.Add<WinMissionScreen>();
+        SceneObject& content = GetWorld().CreateObject("Content", &root);
+        content.SetActive(false);
+        win.unlockVehicleWinScreen = content.Add<ProbeContent>();
+        for (int i = 0; i < 3; ++i) {
+            win.levelStars.push_back(
+                {&GetWorld().CreateObject("Earned", &root), &GetWorld().CreateObject("Missed", &root)});
+        }
+        EXPECT_EQ(win.Type(), ScreenType::WinMission);
+        win.Initialize(stars);
+        std::string shown;
+        for (const auto& star : win.levelStars)
+            shown += star.earned->IsActive() ? "*" : star.missed->IsActive() ? "." : "?";
+        EXPECT_EQ(shown, std::string(stars, '*') + std::string(3 - stars, '.'));
+        EXPECT_TRUE(content.IsActive());
+        EXPECT_EQ(static_cast<ProbeContent&>(*win.unlockVehicleWinScreen).started, 1);
+        GetWorld().Destroy(&root);
+        Step();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 //   --first-level N                fails unless the first level played is the Nth (a relaunch goes on where it was)
 //   --lose WAY                     with --level: loses the level that way first (routes.json names the ways), then
 //                                  retries it from the lose screen and must win
+//   --astray WAY                   with --level: drives the level that way first, which leaves the vehicle somewhere
+//                                  awkward, and must then win it from there
+//   --restarts N                   fails unless the level was restarted N times on the way
 //   --data DIR                     the data folder (default: a fresh temporary one)
 //   --shots DIR                    also draws, and saves a picture of each step and screen
 //   --shot-every S                 with --shots: also a picture of each step every S s of game time along the way
@@ -38,6 +41,9 @@ struct Plan {
     bool campaign = false;
     std::optional<uint64_t> monkey;
     std::string losingWay;
+    std::string astrayWay;
+    /// Below 0: any number.
+    int restarts = -1;
     int until = 0;
     int firstLevel = 0;
     double monkeySeconds = 60;
@@ -57,6 +63,7 @@ int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     pilot.SetTrace(plan.trace);
     pilot.SetShotEvery(plan.shotEvery);
     pilot.SetLosingWay(plan.losingWay);
+    pilot.SetAstrayWay(plan.astrayWay);
     // With a way to lose, the first outcome must be a loss and the retry a win.
     std::vector<std::string> expected;
     if (!plan.losingWay.empty()) expected = {"lost", "won"};
@@ -89,6 +96,12 @@ int Play(GameSession& session, const Routes& routes, const Plan& plan) {
         std::fflush(stdout);
         ++played;
         results.push_back(outcome->result);
+        if (played == 1 && plan.restarts >= 0 && outcome->restarts != plan.restarts) {
+            std::fprintf(stderr, "playtest: the level was restarted %d times, not %d\n", outcome->restarts,
+                         plan.restarts);
+            allWon = false;
+            break;
+        }
         if (played == 1 && plan.firstLevel > 0 && outcome->level != plan.firstLevel) {
             std::fprintf(stderr, "playtest: the first level played was %d, not %d\n", outcome->level, plan.firstLevel);
             allWon = false;
@@ -134,6 +147,8 @@ int main(int argc, char** argv) {
     app.add_option("--routes", routesFile, "the pilot's routes");
     app.add_flag("--trace", plan.trace, "print what the pilot sees every second");
     app.add_option("--lose", plan.losingWay, "with --level: lose it this way first, then retry and win");
+    app.add_option("--astray", plan.astrayWay, "with --level: drive it this way first, then win it from there");
+    app.add_option("--restarts", plan.restarts, "fail unless the level was restarted this many times");
     app.add_option("--until", plan.until, "with --campaign: stop once this many levels have been played");
     app.add_option("--first-level", plan.firstLevel, "fail unless the first level played is this one");
     CLI11_PARSE(app, argc, argv);

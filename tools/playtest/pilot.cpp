@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "cockpit/dashboards/base_dashboard_button.h"
@@ -21,8 +22,10 @@
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_manager.h"
 #include "levels/scenario/scenario_controller.h"
+#include "presentation/screens/game_screen.h"
 #include "presentation/screens/screen.h"
 #include "presentation/screens/screen_manager.h"
+#include "presentation/widgets/animated_button.h"
 #include "publisher/advert_card.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
@@ -42,6 +45,18 @@ constexpr float GripRadius = 0.8f;
 constexpr float Braking = 2.2f;
 /// Speeds below this count as standing, m/s.
 constexpr float Standing = 0.25f;
+/// Held to drive this long without getting ProgressMetres further, the vehicle is wedged, s of game time.
+constexpr double WedgedSeconds = 3;
+constexpr float ProgressMetres = 0.5f;
+/// A back-out ends this far from where the vehicle was wedged, or after this long, m and s of game time.
+constexpr float BackOutMetres = 3.5f;
+constexpr double BackOutSeconds = 4;
+/// Backing out goes no faster than this, m/s.
+constexpr float BackOutSpeed = 2;
+/// Back-outs without finishing a leg after which the pilot restarts the level.
+constexpr int BackOutsBeforeRestart = 3;
+/// A step that takes longer than this is not going to work out: the pilot restarts, s of game time.
+constexpr double GiveUpSeconds = 120;
 
 Vec2 Ground(const Vec3& v) {
     return {v.x, v.z};
@@ -50,6 +65,25 @@ Vec2 Ground(const Vec3& v) {
 /// Signed degrees from `heading` to `to`, positive towards `right`.
 float BearingDegrees(Vec2 heading, Vec2 right, Vec2 to) {
     return glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, heading)));
+}
+
+/// The point to aim at first, searching from point `from`: the end of the path's segment nearest to `at`, or the
+/// path's first point while the vehicle is still short of it. Never a point behind the vehicle along the path.
+int NearestPointAhead(const std::vector<Vec2>& path, Vec2 at, int from) {
+    if (path.size() < 2) return 0;
+    int nearest = static_cast<int>(path.size()) - 1;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (size_t i = static_cast<size_t>(std::max(from, 0)); i + 1 < path.size(); ++i) {
+        const Vec2 start = path[i];
+        const Vec2 along = path[i + 1] - start;
+        const float share = Clamp(glm::dot(at - start, along) / std::max(glm::dot(along, along), 1e-6f), 0.0f, 1.0f);
+        const float distance = glm::distance(at, start + along * share);
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = i == 0 && share <= 0 ? 0 : static_cast<int>(i) + 1;
+        }
+    }
+    return nearest;
 }
 
 /// The publisher's card over the game, if one is up: the SDK shows it under its own persistent root.
@@ -107,10 +141,13 @@ void Pilot::Act() {
     if (!level || level->IsFinished() || !level->ScenarioController()) return LetGo();
     if (level != _level.Get()) {
         _level = level;
-        _route = _routes.Find(level->Id(), _losingWay);
+        const std::string& way = _astrayWay.empty() ? _losingWay : _astrayWay;
+        _route = _routes.Find(level->Id(), way);
+        _astray = !_astrayWay.empty();
         _step = -1;
-        if (!_route) _trouble = fmt::format("no route for level {} {}", level->Id(), _losingWay);
+        if (!_route) _trouble = fmt::format("no route for level {} {}", level->Id(), way);
         _losingWay.clear();
+        _astrayWay.clear();
     }
     Game::Scenario::ScenarioController& scenario = *level->ScenarioController();
     if (scenario.State().Get() != ScenarioState::StartHandler) return LetGo();
@@ -122,8 +159,10 @@ void Pilot::Act() {
         _stepShots = 0;
         _step = step;
         _leg = 0;
-        _pathIndex = 0;
-        _legStarted = _session.GetWorld().Time().time;
+        _pathIndex.reset();
+        _legStarted = _stepStarted = _session.GetWorld().Time().time;
+        _backingOut = false;
+        _backOuts = 0;
     }
 
     Game::Vehicle::VehicleInfo* vehicle = scenario.CurrentVehicle().Get().Get();
@@ -148,10 +187,14 @@ void Pilot::Act() {
 }
 
 void Pilot::Drive(DriveVehicleDashboard& dashboard, const Game::Vehicle::VehicleInfo& vehicle) {
-    if (!_route || _step < 0 || _step >= static_cast<int>(_route->size())) return LetGo();
+    const auto steps = _route ? static_cast<int>(_route->size()) : 0;
+    if (_astray && _step >= 0 && (_step >= steps || _leg >= (*_route)[static_cast<size_t>(_step)].size()))
+        return ComeBackFromAstray();
+    if (!_route || _step < 0 || _step >= steps) return LetGo();
     const std::vector<RouteLeg>& legs = (*_route)[static_cast<size_t>(_step)];
     // Past its last leg the pilot waits for the step to see what it has done.
     if (_leg >= legs.size()) return LetGo();
+    if (_session.GetWorld().Time().time - _stepStarted > GiveUpSeconds && Restart()) return;
     const RouteLeg& leg = legs[_leg];
     switch (leg.kind) {
         case RouteLeg::Kind::Drive: return DriveLeg(leg, dashboard, vehicle);
@@ -165,7 +208,18 @@ void Pilot::Drive(DriveVehicleDashboard& dashboard, const Game::Vehicle::Vehicle
 
 void Pilot::NextLeg() {
     ++_leg;
-    _pathIndex = 0;
+    _pathIndex.reset();
+    _legStarted = _session.GetWorld().Time().time;
+    _backingOut = false;
+    _backOuts = 0;
+}
+
+void Pilot::ComeBackFromAstray() {
+    _astray = false;
+    _route = _level ? _routes.Find(_level->Id()) : nullptr;
+    if (!_route) _trouble = fmt::format("no route for level {}", _level ? _level->Id() : 0);
+    _leg = 0;
+    _pathIndex.reset();
     _legStarted = _session.GetWorld().Time().time;
 }
 
@@ -177,47 +231,102 @@ void Pilot::DriveLeg(const RouteLeg& leg, DriveVehicleDashboard& dashboard, cons
     const Vec2 forward = glm::normalize(Ground(car.Forward()));
     const Vec2 right = glm::normalize(Ground(car.Right()));
     const float speed = glm::dot(Ground(body->Velocity()), forward);  // signed, m/s
-
-    if (!ShiftTo(leg.gear, dashboard)) return;
-    if (leg.seconds > 0 && _session.GetWorld().Time().time - _legStarted > leg.seconds) {
-        if (leg.stop) LetGo();
-        return NextLeg();
-    }
+    const double now = _session.GetWorld().Time().time;
 
     // Skip the points already reached, then look ahead along the rest.
     const std::vector<Vec2>& path = leg.path;
     const int last = static_cast<int>(path.size()) - 1;
+    if (!_pathIndex) _pathIndex = NearestPointAhead(path, at, 0);
+    int& next = *_pathIndex;
     const float lookahead = std::max(3.5f, std::abs(speed) + 2.5f);
-    while (_pathIndex < last && glm::distance(at, path[static_cast<size_t>(_pathIndex)]) < lookahead) ++_pathIndex;
-    float remaining = glm::distance(at, path[static_cast<size_t>(_pathIndex)]);
-    for (int i = _pathIndex; i < last; ++i)
+    while (next < last && glm::distance(at, path[static_cast<size_t>(next)]) < lookahead) ++next;
+    float remaining = glm::distance(at, path[static_cast<size_t>(next)]);
+    for (int i = next; i < last; ++i)
         remaining += glm::distance(path[static_cast<size_t>(i)], path[static_cast<size_t>(i) + 1]);
 
     const Vec2 heading = forward * static_cast<float>(leg.gear);
     const Vec2 headingRight = right * static_cast<float>(leg.gear);
     const Vec2 end = path.back();
-    const bool passedEnd = glm::dot(end - at, heading) < 0 && _pathIndex == last;
+    const bool passedEnd = glm::dot(end - at, heading) < 0 && next == last;
 
-    if (leg.stop ? (remaining < 0.7f || passedEnd) && std::abs(speed) < Standing : remaining < 2 || passedEnd) {
-        if (leg.stop) LetGo();
-        return NextLeg();
-    }
-
-    Vec2 target = path[static_cast<size_t>(_pathIndex)];
-    if (_pathIndex == last && glm::distance(at, target) < lookahead && last > 0) {
+    Vec2 target = path[static_cast<size_t>(next)];
+    if (next == last && glm::distance(at, target) < lookahead && last > 0) {
         // Near the end, aim beyond it along the last segment, so the vehicle arrives straight.
         const Vec2 along = glm::normalize(end - path[static_cast<size_t>(last) - 1]);
         target = end + along * (lookahead - glm::distance(at, end));
     }
     const float bearing = BearingDegrees(heading, headingRight, target - at);
+    if (_backingOut) return BackOut(leg, dashboard, at, std::abs(speed), bearing);
+
+    if (!ShiftTo(leg.gear, dashboard)) return;
+    if (leg.seconds > 0 && now - _legStarted > leg.seconds) {
+        if (leg.stop) LetGo();
+        return NextLeg();
+    }
+    if (leg.stop ? (remaining < 0.7f || passedEnd) && std::abs(speed) < Standing : remaining < 2 || passedEnd) {
+        if (leg.stop) LetGo();
+        return NextLeg();
+    }
+
     // Turning the wheel right turns a reversing vehicle's tail the other way.
     const float steering = Clamp(bearing / 25.0f, -1.0f, 1.0f) * static_cast<float>(leg.gear);
-
     float allowed = leg.speed;
     if (leg.stop) allowed = std::min(allowed, std::sqrt(2 * Braking * std::max(remaining - 0.3f, 0.0f)) + 0.4f);
     const float moving = std::abs(speed);
     const bool hold = !passedEnd && (moving < allowed - 0.3f || (_holding && moving < allowed));
-    Steer(hold, steering, dashboard);
+    if (!IsWedged(at, hold)) return Steer(hold, steering, dashboard);
+
+    LetGo();
+    if (++_backOuts > BackOutsBeforeRestart && Restart()) return;
+    _backingOut = true;
+    _backOutFrom = at;
+    _backOutStarted = now;
+}
+
+bool Pilot::IsWedged(Vec2 at, bool driving) {
+    const double now = _session.GetWorld().Time().time;
+    // Only time spent holding the wheel counts: letting go, braking or shifting starts the watch again.
+    if (!driving || !_holding || glm::distance(at, _progressAt) > ProgressMetres) {
+        _progressAt = at;
+        _progressSince = now;
+        return false;
+    }
+    return now - _progressSince > WedgedSeconds;
+}
+
+void Pilot::BackOut(const RouteLeg& leg, DriveVehicleDashboard& dashboard, Vec2 at, float moving, float bearing) {
+    const int gear = -leg.gear;
+    if (!ShiftTo(gear, dashboard)) return;
+    const double now = _session.GetWorld().Time().time;
+    if (glm::distance(at, _backOutFrom) > BackOutMetres || now - _backOutStarted > BackOutSeconds) {
+        // Try again from here, towards the nearest point ahead.
+        LetGo();
+        _backingOut = false;
+        _pathIndex = NearestPointAhead(leg.path, at, std::max(*_pathIndex - 1, 0));
+        _progressAt = at;
+        _progressSince = now;
+        return;
+    }
+    // Backing, the same turn of the wheel swings the vehicle the other way.
+    const float steering = Clamp(bearing / 25.0f, -1.0f, 1.0f) * static_cast<float>(gear);
+    Steer(moving < BackOutSpeed, steering, dashboard);
+}
+
+bool Pilot::Restart() {
+    if (!_level || _restarted == _level || _tapFrames > 0) return _restarted == _level;
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    if (!screens) return false;
+    for (ScreenSystem::Screen* screen : screens->ActiveScreens()) {
+        auto* hud = dynamic_cast<ScreenSystem::GameScreen*>(screen);
+        ScreenSystem::AnimatedButton* restart = hud ? hud->restartButton.Get() : nullptr;
+        const Button* button = restart ? restart->button.Get() : nullptr;
+        if (!button || !restart->IsShown() || !button->IsInteractable()) continue;
+        LetGo();
+        TapButton(*button);
+        _restarted = _level;
+        return true;
+    }
+    return false;
 }
 
 bool Pilot::ShiftTo(int gear, DriveVehicleDashboard& dashboard) {
@@ -344,7 +453,9 @@ void Pilot::Trace(DriveVehicleDashboard* dashboard, const Game::Vehicle::Vehicle
     Game::Input::DashboardSteering* wheel = dashboard ? dashboard->DriverSteering() : nullptr;
     const Vec3 at = skin ? skin->Host().Position() : Vec3(0);
     fmt::print(stderr,
-               "pilot t={:.1f} step={} leg={} dashboard={} held={} wheel={:+.2f} finger={:.0f} at=({:.1f}, {:.1f})\n",
+               "pilot t={:.1f} step={} leg={} dashboard={} held={} backing={} backOuts={} wheel={:+.2f} finger={:.0f} "
+               "at=({:.1f}, {:.1f})\n",
                _session.GetWorld().Time().time, _step, _leg, dashboard && dashboard->IsShown().Get() ? "shown" : "none",
-               wheel && wheel->IsPressed().Get(), wheel ? wheel->GetSteeringInput().x : 0.0f, _fingerAngle, at.x, at.z);
+               wheel && wheel->IsPressed().Get(), _backingOut, _backOuts, wheel ? wheel->GetSteeringInput().x : 0.0f,
+               _fingerAngle, at.x, at.z);
 }

@@ -2,7 +2,13 @@
 // vehicle's pose and speed, where the dashboard's wheel, lever and buttons are on screen, which screen is open)
 // and follows its route for the level being played: it holds the wheel as the accelerator, turns it by moving the
 // finger round its centre until the wheel shows the steering it wants, lets go to brake, and taps the lever to
-// change direction. Steering is pure pursuit along the leg's path, closed on the wheel's own angle.
+// change direction. Steering is pure pursuit along the leg's path, from the nearest point ahead of the vehicle,
+// closed on the wheel's own angle.
+//
+// It drives as a careful player does: held on the wheel for a few seconds without getting anywhere, the vehicle is
+// wedged, so the pilot lets go, shifts the other way and backs out, turning towards where it wants to go, and then
+// tries again. When backing out has not freed it a few times, or a step drags on far too long, it taps the HUD's
+// restart.
 #pragma once
 
 #include <optional>
@@ -39,6 +45,9 @@ public:
     void Act();
     /// The first level it meets is played the named way to lose it; every later one, and the retry, to win.
     void SetLosingWay(std::string way) { _losingWay = std::move(way); }
+    /// The first level it meets is driven the named way astray first, and from wherever that leaves the vehicle,
+    /// the way to win; a restart or any later level is played to win from the start.
+    void SetAstrayWay(std::string way) { _astrayWay = std::move(way); }
     /// Prints what the pilot sees every second of game time.
     void SetTrace(bool trace) { _trace = trace; }
     /// With the pictures on, also pictures each step every `seconds` of game time after its first, to see how the
@@ -58,6 +67,14 @@ private:
     void Drive(Game::Input::DriveVehicleDashboard& dashboard, const Game::Vehicle::VehicleInfo& vehicle);
     void DriveLeg(const RouteLeg& leg, Game::Input::DriveVehicleDashboard& dashboard,
                   const Game::Vehicle::VehicleInfo& vehicle);
+    /// Whether the vehicle, held to drive, has got nowhere for WedgedSeconds; `at` is where it stands.
+    bool IsWedged(Vec2 at, bool driving);
+    /// Drives the other way for a little, no faster than BackOutSpeed (`moving` is the speed, m/s), turning the
+    /// vehicle towards `bearing` (degrees, as DriveLeg measures it).
+    void BackOut(const RouteLeg& leg, Game::Input::DriveVehicleDashboard& dashboard, Vec2 at, float moving,
+                 float bearing);
+    /// Taps the HUD's restart once for this level; false when it is not there to tap.
+    bool Restart();
     void PressCommand(const RouteLeg& leg, Game::Input::DriveVehicleDashboard& dashboard);
     bool ShiftTo(int gear, Game::Input::DriveVehicleDashboard& dashboard);
     /// Holds the wheel (or lets it go) and moves the finger towards the steering wanted, in [-1, 1].
@@ -70,12 +87,16 @@ private:
     void TapButton(const Button& button);
     void Tap(Vec2 at);
     void NextLeg();
+    /// The route to win, once the way astray is done with.
+    void ComeBackFromAstray();
     void Trace(Game::Input::DriveVehicleDashboard* dashboard, const Game::Vehicle::VehicleVariant* skin) const;
 
     GameSession& _session;
     const Routes& _routes;
     std::string _trouble;
     std::string _losingWay;
+    std::string _astrayWay;
+    bool _astray = false;
     bool _trace = false;
     double _shotEvery = 0;
 
@@ -87,7 +108,18 @@ private:
     int _stepShots = 0;        // pictures of the step taken along the way
     size_t _leg = 0;
     double _legStarted = 0;
-    int _pathIndex = 0;
+    double _stepStarted = 0;
+    /// The path point aimed at; none until the leg's first drive picks the nearest one ahead.
+    std::optional<int> _pathIndex;
+
+    Vec2 _progressAt{0};
+    double _progressSince = 0;
+    bool _backingOut = false;
+    Vec2 _backOutFrom{0};
+    double _backOutStarted = 0;
+    /// Back-outs since the pilot last finished a leg.
+    int _backOuts = 0;
+    Ref<Core::LevelSystem::Level> _restarted;
 
     bool _holding = false;
     float _fingerAngle = 0;  // degrees from the wheel's top, clockwise

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "economy/progress/unlock_vehicle_controller.h"
+#include "engine/core/math.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -43,26 +44,25 @@ void HashBodies(const SceneObject& object, Fnv& hash) {
 }  // namespace
 
 std::string LevelOutcome::Json() const {
-    return fmt::format(R"({{"level": {}, "id": {}, "result": "{}", "stars": {}, "gameSeconds": {:.2f}, )"
-                       R"("cpuSeconds": {:.2f}, "hash": "{:016x}"}})",
-                       level, id, result, stars, gameSeconds, cpuSeconds, hash);
+    return fmt::format(
+        R"({{"level": {}, "id": {}, "result": "{}", "stars": {}, "restarts": {}, "gameSeconds": {:.2f}, )"
+        R"("cpuSeconds": {:.2f}, "hash": "{:016x}"}})",
+        level, id, result, stars, restarts, gameSeconds, cpuSeconds, hash);
 }
 
 std::optional<LevelOutcome> Referee::Watch() {
     World& world = _session.GetWorld();
     auto* levels = Core::LevelSystem::LevelManager::InstanceIfExist();
     Core::LevelSystem::Level* level = levels ? levels->CurrentLevel().Get().Get() : nullptr;
-    if (_level && level != _level.Get()) return End(_decided.empty() ? "stuck" : _decided.c_str());
-    if (!level || level == _settled.Get()) return std::nullopt;
-    if (!_level) {
+    // Between two levels the watch goes on; the next one tells whether the last was restarted or left.
+    if (!level) return std::nullopt;
+    if (_watching && level != _level.Get()) {
+        if (!IsRestartOf(*level)) return End(_decided.empty() ? "stuck" : _decided);
+        ++_current.restarts;
         _level = level;
-        _current = {};
-        _current.level = Statistics::Instance().LevelIndex().Get() + 1;
-        _current.id = level->Id();
-        _startedAt = world.Time().time;
-        _starsAt = Stars();
-        _cpuAt = std::clock();
     }
+    if (level == _settled.Get()) return std::nullopt;
+    if (!_watching) Begin(*level);
     auto* scenario = level->ScenarioController();
     const auto state = scenario ? scenario->State().Get() : Game::Scenario::ScenarioState::None;
     if (_decided.empty()) {
@@ -71,23 +71,70 @@ std::optional<LevelOutcome> Referee::Watch() {
         if (!_decided.empty()) _decidedAt = world.Time().time;
     }
     // The level settles its accounts a moment after it is decided.
-    if (!_decided.empty() && world.Time().time - _decidedAt >= SettleSeconds) return End(_decided.c_str());
-    if (_decided.empty() && world.Time().time - _startedAt > StuckAfter) return End("stuck");
+    if (!_decided.empty() && world.Time().time - _decidedAt >= SettleSeconds) return End(_decided);
+    if (_decided.empty() && !_judgedStuck && world.Time().time - _startedAt > StuckAfter) {
+        _judgedStuck = true;
+        LevelOutcome stuck = _current;
+        stuck.result = "stuck";
+        stuck.stars = Stars() - _starsAt;
+        stuck.gameSeconds = world.Time().time - _startedAt;
+        stuck.cpuSeconds = static_cast<double>(std::clock() - _cpuAt) / CLOCKS_PER_SEC;
+        stuck.hash = Hash();
+        return stuck;
+    }
     return std::nullopt;
 }
 
-LevelOutcome Referee::End(const char* result) {
+void Referee::Forget() {
+    auto* levels = Core::LevelSystem::LevelManager::InstanceIfExist();
+    Core::LevelSystem::Level* level = levels ? levels->CurrentLevel().Get().Get() : nullptr;
+    auto* scenario = level ? level->ScenarioController() : nullptr;
+    const auto state = scenario ? scenario->State().Get() : Game::Scenario::ScenarioState::None;
+    const bool decided =
+        state == Game::Scenario::ScenarioState::FinishScenario || state == Game::Scenario::ScenarioState::Fail;
+    _watching = false;
+    _level = nullptr;
+    _settled = decided ? level : nullptr;
+    _decided.clear();
+    _decidedAt = 0;
+    _judgedStuck = false;
+}
+
+void Referee::Begin(Core::LevelSystem::Level& level) {
+    _watching = true;
+    _level = &level;
+    _current = {};
+    _current.level = LevelNumber();
+    _current.id = level.Id();
+    _judgedStuck = false;
+    _decided.clear();
+    _decidedAt = 0;
+    _startedAt = _session.GetWorld().Time().time;
+    _starsAt = Stars();
+    _cpuAt = std::clock();
+}
+
+bool Referee::IsRestartOf(const Core::LevelSystem::Level& level) const {
+    return _decided.empty() && level.Id() == _current.id && LevelNumber() == _current.level;
+}
+
+LevelOutcome Referee::End(const std::string& result) {
     LevelOutcome outcome = _current;
     outcome.result = result;
-    _decided.clear();
     outcome.stars = Stars() - _starsAt;
     outcome.gameSeconds = (_decidedAt > 0 ? _decidedAt : _session.GetWorld().Time().time) - _startedAt;
-    _decidedAt = 0;
     outcome.cpuSeconds = static_cast<double>(std::clock() - _cpuAt) / CLOCKS_PER_SEC;
     outcome.hash = Hash();
-    _settled = _level;
+    _settled = _decided.empty() ? nullptr : _level;
+    _watching = false;
     _level = nullptr;
+    _decided.clear();
+    _decidedAt = 0;
     return outcome;
+}
+
+int Referee::LevelNumber() {
+    return SaturatingAdd(Statistics::Instance().LevelIndex().Get(), 1);
 }
 
 int Referee::Stars() {

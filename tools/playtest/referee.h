@@ -1,5 +1,10 @@
 // Watches the game being played and writes down each level's outcome: which level, won, lost or stuck, the stars it
-// earned, how long it took in game and processor time, and a hash of the bodies' poses and the saved state at its end.
+// earned, how many times the player restarted it, how long it took in game and processor time, and a hash of the
+// bodies' poses and the saved state at its end.
+//
+// Won and lost are final, as they are in the game; stuck is not: a level judged stuck is still watched, and the win
+// or loss that may follow is written down too. A restart from the HUD rebuilds the same level, which the referee
+// counts and watches on as the same attempt.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +25,7 @@ struct LevelOutcome {
     int id = 0;
     std::string result;
     int stars = 0;
+    int restarts = 0;
     double gameSeconds = 0;
     double cpuSeconds = 0;
     uint64_t hash = 0;
@@ -37,24 +43,27 @@ public:
     explicit Referee(GameSession& session) : _session(session) {}
     /// After every frame; gives the outcome of a level that has just ended.
     std::optional<LevelOutcome> Watch();
-    bool IsPlaying() const { return static_cast<bool>(_level); }
-    /// Starts the watch afresh on whatever level is up now.
-    void Forget() {
-        _level = nullptr;
-        _decided.clear();
-        _decidedAt = 0;
-    }
+    bool IsPlaying() const { return _watching; }
+    /// Starts the watch afresh on whatever level is up now; one already decided was someone else's to play.
+    void Forget();
 
 private:
-    LevelOutcome End(const char* result);
+    void Begin(Core::LevelSystem::Level& level);
+    /// Whether `level` is the watched one rebuilt by a restart: the same level, not decided, at the same index.
+    bool IsRestartOf(const Core::LevelSystem::Level& level) const;
+    LevelOutcome End(const std::string& result);
     uint64_t Hash() const;
+    /// The number of the level being played, from 1.
+    static int LevelNumber();
     /// The star track's total.
     static int Stars();
 
     GameSession& _session;
+    bool _watching = false;
     Ref<Core::LevelSystem::Level> _level;
     /// The level last decided, which stays up behind its screens.
     Ref<Core::LevelSystem::Level> _settled;
+    bool _judgedStuck = false;
     LevelOutcome _current;
     double _startedAt = 0;
     int _starsAt = 0;

@@ -1,5 +1,5 @@
--- One row of the win screen's summary: its star (empty, and filled when earned), its name, the full reward, and the
--- amount that counts up as the row's turn comes.
+-- One row of the win screen's summary: its star (empty, and filled when earned), its name, a line on what earns it,
+-- and the amount that counts up as the row's turn comes.
 local palette = require "palette"
 local tweens = require "tweens"
 local track = require "unlock_track"
@@ -12,8 +12,9 @@ empty.children = { filled }
 local name, nameText = track.text { name = "Name", text = "", size = 42, at = { -270, 14 }, box = { 420, 56 },
                                     color = palette.ink, plain = true, align = "Left", pivot = { 0, 0.5 },
                                     anchor = { 0.5, 0.5 } }
-local full, fullText = track.text { name = "Reward", text = "", size = 30, at = { -270, -26 }, box = { 420, 40 },
-                                    color = palette.road, plain = true, align = "Left", pivot = { 0, 0.5 } }
+local hint, hintText = track.text { name = "Hint", text = "", size = 30, shrink = true, at = { -270, -26 },
+                                    box = { 420, 40 }, color = palette.road, plain = true, align = "Left",
+                                    pivot = { 0, 0.5 } }
 local money, moneyText = track.text { name = "Money", text = "0", size = 62, at = { 300, 0 }, box = { 220, 80 },
                                       color = "3FC04A", outline = "1F7A3A", align = "Right" }
 
@@ -25,7 +26,7 @@ local pop = tweens.timeline { entries = {
 } }
 
 local row = SummaryPanelInfo {
-  filledStarImage = filledImage, rewardNameLabel = nameText, rewardLabel = fullText, moneyText = moneyText,
+  filledStarImage = filledImage, rewardNameLabel = nameText, hintLabel = hintText, moneyText = moneyText,
   additionalAnimation = pop, rewardAnimationDuration = 0.6,
 }
 
@@ -35,5 +36,5 @@ return object {
     UiRect { size = { 800, 104 } }, LayoutElement { preferredHeight = 104, preferredWidth = 800 },
     UiImage { color = "FFFFFF", cornerRadius = 30 }, row, table.unpack(track.attach({}, pop)),
   },
-  children = { empty, name, full, money },
+  children = { empty, name, hint, money },
 }

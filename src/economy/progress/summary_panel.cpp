@@ -33,6 +33,7 @@ void SummaryPanelInfo::Describe(Fields<SummaryPanelInfo>& fields) {
     fields.Optional("filledStarImage", &SummaryPanelInfo::filledStarImage);
     fields.Optional("rewardNameLabel", &SummaryPanelInfo::rewardNameLabel);
     fields.Optional("rewardLabel", &SummaryPanelInfo::rewardLabel);
+    fields.Optional("hintLabel", &SummaryPanelInfo::hintLabel);
     fields.Optional("moneyText", &SummaryPanelInfo::moneyText);
     fields.Optional("additionalAnimation", &SummaryPanelInfo::additionalAnimation);
     fields.Optional("rewardAnimationDuration", &SummaryPanelInfo::rewardAnimationDuration);
@@ -50,6 +51,13 @@ void SummaryPanelInfo::Initialize(bool isGetStar, const std::string& rewardName,
     if (Text* amount = rewardLabel.Get()) amount->SetText(ToKFormat(reward));
     if (auto* animation = additionalAnimation.Get()) animation->SetBeginState();
     if (Text* money = moneyText.Get()) money->SetText("0");
+}
+
+void SummaryPanelInfo::SetHint(const std::string& hint) {
+    Text* label = hintLabel.Get();
+    if (!label || hint.empty()) return;
+    auto* sdk = Managers::OvraKitManager::Instance();
+    label->SetText(sdk ? sdk->GetLocalization(hint) : hint);
 }
 
 void SummaryPanelInfo::TryStartAdditionalAnimation(int starNumber) {
@@ -71,6 +79,7 @@ bool SummaryPanelInfo::TryGetStar(SceneObject*& star) const {
 void SummaryPanel::RewardInfo::Describe(Fields<RewardInfo>& fields) {
     fields.Optional("rewardType", &RewardInfo::rewardType);
     fields.Optional("text", &RewardInfo::text);
+    fields.Optional("hint", &RewardInfo::hint);
 }
 
 void SummaryPanel::Describe(Fields<SummaryPanel>& fields) {
@@ -111,6 +120,7 @@ void SummaryPanel::Initialize() {
         auto* panelInfo = made.FindInChildren<SummaryPanelInfo>(true);
         if (!panelInfo) continue;
         panelInfo->Initialize(star, info->text, reward);
+        panelInfo->SetHint(info->hint);
         _panelInfos.push_back(panelInfo);
     }
     RebuildLayoutAbove(root);

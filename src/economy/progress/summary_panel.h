@@ -29,6 +29,8 @@ public:
     Ref<Graphic> filledStarImage;  // the earned star
     Ref<Text> rewardNameLabel;
     Ref<Text> rewardLabel;
+    /// The line under the name that says what earns the row.
+    Ref<Text> hintLabel;
     Ref<Text> moneyText;
     Ref<Veltweens::VeltweenAnimation> additionalAnimation;
     float rewardAnimationDuration = 0.5f;  // s
@@ -38,6 +40,8 @@ public:
     int Reward() const { return _reward; }
     /// `rewardName` is a text key.
     void Initialize(bool isGetStar, const std::string& rewardName, int reward);
+    /// `hint` is a text key; an empty one leaves the label as designed.
+    void SetHint(const std::string& hint);
     /// The count-up; an earned star plays its feedback as star number `starNumber`.
     void TryStartAdditionalAnimation(int starNumber);
     /// The star picture's object, and whether it is earned.
@@ -56,6 +60,7 @@ public:
         static void Describe(Fields<RewardInfo>& fields);
         RewardType rewardType = RewardType::CompleteLevel;
         std::string text;  // the row's name, a text key
+        std::string hint;  // what earns the row, a text key
     };
 
     static void Describe(Fields<SummaryPanel>& fields);

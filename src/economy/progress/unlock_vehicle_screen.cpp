@@ -8,6 +8,7 @@
 #include "engine/ui/drop_shadow.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/shell/game_manager.h"
 #include "foundation/shell/ovra_kit_manager.h"
 #include "presentation/audio/game_feedbacks.h"
 #include "presentation/screens/screen_manager.h"
@@ -59,8 +60,12 @@ void UnlockVehicleScreen::InitializeClaimButton(Callback callback) {
     _claim = Listen(button->OnClick(), [this, callback] {
         _claim.Cancel();
         if (ScreenSystem::AnimatedButton* claimed = claimButton.Get()) claimed->Hide(false);
-        if (auto* screens = ScreenSystem::ScreenManager::Instance()) screens->Hide(Type(), false);
         callback();
+        // When the win flow has gone on to the next level, that change closes this screen under its fade; hidden
+        // now, it would show the win screen beneath for a moment first.
+        const auto* game = Core::GameManager::InstanceIfExist();
+        if (game && game->IsSwitching()) return;
+        if (auto* screens = ScreenSystem::ScreenManager::Instance()) screens->Hide(Type(), false);
     });
 }
 

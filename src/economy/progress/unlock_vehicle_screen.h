@@ -39,7 +39,8 @@ public:
     /// Templates whose root carries a `VehicleUnlockPreview` of its vehicle type.
     std::vector<Ref<Template>> previewTemplates;
 
-    /// Fills and arms the screen; one claim hides it and runs the callback once.
+    /// Fills and arms the screen; one claim runs the callback once and hides the screen, unless the callback has
+    /// begun a level change, which closes it.
     void Initialize(VehicleType vehicle, Callback callback);
     /// The first preview of the type, under `rewardItemRoot`.
     void TryCreateVehicle(VehicleType vehicle);

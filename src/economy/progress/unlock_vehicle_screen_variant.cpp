@@ -149,7 +149,7 @@ void BaseUnlockVehicleScreenVariant::Fly(const StarInfo& star, float delay, floa
 }
 
 void BaseUnlockVehicleScreenVariant::InitializeNextButton(bool isNewVehicleUnlocked) {
-    if (isNewVehicleUnlocked) return OnNext();
+    if (isNewVehicleUnlocked) return GoOn(true);
     ArmButton(nextButton, nextButtonDelay, _next, &BaseUnlockVehicleScreenVariant::OnNext);
 }
 
@@ -183,15 +183,23 @@ bool BaseUnlockVehicleScreenVariant::TryLeave() {
 }
 
 void BaseUnlockVehicleScreenVariant::OnNext() {
+    GoOn(false);
+}
+
+void BaseUnlockVehicleScreenVariant::GoOn(bool afterUnlock) {
     if (!TryLeave()) return;
     if (ScreenSystem::AnimatedButton* button = nextButton.Get(); button && button->IsShown()) button->Hide(false);
     auto& money = CurrencySystem::CurrencyManager::Instance();
     if (RewardPanel* panel = moneyPanel.Get()) {
         money.CreateMoneyEffector(CurrencySystem::MoneyEffectType::Small, panel->Host().Position());
     }
-    money.CollectCurrencyEffector(MoneyMoveDuration, true, Callback(this, [] {
-                                      if (auto* game = Core::GameManager::InstanceIfExist())
-                                          game->TryCreateNextMissionLevel();
+    // After an unlock the next level comes at once, from under the unlock screen, rather than once the coins
+    // have landed over a win screen shown again.
+    auto* game = Core::GameManager::InstanceIfExist();
+    if (afterUnlock && game) game->TryCreateNextMissionLevel();
+    money.CollectCurrencyEffector(MoneyMoveDuration, true, Callback(this, [afterUnlock] {
+                                      auto* switching = Core::GameManager::InstanceIfExist();
+                                      if (switching && !afterUnlock) switching->TryCreateNextMissionLevel();
                                   }));
     if (auto* sdk = Managers::OvraKitManager::Instance()) {
         sdk->TryShowRateAppPopup();

@@ -76,6 +76,9 @@ private:
     void Fly(const StarInfo& star, float delay, float moveDuration, float scaleDuration, int activeCount,
              Delegate<bool> callback);
     void OnNext();
+    /// The next-button action; `afterUnlock`: run by the unlock screen's claim, which stays up until the next
+    /// level covers it.
+    void GoOn(bool afterUnlock);
     void OnRestart();
     /// True the first time: the other way out and both buttons are disarmed.
     bool TryLeave();

@@ -49,6 +49,10 @@ FileSystem::Result DurableFile::Store(std::string_view text) {
 
 DurableFile::Reading DurableFile::ReadRecord(const std::string& path, Value::Record& record) {
     if (!_files.Exists(path)) return Reading::Missing;
+    if (const std::optional<uint64_t> size = _files.Size(path); size && *size > LargestFile) {
+        Log::Warning("{} is damaged: it holds {} bytes, more than the {} a record may", path, *size, LargestFile);
+        return Reading::Damaged;
+    }
     std::string text;
     if (auto read = _files.Read(path, text); !read) {
         Log::Warning("Cannot read {}: {}", path, read.Reason());
@@ -69,17 +73,37 @@ void DurableFile::SetAside(const std::string& path) {
     if (auto setAside = SetAsideWaiting(); !setAside) Log::Warning("{}", setAside.Reason());
 }
 
+void DurableFile::KeepAside(std::string text) {
+    _waitingToKeep.push_back(std::move(text));
+    if (auto kept = SetAsideWaiting(); !kept) Log::Warning("{}", kept.Reason());
+}
+
 FileSystem::Result DurableFile::SetAsideWaiting() {
     while (!_waitingToSetAside.empty()) {
         const std::string& path = _waitingToSetAside.back();
-        int number = 1;
-        while (_files.Exists(fmt::format("{}.damaged-{}", _path, number))) ++number;
-        const std::string newPath = fmt::format("{}.damaged-{}", _path, number);
+        const std::string newPath = NextDamagedPath();
         if (auto renamed = _files.Rename(path, newPath); !renamed) return renamed;
         Log::Warning("Set {} aside as {}", path, newPath);
         _waitingToSetAside.pop_back();
     }
+    while (!_waitingToKeep.empty()) {
+        if (auto made = _files.MakeFolders(_folder.empty() ? "." : _folder); !made) return made;
+        if (auto written = WriteTemporary(_waitingToKeep.front()); !written) return written;
+        const std::string newPath = NextDamagedPath();
+        if (auto renamed = _files.Rename(_temporaryPath, newPath); !renamed) {
+            _files.Remove(_temporaryPath);
+            return renamed;
+        }
+        Log::Warning("Kept a damaged part of {} aside as {}", _path, newPath);
+        _waitingToKeep.erase(_waitingToKeep.begin());
+    }
     return FileSystem::Result::Done();
+}
+
+std::string DurableFile::NextDamagedPath() const {
+    int number = 1;
+    while (_files.Exists(fmt::format("{}.damaged-{}", _path, number))) ++number;
+    return fmt::format("{}.damaged-{}", _path, number);
 }
 
 FileSystem::Result DurableFile::WriteTemporary(std::string_view text) {

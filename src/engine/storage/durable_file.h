@@ -3,18 +3,24 @@
 // A new version goes to `<name>.tmp`, is synced, and then takes the file's place by rename; the version it replaces
 // moves to `<name>.bak` by rename just before. So at every moment the file or, while it is missing, the backup is a
 // whole version that was written. A file that cannot be read as a record is damaged: it is renamed to
-// `<name>.damaged-<n>` (a number no earlier file has), never overwritten, and the backup is read instead.
+// `<name>.damaged-<n>` (a number no earlier file has), never overwritten, and the backup is read instead; so is a
+// file larger than LargestFile, which no state of the game comes near and which would take seconds to read. A
+// damaged part of a record that was read whole is kept the same way, in a file of its own, by KeepAside.
 #pragma once
 
 #include "engine/content/value.h"
 #include "engine/storage/file_system.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class DurableFile {
 public:
+    /// Bytes; a larger file is damaged and is set aside unread.
+    static constexpr uint64_t LargestFile = 4 << 20;
+
     DurableFile(FileSystem& files, std::string folder, std::string_view name);
 
     /// The stored record, or its last good copy, or an empty record when there is neither. Warns about what it had
@@ -25,6 +31,9 @@ public:
     /// storing again later is safe.
     FileSystem::Result Store(std::string_view text);
 
+    /// Writes the text as the next damaged file, now or, should that fail, before anything is stored.
+    void KeepAside(std::string text);
+
     const std::string& Path() const { return _path; }
 
 private:
@@ -33,6 +42,7 @@ private:
     Reading ReadRecord(const std::string& path, Value::Record& record);
     void SetAside(const std::string& path);
     FileSystem::Result SetAsideWaiting();
+    std::string NextDamagedPath() const;
     FileSystem::Result WriteTemporary(std::string_view text);
 
     FileSystem& _files;
@@ -44,4 +54,6 @@ private:
     bool _pathIsGood = false;
     /// Damaged files that could not be renamed yet; nothing is written until they are.
     std::vector<std::string> _waitingToSetAside;
+    /// Damaged texts that could not be written yet; likewise.
+    std::vector<std::string> _waitingToKeep;
 };

@@ -32,6 +32,12 @@ public:
         return ::stat(path.c_str(), &info) == 0;
     }
 
+    std::optional<uint64_t> Size(const std::string& path) override {
+        struct stat info;
+        if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+        return static_cast<uint64_t>(info.st_size);
+    }
+
     Result Read(const std::string& path, std::string& contents) override {
         const int file = Retrying([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
         if (file < 0) return FailedWithError("open", path);

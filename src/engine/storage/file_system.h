@@ -4,6 +4,8 @@
 // log; none throws. The local file system is stateless and shared.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,8 @@ public:
     static FileSystem& Local();
 
     virtual bool Exists(const std::string& path) = 0;
+    /// The file's length in bytes; none when it cannot be told.
+    virtual std::optional<uint64_t> Size(const std::string& path) = 0;
     virtual Result Read(const std::string& path, std::string& contents) = 0;
 
     /// Creates the folder and any missing parents; an existing folder is fine.

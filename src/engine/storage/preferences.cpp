@@ -118,6 +118,16 @@ void Preferences::DeleteAll() {
     MarkUnsaved();
 }
 
+void Preferences::SetAside(std::string_view key) {
+    const auto found = _values.find(Stored(key));
+    if (found == _values.end()) return;
+    Value::Record damaged;
+    damaged.entries.emplace_back(found->first, std::move(found->second));
+    _values.erase(found);
+    MarkUnsaved();
+    _file.KeepAside(Json::Write(Value(std::move(damaged)), true));
+}
+
 bool Preferences::Save() {
     if (!_unsaved) return true;
     Value::Record record;

@@ -9,7 +9,9 @@
 //
 // Each type has its own form in the file: a bool is 0 or 1 (any other whole number reads as true), an int and a
 // float are numbers, a long is decimal text. A value that is missing, of another form, or out of range reads as
-// the caller's fallback. Keys are used as given, and written sorted.
+// the caller's fallback. Keys are used as given, and written sorted. A value that its reader finds damaged is moved
+// out with SetAside, into a damaged file of its own beside the store's, so that the text survives the reader's
+// defaults being saved over it.
 #pragma once
 
 #include "engine/content/value.h"
@@ -54,6 +56,9 @@ public:
     std::vector<std::string> Keys() const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    /// Moves the key's value out of the store into the next `preferences.json.damaged-N`, a record of that one entry,
+    /// which is written before the store is saved again. Nothing when the key is missing.
+    void SetAside(std::string_view key);
 
     /// Writes the unsaved changes now. False when that failed; the error is logged and the store tries again.
     bool Save();

@@ -275,7 +275,7 @@ void Level::ShowWinScreen() {
     if (!screens) return;
     if (auto* win =
             dynamic_cast<ScreenSystem::WinMissionScreen*>(screens->Show(ScreenSystem::ScreenType::WinMission, false)))
-        win->Initialize();
+        win->Initialize(GetResultStarsCount());
 }
 
 Core::RewardController::Outcome Level::RewardOutcome() const {

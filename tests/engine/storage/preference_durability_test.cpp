@@ -193,6 +193,8 @@ struct DamageCase {
 TEST(PreferenceDurabilityTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     const std::string good = R"({"a": 0, "name": "zero"})";
     const std::string older = R"({"a": -1})";
+    // Whole and readable, but no saved state comes near its size.
+    const std::string huge = R"({"a": 0, "pad": ")" + std::string(DurableFile::LargestFile, 'x') + "\"}";
     const DamageCase cases[] = {
         {"cut short", R"({"a": 0, "na)", older, "a=-1;", true, {R"({"a": 0, "na)"}},
         {"empty", "", older, "a=-1;", true, {""}},
@@ -201,6 +203,8 @@ TEST(PreferenceDurabilityTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
         {"trailing bytes", good + "}", older, "a=-1;", true, {good + "}"}},
         {"not UTF-8", "{\"name\": \"\xFF\"}", older, "a=-1;", true, {"{\"name\": \"\xFF\"}"}},
         {"no backup", "{", std::nullopt, "", true, {"{"}},
+        {"too large", huge, older, "a=-1;", true, {huge}},
+        {"too large, as its backup is", huge, huge, "", true, {huge, huge}},
         {"both damaged", "{", "[", "", true, {"{", "["}},
         {"missing, as after a crash between the renames", std::nullopt, older, "a=-1;", true, {}},
         {"good, with a damaged backup unread", good, "[", "a=0;name=zero;", false, {}},
@@ -271,6 +275,35 @@ TEST(PreferenceDurabilityTest, NothingIsWrittenWhileADamagedFileCannotBeSetAside
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(folder.ReadFile("preferences.json.damaged-1"), "{");
     EXPECT_EQ(SnapshotOf(folder), "a=1;");
+}
+
+TEST(PreferenceDurabilityTest, AValueSetAsideIsKeptInADamagedFileBeforeTheStoreIsSavedOverIt) {
+    TemporaryFolder folder;
+    folder.WriteFile("preferences.json.damaged-1", "earlier");
+    folder.WriteFile("preferences.json", R"({"a": 0, "record": "{\"cut sh", "unknown": [1]})");
+    LogRecorder log;
+    FaultyFileSystem files;
+    files.FailAlways("Create", "No space left on device");
+    Preferences store(folder.Path(), files);
+    store.SetAside("record");
+    store.SetAside("missing");
+    EXPECT_FALSE(store.HasKey("record"));
+    store.SetInt("a", 1);
+    // While the damaged value cannot be kept, the file it came from is not replaced.
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(folder.ReadFile("preferences.json"), R"({"a": 0, "record": "{\"cut sh", "unknown": [1]})");
+
+    files.Heal();
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(folder.ReadFile("preferences.json.damaged-1"), "earlier");
+    // A record of the one entry, in the store's own form.
+    TemporaryFolder kept;
+    kept.WriteFile("preferences.json", folder.ReadFile("preferences.json.damaged-2"));
+    EXPECT_EQ(SnapshotOf(kept), "record={\"cut sh;");
+    EXPECT_FALSE(folder.Has("preferences.json.damaged-3"));
+    EXPECT_FALSE(folder.Has("preferences.json.tmp"));
+    Preferences reopened(folder.Path());
+    EXPECT_EQ(reopened.Keys(), (std::vector<std::string>{"a", "unknown"}));
 }
 
 }  // namespace

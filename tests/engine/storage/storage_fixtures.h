@@ -15,8 +15,8 @@
 #include <vector>
 
 /// The local file system, with faults on demand. Operations that read or change files are numbered from 0 as they
-/// are called; Exists is a question and is not counted. A failed write first writes half of its bytes, as a full
-/// disk does.
+/// are called; Exists and Size are questions and are not counted. A failed write first writes half of its bytes, as a
+/// full disk does.
 class FaultyFileSystem final : public FileSystem {
 public:
     /// Only operation `index` fails; the caller goes on.
@@ -49,6 +49,7 @@ public:
     }
 
     bool Exists(const std::string& path) override { return Local().Exists(path); }
+    std::optional<uint64_t> Size(const std::string& path) override { return Local().Size(path); }
     Result Read(const std::string& path, std::string& contents) override {
         return Fault("Read") ? Failure("Read") : Local().Read(path, contents);
     }

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
@@ -82,7 +83,14 @@ DataForm CustomPrefs::FormOf(JsonType type) {
 std::optional<Value> CustomPrefs::ReadJson(std::string_view key) {
     const std::string text = Store().GetString(key, "");
     if (IsBlank(text)) return std::nullopt;
-    return Json::Parse(text);
+    std::optional<Value> parsed = Json::Parse(text);
+    if (!parsed) SetAside(key);
+    return parsed;
+}
+
+void CustomPrefs::SetAside(std::string_view key) {
+    Log::Warning("The saved \"{}\" is damaged; the game starts it afresh", key);
+    Store().SetAside(key);
 }
 
 void CustomPrefs::WriteJson(std::string_view key, const Value& value) {

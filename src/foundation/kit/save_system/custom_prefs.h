@@ -3,7 +3,8 @@
 //
 // Stored forms: a bool as 1 or 0 (any non-zero integer reads true), int and float as numbers, string as text, a long
 // as its decimal text, a date-time as its round-trip text, an object as JSON text in one of two forms. Whatever is
-// missing, blank or unreadable gives the caller's default.
+// missing, blank or unreadable gives the caller's default; an unreadable object's text is set aside by the store
+// (kept in a damaged file beside it and taken out), so that the default saved in its place does not lose it.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,9 @@ public:
         const std::optional<Value> stored = ReadJson(key);
         if (!stored) return defaultValue;
         T read = defaultValue;
-        return ReadRecord(*stored, read, form) ? read : defaultValue;
+        if (ReadRecord(*stored, read, form)) return read;
+        SetAside(key);
+        return defaultValue;
     }
     template <class T>
     static void SetObject(std::string_view key, const T& record, JsonType type) {
@@ -55,8 +58,9 @@ public:
 private:
     /// Throws for a `JsonType` that is neither form.
     static DataForm FormOf(JsonType type);
-    /// The stored text as JSON; none when it is missing, blank or unreadable.
+    /// The stored text as JSON; none when it is missing, blank or unreadable, and then set aside if unreadable.
     static std::optional<Value> ReadJson(std::string_view key);
+    static void SetAside(std::string_view key);
     static void WriteJson(std::string_view key, const Value& value);
 };
 

@@ -15,6 +15,10 @@ StatisticsState& State() {
 
 }  // namespace
 
+Statistics::Statistics() {
+    if (_levelIndex.Get() < 0) _levelIndex.Set(0);
+}
+
 Statistics& Statistics::Instance() {
     StatisticsState& state = State();
     if (!state.instance) state.instance = std::make_unique<Statistics>();

@@ -1,6 +1,7 @@
 // The saved counters and flags that the whole game reads: the 0-based level index, the first-launch and new-user
 // flags and the level index of the last capsule-machine opening. One instance per run, made on first use and
-// dropped by `Reset`, which also deletes every saved key of the game.
+// dropped by `Reset`, which also deletes every saved key of the game. The level index is never below 0: a saved one
+// below (a damaged or edited file) is taken as 0, and written so.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,8 @@
 
 class Statistics final {
 public:
+    Statistics();
+
     static Statistics& Instance();
     /// Every preference deleted, the instance dropped, then `OnReset` raised.
     static void Reset();
