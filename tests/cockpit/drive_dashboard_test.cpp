@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cockpit/dashboards/base_dashboard_button.h"
+#include "cockpit/dashboards/dashboard_gauge.h"
 #include "cockpit/dashboards/dashboard_lever.h"
 #include "cockpit_test.h"
 #include "engine/input/pointer_event.h"
@@ -218,6 +219,40 @@ TEST_F(DriveDashboard, AFingerAlreadyDownWhenTheDashboardAppearsTakesHoldOfTheWh
         EXPECT_FALSE(wheel.IsPressed().Get()) << "the finger that was not on the wheel does not take it";
         EXPECT_EQ(rig.driver->Input(), Vec2(0));
     }
+}
+
+TEST_F(DriveDashboard, TheGaugesFollowTheVehiclesSpeedAndRevs) {
+    using Game::Input::DashboardGauge;
+    Rig rig = Car();
+    DriveVehicleDashboard& dashboard = Drive(rig);
+    ASSERT_EQ(dashboard.gauges.size(), 2u);
+    const DashboardGauge& speed = *dashboard.gauges[0];
+    const DashboardGauge& revs = *dashboard.gauges[1];
+    ASSERT_EQ(speed.reading, DashboardGauge::Reading::Speed);
+    ASSERT_EQ(revs.reading, DashboardGauge::Reading::EngineRevs);
+    // Anticlockwise as the driver sees it.
+    const auto needle = [](const DashboardGauge& gauge) {
+        return -DeltaAngle(0, ToEuler(gauge.needle->LocalRotation()).z);
+    };
+    const auto reads = [](const DashboardGauge& gauge, float share) {
+        return Lerp(gauge.zeroAngle, gauge.fullAngle, share);
+    };
+    EXPECT_NEAR(needle(speed), speed.zeroAngle, 0.01f) << "at rest";
+    EXPECT_NEAR(needle(revs), revs.zeroAngle, 0.01f);
+
+    Press(ScreenOf(dashboard, RimPoint(dashboard, 0)));
+    StepSeconds(3);
+    const float kmh = rig.controller->Speed() * 3.6f;
+    ASSERT_GT(kmh, 15);
+    EXPECT_NEAR(speed.NeedleAngle(), reads(speed, kmh / speed.fullScale), 8) << "the speed in km/h, a little behind";
+    EXPECT_NEAR(needle(speed), speed.NeedleAngle(), 0.01f);
+    EXPECT_LT(revs.NeedleAngle(), reads(revs, 0.5f)) << "revving while the throttle is held";
+
+    Release(ScreenOf(dashboard, RimPoint(dashboard, 0)));
+    StepSeconds(4);
+    EXPECT_LT(rig.controller->Speed(), 0.1f);
+    EXPECT_NEAR(speed.NeedleAngle(), speed.zeroAngle, 1);
+    EXPECT_NEAR(revs.NeedleAngle(), revs.zeroAngle, 1);
 }
 
 TEST_F(DriveDashboard, TheLeverReversesAndSlidesToItsReversePose) {
