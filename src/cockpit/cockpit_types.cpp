@@ -37,7 +37,7 @@ void RegisterDashboards(TypeRegistry& types) {
     types.AddComponent<DashboardSteering>("DashboardSteering");
     types.AddComponent<DriveVehicleDashboard>("DriveVehicleDashboard");
     using Reading = DashboardGauge::Reading;
-    types.AddEnum<Reading>("GaugeReading", {{"Speed", Reading::Speed}, {"EngineRevs", Reading::EngineRevs}});
+    types.AddEnum<Reading>("GaugeReading");
     types.AddComponent<DashboardGauge>("DashboardGauge");
 }
 

@@ -4,6 +4,7 @@
 // end. Until the dashboard names its vehicle, and once that vehicle is gone, the gauge reads nothing.
 #pragma once
 
+#include "engine/content/named_enum.h"
 #include "engine/scene/component.h"
 
 namespace Draxel::VehiclePhysics {
@@ -14,12 +15,9 @@ namespace Game::Input {
 
 class DashboardGauge final : public Component {
 public:
-    enum class Reading {
-        /// km/h either way.
-        Speed = 0,
-        /// The engine's share of its revs, 0 to 1; it rises while the throttle is held.
-        EngineRevs = 1,
-    };
+    /// Speed in km/h either way; EngineRevs the engine's share of its revs, 0 to 1, which rises while the throttle is
+    /// held.
+    NAMED_MEMBER_ENUM(Reading, Speed = 0, EngineRevs = 1);
 
     static void Describe(Fields<DashboardGauge>& fields);
 
