@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "cockpit/dashboards/base_vehicle_dashboard.h"
 #include "engine/content/fields.h"
 #include "engine/input/input_system.h"
 #include "engine/input/pointer_event.h"
@@ -128,7 +129,7 @@ void DashboardSteering::Grip() {
 }
 
 void DashboardSteering::OnEnable() {
-    // The fingers on the screen as the wheel appears; one that lies on it or slides onto it is taken up.
+    // The fingers on the screen as the wheel appears: it takes up those it comes under.
     _fingersDownBefore.clear();
     const InputSystem& input = GetWorld().System<InputSystem>();
     for (int i = 0; i < input.TouchCount(); ++i) {
@@ -158,6 +159,9 @@ void DashboardSteering::TakeUpFingersAlreadyDown() {
         std::erase(_fingersDownBefore, id);
         input.HandOver(id, Host());
     }
+    // The wheel rises under the fingers as its dashboard shows; once it stands, a finger not on it stays elsewhere.
+    auto* dashboard = Host().FindInParents<BaseVehicleDashboard>();
+    if (!dashboard || dashboard->IsShown().Get()) _fingersDownBefore.clear();
 }
 
 bool DashboardSteering::IsUnder(Vec2 screenPoint) {

@@ -7,8 +7,8 @@
 //
 // Several fingers may hold it. It follows the one that took hold last, and the others take over as it lifts; it is
 // pressed while any of them stays down and springs back only when the last one is gone. A finger that was already
-// down when the wheel appeared, and whose press reached nothing that still listens, is taken up once it lies on the
-// wheel, as though it had gone down there.
+// down when the wheel appeared, and whose press reached nothing that still listens, is taken up if the wheel comes
+// under it while its dashboard shows, as though it had gone down there.
 //
 // Its input is (x, y): x in [-1, 1] is the wheel's angle over the stop angle, positive to the right; y is 1 while
 // the wheel is held, which is the accelerator. Rig: the wheel turns about its local z axis, which faces the driver,
@@ -94,7 +94,7 @@ private:
     std::optional<int> _fingerID;
     /// Every touch that holds the wheel, in the order they took hold.
     std::vector<int> _fingers;
-    /// Touches that were down when the wheel appeared and that it may still take up.
+    /// Touches that were down when the wheel appeared and that it may take up while its dashboard shows.
     std::vector<int> _fingersDownBefore;
     Vec2 _pointerPosition{0};
     // In the frame, as the plane's up axis is.
