@@ -1,2 +1,5 @@
--- The cars' drive dashboard: the red trim, without a command button.
-return require("dashboards").drive { name = "CarDashboard", body = "car_dashboard" }
+-- The cars' drive dashboard: the red trim, with the horn button.
+return require("dashboards").drive {
+  name = "CarDashboard", body = "car_dashboard", gauges = "car",
+  button = { model = "horn_button", command = "horn", hold = true },
+}

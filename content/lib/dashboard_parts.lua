@@ -1,5 +1,6 @@
 -- The vocabulary of the drive dashboard: a curved dash in a trim's colour, the cluster hood with its gauges, a vent,
--- the gear gate with its D and R marks, the bezel of the command button and an ornament on top. The dashboard faces
+-- the gear gate with its D and R marks, an ornament on top, and the bezel of a command button, which only a
+-- dashboard with one has. The dashboard faces
 -- +z, towards the driver's camera, so the driver's right is -x: functions here take places as the driver sees them,
 -- {right, up, towards the driver}, and `dash.at` turns one into the model's space. Metres.
 local palette = require "palette"
@@ -88,8 +89,8 @@ end
 
 -- Fittings ------------------------------------------------------------------------------------------------------
 
--- A round gauge: a chrome bezel, a glowing dial with ticks (red at its top end), an icon, a needle and its hub.
--- Made one unit across and scaled to `radius`.
+-- A round gauge: a chrome bezel, a glowing dial with ticks (red at its top end), an icon and the needle's hub. The
+-- needle is a model of its own, which the dashboard turns. Made one unit across and scaled to `radius`.
 function dash.gauge(fields)
   local group = {
     dash.disc { profile = { { 1.16, -0.2 }, { 1.16, 0.1 }, { 1.08, 0.18 }, { 1, 0.1 }, { 0.98, 0 } },
@@ -107,11 +108,6 @@ function dash.gauge(fields)
     group[#group + 1] = parts.face { points = points, center = { 0, 0, 0.05 },
                                      color = i > 7 and palette.red or palette.slate, finish = i > 7 and "glow" or nil }
   end
-  local needle = {}
-  for k, p in ipairs({ { -0.075, -0.2 }, { 0.075, -0.2 }, { 0.02, 0.76 }, { -0.02, 0.76 } }) do
-    needle[k] = turn(p, fields.reading or 0)
-  end
-  group[#group + 1] = parts.face { points = needle, center = { 0, 0, 0.1 }, color = palette.red, finish = "glow" }
   for _, icon in ipairs(fields.icon or {}) do
     group[#group + 1] = parts.face { points = icon, center = { 0, -0.56, 0.05 }, color = palette.steel,
                                      finish = "glow" }
@@ -119,7 +115,14 @@ function dash.gauge(fields)
   return placing.place({ position = dash.at(table.unpack(fields.center)), scale = fields.radius }, group)
 end
 
--- Icons for the gauges, about a quarter of the dial across: a speedometer and a fuel pump.
+-- A gauge's needle pointing up from its hub, one unit to the dial's rim: it turns about z, anticlockwise as the
+-- driver sees it, from the dial's first tick at 125 degrees to its last at -125.
+function dash.needle()
+  return { parts.face { points = { { -0.075, -0.2 }, { 0.075, -0.2 }, { 0.02, 0.76 }, { -0.02, 0.76 } },
+                        color = palette.red, finish = "glow" } }
+end
+
+-- Icons for the gauges, about a quarter of the dial across: a speedometer and a rev counter.
 dash.icons = {
   speed = (function()
     local arc = {}
@@ -133,9 +136,12 @@ dash.icons = {
     end
     return { arc, { { -0.02, -0.07 }, { 0.02, -0.05 }, { 0.12, 0.08 }, { 0.09, 0.1 } } }
   end)(),
-  fuel = {
-    { { -0.15, -0.16 }, { 0.06, -0.16 }, { 0.06, 0.16 }, { -0.15, 0.16 } },
-    { { 0.06, 0.05 }, { 0.14, 0.1 }, { 0.14, -0.1 }, { 0.1, -0.12 }, { 0.1, 0.06 }, { 0.06, 0.02 } },
+  -- An engine block, for the rev counter.
+  revs = {
+    { { -0.14, -0.12 }, { 0.12, -0.12 }, { 0.12, 0.08 }, { -0.14, 0.08 } },
+    { { -0.08, 0.08 }, { 0.06, 0.08 }, { 0.06, 0.14 }, { -0.08, 0.14 } },
+    { { 0.12, -0.06 }, { 0.18, -0.06 }, { 0.18, 0.04 }, { 0.12, 0.04 } },
+    { { -0.2, -0.04 }, { -0.14, -0.04 }, { -0.14, 0.02 }, { -0.2, 0.02 } },
   },
 }
 
@@ -217,6 +223,22 @@ function dash.cactus(fields)
                        group)
 end
 
+-- The gauges of each trim's cluster hood, in fifths of a metre on it, and what they read: km/h up to `fullScale`, or
+-- the engine's revs.
+dash.gauges = {
+  car = { { at = { -0.43, 1.9 }, radius = 0.34, icon = "speed", reading = "Speed", fullScale = 50 },
+          { at = { 0.43, 1.9 }, radius = 0.34, icon = "revs", reading = "EngineRevs", fullScale = 1 } },
+  truck = { { at = { -0.5, 1.86 }, radius = 0.32, icon = "speed", reading = "Speed", fullScale = 40 },
+            { at = { 0.5, 1.86 }, radius = 0.32, icon = "revs", reading = "EngineRevs", fullScale = 1 } },
+}
+
+-- Where a gauge's needle stands in the dashboard, over its dial and under its hub, and its size.
+function dash.needle_place(gauge)
+  local k = 0.2
+  return { position = dash.at(gauge.at[1] * k, gauge.at[2] * k, 0.4 * k + 0.1 * gauge.radius * k),
+           scale = gauge.radius * k }
+end
+
 -- The dashboard's body ------------------------------------------------------------------------------------------
 
 -- The curve of the dash's top: lower towards the sides.
@@ -287,13 +309,12 @@ function dash.body(trim)
   }
   for _, gauge in ipairs(trim.gauges) do
     group[#group + 1] = dash.gauge { center = { gauge.at[1] * k, gauge.at[2] * k, 0.4 * k }, radius = gauge.radius * k,
-                                     reading = gauge.reading, icon = dash.icons[gauge.icon] }
+                                     icon = dash.icons[gauge.icon] }
   end
-  -- The vent, the gear gate and the command button's bezel, where the layout puts the moving parts.
+  -- The vent and the gear gate, where the layout puts the lever. A command button brings its own bezel.
   group[#group + 1] = dash.vent { center = { -2.07 * k, 1.8 * k, 0 }, width = 0.86 * k, height = 0.32 * k, slats = 5 }
-  local gate, button = layout.gearGate, layout.commandButton
+  local gate = layout.gearGate
   group[#group + 1] = dash.gear_gate { center = { -gate[1], gate[2], gate[3] } }
-  group[#group + 1] = dash.button_bezel { center = { -button[1], button[2], button[3] } }
   if trim.ornament then group[#group + 1] = dash.cactus { center = { -2.1 * k, 2.46 * k, -0.1 * k } } end
   return group
 end

@@ -4,6 +4,7 @@
 -- screen and clears only depth, so that the dash fills the bottom of the picture over the street and whatever
 -- stands on it may reach above. Places come from `vehicle_dimensions`, which the models share.
 local layout = require("vehicle_dimensions").dashboard
+local dash = require "dashboard_parts"
 local tweens = require "tweens"
 
 local dashboards = {}
@@ -26,7 +27,8 @@ local function slide(target, from, to, seconds, easing)
                             easingMethod = easing[1], easingType = easing[2] }
 end
 
--- { body = the trim's model, button = { model =, command = } or nil }
+-- { body = the trim's model, gauges = the trim's name in `dash.gauges`,
+--   button = { model =, command =, hold = true for a button held down } or nil }
 function dashboards.drive(fields)
   -- Half the picture's height at the dash (z = 0) over the eye's distance from it: the picture is 1.08 m wide
   -- there, on a 9:16 screen, with its bottom edge at y = 0.
@@ -69,20 +71,42 @@ function dashboards.drive(fields)
     steeringObject,
     gearLever,
   }
+  -- Each dial's needle, turned by its gauge to what the vehicle does.
+  local gauges = {}
+  for i, gauge in ipairs(dash.gauges[fields.gauges]) do
+    local place = dash.needle_place(gauge)
+    local needle = at { name = "Needle", components = { renderer("gauge_needle") } }
+    gauges[i] = DashboardGauge { needle = needle, reading = gauge.reading, fullScale = gauge.fullScale }
+    parts[#parts + 1] = at {
+      name = gauge.reading .. "Gauge", position = place.position, scale = { place.scale, place.scale, place.scale },
+      components = { gauges[i] }, children = { needle },
+    }
+  end
   local buttons = {}
   if fields.button then
-    -- A click: the cap goes 2.5 cm in, and once in, comes back out.
+    -- A click: the cap goes 2.5 cm in, and once in, comes back out. A held button (`hold = true`) stays in until
+    -- the finger lifts.
     local cap = at { name = "Cap", components = { renderer(fields.button.model) } }
     local pressed = { 0, 0, -0.025 }
-    local down = slide(cap, { 0, 0, 0 }, pressed, 0.06, { "EaseOut", "Quadratic" })
-    local up = slide(cap, pressed, { 0, 0, 0 }, 0.16, { "EaseOut", "Cubic" })
-    local click = ClickAnimationHandler { downAnimation = down, upAnimation = up }
-    local button = BaseDashboardButton { command = fields.button.command, handlers = { click } }
+    local moves, handler
+    if fields.button.hold then
+      local push = slide(cap, { 0, 0, 0 }, pressed, 0.06, { "EaseOut", "Quadratic" })
+      local timeline = tweens.timeline { entries = { push } }
+      handler = HoldAnimationHandler { buttonPressAnimation = timeline }
+      moves = { push, timeline }
+    else
+      local down = slide(cap, { 0, 0, 0 }, pressed, 0.06, { "EaseOut", "Quadratic" })
+      local up = slide(cap, pressed, { 0, 0, 0 }, 0.16, { "EaseOut", "Cubic" })
+      handler = ClickAnimationHandler { downAnimation = down, upAnimation = up }
+      moves = { down, up }
+    end
+    local button = BaseDashboardButton { command = fields.button.command, handlers = { handler } }
     buttons[1] = button
+    local components = { renderer("button_bezel"), button, handler,
+                         SphereCollider { radius = 0.085, center = { 0, 0, 0.03 } } }
+    for _, move in ipairs(moves) do components[#components + 1] = move end
     parts[#parts + 1] = at {
-      name = "CommandButton", position = layout.commandButton,
-      components = { button, click, down, up, SphereCollider { radius = 0.085, center = { 0, 0, 0.03 } } },
-      children = { cap },
+      name = "CommandButton", position = layout.commandButton, components = components, children = { cap },
     }
   end
 
@@ -97,7 +121,7 @@ function dashboards.drive(fields)
     name = fields.name,
     components = {
       DriveVehicleDashboard {
-        driverShifter = shifter, driverSteering = steering, buttons = buttons, animation = view,
+        driverShifter = shifter, driverSteering = steering, buttons = buttons, gauges = gauges, animation = view,
       },
       view, riseTimeline, rise,
     },

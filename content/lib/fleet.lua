@@ -15,7 +15,14 @@ local function place(root, at)
   return root
 end
 
--- The player's first car: the car tuning as it stands.
+-- A horn on a skin, sounded from its dashboard's "horn" button.
+local function horn(skin, clip)
+  local sound = AudioInfoContainer { audioInfo = { clip = "sounds/machinery/" .. clip, volume = 0.6 } }
+  skin.components[#skin.components + 1] = sound
+  skin.components[#skin.components + 1] = VehicleHorn { vehicleVariant = skin.variant, hornContainer = sound }
+end
+
+-- The player's first car: the car tuning as it stands, with a horn.
 function fleet.car(at)
   local dims = dimensions.car
 
@@ -24,10 +31,11 @@ function fleet.car(at)
     type = "Car", tuning = rig.car, dims = dims, model = "car", wheel = "car_wheel",
     footprint = { width = 1.86, length = 3.8, z = 0 }, roof = 1.7,
   }
+  horn(skin, "car_horn")
   return place(car, at), skin
 end
 
--- The pickup: a car a little heavier and stronger, on stiffer springs, with a longer body.
+-- The pickup: a car a little heavier and stronger, on stiffer springs, with a longer body and the car's horn.
 function fleet.pickup(at)
   local dims = dimensions.pickup
 
@@ -40,6 +48,7 @@ function fleet.pickup(at)
     }),
     footprint = { width = 1.94, length = 4.3, z = -0.05 }, roof = 1.86,
   }
+  horn(skin, "car_horn")
   return place(pickup, at), skin
 end
 
@@ -101,7 +110,7 @@ function fleet.dumpTruck(at)
 end
 
 -- The tractor unit: the truck tuning on six wheels, and the semi-trailer's coupling at its fifth wheel. The cab and
--- the frame are separate hulls, kept clear of a coupled trailer's floor.
+-- the frame are separate hulls, kept clear of a coupled trailer's floor. It has an air horn.
 function fleet.euroTruck(at)
   local dims = dimensions.euroTruck
 
@@ -116,6 +125,7 @@ function fleet.euroTruck(at)
     footprint = { width = 2.5, length = 5.9, z = 0.02 }, roof = 3.2,
     hitch = dims.fifthWheel, coupling = true,
   }
+  horn(skin, "truck_horn")
   return place(truck, at), skin
 end
 

@@ -3,6 +3,7 @@
 #include "cockpit/dashboards/base_dashboard_button.h"
 #include "cockpit/dashboards/dashboard_button_handlers.h"
 #include "cockpit/dashboards/dashboard_controller.h"
+#include "cockpit/dashboards/dashboard_gauge.h"
 #include "cockpit/dashboards/dashboard_lever.h"
 #include "cockpit/dashboards/dashboard_steering.h"
 #include "cockpit/dashboards/drive_vehicle_dashboard.h"
@@ -35,6 +36,9 @@ void RegisterDashboards(TypeRegistry& types) {
     types.AddComponent<DashboardLever>("DashboardLever");
     types.AddComponent<DashboardSteering>("DashboardSteering");
     types.AddComponent<DriveVehicleDashboard>("DriveVehicleDashboard");
+    using Reading = DashboardGauge::Reading;
+    types.AddEnum<Reading>("GaugeReading");
+    types.AddComponent<DashboardGauge>("DashboardGauge");
 }
 
 void RegisterGuidance(TypeRegistry& types) {

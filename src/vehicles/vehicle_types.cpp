@@ -4,6 +4,7 @@
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/machinery/trailer_handler.h"
+#include "vehicles/machinery/vehicle_horn.h"
 #include "vehicles/model/change_skin_helper.h"
 #include "vehicles/model/collision_handlers.h"
 #include "vehicles/model/damage_object.h"
@@ -123,6 +124,7 @@ void RegisterMachinery(TypeRegistry& types) {
     types.AddComponent<FireTruck>("FireTruck");
     types.AddComponent<PoliceCar>("PoliceCar");
     types.AddComponent<Taxi>("Taxi");
+    types.AddComponent<VehicleHorn>("VehicleHorn");
 }
 
 void RegisterSound(TypeRegistry& types) {

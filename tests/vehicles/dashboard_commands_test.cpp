@@ -1,11 +1,13 @@
 // Add-ons follow their skin's drive dashboards: the police lights come on by themselves the first time a dashboard
-// has appeared, and a command button switches them once a press however often its dashboard was published.
+// has appeared, and a command button switches them once a press however often its dashboard was published; the horn
+// sounds while its button is held.
 #include "cockpit/cockpit_test.h"
 #include "cockpit/dashboards/base_dashboard_button.h"
 #include "cockpit/dashboards/dashboard_lever.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/components/particle_system.h"
 #include "vehicles/machinery/siren_lights.h"
+#include "vehicles/machinery/vehicle_horn.h"
 #include "vehicles/model/vehicle_variant.h"
 #include "vehicles/modes/driver_vehicle_controller.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
@@ -109,6 +111,50 @@ TEST_F(ShippedDashboardCommands, TheTrucksBeeperSoundsWhileItsLeverIsInReverse) 
     skin->StopEngineSound();
     Step(2);
     EXPECT_FALSE(beeping()) << "with the engine";
+}
+
+TEST_F(ShippedDashboardCommands, TheHornSoundsWhileItsButtonIsHeldAndStopsWithTheDashboard) {
+    for (const char* path : {"vehicles/car", "vehicles/euro_truck"}) {
+        SCOPED_TRACE(path);
+        Relaunch();
+        ShippedAudio();
+        BuildGround(GetWorld());
+        SceneObject& vehicle = GetWorld().Instantiate(*GetWorld().Assets().Load<Template>(path));
+        StepSeconds(0.5);
+        auto* dashboards = vehicle.FindInChildren<DashboardController>();
+        auto* horn = vehicle.FindInChildren<Game::Vehicle::VehicleHorn>();
+        auto* driver = vehicle.FindInChildren<Game::Vehicle::DriverVehicleController>();
+        ASSERT_TRUE(dashboards && horn && driver);
+        auto& sounds = Game::Vehicle::VehicleSoundSettings::Instance();
+        auto sounding = [&] { return sounds.HornSource() && sounds.HornSource()->IsPlaying(); };
+        auto& dashboard = *dashboards->CreateDashboard<DriveVehicleDashboard>();
+        dashboard.Initialize(*driver, DriveVehicleDashboard::DriverDashboardVariant::Drive);
+        dashboards->ShowDashboard();
+        while (!dashboard.IsShown().Get()) Step();
+        ASSERT_EQ(dashboard.Buttons().size(), 1u);
+        const Game::Input::BaseDashboardButton& button = *dashboard.Buttons().front();
+        EXPECT_EQ(button.Command(), "horn");
+        const SceneObject& cap = *button.Host().Children().front();
+        const Vec2 at = ScreenOf(dashboard, button.Host().Position());
+
+        Press(at);
+        StepSeconds(1);
+        EXPECT_TRUE(sounding());
+        EXPECT_LT(cap.LocalPosition().z, -0.02f) << "the cap stays in while held";
+        Release(at);
+        StepSeconds(0.5);
+        EXPECT_FALSE(sounding());
+        EXPECT_NEAR(cap.LocalPosition().z, 0, 1e-4f);
+
+        // Held as the step ends: the button raises no release, but the horn stops all the same.
+        Press(at);
+        StepSeconds(0.5);
+        ASSERT_TRUE(sounding());
+        dashboards->HideDashboard();
+        StepSeconds(0.5);
+        EXPECT_FALSE(sounding());
+        Release(at);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "cockpit/dashboards/dashboard_steering.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "cockpit/dashboards/base_vehicle_dashboard.h"
 #include "engine/content/fields.h"
 #include "engine/input/input_system.h"
 #include "engine/input/pointer_event.h"
@@ -43,11 +45,6 @@ float DashboardSteering::MaxAngle() {
     return Core::GameSettings::Instance().CurrentSteeringData().maxRotateAngle;
 }
 
-void DashboardSteering::OnStart() {
-    const float m = MaxAngle();
-    _angleBoarder = MinMaxFloat(m, 360 - m);
-}
-
 SceneObject& DashboardSteering::Root() const {
     SceneObject* root = steeringRoot.Get();
     return root ? *root : Host();
@@ -63,9 +60,11 @@ void DashboardSteering::SetNewCamera(Camera& camera) {
     steeringDashboardCamera = &camera;
 }
 
-Vec2 DashboardSteering::PrimaryPointer() const {
-    const InputSystem& input = GetWorld().System<InputSystem>();
-    return input.TouchCount() > 0 ? input.GetTouch(0).position : _pointerPosition;
+Vec2 DashboardSteering::FingerPosition() const {
+    if (_fingerID) {
+        if (const Touch* touch = GetWorld().System<InputSystem>().FindTouch(*_fingerID)) return touch->position;
+    }
+    return _pointerPosition;
 }
 
 void DashboardSteering::RefreshInputPlane() {
@@ -107,53 +106,87 @@ float DashboardSteering::FingerAngle(const Vec3& point) const {
 
 void DashboardSteering::OnPointerDown(PointerEvent& event) {
     if (!AvailableInput()) return;
-    // Touch 0 may be another finger, which the wheel then follows; a press that no touch made follows its own
-    // point.
-    const InputSystem& input = GetWorld().System<InputSystem>();
+    const bool firstFinger = _fingers.empty();
+    std::erase(_fingers, event.touchId);
+    _fingers.push_back(event.touchId);
+    std::erase(_fingersDownBefore, event.touchId);
+    _fingerID = event.touchId;
     _pointerPosition = event.position;
-    _fingerID = input.TouchCount() > 0 ? std::optional<int>(input.GetTouch(0).id) : std::nullopt;
-    OnPressToSteering.Raise(true);
-    _isPressed.Set(true);
-    _backSteeringTween.Kill();
+    if (firstFinger) {
+        OnPressToSteering.Raise(true);
+        _isPressed.Set(true);
+    }
+    KillSpringBacks();
     _currentSteeringState = SteeringState::Rotated;
-    _initRotation = steeringWheel->LocalRotation();
+    Grip();
+}
+
+void DashboardSteering::Grip() {
+    const float z = ToEuler(steeringWheel->LocalRotation()).z;
+    _gripAngle = z <= 180 ? z : z - 360;
     RefreshInputPlane();
-    if (std::optional<Vec3> hit = CastToPlane(PrimaryPointer())) _initAngle = FingerAngle(*hit);
+    if (std::optional<Vec3> hit = CastToPlane(FingerPosition())) _initAngle = FingerAngle(*hit);
+}
+
+void DashboardSteering::OnEnable() {
+    // The fingers on the screen as the wheel appears: it takes up those it comes under.
+    _fingersDownBefore.clear();
+    const InputSystem& input = GetWorld().System<InputSystem>();
+    for (int i = 0; i < input.TouchCount(); ++i) {
+        const Touch& touch = input.GetTouch(i);
+        if (touch.IsDown() && !touch.taken) _fingersDownBefore.push_back(touch.id);
+    }
 }
 
 void DashboardSteering::OnFrame() {
+    if (!_fingersDownBefore.empty()) TakeUpFingersAlreadyDown();
     if (_currentSteeringState == SteeringState::Rotated) Follow();
 }
 
-void DashboardSteering::Follow() {
-    Vec2 point = PrimaryPointer();
-    if (_fingerID) {
-        if (const Touch* touch = GetWorld().System<InputSystem>().FindTouch(*_fingerID)) point = touch->position;
+void DashboardSteering::TakeUpFingersAlreadyDown() {
+    InputSystem& input = GetWorld().System<InputSystem>();
+    std::erase_if(_fingersDownBefore, [&input](int id) {
+        const Touch* touch = input.FindTouch(id);
+        return !touch || !touch->IsDown();
+    });
+    if (!AvailableInput()) return;
+    for (const int id : std::vector<int>(_fingersDownBefore)) {
+        // Only a finger whose press nothing hears any more: a hidden dashboard's wheel, or an object gone.
+        const SceneObject* pressed = input.PressedObject(id);
+        const DashboardSteering* wheel = pressed ? pressed->Find<DashboardSteering>() : nullptr;
+        const bool unheard = !pressed || !pressed->IsActive() || (wheel && !wheel->AvailableInput());
+        if (!unheard || !IsUnder(input.FindTouch(id)->position)) continue;
+        std::erase(_fingersDownBefore, id);
+        input.HandOver(id, Host());
     }
+    // The wheel rises under the fingers as its dashboard shows; once it stands, a finger not on it stays elsewhere.
+    auto* dashboard = Host().FindInParents<BaseVehicleDashboard>();
+    if (!dashboard || dashboard->IsShown().Get()) _fingersDownBefore.clear();
+}
+
+bool DashboardSteering::IsUnder(Vec2 screenPoint) {
+    const PointerHit hit = GetWorld().System<InputSystem>().Raycast(screenPoint);
+    for (const SceneObject* object = hit.object.Get(); object; object = object->Parent()) {
+        if (object == &Host()) return true;
+    }
+    return false;
+}
+
+void DashboardSteering::Follow() {
     RefreshInputPlane();
-    const std::optional<Vec3> hit = CastToPlane(point);
+    const std::optional<Vec3> hit = CastToPlane(FingerPosition());
     if (!hit) return;
     _hitPoint = *hit;
     const float angle = FingerAngle(_hitPoint);
-    const Quat target = _initRotation * AngleAxis(angle - _initAngle, Axes::Forward);
-    _initAngle = angle;
     const float reach = glm::length(PlanarOffset(_hitPoint)) / steeringColliderRadius;
     const float share = Core::GameSettings::Instance().CurrentSteeringData().AngleFactor(reach);
-    Quat rotation = Slerp(_initRotation, target, Clamp01(share));
+    _gripAngle += DeltaAngle(_initAngle, angle) * Clamp01(share);
+    _initAngle = angle;
 
-    const float z = ToEuler(rotation).z;
-    if (_angleBoarder.ContainsValue(z)) {
-        // At or past a stop: held there, so that the far side cannot lead to the other stop.
-        const float m = MaxAngle();
-        if (_currentRotateDir == RotateDirection::Right) rotation = AngleAxis(m, Axes::Forward);
-        if (_currentRotateDir == RotateDirection::Left) rotation = AngleAxis(360 - m, Axes::Forward);
-    } else if (z < _angleBoarder.min) {
-        _currentRotateDir = RotateDirection::Right;
-    } else if (z > _angleBoarder.max) {
-        _currentRotateDir = RotateDirection::Left;
-    }
-    steeringWheel->SetLocalRotation(rotation);
-    _initRotation = rotation;
+    // The grip keeps what the finger turned past a stop, so that the wheel stays there until the finger is back.
+    const float m = MaxAngle();
+    _currentRotateDir = _gripAngle >= 0 ? RotateDirection::Right : RotateDirection::Left;
+    steeringWheel->SetLocalRotation(AngleAxis(Clamp(_gripAngle, -m, m), Axes::Forward));
 }
 
 Vec2 DashboardSteering::GetSteeringInput() const {
@@ -167,6 +200,7 @@ Vec2 DashboardSteering::GetSteeringInput() const {
 }
 
 TweenBuilder DashboardSteering::SpringBack() {
+    KillSpringBacks();
     Ref<SceneObject> wheel = steeringWheel;
     TweenBuilder tween = Tween(
         this, [wheel] { return wheel->LocalRotation(); }, [wheel](const Quat& at) { wheel->SetLocalRotation(at); },
@@ -175,7 +209,22 @@ TweenBuilder DashboardSteering::SpringBack() {
     return tween;
 }
 
-void DashboardSteering::OnPointerUp(PointerEvent&) {
+void DashboardSteering::KillSpringBacks() {
+    // Every spring-back, not only the last: one left running would centre a held wheel and stop it.
+    if (SceneObject* wheel = steeringWheel.Get()) GetWorld().System<TweenSystem>().Kill(*wheel);
+}
+
+void DashboardSteering::OnPointerUp(PointerEvent& event) {
+    const auto finger = std::find(_fingers.begin(), _fingers.end(), event.touchId);
+    if (finger == _fingers.end()) return;
+    _fingers.erase(finger);
+    if (!_fingers.empty()) {
+        if (_fingerID == event.touchId) {
+            _fingerID = _fingers.back();
+            if (AvailableInput()) Grip();
+        }
+        return;
+    }
     _fingerID.reset();
     if (!AvailableInput()) return;
     OnPressToSteering.Raise(false);
@@ -195,7 +244,7 @@ void DashboardSteering::ChangeAvailableInput(bool value) {
 }
 
 void DashboardSteering::OnDestroy() {
-    if (SceneObject* wheel = steeringWheel.Get()) GetWorld().System<TweenSystem>().Kill(*wheel);
+    KillSpringBacks();
 }
 
 }  // namespace Game::Input

@@ -1,8 +1,14 @@
 // The steering wheel of the drive dashboard, turned by dragging a finger around it. Every frame while it is held,
 // a ray from the dashboard's camera through the finger meets the wheel's plane, and the wheel turns by the change of
 // the finger's angle about its centre, by a share that the finger's distance from the centre picks off the game
-// settings' curve. It stops at `maxRotateAngle` degrees to either side and must come back through the centre to
-// reach the other stop. Released, it springs back to the centre over `timeToBackSteering` seconds.
+// settings' curve. It stops at `maxRotateAngle` degrees to either side: a finger that goes on past a stop leaves the
+// wheel there, and the wheel leaves the stop only once the finger has come back to it, so it never passes to the
+// other stop by the far side. Released, it springs back to the centre over `timeToBackSteering` seconds.
+//
+// Several fingers may hold it. It follows the one that took hold last, and the others take over as it lifts; it is
+// pressed while any of them stays down and springs back only when the last one is gone. A finger that was already
+// down when the wheel appeared, and whose press reached nothing that still listens, is taken up if the wheel comes
+// under it while its dashboard shows, as though it had gone down there.
 //
 // Its input is (x, y): x in [-1, 1] is the wheel's angle over the stop angle, positive to the right; y is 1 while
 // the wheel is held, which is the accelerator. Rig: the wheel turns about its local z axis, which faces the driver,
@@ -14,11 +20,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "cockpit/dashboards/base_dashboard_item.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/tween/tween.h"
-#include "foundation/kit/values/min_max.h"
 
 class Camera;
 
@@ -57,7 +63,7 @@ public:
     void OnPointerUp(PointerEvent& event) override;
 
 protected:
-    void OnStart() override;
+    void OnEnable() override;
     void OnFrame() override;
     void OnDestroy() override;
 
@@ -71,22 +77,33 @@ private:
     Vec3 PlanarOffset(const Vec3& point) const;
     /// Degrees in [-180, 180] from the root's up axis, positive clockwise as the driver sees it.
     float FingerAngle(const Vec3& point) const;
-    /// The first touch, which is the pointer a phone follows; the press's point when no touch is down.
-    Vec2 PrimaryPointer() const;
+    /// Where the finger that turns the wheel is; the press's point when no touch of its id is listed.
+    Vec2 FingerPosition() const;
     void RefreshInputPlane();
+    /// The wheel's grip starts afresh from the finger that turns it now, at the wheel's present angle.
+    void Grip();
     void Follow();
+    void TakeUpFingersAlreadyDown();
+    bool IsUnder(Vec2 screenPoint);
     TweenBuilder SpringBack();
+    void KillSpringBacks();
 
     SteeringState _currentSteeringState = SteeringState::Stopped;
     RotateDirection _currentRotateDir = RotateDirection::Center;
+    /// The touch that turns the wheel: the last of `_fingers` to have gone down.
     std::optional<int> _fingerID;
+    /// Every touch that holds the wheel, in the order they took hold.
+    std::vector<int> _fingers;
+    /// Touches that were down when the wheel appeared and that it may take up while its dashboard shows.
+    std::vector<int> _fingersDownBefore;
     Vec2 _pointerPosition{0};
     // In the frame, as the plane's up axis is.
     Vec3 _planePoint{0};
     Vec3 _planeNormal = Axes::Forward;
     Vec3 _planeUp = Axes::Up;
-    MinMaxFloat _angleBoarder;
-    Quat _initRotation = NoRotation;
+    /// Degrees where the finger's grip would put the wheel, without its stops: past a stop by what the finger has
+    /// turned beyond it.
+    float _gripAngle = 0;
     float _initAngle = 0;
     Vec3 _hitPoint{0};
     TweenHandle _backSteeringTween;

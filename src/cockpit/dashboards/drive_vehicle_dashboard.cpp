@@ -1,8 +1,10 @@
 #include "cockpit/dashboards/drive_vehicle_dashboard.h"
 
 #include "cockpit/dashboards/base_dashboard_button.h"
+#include "cockpit/dashboards/dashboard_gauge.h"
 #include "cockpit/dashboards/dashboard_steering.h"
 #include "engine/content/fields.h"
+#include "vehicles/model/vehicle_variant.h"
 #include "vehicles/modes/base_vehicle_controller.h"
 
 namespace Game::Input {
@@ -12,6 +14,7 @@ void DriveVehicleDashboard::Describe(Fields<DriveVehicleDashboard>& fields) {
     fields.Required("driverShifter", &DriveVehicleDashboard::driverShifter);
     fields.Required("driverSteering", &DriveVehicleDashboard::driverSteering);
     fields.Optional("buttons", &DriveVehicleDashboard::buttons);
+    fields.Optional("gauges", &DriveVehicleDashboard::gauges);
 }
 
 void DriveVehicleDashboard::OnCreate() {
@@ -27,6 +30,10 @@ int DriveVehicleDashboard::LevelValue() const {
 
 void DriveVehicleDashboard::Initialize(BaseInputVehicleController& controller, DriverDashboardVariant variant) {
     _currentController = &controller;
+    const auto* skin = controller.Host().FindInParents<Game::Vehicle::VehicleVariant>();
+    for (const Ref<DashboardGauge>& gauge : gauges) {
+        if (gauge) gauge->Follow(skin ? skin->GetVehicleController() : nullptr);
+    }
     if (static_cast<int>(variant) & static_cast<int>(DriverDashboardVariant::Drive)) {
         Listen(driverSteering->OnPressToSteering, [this](bool pressed) { SteeringPressed(pressed); });
         Listen(_currentShifter->OnSwitch, [this] { WasInteracted().Set(!_ignoreInput); });

@@ -2,7 +2,7 @@
 // lever and command buttons. Every frame from `Initialize` to `Finish` it sends its work mode (steering, throttle):
 // the steering from the wheel's angle, the throttle 1 while the wheel is held, times the lever's +1 (forward) or -1
 // (reverse). Finishing sends (0, 0) once. The buttons feed no input: they raise their command strings through
-// `OnButtonDown` and `OnButtonUp` for the vehicle's add-ons.
+// `OnButtonDown` and `OnButtonUp` for the vehicle's add-ons. The gauges read the bound work mode's vehicle.
 #pragma once
 
 #include <string>
@@ -17,6 +17,7 @@ class Camera;
 namespace Game::Input {
 
 class BaseDashboardButton;
+class DashboardGauge;
 class DashboardSteering;
 
 class DriveVehicleDashboard final : public BaseVehicleDashboard {
@@ -29,6 +30,7 @@ public:
     Ref<DashboardLever> driverShifter;
     Ref<DashboardSteering> driverSteering;
     std::vector<Ref<BaseDashboardButton>> buttons;
+    std::vector<Ref<DashboardGauge>> gauges;
 
     /// Told of every press (true) and release (false) of the wheel; the harvester's reaper runs on it.
     Delegate<bool> updateSteeringInputState;

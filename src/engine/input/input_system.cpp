@@ -114,6 +114,29 @@ SceneObject* InputSystem::PressedObject(int touchId) const {
     return nullptr;
 }
 
+bool InputSystem::HandOver(int touchId, SceneObject& object) {
+    Pointer* p = FindPointer(touchId);
+    if (!p) return false;
+    if (p->pressed.Get() == &object) return true;
+    PointerEvent& event = p->event;
+    PointerEvent cancel = event;
+    cancel.cancelled = true;
+    Send<PointerUpHandler>(_world, p->pressed.Get(), true, [&](auto& h) { h.OnPointerUp(cancel); });
+    if (event.dragging) Send<DragHandler>(_world, p->dragTarget.Get(), true, [&](auto& h) { h.OnDragEnd(cancel); });
+    // Found again: a handler may have released or cancelled the touch meanwhile.
+    p = FindPointer(touchId);
+    if (!p) return false;
+    p->pressed = &object;
+    p->clickTarget = nullptr;
+    p->dragTarget = nullptr;
+    p->eligibleForClick = false;
+    p->event.dragging = false;
+    p->event.pressPosition = p->event.position;
+    p->event.pressHit = p->event.hit;
+    Send<PointerDownHandler>(_world, &object, false, [&](auto& h) { h.OnPointerDown(p->event); });
+    return true;
+}
+
 void InputSystem::OnInput() {
     std::erase_if(_touches, [](const Touch& touch) { return !touch.IsDown(); });
     for (Touch& touch : _touches) {

@@ -54,6 +54,10 @@ public:
     PointerHit Raycast(Vec2 screenPoint);
     /// What heard the press of a touch that is down; null when nothing did, or it is gone.
     SceneObject* PressedObject(int touchId) const;
+    /// Hands a touch that is down to `object` as though it had gone down there: what heard its press (and any drag
+    /// of it) hears a cancelled release, `object`'s down handlers hear the press, and it will hear the release. The
+    /// touch clicks nothing. False, changing nothing, for a touch that runs no pointer.
+    bool HandOver(int touchId, SceneObject& object);
 
     void OnInput() override;
 

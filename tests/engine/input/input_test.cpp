@@ -297,6 +297,24 @@ TEST_F(InputTest, ACancelledDragEnds) {
     EXPECT_EQ(Input().FindTouch(1)->phase, TouchPhase::Cancelled);
 }
 
+TEST_F(InputTest, ATouchHandedOverLeavesWhatHeldItAndIsHeardToItsEndByTheNewObject) {
+    OnScreen(Make<Presser>("Button").Host(), {0, 0}, {100, 50});
+    Dragger& list = Make<Dragger>("List");
+    OnScreen(list.Host(), {0, 100}, {100, 200});
+    Presser& wheel = Make<Presser>("Wheel");
+    Frame({{Type::TouchDown, 1, {10, 10}}, {Type::TouchDown, 2, {50, 150}}, {Type::TouchMove, 2, {50, 190}}});
+    log.clear();
+    ASSERT_TRUE(Input().HandOver(1, wheel.Host()));
+    ASSERT_TRUE(Input().HandOver(2, wheel.Host()));
+    EXPECT_EQ(Input().PressedObject(1), &wheel.Host());
+    EXPECT_TRUE(Input().HandOver(1, wheel.Host())) << "handing it to its holder changes nothing";
+    Frame({{Type::TouchMove, 2, {50, 120}}, {Type::TouchUp, 1, {10, 10}}, {Type::TouchUp, 2, {50, 120}}});
+    EXPECT_THAT(log, ElementsAre("Button:Up(cancelled)", "Wheel:Down", "List:DragEnd(cancelled)", "Wheel:Down",
+                                 "Wheel:Up", "Wheel:Up"))
+        << "the button does not click, and the list drags no more";
+    EXPECT_FALSE(Input().HandOver(1, wheel.Host())) << "the touch has ended";
+}
+
 TEST_F(InputTest, TouchesArePointersOfTheirOwn) {
     OnScreen(Make<Presser>("A").Host(), {0, 0}, {100, 50});
     OnScreen(Make<Presser>("B").Host(), {100, 0}, {200, 50});
