@@ -33,10 +33,11 @@ function(collect_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A library of the FOLDERS of src/. It can include its own headers and those of SEES and no others, because its
-# include path is a folder of links to just these.
+# A library of the FOLDERS of src/. It can include its own headers and those of SEES (folders, or single headers) and
+# no others, because its include path is a folder of links to just these. An OBJECT layer is compiled on its own
+# include path and linked into the layer that links it, so that layers calling each other at run time still link.
 function(add_layer name)
-  cmake_parse_arguments(LAYER "" "" "FOLDERS;SEES" ${ARGN})
+  cmake_parse_arguments(LAYER "OBJECT" "" "FOLDERS;SEES" ${ARGN})
   set(view ${CMAKE_BINARY_DIR}/include/${name})
   foreach(folder IN LISTS LAYER_FOLDERS LAYER_SEES)
     get_filename_component(parent ${view}/${folder} DIRECTORY)
@@ -46,7 +47,34 @@ function(add_layer name)
 
   list(TRANSFORM LAYER_FOLDERS PREPEND ${CMAKE_SOURCE_DIR}/src/)
   collect_sources(sources ${LAYER_FOLDERS})
-  add_library(${name} STATIC ${sources})
+  if(LAYER_OBJECT)
+    add_library(${name} OBJECT ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PRIVATE ${view})
   target_precompile_headers(${name} PRIVATE ${SHIFTWORK_PRECOMPILED})
+endfunction()
+
+# Folders that share a layer may include one another, all but the headers that FORBID names (prefixes of include
+# paths, less those that ALLOW names). The check runs in the build before the layer compiles and fails it on a
+# wrong include.
+function(check_includes layer)
+  cmake_parse_arguments(CHECK "" "" "FOLDERS;FORBID;ALLOW" ${ARGN})
+  list(TRANSFORM CHECK_FOLDERS PREPEND ${CMAKE_SOURCE_DIR}/src/)
+  set(patterns ${CHECK_FOLDERS})
+  list(TRANSFORM patterns APPEND /*.h OUTPUT_VARIABLE headers)
+  list(TRANSFORM patterns APPEND /*.cpp OUTPUT_VARIABLE sources)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${headers} ${sources})
+  set(stamp ${CMAKE_BINARY_DIR}/include_rules/${layer}.stamp)
+  string(REPLACE ";" "|" forbid "${CHECK_FORBID}")
+  string(REPLACE ";" "|" allow "${CHECK_ALLOW}")
+  string(REPLACE ";" "|" checked "${files}")
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${CMAKE_COMMAND} "-DFILES=${checked}" "-DFORBID=${forbid}" "-DALLOW=${allow}"
+                             -DSTAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/check_includes.cmake
+                     DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/check_includes.cmake
+                     COMMENT "Checking the includes of ${layer}" VERBATIM)
+  add_custom_target(${layer}_includes DEPENDS ${stamp})
+  add_dependencies(${layer} ${layer}_includes)
 endfunction()

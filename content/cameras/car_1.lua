@@ -1,3 +1,3 @@
--- A car and a bay up to 35 m ahead, both above the dashboard: the camera sits a little low in its own axes, so
--- the car shows above the middle of the screen.
-return CameraPreset { type = "Car1", height = 11, radius = 17, offset = { y = -1.5, z = 0 } }
+-- A car on the street: high and well back, pitched about 40° down, so that it stands a little below the middle of
+-- the picture with the street ahead and its goal above it, clear of the dashboard over the bottom 30 %.
+return CameraPreset { type = "Car1", height = 22, radius = 26, offset = { y = 0, z = 0 } }

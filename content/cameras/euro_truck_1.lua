@@ -1,3 +1,3 @@
--- A rigid truck: higher and further back for its length, a little low in its own axes so the cab clears the
--- dashboard.
-return CameraPreset { type = "EuroTruck1", height = 15, radius = 22, offset = { y = -2.5, z = 0 } }
+-- A rigid truck: 25 m up and about 30 m back, pitched 40° down, so that the whole truck stands a little below the
+-- middle of the picture and its goal above it.
+return CameraPreset { type = "EuroTruck1", height = 25, radius = 29.5, offset = { y = 0, z = 0 } }

@@ -15,7 +15,11 @@ return level.scene {
     props.crash_site { at = { 27, 0, 64.5 }, yaw = 90 },
   } } },
   vehicles = { car },
-  -- Round the corner the camera looks east along the street to the crash, not over the houses south of it.
+  -- Up the main street the camera stands left of it and looks a little right, towards the corner the crash lies
+  -- beyond; round the corner it looks east along the street to the crash, not over the houses south of it.
   cameraZones = { level.cameraZone { at = { 5, 0, 64 }, size = { 4, 8 }, angle = 95, seconds = 1 } },
-  steps = { level.park { vehicle = carSkin, position = { 16, 0, 62 }, yaw = 90, extra = { 0.8, 0, 1.6 } } },
+  steps = {
+    level.park { vehicle = carSkin, position = { 16, 0, 62 }, yaw = 90, extra = { 0.8, 0, 1.6 },
+                 task = "ReachCrashSite", cameraAngle = 25 },
+  },
 }

@@ -18,5 +18,8 @@ return level.scene {
              } },
   } } },
   vehicles = { truck },
-  steps = { level.park { vehicle = truckSkin, position = { 0, 0, 88 }, extra = { 1, 0, 1.5 }, camera = "EuroTruck1" } },
+  steps = {
+    level.park { vehicle = truckSkin, position = { 0, 0, 88 }, extra = { 1, 0, 1.5 }, camera = "EuroTruck1",
+                 task = "ReachGreenArea" },
+  },
 }

@@ -17,7 +17,9 @@ return level.scene {
     level.park { vehicle = pickupSkin, position = { 10.3, 0, 58 }, yaw = 90, extra = { 0.6, 0, 1.0 },
                  task = "MoveObstacle", cameraAngle = 90 },
     -- From the truck's nose to the trailer's tail the pair reaches 10.5 m; its middle stands 2.3 m behind the truck.
-    level.park { vehicle = truckSkin, position = { -5.2, 0, 78.8 }, yaw = 180, extra = { 1.0, 0, 6.5 },
-                 camera = "EuroTruck2", task = "ReachWarehouse" },
+    -- The bay is turned to face the way the pair backs in, so that its "P" reads for the camera behind the truck's
+    -- nose, which looks the way the trailer goes.
+    level.park { vehicle = truckSkin, position = { -5.2, 0, 78.8 }, extra = { 1.0, 0, 6.5 }, camera = "EuroTruck2",
+                 task = "DeliverGoods" },
   },
 }

@@ -16,10 +16,7 @@ namespace {
 using namespace Game::Input;
 
 void RegisterDashboards(TypeRegistry& types) {
-    types.AddEnum<VehicleInputType>("VehicleInputType", {{"None", VehicleInputType::None},
-                                                         {"SteeringInput", VehicleInputType::SteeringInput},
-                                                         {"JoystickInput", VehicleInputType::JoystickInput},
-                                                         {"DoubleJoystick", VehicleInputType::DoubleJoystick}});
+    types.AddEnum<VehicleInputType>("VehicleInputType");
     types.AddComponent<BaseVehicleDashboard>("BaseVehicleDashboard");
     types.AddComponent<DashboardController>("DashboardController");
     types.AddComponent<BaseDashboardItem>("BaseDashboardItem");
@@ -30,12 +27,11 @@ void RegisterDashboards(TypeRegistry& types) {
     types.AddComponent<ClickAnimationHandler>("ClickAnimationHandler");
     types.AddComponent<HoldAnimationHandler>("HoldAnimationHandler");
     using Stop = SwitchEffectHandler::StopBehavior;
-    types.AddEnum<Stop>("StopBehavior",
-                        {{"StopEmittingAndClear", Stop::StopEmittingAndClear}, {"StopEmitting", Stop::StopEmitting}});
+    types.AddEnum<Stop>("StopBehavior");
     types.AddComponent<SwitchEffectHandler>("SwitchEffectHandler");
 
     using Lever = DashboardLever::LeverState;
-    types.AddEnum<Lever>("LeverState", {{"None", Lever::None}, {"Up", Lever::Up}, {"Down", Lever::Down}});
+    types.AddEnum<Lever>("LeverState");
     types.AddComponent<DashboardLever>("DashboardLever");
     types.AddComponent<DashboardSteering>("DashboardSteering");
     types.AddComponent<DriveVehicleDashboard>("DriveVehicleDashboard");

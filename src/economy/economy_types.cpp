@@ -22,16 +22,8 @@ namespace {
 
 void RegisterWallet(TypeRegistry& types) {
     using namespace CurrencySystem;
-    types.AddEnum<CurrencyType>("CurrencyType", {{"None", CurrencyType::None},
-                                                 {"Default", CurrencyType::Default},
-                                                 {"Gears", CurrencyType::Gears},
-                                                 {"Energy", CurrencyType::Energy},
-                                                 {"XP", CurrencyType::XP}});
-    types.AddEnum<MoneyEffectType>("MoneyEffectType", {{"None", MoneyEffectType::None},
-                                                       {"Small", MoneyEffectType::Small},
-                                                       {"Medium", MoneyEffectType::Medium},
-                                                       {"Big", MoneyEffectType::Big},
-                                                       {"Huge", MoneyEffectType::Huge}});
+    types.AddEnum<CurrencyType>("CurrencyType");
+    types.AddEnum<MoneyEffectType>("MoneyEffectType");
     types.AddRecord<CurrencyManager::CurrencyInfo>("CurrencyInfo");
     types.AddComponent<CurrencyEffector>("CurrencyEffector");
     types.AddAsset<CurrencyManager>("CurrencyManager");
@@ -39,23 +31,9 @@ void RegisterWallet(TypeRegistry& types) {
 
 void RegisterShop(TypeRegistry& types) {
     using namespace ShopSystem;
-    types.AddEnum<ItemType>("ItemType", {{"None", ItemType::None},
-                                         {"Coins", ItemType::Coins},
-                                         {"Currency", ItemType::Currency},
-                                         {"Gears", ItemType::Gears},
-                                         {"DashboardDecoration", ItemType::DashboardDecoration},
-                                         {"VehicleDecoration", ItemType::VehicleDecoration},
-                                         {"VehicleSkin", ItemType::VehicleSkin}});
-    types.AddEnum<CostType>("CostType", {{"None", CostType::None},
-                                         {"Currency", CostType::Currency},
-                                         {"RewardedVideo", CostType::RewardedVideo},
-                                         {"LevelCompleted", CostType::LevelCompleted}});
-    types.AddEnum<OpenItemMethodType>("OpenItemMethodType", {{"None", OpenItemMethodType::None},
-                                                             {"Free", OpenItemMethodType::Free},
-                                                             {"Ads", OpenItemMethodType::Ads},
-                                                             {"SoftCurrency", OpenItemMethodType::SoftCurrency},
-                                                             {"HardCurrency", OpenItemMethodType::HardCurrency},
-                                                             {"LevelCompleted", OpenItemMethodType::LevelCompleted}});
+    types.AddEnum<ItemType>("ItemType");
+    types.AddEnum<CostType>("CostType");
+    types.AddEnum<OpenItemMethodType>("OpenItemMethodType");
     types.AddAsset<ContentItemBase>("ContentItemBase");
     types.AddAsset<ShopItemBase>("ShopItemBase");
     types.AddAsset<CurrencyShopItem>("CurrencyShopItem");
@@ -71,21 +49,19 @@ void RegisterSkins(TypeRegistry& types) {
     using namespace VehicleCustomizationSystem;
     types.AddRecord<VehicleCustomizeController::CustomizeInfo>("CustomizeInfo");
     types.AddAsset<VehicleCustomizeController>("VehicleCustomizeController");
+    Provided<Game::Services::EquippedSkins>::Register(
+        []() -> Game::Services::EquippedSkins* { return &VehicleCustomizeController::Instance(); });
     types.AddComponent<CustomScrollRect>("CustomScrollRect");
 }
 
 void RegisterProgress(TypeRegistry& types) {
     using namespace UnlockVehicleSystem;
-    types.AddEnum<UnlockVehiclePanelType>("UnlockVehiclePanelType", {{"None", UnlockVehiclePanelType::None},
-                                                                     {"ComingSoon", UnlockVehiclePanelType::ComingSoon},
-                                                                     {"Summary", UnlockVehiclePanelType::Summary}});
+    types.AddEnum<UnlockVehiclePanelType>("UnlockVehiclePanelType");
     types.AddRecord<UnlockVehicleController::FlowData>("FlowData");
     types.AddAsset<UnlockVehicleController>("UnlockVehicleController");
     types.AddComponent<RewardPanel>("RewardPanel");
     types.AddComponent<SummaryPanelInfo>("SummaryPanelInfo");
-    types.AddEnum<SummaryPanel::RewardType>("RewardType", {{"CompleteLevel", SummaryPanel::RewardType::CompleteLevel},
-                                                           {"VehicleHeath", SummaryPanel::RewardType::VehicleHeath},
-                                                           {"LevelTime", SummaryPanel::RewardType::LevelTime}});
+    types.AddEnum<SummaryPanel::RewardType>("RewardType");
     types.AddRecord<SummaryPanel::RewardInfo>("SummaryRewardInfo");
     types.AddComponent<SummaryPanel>("SummaryPanel");
     types.AddComponent<UnlockedVehicle>("UnlockedVehicle");

@@ -28,15 +28,8 @@ namespace {
 using namespace Game::Scenario;
 
 void RegisterScenario(TypeRegistry& types) {
-    types.AddEnum<ScenarioState>("ScenarioState", {{"None", ScenarioState::None},
-                                                   {"StartHandler", ScenarioState::StartHandler},
-                                                   {"FinishHandler", ScenarioState::FinishHandler},
-                                                   {"FinishScenario", ScenarioState::FinishScenario},
-                                                   {"Fail", ScenarioState::Fail}});
-    types.AddEnum<ScenarioHandlerState>("ScenarioHandlerState", {{"None", ScenarioHandlerState::None},
-                                                                 {"Started", ScenarioHandlerState::Started},
-                                                                 {"Finished", ScenarioHandlerState::Finished},
-                                                                 {"Failed", ScenarioHandlerState::Failed}});
+    types.AddEnum<ScenarioState>("ScenarioState");
+    types.AddEnum<ScenarioHandlerState>("ScenarioHandlerState");
     types.AddComponent<BaseScenarioHandler>("BaseScenarioHandler");
     types.AddComponent<BaseMiniScenarioHandler>("BaseMiniScenarioHandler");
     types.AddRecord<MiniScenarioController::FinishHandlerInfo>("FinishHandlerInfo");
@@ -45,53 +38,7 @@ void RegisterScenario(TypeRegistry& types) {
     types.AddComponent<ScenarioController>("ScenarioController");
     types.AddComponent<ZoneVisual>("ZoneVisual");
     types.AddComponent<DetectFinishZone>("DetectFinishZone");
-    types.AddEnum<TaskType>("TaskType", {{"None", TaskType::None},
-                                         {"ReachBusStop", TaskType::ReachBusStop},
-                                         {"DeliverPassengers", TaskType::DeliverPassengers},
-                                         {"ReachTunnel", TaskType::ReachTunnel},
-                                         {"ReachPort", TaskType::ReachPort},
-                                         {"ReachCrane", TaskType::ReachCrane},
-                                         {"LoadTruck", TaskType::LoadTruck},
-                                         {"LeaveTrailerInGreenArea", TaskType::LeaveTrailerInGreenArea},
-                                         {"ReachWarehouse", TaskType::ReachWarehouse},
-                                         {"ReachTrain", TaskType::ReachTrain},
-                                         {"LoadCargo", TaskType::LoadCargo},
-                                         {"MoveContainer", TaskType::MoveContainer},
-                                         {"DeliverGoods", TaskType::DeliverGoods},
-                                         {"ReachCrashSite", TaskType::ReachCrashSite},
-                                         {"MoveObstacle", TaskType::MoveObstacle},
-                                         {"GrabCar", TaskType::GrabCar},
-                                         {"ReachServiceStation", TaskType::ReachServiceStation},
-                                         {"ReachGasStation", TaskType::ReachGasStation},
-                                         {"PickUpTrailer", TaskType::PickUpTrailer},
-                                         {"ReachFactory", TaskType::ReachFactory},
-                                         {"ReachGreenArea", TaskType::ReachGreenArea},
-                                         {"UnloadTruck", TaskType::UnloadTruck},
-                                         {"ReachFire", TaskType::ReachFire},
-                                         {"ExtinguishFire", TaskType::ExtinguishFire},
-                                         {"ReachBrokenCar", TaskType::ReachBrokenCar},
-                                         {"PlaceCar", TaskType::PlaceCar},
-                                         {"LoadTractor", TaskType::LoadTractor},
-                                         {"ReachPassenger", TaskType::ReachPassenger},
-                                         {"ParkOnTrain", TaskType::ParkOnTrain},
-                                         {"ReachTowYard", TaskType::ReachTowYard},
-                                         {"FixRoad", TaskType::FixRoad},
-                                         {"RescuePeople", TaskType::RescuePeople},
-                                         {"ReachTruck", TaskType::ReachTruck},
-                                         {"ReachMarket", TaskType::ReachMarket},
-                                         {"ReachGarage", TaskType::ReachGarage},
-                                         {"ReachParkingArea", TaskType::ReachParkingArea},
-                                         {"ReachBarn", TaskType::ReachBarn},
-                                         {"SortGoods", TaskType::SortGoods},
-                                         {"UnloadTractor", TaskType::UnloadTractor},
-                                         {"PickUpBrokenCar", TaskType::PickUpBrokenCar},
-                                         {"ReachJunkyard", TaskType::ReachJunkyard},
-                                         {"GetOnCarCarrier", TaskType::GetOnCarCarrier},
-                                         {"ReachCamp", TaskType::ReachCamp},
-                                         {"ReachElevator", TaskType::ReachElevator},
-                                         {"FollowSuspect", TaskType::FollowSuspect},
-                                         {"HideFromPolice", TaskType::HideFromPolice},
-                                         {"DeliverPassenger", TaskType::DeliverPassenger}});
+    types.AddEnum<TaskType>("TaskType");
     types.AddRecord<TaskController::TaskInfo>("TaskInfo");
     types.AddAsset<TaskController>("TaskController");
 }
@@ -117,6 +64,11 @@ void RegisterLifecycle(TypeRegistry& types) {
     types.AddAsset<LevelDataStorage>("LevelDataStorage");
     types.AddComponent<Level>("Level");
     types.AddComponent<LevelManager>("LevelManager");
+    // What the vehicles, the detectors and the screens talk to.
+    Provided<Game::Services::PlayingLevel>::Register([]() -> Game::Services::PlayingLevel* {
+        LevelManager* levels = LevelManager::InstanceIfExist();
+        return levels ? levels->CurrentLevel().Get().Get() : nullptr;
+    });
     types.AddComponent<LevelTimerHandler>("LevelTimerHandler");
     types.AddComponent<LevelDamageHandler>("LevelDamageHandler");
     using namespace Core::MissionSystem;

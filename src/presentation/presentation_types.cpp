@@ -45,109 +45,51 @@ namespace {
 
 void RegisterAudio(TypeRegistry& types) {
     using namespace Game::Audio;
-    types.AddEnum<AudioCategoryType>("AudioCategoryType", {{"Master", AudioCategoryType::Master},
-                                                           {"Music", AudioCategoryType::Music},
-                                                           {"UI", AudioCategoryType::UI},
-                                                           {"Effects", AudioCategoryType::Effects},
-                                                           {"VehicleSound", AudioCategoryType::VehicleSound},
-                                                           {"VehicleEngine", AudioCategoryType::VehicleEngine}});
+    types.AddEnum<AudioCategoryType>("AudioCategoryType");
     types.AddAsset<AudioList>("AudioList");
     types.AddComponent<AudioManagerPro>("AudioManagerPro");
 
     using Preset = HapticPresetType;
-    types.AddEnum<Preset>("HapticPresetType", {{"None", Preset::None},
-                                               {"Selection", Preset::Selection},
-                                               {"Success", Preset::Success},
-                                               {"Warning", Preset::Warning},
-                                               {"Failure", Preset::Failure},
-                                               {"LightImpact", Preset::LightImpact},
-                                               {"MediumImpact", Preset::MediumImpact},
-                                               {"HeavyImpact", Preset::HeavyImpact},
-                                               {"RigidImpact", Preset::RigidImpact},
-                                               {"SoftImpact", Preset::SoftImpact}});
+    types.AddEnum<Preset>("HapticPresetType");
     types.AddAsset<TapticController>("TapticController");
     using Button = GameFeedbacks::ButtonType;
-    types.AddEnum<Button>("FeedbackButtonType", {{"None", Button::None},
-                                                 {"Default", Button::Default},
-                                                 {"Positive", Button::Positive},
-                                                 {"Negative", Button::Negative},
-                                                 {"OpenClick", Button::OpenClick},
-                                                 {"CloseClick", Button::CloseClick}});
+    types.AddEnum<Button>("FeedbackButtonType");
     types.AddAsset<GameFeedbacks>("GameFeedbacks");
 
     using Music = BackgroundMusicController::MusicType;
-    types.AddEnum<Music>(
-        "MusicType",
-        {{"None", Music::None}, {"Main", Music::Main}, {"Gameplay", Music::Gameplay}, {"Boss", Music::Boss}});
+    types.AddEnum<Music>("MusicType");
     types.AddComponent<BackgroundMusicController>("BackgroundMusicController");
+    // What the vehicles and the cockpit play through.
+    Provided<Game::Services::SoundOutput>::Register(
+        []() -> Game::Services::SoundOutput* { return AudioManagerPro::InstanceIfExist(); });
+    Provided<Game::Services::MachineFeedbacks>::Register(
+        []() -> Game::Services::MachineFeedbacks* { return &GameFeedbacks::Instance(); });
 }
 
 void RegisterCamera(TypeRegistry& types) {
     using namespace Game::CameraSystem;
     using Preset = CameraPresetType;
-    types.AddEnum<Preset>("CameraPresetType", {{"None", Preset::None},
-                                               {"FireTruck1", Preset::FireTruck1},
-                                               {"EuroTruck1", Preset::EuroTruck1},
-                                               {"EuroTruck2", Preset::EuroTruck2},
-                                               {"GreenCrane1", Preset::GreenCrane1},
-                                               {"LogTruck1", Preset::LogTruck1},
-                                               {"Tractor1", Preset::Tractor1},
-                                               {"GreenCrane2", Preset::GreenCrane2},
-                                               {"EuroTruck3", Preset::EuroTruck3},
-                                               {"Car1", Preset::Car1},
-                                               {"FireTruck2", Preset::FireTruck2},
-                                               {"Car2", Preset::Car2},
-                                               {"CarEvacuation", Preset::CarEvacuation},
-                                               {"LogTruck2", Preset::LogTruck2},
-                                               {"CarEvacuation2", Preset::CarEvacuation2},
-                                               {"EuroTruckTunnel", Preset::EuroTruckTunnel},
-                                               {"CarLowHeight", Preset::CarLowHeight},
-                                               {"CraneTopDown", Preset::CraneTopDown},
-                                               {"Bus_1", Preset::Bus_1},
-                                               {"CarUphill", Preset::CarUphill},
-                                               {"Far_Low", Preset::Far_Low},
-                                               {"CartTrain", Preset::CartTrain},
-                                               {"Tractor2", Preset::Tractor2}});
+    types.AddEnum<Preset>("CameraPresetType");
     using Start = StartCameraPresetType;
-    types.AddEnum<Start>("StartCameraPresetType",
-                         {{"None", Start::None}, {"Main", Start::Main}, {"UnlockVehicle", Start::UnlockVehicle}});
+    types.AddEnum<Start>("StartCameraPresetType");
     types.AddAsset<CameraPreset>("CameraPreset");
     types.AddAsset<CameraPresetStorage>("CameraPresetStorage");
     types.AddAsset<StartCameraPreset>("StartCameraPreset");
     using Target = CameraController::DirectionTargetType;
-    types.AddEnum<Target>("DirectionTargetType", {{"None", Target::None},
-                                                  {"Velocity", Target::Velocity},
-                                                  {"BodyForward", Target::BodyForward},
-                                                  {"WheelForward", Target::WheelForward}});
+    types.AddEnum<Target>("DirectionTargetType");
     using Flight = CameraController::TransitionType;
-    types.AddEnum<Flight>("CameraTransitionType",
-                          {{"None", Flight::None}, {"Start", Flight::Start}, {"Default", Flight::Default}});
+    types.AddEnum<Flight>("CameraTransitionType");
     types.AddComponent<CameraController>("CameraController");
     types.AddComponent<CameraTrigger>("CameraTrigger");
     using Side = Game::ChangeCameraTrigger::TriggerDirection;
-    types.AddEnum<Side>("TriggerDirection", {{"None", Side::None},
-                                             {"Forward", Side::Forward},
-                                             {"Backward", Side::Backward},
-                                             {"Right", Side::Right},
-                                             {"Left", Side::Left}});
+    types.AddEnum<Side>("TriggerDirection");
     types.AddComponent<Game::ChangeCameraTrigger>("ChangeCameraTrigger");
 }
 
 using namespace ScreenSystem;
 
 void RegisterScreens(TypeRegistry& types) {
-    types.AddEnum<ScreenType>("ScreenType", {{"None", ScreenType::None},
-                                             {"Game", ScreenType::Game},
-                                             {"WinMission", ScreenType::WinMission},
-                                             {"LoseMission", ScreenType::LoseMission},
-                                             {"DashboardCustomization", ScreenType::DashboardCustomization},
-                                             {"VehicleCustomization", ScreenType::VehicleCustomization},
-                                             {"LootBox", ScreenType::LootBox},
-                                             {"Message", ScreenType::Message},
-                                             {"Gachapon", ScreenType::Gachapon},
-                                             {"Settings", ScreenType::Settings},
-                                             {"Waiting", ScreenType::Waiting},
-                                             {"UnlockVehicle", ScreenType::UnlockVehicle}});
+    types.AddEnum<ScreenType>("ScreenType");
     types.AddComponent<Screen>("Screen");
     types.AddRecord<ViewInfo>("ViewInfo");
     types.AddAsset<ScreenStorage>("ScreenStorage");
@@ -155,18 +97,14 @@ void RegisterScreens(TypeRegistry& types) {
     types.AddComponent<LoseMissionScreen>("LoseMissionScreen");
     types.AddComponent<WinScreenContent>("WinScreenContent");
     types.AddComponent<WinMissionScreen>("WinMissionScreen");
-    types.AddEnum<MessagePopup::MessageType>("MessageType",
-                                             {{"None", MessagePopup::MessageType::None},
-                                              {"Error", MessagePopup::MessageType::Error},
-                                              {"NoInternet", MessagePopup::MessageType::NoInternet},
-                                              {"CheckInternet", MessagePopup::MessageType::CheckInternet}});
+    types.AddEnum<MessagePopup::MessageType>("MessageType");
     types.AddRecord<MessagePopup::MessageInfo>("MessageInfo");
     types.AddComponent<MessagePopup>("MessagePopup");
     types.AddComponent<SettingsScreen>("SettingsScreen");
 }
 
 void RegisterTransitions(TypeRegistry& types) {
-    types.AddEnum<TransitionType>("TransitionType", {{"None", TransitionType::None}, {"Fade", TransitionType::Fade}});
+    types.AddEnum<TransitionType>("TransitionType");
     types.AddComponent<Transition>("Transition");
     types.AddComponent<TransitionManager>("TransitionManager");
 }
@@ -192,17 +130,11 @@ void RegisterWidgets(TypeRegistry& types) {
     types.AddRecord<MissionJar::MoneyAnimation>("MoneyAnimation");
     types.AddComponent<MissionJar>("MissionJar");
     using Marker = ProgressBarMarker::MarkerState;
-    types.AddEnum<Marker>("MarkerState", {{"None", Marker::None},
-                                          {"Lock", Marker::Lock},
-                                          {"Complete", Marker::Complete},
-                                          {"Win", Marker::Win},
-                                          {"Lose", Marker::Lose}});
+    types.AddEnum<Marker>("MarkerState");
     types.AddRecord<ProgressBarMarker::ActiveComponent>("ActiveComponent");
     types.AddComponent<ProgressBarMarker>("ProgressBarMarker");
     using Step = ScenarioMarker::State;
-    types.AddEnum<Step>(
-        "ScenarioMarkerState",
-        {{"None", Step::None}, {"Active", Step::Active}, {"Completed", Step::Completed}, {"Failed", Step::Failed}});
+    types.AddEnum<Step>("ScenarioMarkerState");
     types.AddRecord<ScenarioMarker::StateInfo>("ScenarioMarkerStateInfo");
     types.AddComponent<ScenarioMarker>("ScenarioMarker");
 }

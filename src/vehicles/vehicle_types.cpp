@@ -36,10 +36,7 @@ using namespace Draxel::VehiclePhysics;
 using namespace Game::Vehicle;
 
 void RegisterPhysicsKit(TypeRegistry& types) {
-    types.AddEnum<ForceMode>("ForceMode", {{"Force", ForceMode::Force},
-                                           {"Acceleration", ForceMode::Acceleration},
-                                           {"Impulse", ForceMode::Impulse},
-                                           {"VelocityChange", ForceMode::VelocityChange}});
+    types.AddEnum<ForceMode>("ForceMode");
     types.AddRecord<WheelData>("WheelData");
     types.AddRecord<BrakesData>("BrakesData");
     types.AddRecord<SteeringData>("SteeringData");
@@ -47,19 +44,9 @@ void RegisterPhysicsKit(TypeRegistry& types) {
     types.AddAsset<GlobalVehicleSettings>("GlobalVehicleSettings");
 
     using Preset = FrictionPreset::FrictionPresetEnum;
-    types.AddEnum<Preset>("FrictionPresetEnum", {{"TarmacDry", Preset::TarmacDry},
-                                                 {"TarmacWet", Preset::TarmacWet},
-                                                 {"Gravel", Preset::Gravel},
-                                                 {"Grass", Preset::Grass},
-                                                 {"Sand", Preset::Sand},
-                                                 {"Snow", Preset::Snow},
-                                                 {"Ice", Preset::Ice},
-                                                 {"Generic", Preset::Generic},
-                                                 {"Tracks", Preset::Tracks},
-                                                 {"Arcade", Preset::Arcade}});
+    types.AddEnum<Preset>("FrictionPresetEnum");
     using Side = WheelController::Side;
-    types.AddEnum<Side>("WheelSide",
-                        {{"Left", Side::Left}, {"Right", Side::Right}, {"Center", Side::Center}, {"Auto", Side::Auto}});
+    types.AddEnum<Side>("WheelSide");
     types.AddRecord<WheelController::Wheel>("WheelControllerWheel");
     types.AddRecord<WheelController::Spring>("Spring");
     types.AddRecord<WheelController::Damper>("Damper");
@@ -73,21 +60,13 @@ void RegisterPhysicsKit(TypeRegistry& types) {
     types.AddRecord<Brakes>("Brakes");
     types.AddRecord<Steering>("Steering");
     using InputState = Draxel::VehiclePhysics::TrailerHandler::TrailerInputState;
-    types.AddEnum<InputState>("TrailerInputState", {{"None", InputState::None},
-                                                    {"OnlyRotate", InputState::OnlyRotate},
-                                                    {"RotateWithBreak", InputState::RotateWithBreak},
-                                                    {"RotateWithHandbrake", InputState::RotateWithHandbrake},
-                                                    {"AllEnable", InputState::AllEnable}});
+    types.AddEnum<InputState>("TrailerInputState");
     using Attachment = Draxel::VehiclePhysics::TrailerHandler::AttachmentMode;
-    types.AddEnum<Attachment>(
-        "AttachmentMode",
-        {{"None", Attachment::None}, {"Forward", Attachment::Forward}, {"Backwards", Attachment::Backwards}});
+    types.AddEnum<Attachment>("AttachmentMode");
     // The name "TrailerHandler" is the trailer's coupling effects' in designer data.
     types.AddRecord<Draxel::VehiclePhysics::TrailerHandler>("TrailerLink");
     using StandState = TrailerStand::State;
-    types.AddEnum<StandState>(
-        "TrailerStandState",
-        {{"None", StandState::None}, {"Activated", StandState::Activated}, {"Deactivated", StandState::Deactivated}});
+    types.AddEnum<StandState>("TrailerStandState");
     types.AddComponent<TrailerStand>("TrailerStand");
     types.AddComponent<VehicleController>("VehicleController");
     types.AddComponent<CollisionTracker>("CollisionTracker");
@@ -111,69 +90,9 @@ void RegisterDamage(TypeRegistry& types) {
 }
 
 void RegisterModel(TypeRegistry& types) {
-    types.AddEnum<VehicleType>("VehicleType", {{"None", VehicleType::None},
-                                               {"EuroTruck", VehicleType::EuroTruck},
-                                               {"EuroTruckWithTrailer", VehicleType::EuroTruckWithTrailer},
-                                               {"Tractor", VehicleType::Tractor},
-                                               {"TractorWithTrailer", VehicleType::TractorWithTrailer},
-                                               {"TowTruck", VehicleType::TowTruck},
-                                               {"FireTruck", VehicleType::FireTruck},
-                                               {"Crawler", VehicleType::Crawler},
-                                               {"SmallFarmCrane", VehicleType::SmallFarmCrane},
-                                               {"TruckCrane", VehicleType::TruckCrane},
-                                               {"LogTruck", VehicleType::LogTruck},
-                                               {"LogTrailer", VehicleType::LogTrailer},
-                                               {"LogTruckWithTrailer", VehicleType::LogTruckWithTrailer},
-                                               {"Trolleybus", VehicleType::Trolleybus},
-                                               {"Pickup", VehicleType::Pickup},
-                                               {"Buggy", VehicleType::Buggy},
-                                               {"Car", VehicleType::Car},
-                                               {"Taxi", VehicleType::Taxi},
-                                               {"PoliceCar", VehicleType::PoliceCar},
-                                               {"SchoolBus", VehicleType::SchoolBus},
-                                               {"DumpTruck", VehicleType::DumpTruck},
-                                               {"Forklift", VehicleType::Forklift},
-                                               {"LawnMower", VehicleType::LawnMower},
-                                               {"BallCrane", VehicleType::BallCrane},
-                                               {"Bulldozer", VehicleType::Bulldozer},
-                                               {"AmericanTruck", VehicleType::AmericanTruck},
-                                               {"OldTractor", VehicleType::OldTractor},
-                                               {"Ladder", VehicleType::Ladder},
-                                               {"BaggageCar", VehicleType::BaggageCar},
-                                               {"CityBus", VehicleType::CityBus},
-                                               {"Airplane", VehicleType::Airplane},
-                                               {"CarCrane", VehicleType::CarCrane},
-                                               {"PickupRigidHitch", VehicleType::PickupRigidHitch},
-                                               {"Jeep", VehicleType::Jeep},
-                                               {"BusinessAirplane", VehicleType::BusinessAirplane},
-                                               {"SportCarFerrari", VehicleType::SportCarFerrari},
-                                               {"SportCarLamborghini", VehicleType::SportCarLamborghini},
-                                               {"SportCarPorsche", VehicleType::SportCarPorsche},
-                                               {"CartTrain", VehicleType::CartTrain}});
+    types.AddEnum<VehicleType>("VehicleType");
     using Skin = VehicleVariantType;
-    types.AddEnum<Skin>("VehicleVariantType", {{"Default", Skin::Default},
-                                               {"PoliceFuture", Skin::PoliceFuture},
-                                               {"PoliceAmericanOld", Skin::PoliceAmericanOld},
-                                               {"PoliceJeep", Skin::PoliceJeep},
-                                               {"FireTruckFuture", Skin::FireTruckFuture},
-                                               {"FireTruckOld", Skin::FireTruckOld},
-                                               {"TaxiFuture", Skin::TaxiFuture},
-                                               {"TaxiLondonOld", Skin::TaxiLondonOld},
-                                               {"TaxiPeugeot", Skin::TaxiPeugeot},
-                                               {"EuroTruckZombie", Skin::EuroTruckZombie},
-                                               {"EuroTruckFuture", Skin::EuroTruckFuture},
-                                               {"EuroTruckBlueRed", Skin::EuroTruckBlueRed},
-                                               {"PickupFuture", Skin::PickupFuture},
-                                               {"PickupOld", Skin::PickupOld},
-                                               {"CityBusFuture", Skin::CityBusFuture},
-                                               {"CityBusLondon", Skin::CityBusLondon},
-                                               {"TowTruckFuture", Skin::TowTruckFuture},
-                                               {"TowTruckOld", Skin::TowTruckOld},
-                                               {"TowTruckZombie", Skin::TowTruckZombie},
-                                               {"TractorOld", Skin::TractorOld},
-                                               {"TractorFuture", Skin::TractorFuture},
-                                               {"JeepFuture", Skin::JeepFuture},
-                                               {"JeepGelik", Skin::JeepGelik}});
+    types.AddEnum<Skin>("VehicleVariantType");
     types.AddComponent<VehicleVariant>("VehicleVariant");
     types.AddComponent<ChangeSkinHelper>("ChangeSkinHelper");
     types.AddRecord<TractorChangeSkinHelper::SkinInfo>("TractorSkinInfo");
@@ -208,13 +127,7 @@ void RegisterMachinery(TypeRegistry& types) {
 
 void RegisterSound(TypeRegistry& types) {
     using Sound = VehicleSoundSettings::SoundType;
-    types.AddEnum<Sound>("SoundType", {{"None", Sound::None},
-                                       {"Car", Sound::Car},
-                                       {"Tractor", Sound::Tractor},
-                                       {"Truck", Sound::Truck},
-                                       {"Airplane", Sound::Airplane},
-                                       {"SportCar", Sound::SportCar},
-                                       {"Default", Sound::Default}});
+    types.AddEnum<Sound>("SoundType");
     types.AddRecord<VehicleSoundSettings::AudioInfo>("AudioInfo");
     types.AddRecord<VehicleSoundSettings::SoundInfo>("SoundInfo");
     types.AddAsset<VehicleSoundSettings>("VehicleSoundSettings");

@@ -1,5 +1,6 @@
 // The level's health pool and what the level makes of it: collisions that cost health, the fail when it runs out
-// (or not, when the vehicle is unbreakable), the score, the stars, and the HUD's hearts told of every loss.
+// (or not, when the vehicle is unbreakable), crashes handed on by the player's vehicle only, the score, the stars,
+// and the HUD's hearts told of every loss.
 #include "engine/scene/asset_library.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_rect.h"
@@ -11,6 +12,7 @@
 #include "presentation/screens/game_screen.h"
 #include "presentation/screens/player_health.h"
 #include "vehicles/model/damage_settings.h"
+#include "vehicles/physics/collision_tracker.h"
 
 namespace {
 
@@ -55,6 +57,25 @@ TEST_F(Health, CollisionsCostHealthAndTheLastOneFailsTheLevel) {
     Collide(*level, {1});
     EXPECT_EQ(level->ScenarioController()->State().Get(), State::Fail);
     EXPECT_TRUE(level->IsFinished());
+}
+
+// A vehicle's tracker hands its crash to the playing level, which counts it for the player's vehicle only.
+TEST_F(Health, ATrackedCrashCostsHealthOnlyWhenTheVehicleIsThePlayers) {
+    Level* level = Build(1);
+    ASSERT_TRUE(level);
+    Step(3);
+    ASSERT_TRUE(level->PlayerVehicle());
+    auto* tracker = level->PlayerVehicle()->Host().Add<Draxel::VehiclePhysics::CollisionTracker>();
+    tracker->vehicleInfo = level->PlayerVehicle();
+    DamageData data;
+    data.damage = 1;
+    const Ref<Game::Vehicle::VehicleInfo> player = tracker->vehicleInfo;
+    tracker->vehicleInfo = {};
+    tracker->TryApplyDamage(data);
+    EXPECT_FLOAT_EQ(level->DamageHandler()->AvailableHealth(), 3) << "not the player's vehicle";
+    tracker->vehicleInfo = player;
+    tracker->TryApplyDamage(data);
+    EXPECT_FLOAT_EQ(level->DamageHandler()->AvailableHealth(), 2);
 }
 
 TEST_F(Health, WhatAPoolDoesWithEachHit) {

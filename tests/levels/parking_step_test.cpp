@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/components/particle_system.h"
+#include "engine/render/mesh_data.h"
 #include "engine/scene/template.h"
 #include "levels/scenario/detect_finish_zone.h"
 #include "levels/scenario/zone_visual.h"
@@ -108,7 +109,9 @@ TEST_F(Parking, TwoStepsEachFinishWhenTheSensorsAreInTheirZoneAndALaterZoneIsNot
     ASSERT_EQ(controller.State().Get(), State::StartHandler);
     SceneObject& visual = far.FinishZone()->zoneVisual->Host();
     EXPECT_TRUE(visual.IsActive()) << "the zone shows while its step runs";
-    EXPECT_FLOAT_EQ(far.FinishZone()->zoneVisual->MainEffect()->startSize.x, CarTuning.hull.x + 0.6f)
+    // The painted bay is a model of the reference size, drawn at the scale that fits it to the zone.
+    EXPECT_FLOAT_EQ(far.FinishZone()->zoneVisual->MainEffect()->startSize.x * far.FinishZone()->referenceSize.x,
+                    CarTuning.hull.x + 0.6f)
         << "its marker is fitted to the zone";
 
     ASSERT_TRUE(DriveUntil(rig, {0, 1}, 12, [&] { return far.IsFinished(); })) << rig.Position().z;
@@ -127,6 +130,32 @@ TEST_F(Parking, TwoStepsEachFinishWhenTheSensorsAreInTheirZoneAndALaterZoneIsNot
     ASSERT_TRUE(DriveUntil(rig, {0, 0}, 2, [&] { return controller.State().Get() == State::FinishScenario; }));
     EXPECT_EQ(states, (std::vector{State::None, State::StartHandler, State::FinishHandler, State::StartHandler,
                                    State::FinishHandler, State::FinishScenario}));
+}
+
+TEST_F(Parking, TheShippedBayIsPaintedAlongItsStepHoweverTheStepIsTurned) {
+    ParkingHandler& spot = Spot("Spot", Vec3(0, 0, 20));
+    spot.Host().SetRotation(FromEuler({0, 90, 0}));  // the bay's length along world +x
+    DetectFinishZone& zone = *spot.FinishZone();
+    zone.Initialize(nullptr, SensorCount, Vec3(2, 0, 6), Vec3(0));
+    zone.ShowZone(nullptr);
+    StepSeconds(1);
+
+    ParticleSystem& bay = *zone.zoneVisual->MainEffect();
+    ASSERT_FALSE(bay.Particles().empty()) << "the bay shows while its step runs";
+    MeshData mesh;
+    bay.BuildMesh(mesh, NoRotation);
+    ASSERT_GT(mesh.VertexCount(), 0u);
+    Vec3 low(1e9f), high(-1e9f);
+    for (const Vec3& position : mesh.positions) {
+        const bool local = bay.simulationSpace == ParticleSpace::Local;
+        const Vec3 world = local ? bay.Host().TransformPoint(position) : position;
+        low = glm::min(low, world);
+        high = glm::max(high, world);
+    }
+    // The zone's box: the rectangle and 0.3 m of padding on each side.
+    EXPECT_NEAR(high.x - low.x, 6.6f, 0.05f) << "along the step";
+    EXPECT_NEAR(high.z - low.z, 2.6f, 0.05f) << "across it";
+    EXPECT_NEAR((low.z + high.z) / 2, 20, 0.05f);
 }
 
 TEST_F(Parking, TheZoneCountsVehicleCollidersOnceArmedAndFiresOnce) {

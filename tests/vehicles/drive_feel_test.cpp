@@ -68,6 +68,28 @@ TEST_F(DriveFeel, PullsAwayAtOnceAfterStanding) {
     EXPECT_NEAR(parked.Speed(), fresh.Speed(), 0.05f * fresh.Speed()) << "standing costs nothing";
 }
 
+// A parked vehicle asleep leaves its step undone; knocked, it stands on its brakes again, and switched on, it drives.
+TEST_F(DriveFeel, AParkedVehicleAsleepHoldsWhenKnockedAndDrivesWhenSwitchedOn) {
+    BuildGround(GetWorld());
+    Rig parked = BuildVehicle(GetWorld(), CarTuning, Vec3(0));
+    parked.controller->SetActive(false);
+    StepSeconds(10);
+    ASSERT_TRUE(BodyOf(parked).IsSleeping());
+    const float standing = parked.Position().y;
+
+    BodyOf(parked).SetVelocity(parked.object->Forward() * 1.5f);
+    StepSeconds(1);
+    EXPECT_LT(parked.Speed(), 0.05f);
+    EXPECT_LT(glm::distance(parked.Position(), Vec3(0, standing, 0)), 0.5f) << "held by its brakes";
+    StepSeconds(5);
+    EXPECT_TRUE(BodyOf(parked).IsSleeping());
+    EXPECT_NEAR(parked.Position().y, standing, 0.01f) << "on its springs";
+
+    parked.controller->SetActive(true);
+    Drive(parked, {0, 1}, 1);
+    EXPECT_GT(parked.Speed(), 1.0f);
+}
+
 TEST_F(DriveFeel, RunsStraightToTopSpeedAndStopsWhenLetGo) {
     for (const Expected& tuned : Tuned) {
         SCOPED_TRACE(tuned.vehicle->name);

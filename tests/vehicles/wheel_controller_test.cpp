@@ -1,4 +1,5 @@
-// The wheel on its own: spin in the air and after landing, its scan rays, its visual and its brake torque.
+// The wheel on its own: spin in the air and after landing, its scan rays, its visual, its brake torque, and the step
+// it takes after its vehicle's.
 #include "vehicles/physics/wheel_controller.h"
 #include "engine/physics/body.h"
 #include "engine/scene/world.h"
@@ -52,6 +53,27 @@ TEST_F(Wheels, TheVisualWheelSitsOnTheSpringAndTurnsAsItRolls) {
     Drive(rig, {0, 1}, 0.8);
     EXPECT_GT(Angle(before, visual.Rotation()), 5.0f);
     EXPECT_GT(wheel.wheel.angularVelocity, 0) << "forward is a positive spin";
+}
+
+// A controller enabled again hooks in after its wheels; they must still roll on the torque of the step they are in.
+TEST_F(Wheels, AVehicleEnabledAgainStillStepsItsWheelsAfterWritingTheirTorque) {
+    BuildGround(GetWorld());
+    Rig steady = BuildVehicle(GetWorld(), CarTuning, {-4, 0, 0});
+    Rig toggled = BuildVehicle(GetWorld(), CarTuning, {4, 0, 0});
+    StepSeconds(1);
+    toggled.controller->SetEnabled(false);
+    toggled.controller->SetEnabled(true);
+    for (int frame = 0; frame < 60; ++frame) {
+        steady.driver->VehicleInput({0, 1});
+        toggled.driver->VehicleInput({0, 1});
+        Step();
+    }
+    ASSERT_GT(steady.Speed(), 1);
+    EXPECT_NEAR(toggled.Speed(), steady.Speed(), 1e-3f);
+    for (size_t i = 0; i < steady.wheels.size(); ++i) {
+        const float spin = steady.wheels[i]->wheel.angularVelocity;
+        EXPECT_NEAR(toggled.wheels[i]->wheel.angularVelocity, spin, 1e-3f * std::max(1.0f, std::abs(spin))) << i;
+    }
 }
 
 // Stepping up to the patch's end by floats gave a wheel of 1 m and one ray a second ray with nowhere to go.

@@ -11,6 +11,7 @@
 //                                  retries it from the lose screen and must win
 //   --data DIR                     the data folder (default: a fresh temporary one)
 //   --shots DIR                    also draws, and saves a picture of each step and screen
+//   --shot-every S                 with --shots: also a picture of each step every S s of game time along the way
 //   --trace                        prints what the pilot sees every second
 #include <CLI/CLI.hpp>
 
@@ -41,6 +42,7 @@ struct Plan {
     int firstLevel = 0;
     double monkeySeconds = 60;
     bool trace = false;
+    double shotEvery = 0;  // s of game time
     int level = 0;
     /// Game seconds before the run gives up.
     double limit = 0;
@@ -53,6 +55,7 @@ int LevelCount() {
 int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     Pilot pilot(session, routes);
     pilot.SetTrace(plan.trace);
+    pilot.SetShotEvery(plan.shotEvery);
     pilot.SetLosingWay(plan.losingWay);
     // With a way to lose, the first outcome must be a loss and the retry a win.
     std::vector<std::string> expected;
@@ -127,6 +130,7 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", plan.monkeySeconds, "how long the monkey plays, s of game time");
     app.add_option("--data", data, "the data folder (default: a fresh temporary one)");
     app.add_option("--shots", shots, "draw, and save a picture of each step and screen here");
+    app.add_option("--shot-every", plan.shotEvery, "with --shots: also picture each step every this many s");
     app.add_option("--routes", routesFile, "the pilot's routes");
     app.add_flag("--trace", plan.trace, "print what the pilot sees every second");
     app.add_option("--lose", plan.losingWay, "with --level: lose it this way first, then retry and win");

@@ -119,6 +119,7 @@ void Pilot::Act() {
     if (step != _step) {
         _stepPictured = false;
         _stepShownAt = -1;
+        _stepShots = 0;
         _step = step;
         _leg = 0;
         _pathIndex = 0;
@@ -138,6 +139,10 @@ void Pilot::Act() {
     if (!_stepPictured && now - _stepShownAt >= ReadingSeconds) {
         _stepPictured = true;
         _session.Shot(fmt::format("level{:02}_step{}", level->Id(), step + 1));
+    }
+    if (_stepPictured && _shotEvery > 0 && now - _stepShownAt >= ReadingSeconds + _shotEvery * (_stepShots + 1)) {
+        ++_stepShots;
+        _session.Shot(fmt::format("level{:02}_step{}_{:02}", level->Id(), step + 1, _stepShots));
     }
     Drive(*dashboard, *vehicle);
 }

@@ -41,6 +41,9 @@ public:
     void SetLosingWay(std::string way) { _losingWay = std::move(way); }
     /// Prints what the pilot sees every second of game time.
     void SetTrace(bool trace) { _trace = trace; }
+    /// With the pictures on, also pictures each step every `seconds` of game time after its first, to see how the
+    /// camera frames the vehicle and its goal along the way; 0 for none.
+    void SetShotEvery(double seconds) { _shotEvery = seconds; }
     /// Lets go of everything, as a player who looks away.
     void LetGo();
     /// What went wrong, for the report: a level without a route, a leg that ended nowhere.
@@ -74,12 +77,14 @@ private:
     std::string _trouble;
     std::string _losingWay;
     bool _trace = false;
+    double _shotEvery = 0;
 
     Ref<Core::LevelSystem::Level> _level;
     const LevelRoute* _route = nullptr;
     int _step = -1;
     bool _stepPictured = false;
     double _stepShownAt = -1;  // unscaled s
+    int _stepShots = 0;        // pictures of the step taken along the way
     size_t _leg = 0;
     double _legStarted = 0;
     int _pathIndex = 0;

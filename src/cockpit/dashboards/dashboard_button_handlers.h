@@ -3,6 +3,7 @@
 // stays; the effect switch starts or stops a particle effect (a beacon's flash) on each press.
 #pragma once
 
+#include "engine/content/named_enum.h"
 #include "engine/scene/component.h"
 
 class ParticleSystem;
@@ -58,7 +59,7 @@ protected:
 /// Each press stops the effect when it plays, else starts it.
 class SwitchEffectHandler final : public DashboardButtonHandler {
 public:
-    enum class StopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+    NAMED_MEMBER_ENUM(StopBehavior, StopEmittingAndClear = 0, StopEmitting = 1);
 
     static void Describe(Fields<SwitchEffectHandler>& fields);
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
-#include "presentation/audio/game_feedbacks.h"
+#include "foundation/services/machine_feedbacks.h"
 
 namespace Game::Input {
 
@@ -18,7 +18,7 @@ void DashboardLever::OnStart() {
 
 void DashboardLever::TrySwitchShifter() {
     if (!AvailableInput()) return;
-    Game::Audio::GameFeedbacks::Instance().PlayTapDashboardShifter();
+    if (const auto* feedbacks = Game::Services::MachineFeedbacks::Current()) feedbacks->PlayTapDashboardShifter();
     auto* animation = leverAnimation.Get();
     LeverState next;
     switch (currentLeverState) {

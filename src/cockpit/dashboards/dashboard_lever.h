@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cockpit/dashboards/base_dashboard_item.h"
+#include "engine/content/named_enum.h"
 #include "engine/input/pointer_handlers.h"
 
 namespace Veltweens {
@@ -14,7 +15,7 @@ namespace Game::Input {
 
 class DashboardLever final : public BaseDashboardItem, public PointerDownHandler {
 public:
-    enum class LeverState { None = 0, Up = 1, Down = -1 };
+    NAMED_MEMBER_ENUM(LeverState, None = 0, Up = 1, Down = -1);
 
     static void Describe(Fields<DashboardLever>& fields);
 

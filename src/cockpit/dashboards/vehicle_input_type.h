@@ -2,8 +2,10 @@
 // joystick dashboards move a joystick. Nothing branches on it yet; it names a dashboard's kind.
 #pragma once
 
+#include "engine/content/named_enum.h"
+
 namespace Game::Input {
 
-enum class VehicleInputType { None = 0, SteeringInput = 1, JoystickInput = 2, DoubleJoystick = 3 };
+NAMED_ENUM(VehicleInputType, None = 0, SteeringInput = 1, JoystickInput = 2, DoubleJoystick = 3);
 
 }  // namespace Game::Input

@@ -12,9 +12,8 @@
 #include "engine/ui/text.h"
 #include "foundation/kit/extensions/string_extensions.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
+#include "foundation/services/playing_level.h"
 #include "foundation/shell/ovra_kit_manager.h"
-#include "levels/lifecycle/level.h"
-#include "levels/lifecycle/level_manager.h"
 #include "presentation/audio/game_feedbacks.h"
 
 namespace UnlockVehicleSystem {
@@ -85,11 +84,9 @@ void SummaryPanel::Describe(Fields<SummaryPanel>& fields) {
 }
 
 void SummaryPanel::Initialize() {
-    auto* manager = Core::LevelSystem::LevelManager::InstanceIfExist();
-    const Core::LevelSystem::Level* level = manager ? manager->CurrentLevel().Get().Get() : nullptr;
+    const Game::Services::PlayingLevel* level = Game::Services::PlayingLevel::Current();
     const auto& rewards = Core::RewardController::Instance();
     const int mission = LevelResultData::SelectedMissionIndex();
-    const Core::RewardController::Outcome outcome = level ? level->RewardOutcome() : Core::RewardController::Outcome{};
     const Template* row = panelInfoTemplate.Get();
     SceneObject* root = panelInfoRoot.Get();
     if (!row || !root) return;
@@ -103,11 +100,11 @@ void SummaryPanel::Initialize() {
             case RewardType::CompleteLevel: reward = rewards.GetLevelReward(mission, true); break;
             case RewardType::VehicleHeath:
                 star = level && level->IsGetStarForHealth();
-                reward = rewards.GetVehicleHealthReward(mission, outcome.healthRatio);
+                reward = rewards.GetVehicleHealthReward(mission, level ? level->RewardHealthRatio() : 1);
                 break;
             case RewardType::LevelTime:
                 star = level && level->IsGetStarForTime();
-                reward = rewards.GetLevelTimeReward(mission, outcome.isTimeLeft);
+                reward = rewards.GetLevelTimeReward(mission, level ? level->RewardTimeLeft() : true);
                 break;
         }
         SceneObject& made = GetWorld().Instantiate(*row, root);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "engine/tween/curve.h"
 #include "engine/tween/tween.h"
 #include "foundation/kit/ui_system/view.h"
@@ -50,7 +51,7 @@ private:
 
 class SummaryPanel final : public Bralkit::UiSystem::View {
 public:
-    enum class RewardType : int32_t { CompleteLevel = 1, VehicleHeath = 2, LevelTime = 3 };
+    NAMED_MEMBER_ENUM(RewardType, CompleteLevel = 1, VehicleHeath = 2, LevelTime = 3);
     struct RewardInfo {
         static void Describe(Fields<RewardInfo>& fields);
         RewardType rewardType = RewardType::CompleteLevel;

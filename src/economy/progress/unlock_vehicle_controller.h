@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "economy/progress/unlock_vehicle_data.h"
+#include "engine/content/named_enum.h"
 #include "engine/tween/curve.h"
 #include "foundation/kit/asset_singleton.h"
 #include "vehicles/model/vehicle_type.h"
@@ -24,7 +25,7 @@ class StartCameraPreset;
 
 namespace UnlockVehicleSystem {
 
-enum class UnlockVehiclePanelType : int32_t { None = 0, ComingSoon = 1, Summary = 2 };
+NAMED_ENUM(UnlockVehiclePanelType, None = 0, ComingSoon = 1, Summary = 2);
 
 class UnlockVehicleController final : public AssetSingleton<UnlockVehicleController> {
 public:

@@ -13,11 +13,10 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
+#include "foundation/services/playing_level.h"
 #include "foundation/shell/game_manager.h"
 #include "foundation/shell/ovra_kit_game_config.h"
 #include "foundation/shell/ovra_kit_manager.h"
-#include "levels/lifecycle/level.h"
-#include "levels/lifecycle/level_manager.h"
 #include "presentation/audio/game_feedbacks.h"
 #include "presentation/screens/screen.h"
 #include "presentation/screens/ui_manager.h"
@@ -31,8 +30,7 @@ namespace {
 constexpr float LandedStarScale = 0.65f;
 
 int CurrentLevelStars() {
-    auto* levels = Core::LevelSystem::LevelManager::InstanceIfExist();
-    const Core::LevelSystem::Level* level = levels ? levels->CurrentLevel().Get().Get() : nullptr;
+    const Game::Services::PlayingLevel* level = Game::Services::PlayingLevel::Current();
     return level ? level->GetResultStarsCount() : 0;
 }
 

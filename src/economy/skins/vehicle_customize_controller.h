@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/kit/asset_singleton.h"
+#include "foundation/services/equipped_skins.h"
 #include "vehicles/model/vehicle_type.h"
 
 namespace ShopSystem {
@@ -16,7 +17,8 @@ class VehicleCustomizeShopItem;
 
 namespace VehicleCustomizationSystem {
 
-class VehicleCustomizeController final : public AssetSingleton<VehicleCustomizeController> {
+class VehicleCustomizeController final : public AssetSingleton<VehicleCustomizeController>,
+                                         public Game::Services::EquippedSkins {
 public:
     struct CustomizeInfo {
         static void Describe(Fields<CustomizeInfo>& fields);
@@ -29,7 +31,7 @@ public:
     std::vector<CustomizeInfo> customizeInfos;
 
     /// The equipped skin's variant; Default when none is equipped or the shop does not hold its id.
-    VehicleVariantType GetCurrentVehicleVariantType(VehicleType vehicle) const;
+    VehicleVariantType GetCurrentVehicleVariantType(VehicleType vehicle) const override;
     /// Equips the vehicle's first skin of that variant, whether open or not; without one nothing changes.
     void SetCurrentVehicleVariantType(VehicleType vehicle, VehicleVariantType variant) const;
     /// True when the table lists the skin; its price may still be none.

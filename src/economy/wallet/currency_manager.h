@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/wallet/currency_type.h"
+#include "engine/content/named_enum.h"
 #include "engine/core/math.h"
 #include "foundation/kit/asset_singleton.h"
 
@@ -18,7 +19,7 @@ namespace CurrencySystem {
 class CurrencyEffector;
 
 /// How big a money reward's effect is: how many bursts of coins.
-enum class MoneyEffectType : int32_t { None = 0, Small = 1, Medium = 2, Big = 3, Huge = 4 };
+NAMED_ENUM(MoneyEffectType, None = 0, Small = 1, Medium = 2, Big = 3, Huge = 4);
 
 class CurrencyManager final : public AssetSingleton<CurrencyManager> {
 public:

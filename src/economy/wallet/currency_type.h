@@ -3,14 +3,13 @@
 
 #include <cstdint>
 
+#include "engine/content/named_enum.h"
+
 namespace CurrencySystem {
 
-enum class CurrencyType : int32_t {
-    None = 0,
-    Default = 1,  // soft money: shop prices and level rewards
-    Gears = 2,    // pays for the capsule machine
-    Energy = 3,
-    XP = 4,
-};
+NAMED_ENUM(CurrencyType, None = 0,
+           Default = 1,  // soft money: shop prices and level rewards
+           Gears = 2,    // pays for the capsule machine
+           Energy = 3, XP = 4);
 
 }  // namespace CurrencySystem

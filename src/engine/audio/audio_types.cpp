@@ -8,11 +8,7 @@
 
 void RegisterAudioTypes(TypeRegistry& types) {
     using Waveform = SoundRecipe::Waveform;
-    types.AddEnum<Waveform>("Waveform", {{"Sine", Waveform::Sine},
-                                         {"Square", Waveform::Square},
-                                         {"Saw", Waveform::Saw},
-                                         {"Triangle", Waveform::Triangle},
-                                         {"Noise", Waveform::Noise}});
+    types.AddEnum<Waveform>("Waveform");
     types.AddAsset<AudioClip>("AudioClip");
     types.AddAsset<AudioMixer>("AudioMixer");
     types.AddComponent<AudioSource>("AudioSource");

@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/named_enum.h"
+
 template <class T>
 class Fields;
 
 struct SoundRecipe {
-    enum class Waveform { Sine, Square, Saw, Triangle, Noise };
+    NAMED_MEMBER_ENUM(Waveform, Sine, Square, Saw, Triangle, Noise);
 
     /// How loud a part is over its life, relative to its volume. The release begins when the part's length is over.
     struct Envelope {

@@ -2,19 +2,19 @@
 //
 //     void RegisterVehicleTypes(TypeRegistry& types) {
 //         types.AddComponent<VehicleController>("VehicleController");
-//         types.AddEnum<VehicleType>("VehicleType", {{"None", 0}, {"Car", 1}});
+//         types.AddEnum<VehicleType>("VehicleType");  // declared by NAMED_ENUM, so its members are known
 //     }
 //
 // Registration describes each type's fields at once, so a wrong field list fails at start-up, not mid-level.
 // Include this header only in .cpp files.
 #pragma once
 
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/content/fields.h"
+#include "engine/content/named_enum.h"
 
 class Asset;
 class Component;
@@ -46,14 +46,13 @@ public:
         }
     }
 
-    template <class E>
-    requires std::is_enum_v<E>
-    void AddEnum(std::string name, std::initializer_list<std::pair<const char*, E>> members) {
+    /// An enumeration declared by `NAMED_ENUM` or `NAMED_MEMBER_ENUM`, under the name that data uses for it.
+    template <NamedEnum E>
+    void AddEnum(std::string name) {
         TypeInfo& type = TypeOf<E>();
         type._name = std::move(name);
         type._kind = TypeKind::Enum;
-        type._enumMembers.clear();
-        for (const auto& [member, value] : members) type._enumMembers.emplace_back(member, static_cast<int64_t>(value));
+        type._enumMembers = ParseEnumMemberList(EnumMemberList(E{}));
         Remember(type);
     }
 

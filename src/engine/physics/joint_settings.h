@@ -6,13 +6,14 @@
 
 #include <array>
 
+#include "engine/content/named_enum.h"
 #include "engine/core/math.h"
 
 template <class T>
 class Fields;
 
 struct JointAxis {
-    enum class Mode { Locked, Limited, Free };
+    NAMED_MEMBER_ENUM(Mode, Locked, Limited, Free);
     Mode mode = Mode::Locked;
     float min = 0;
     float max = 0;
@@ -25,10 +26,10 @@ struct JointAxis {
 };
 
 struct JointSettings {
-    enum class Kind {
-        Axes,   // six configurable axes
-        Point,  // a ball joint without limits: cheap and firm, for trailers
-    };
+    NAMED_MEMBER_ENUM(Kind,
+                      Axes,  // six configurable axes
+                      Point  // a ball joint without limits: cheap and firm, for trailers
+    );
 
     Kind kind = Kind::Axes;
     Pose anchor;                        // in the first body's frame

@@ -107,6 +107,7 @@ void PhysicsSpace::SetLayersCollide(int a, int b, bool collide) {
     auto set = [collide](uint32_t& row, int bit) { row = collide ? row | 1u << bit : row & ~(1u << bit); };
     set(_state->layerMatrix[a], b);
     set(_state->layerMatrix[b], a);
+    _state->retestTriggers = true;
     // Contacts that the old matrix allowed would linger.
     for (uint32_t slot = 0; slot < _state->bodies.Size(); ++slot) {
         BodyRecord& body = _state->bodies[slot];

@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/content/named_enum.h"
 #include "engine/core/math.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/joint_settings.h"
@@ -22,12 +23,12 @@
 #include "engine/physics/physics_events.h"
 #include "engine/physics/physics_handles.h"
 
-enum class ForceMode {
-    Force,           // newtons, over the step
-    Acceleration,    // m/s², over the step, whatever the mass
-    Impulse,         // N s, at once
-    VelocityChange,  // m/s, at once, whatever the mass
-};
+NAMED_ENUM(ForceMode,
+           Force,          // newtons, over the step
+           Acceleration,   // m/s², over the step, whatever the mass
+           Impulse,        // N s, at once
+           VelocityChange  // m/s, at once, whatever the mass
+);
 
 struct ColliderOptions {
     int layer = 0;  // 0 to 31

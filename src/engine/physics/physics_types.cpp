@@ -8,11 +8,8 @@
 void RegisterPhysicsTypes(TypeRegistry& types) {
     types.AddRecord<AxisFlags>("AxisFlags");
     types.AddRecord<JointAxis>("JointAxis");
-    types.AddEnum<JointAxis::Mode>(
-        "JointAxisMode",
-        {{"Locked", JointAxis::Mode::Locked}, {"Limited", JointAxis::Mode::Limited}, {"Free", JointAxis::Mode::Free}});
-    types.AddEnum<JointSettings::Kind>("JointKind",
-                                       {{"Axes", JointSettings::Kind::Axes}, {"Point", JointSettings::Kind::Point}});
+    types.AddEnum<JointAxis::Mode>("JointAxisMode");
+    types.AddEnum<JointSettings::Kind>("JointKind");
     types.AddComponent<Body>("Body");
     types.AddComponent<BoxCollider>("BoxCollider");
     types.AddComponent<SphereCollider>("SphereCollider");

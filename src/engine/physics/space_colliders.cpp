@@ -100,8 +100,19 @@ Bounds PhysicsSpace::State::BoundsOf(const ColliderRecord& collider) const {
 
 void PhysicsSpace::State::SyncQuery(ColliderRecord& collider) {
     if (!collider.query->getBroadphaseHandle()) return;
-    collider.query->setWorldTransform(ColliderWorld(collider));
+    const btTransform world = ColliderWorld(collider);
+    // An awake body that stands still leaves its colliders where they are, and their trigger pairs as they were.
+    if (world == collider.query->getWorldTransform()) return;
+    collider.query->setWorldTransform(world);
     query.updateSingleAabb(collider.query.get());
+    NoteMoved(static_cast<uint32_t>(collider.query->getUserIndex()));
+}
+
+void PhysicsSpace::State::NoteMoved(uint32_t slot) {
+    ColliderRecord& collider = colliders[slot];
+    if (collider.moved) return;
+    collider.moved = true;
+    movedColliders.push_back(slot);
 }
 
 void PhysicsSpace::State::Link(uint32_t slot) {
@@ -109,6 +120,7 @@ void PhysicsSpace::State::Link(uint32_t slot) {
     if (!collider.enabled) return;
     collider.query->setWorldTransform(ColliderWorld(collider));
     query.addCollisionObject(collider.query.get());
+    NoteMoved(slot);
     if (collider.trigger) {
         triggerSlots.insert(std::lower_bound(triggerSlots.begin(), triggerSlots.end(), slot), slot);
     } else if (collider.body != NoSlot) {

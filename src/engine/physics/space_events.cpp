@@ -1,4 +1,6 @@
 // Events, found after the solver by diffing sorted sets of collider pairs against the last step's.
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/space_state.h"
 
@@ -8,7 +10,7 @@ ColliderPair Ordered(ColliderId a, ColliderId b) {
     return a.slot < b.slot ? ColliderPair{a, b} : ColliderPair{b, a};
 }
 
-struct OverlapTest : btCollisionWorld::ContactResultCallback {
+struct ContactTest : btCollisionWorld::ContactResultCallback {
     bool overlaps = false;
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -25,6 +27,29 @@ bool PhysicsSpace::State::MayPair(const ColliderRecord& a, const ColliderRecord&
     return a.body != b.body;
 }
 
+bool PhysicsSpace::State::Overlap(const ColliderRecord& a, const ColliderRecord& b) {
+    const btCollisionObject& first = *a.query;
+    const btCollisionObject& second = *b.query;
+    const btCollisionShape* firstShape = first.getCollisionShape();
+    const btCollisionShape* secondShape = second.getCollisionShape();
+    if (firstShape->isConvex() && secondShape->isConvex()) {
+        // Yes or no is all a trigger needs: the distance between the shapes' cores, without the penetration depth
+        // that a contact test goes on to work out. They touch within their margins, as a contact test counts them.
+        auto* firstConvex = static_cast<const btConvexShape*>(firstShape);
+        auto* secondConvex = static_cast<const btConvexShape*>(secondShape);
+        btGjkEpaSolver2::sResults result;
+        const btVector3 guess = second.getWorldTransform().getOrigin() - first.getWorldTransform().getOrigin();
+        if (btGjkEpaSolver2::Distance(firstConvex, first.getWorldTransform(), secondConvex, second.getWorldTransform(),
+                                      guess, result))
+            return result.distance <= firstConvex->getMargin() + secondConvex->getMargin();
+        if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    }
+    // A triangle mesh, or shapes that merely graze: the full contact test.
+    ContactTest test;
+    query.contactPairTest(a.query.get(), b.query.get(), test);
+    return test.overlaps;
+}
+
 void PhysicsSpace::State::FindTriggerEvents() {
     nextOverlaps.clear();
     SlotCollector list;
@@ -38,12 +63,18 @@ void PhysicsSpace::State::FindTriggerEvents() {
             ColliderRecord& other = colliders[candidate];
             // A pair of triggers is tested from the lower slot only.
             if (candidate == slot || (other.trigger && candidate < slot) || !MayPair(trigger, other)) continue;
-            OverlapTest test;
-            query.contactPairTest(trigger.query.get(), other.query.get(), test);
-            if (test.overlaps) nextOverlaps.push_back(Ordered(colliders.HandleOf(slot), colliders.HandleOf(candidate)));
+            const ColliderPair pair = Ordered(colliders.HandleOf(slot), colliders.HandleOf(candidate));
+            // Where neither moved nor changed, the last step's answer stands.
+            const bool overlapping = retestTriggers || trigger.moved || other.moved
+                                         ? Overlap(trigger, other)
+                                         : std::binary_search(overlaps.begin(), overlaps.end(), pair);
+            if (overlapping) nextOverlaps.push_back(pair);
         }
     }
     std::sort(nextOverlaps.begin(), nextOverlaps.end());
+    for (uint32_t slot : movedColliders) colliders[slot].moved = false;
+    movedColliders.clear();
+    retestTriggers = false;
 
     auto before = overlaps.begin();
     auto now = nextOverlaps.begin();
@@ -97,11 +128,25 @@ void PhysicsSpace::State::AddCollision(ColliderId receiverId, ColliderId otherId
     events.collisions.push_back(event);
 }
 
+bool PhysicsSpace::State::Resting(uint32_t bodySlot) const {
+    if (bodySlot == NoSlot) return true;
+    const BodyRecord& body = bodies[bodySlot];
+    // A still kinematic body rests too, but a change to it wakes nothing: its contacts are always looked at.
+    return !body.kinematic && !body.awakeBeforeStep && !body.rigid->isActive();
+}
+
+bool PhysicsSpace::State::Resting(const btCollisionObject* object) const {
+    const btRigidBody* rigid = btRigidBody::upcast(object);
+    return rigid ? Resting(static_cast<uint32_t>(rigid->getUserIndex())) : true;
+}
+
 void PhysicsSpace::State::FindCollisionEvents() {
     touchPoints.clear();
     int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        // Bullet leaves the contacts between things at rest as they were; so are their pairs, kept below.
+        if (Resting(manifold.getBody0()) && Resting(manifold.getBody1())) continue;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             uint32_t a = ColliderAt(manifold.getBody0(), point.m_index0);
@@ -131,6 +176,16 @@ void PhysicsSpace::State::FindCollisionEvents() {
             AddCollision(pair.second, pair.first, begin, end, false);
         }
         begin = end;
+    }
+    // Pairs at rest touch on; none of them can have begun. Both lists are sorted and hold no pair twice.
+    const size_t moving = nextTouches.size();
+    for (const ColliderPair& pair : touches) {
+        if (Resting(colliders[pair.first.slot].body) && Resting(colliders[pair.second.slot].body))
+            nextTouches.push_back(pair);
+    }
+    if (nextTouches.size() > moving) {
+        std::inplace_merge(nextTouches.begin(), nextTouches.begin() + static_cast<std::ptrdiff_t>(moving),
+                           nextTouches.end());
     }
     std::swap(touches, nextTouches);
 }

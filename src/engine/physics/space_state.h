@@ -84,6 +84,7 @@ struct ColliderRecord {
     float friction = 0.6f;
     float bounce = 0;
     int nearBodies = 0;  // static: the bodies whose reach holds it
+    bool moved = false;  // its query object came, changed or moved since the last trigger test
 
     bool IsSolidAndEnabled() const { return enabled && !trigger; }
     bool IsStaticSolid() const { return body == NoSlot && IsSolidAndEnabled(); }
@@ -160,6 +161,8 @@ struct PhysicsSpace::State {
     std::vector<ColliderPair> overlaps, nextOverlaps;  // of triggers
     std::vector<ColliderPair> touches, nextTouches;    // of solid colliders
     std::vector<uint32_t> candidates;                  // scratch for queries
+    std::vector<uint32_t> movedColliders;              // slots whose `moved` is set, perhaps twice or stale
+    bool retestTriggers = true;                        // the layer matrix changed: no earlier answer holds
     bool reachDirty = true;                            // a static collider came, went or moved
     struct TouchPoint {
         ColliderPair pair;
@@ -179,6 +182,7 @@ struct PhysicsSpace::State {
     void Link(uint32_t slot);
     void Unlink(uint32_t slot);
     void SyncQuery(ColliderRecord& collider);
+    void NoteMoved(uint32_t slot);
     void ForgetPairs(uint32_t slot);
     Bounds BoundsOf(const ColliderRecord& collider) const;
     /// Wakes every body with a collider in the box.
@@ -212,7 +216,12 @@ struct PhysicsSpace::State {
 
     // Events (space_events.cpp)
     void FindTriggerEvents();
+    bool Overlap(const ColliderRecord& a, const ColliderRecord& b);
     void FindCollisionEvents();
+    /// Static, or a dynamic body asleep both before and after this step, so that Bullet left its contacts as they were:
+    /// any change to it or near it would have woken it.
+    bool Resting(uint32_t bodySlot) const;
+    bool Resting(const btCollisionObject* object) const;
     void AddCollision(ColliderId receiver, ColliderId other, size_t begin, size_t end, bool receiverIsFirst);
     void FindBrokenJoints();
     bool MayPair(const ColliderRecord& a, const ColliderRecord& b) const;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/content/named_enum.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/gpu_handles.h"
@@ -16,14 +17,11 @@
 
 class Renderer;
 
-enum class CameraClear {
-    /// Colour, depth and stencil, with the settings' sky gradient.
-    Sky,
-    /// Colour (clearColor), depth and stencil.
-    Color,
-    DepthOnly,
-    Nothing,
-};
+NAMED_ENUM(CameraClear,
+           /// Colour, depth and stencil, with the settings' sky gradient.
+           Sky,
+           /// Colour (clearColor), depth and stencil.
+           Color, DepthOnly, Nothing);
 
 struct CameraView {
     Pose pose;

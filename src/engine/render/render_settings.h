@@ -3,28 +3,23 @@
 // "Auto" values are chosen by the renderer for the driver it runs on (cheap ones on a software driver).
 #pragma once
 
+#include "engine/content/named_enum.h"
 #include "engine/core/color.h"
 
 template <class T>
 class Fields;
 
-enum class ShadowQuality {
-    Auto,
-    Off,
-    /// One filtered tap per pixel.
-    OneTap,
-    /// Four filtered taps in a rotated square.
-    FourTaps,
-};
+NAMED_ENUM(ShadowQuality, Auto, Off,
+           /// One filtered tap per pixel.
+           OneTap,
+           /// Four filtered taps in a rotated square.
+           FourTaps);
 
-enum class ShadowCaching {
-    Auto,
-    /// Static casters are drawn once into a kept map; each frame copies it and adds the moving ones.
-    Cached,
-    Live,
-};
+NAMED_ENUM(ShadowCaching, Auto,
+           /// Static casters are drawn once into a kept map; each frame copies it and adds the moving ones.
+           Cached, Live);
 
-enum class AntiAliasing { Auto, None, Fxaa };
+NAMED_ENUM(AntiAliasing, Auto, None, Fxaa);
 
 struct ShadowSettings {
     static void Describe(Fields<ShadowSettings>& fields);

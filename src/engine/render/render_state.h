@@ -4,19 +4,17 @@
 
 #include <cstdint>
 
+#include "engine/content/named_enum.h"
+
 template <class T>
 class Fields;
 
-enum class CompareFunction { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
-enum class StencilOperation { Keep, Zero, Replace, Increment, Decrement, Invert };
-enum class CullMode { Back, Front, Off };
-enum class BlendMode {
-    Opaque,
-    /// Straight alpha: source * a + destination * (1 - a).
-    Alpha,
-    Additive,
-    Premultiplied,
-};
+NAMED_ENUM(CompareFunction, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always);
+NAMED_ENUM(StencilOperation, Keep, Zero, Replace, Increment, Decrement, Invert);
+NAMED_ENUM(CullMode, Back, Front, Off);
+NAMED_ENUM(BlendMode, Opaque,
+           /// Straight alpha: source * a + destination * (1 - a).
+           Alpha, Additive, Premultiplied);
 
 struct StencilState {
     static void Describe(Fields<StencilState>& fields);

@@ -13,38 +13,14 @@
 #include "engine/render/components/path_strip.h"
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.AddEnum<CompareFunction>("CompareFunction", {{"Never", CompareFunction::Never},
-                                                       {"Less", CompareFunction::Less},
-                                                       {"Equal", CompareFunction::Equal},
-                                                       {"LessEqual", CompareFunction::LessEqual},
-                                                       {"Greater", CompareFunction::Greater},
-                                                       {"NotEqual", CompareFunction::NotEqual},
-                                                       {"GreaterEqual", CompareFunction::GreaterEqual},
-                                                       {"Always", CompareFunction::Always}});
-    types.AddEnum<StencilOperation>("StencilOperation", {{"Keep", StencilOperation::Keep},
-                                                         {"Zero", StencilOperation::Zero},
-                                                         {"Replace", StencilOperation::Replace},
-                                                         {"Increment", StencilOperation::Increment},
-                                                         {"Decrement", StencilOperation::Decrement},
-                                                         {"Invert", StencilOperation::Invert}});
-    types.AddEnum<CullMode>("CullMode", {{"Back", CullMode::Back}, {"Front", CullMode::Front}, {"Off", CullMode::Off}});
-    types.AddEnum<BlendMode>("BlendMode", {{"Opaque", BlendMode::Opaque},
-                                           {"Alpha", BlendMode::Alpha},
-                                           {"Additive", BlendMode::Additive},
-                                           {"Premultiplied", BlendMode::Premultiplied}});
-    types.AddEnum<ShadowQuality>("ShadowQuality", {{"Auto", ShadowQuality::Auto},
-                                                   {"Off", ShadowQuality::Off},
-                                                   {"OneTap", ShadowQuality::OneTap},
-                                                   {"FourTaps", ShadowQuality::FourTaps}});
-    types.AddEnum<ShadowCaching>(
-        "ShadowCaching",
-        {{"Auto", ShadowCaching::Auto}, {"Cached", ShadowCaching::Cached}, {"Live", ShadowCaching::Live}});
-    types.AddEnum<AntiAliasing>(
-        "AntiAliasing", {{"Auto", AntiAliasing::Auto}, {"None", AntiAliasing::None}, {"Fxaa", AntiAliasing::Fxaa}});
-    types.AddEnum<CameraClear>("CameraClear", {{"Sky", CameraClear::Sky},
-                                               {"Color", CameraClear::Color},
-                                               {"DepthOnly", CameraClear::DepthOnly},
-                                               {"Nothing", CameraClear::Nothing}});
+    types.AddEnum<CompareFunction>("CompareFunction");
+    types.AddEnum<StencilOperation>("StencilOperation");
+    types.AddEnum<CullMode>("CullMode");
+    types.AddEnum<BlendMode>("BlendMode");
+    types.AddEnum<ShadowQuality>("ShadowQuality");
+    types.AddEnum<ShadowCaching>("ShadowCaching");
+    types.AddEnum<AntiAliasing>("AntiAliasing");
+    types.AddEnum<CameraClear>("CameraClear");
 
     types.AddRecord<ModelBox>("Box");
     types.AddRecord<ModelProfile>("Profile");
@@ -63,7 +39,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.AddComponent<Light>("Light");
     types.AddComponent<MeshRenderer>("MeshRenderer");
     types.AddRecord<ParticleSystem::Burst>("ParticleBurst");
-    types.AddEnum<ParticleSpace>("ParticleSpace", {{"World", ParticleSpace::World}, {"Local", ParticleSpace::Local}});
+    types.AddEnum<ParticleSpace>("ParticleSpace");
     types.AddComponent<ParticleSystem>("ParticleSystem");
     types.AddComponent<PathStrip>("PathStrip");
 }

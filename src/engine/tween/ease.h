@@ -6,10 +6,12 @@
 // exactly 0 at the start and exactly 1 at the end, so that a tween lands on its target.
 #pragma once
 
+#include "engine/content/named_enum.h"
+
 // clang-format off
 /// Saved records hold eases by value, and `Evaluate` reads a family and a form from the place of a member: add new
 /// families of three at the end.
-enum class Ease {
+NAMED_ENUM(Ease,
     Linear,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
@@ -20,8 +22,7 @@ enum class Ease {
     InCirc, OutCirc, InOutCirc,
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
-};
+    InBounce, OutBounce, InOutBounce);
 // clang-format on
 
 /// The eased fraction at progress `t`; `t` is clamped to [0, 1].

@@ -6,6 +6,7 @@
 // `onClick` is wired in data (`call(target, "Method", argument)`) and code can listen to it too.
 #pragma once
 
+#include "engine/content/named_enum.h"
 #include "engine/content/wired_event.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/component.h"
@@ -13,7 +14,7 @@
 
 class Graphic;
 
-enum class ButtonTransition { None, ColorTint, Scale };
+NAMED_ENUM(ButtonTransition, None, ColorTint, Scale);
 
 class Button : public Component,
                public PointerDownHandler,

@@ -14,11 +14,12 @@
 // front to back, the reverse of drawing.
 #pragma once
 
+#include "engine/content/named_enum.h"
 #include "engine/scene/component.h"
 
 class Camera;
 
-enum class CanvasMode { Overlay, Camera, World };
+NAMED_ENUM(CanvasMode, Overlay, Camera, World);
 
 class Canvas : public Component {
 public:

@@ -3,12 +3,13 @@
 // its items for a scroll view. The width is fitted first, then the height at that width.
 #pragma once
 
+#include "engine/content/named_enum.h"
 #include "engine/scene/component.h"
 
 struct Rect;
 class UiRect;
 
-enum class FitMode { Unconstrained, Preferred };
+NAMED_ENUM(FitMode, Unconstrained, Preferred);
 
 class ContentSizeFitter : public Component {
 public:

@@ -6,12 +6,13 @@
 
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "engine/scene/component.h"
 #include "engine/ui/layout_source.h"
 
 class UiRect;
 
-enum class ChildAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+NAMED_ENUM(ChildAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 
 class LayoutGroup : public Component, public LayoutSource {
 public:

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/gpu_handles.h"
@@ -25,7 +26,7 @@ class Renderer;
 struct MeshData;
 class UiResources;
 
-enum class FillMethod { None, Horizontal, Vertical, Radial };
+NAMED_ENUM(FillMethod, None, Horizontal, Vertical, Radial);
 
 /// A rounded rectangle as a graphic draws it. Units are those of the object's space.
 struct UiShape {

@@ -17,27 +17,12 @@
 #include "engine/ui/world_text.h"
 
 void RegisterUiTypes(TypeRegistry& types) {
-    types.AddEnum<CanvasMode>(
-        "CanvasMode", {{"Overlay", CanvasMode::Overlay}, {"Camera", CanvasMode::Camera}, {"World", CanvasMode::World}});
-    types.AddEnum<FillMethod>("FillMethod", {{"None", FillMethod::None},
-                                             {"Horizontal", FillMethod::Horizontal},
-                                             {"Vertical", FillMethod::Vertical},
-                                             {"Radial", FillMethod::Radial}});
-    types.AddEnum<TextAlign>("TextAlign",
-                             {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}});
-    types.AddEnum<TextVerticalAlign>("TextVerticalAlign", {{"Top", TextVerticalAlign::Top},
-                                                           {"Middle", TextVerticalAlign::Middle},
-                                                           {"Bottom", TextVerticalAlign::Bottom}});
-    types.AddEnum<ChildAlignment>("ChildAlignment", {{"TopLeft", ChildAlignment::TopLeft},
-                                                     {"Top", ChildAlignment::Top},
-                                                     {"TopRight", ChildAlignment::TopRight},
-                                                     {"Left", ChildAlignment::Left},
-                                                     {"Center", ChildAlignment::Center},
-                                                     {"Right", ChildAlignment::Right},
-                                                     {"BottomLeft", ChildAlignment::BottomLeft},
-                                                     {"Bottom", ChildAlignment::Bottom},
-                                                     {"BottomRight", ChildAlignment::BottomRight}});
-    types.AddEnum<FitMode>("FitMode", {{"Unconstrained", FitMode::Unconstrained}, {"Preferred", FitMode::Preferred}});
+    types.AddEnum<CanvasMode>("CanvasMode");
+    types.AddEnum<FillMethod>("FillMethod");
+    types.AddEnum<TextAlign>("TextAlign");
+    types.AddEnum<TextVerticalAlign>("TextVerticalAlign");
+    types.AddEnum<ChildAlignment>("ChildAlignment");
+    types.AddEnum<FitMode>("FitMode");
     types.AddComponent<UiRect>("UiRect");
     types.AddComponent<Canvas>("Canvas");
     types.AddComponent<CanvasGroup>("CanvasGroup");
@@ -54,9 +39,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.AddComponent<VerticalLayout>("VerticalLayout");
     types.AddComponent<GridLayout>("GridLayout");
     types.AddComponent<ContentSizeFitter>("ContentSizeFitter");
-    types.AddEnum<ButtonTransition>("ButtonTransition", {{"None", ButtonTransition::None},
-                                                         {"ColorTint", ButtonTransition::ColorTint},
-                                                         {"Scale", ButtonTransition::Scale}});
+    types.AddEnum<ButtonTransition>("ButtonTransition");
     types.AddComponent<Button>("Button");
     types.AddComponent<ScrollView>("ScrollView");
     types.AddComponent<UiModel>("UiModel");

@@ -7,13 +7,12 @@
 #include "engine/render/assets/render_settings_asset.h"
 #include "engine/render/render_system.h"
 #include "foundation/kit/save_system/statistics.h"
+#include "foundation/services/playing_level.h"
 #include "foundation/shell/game_manager.h"
 #include "foundation/shell/quality_controller.h"
-#include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
 #include "levels/lifecycle/level_manager.h"
-#include "levels/scenario/scenario_controller.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/base_currency_counter.h"
@@ -23,18 +22,17 @@
 namespace {
 
 using Core::GameManager;
-using Core::LevelSystem::Level;
 using Core::LevelSystem::LevelManager;
 using CurrencySystem::CurrencyType;
 using Game::CameraSystem::CameraController;
+using Game::Services::PlayingLevel;
 
 ShadowSettings& EngineShadows() {
     return World::Current().System<RenderSystem>().DefaultSettings().shadows;
 }
 
-Level* LevelOnScreen() {
-    LevelManager* levels = LevelManager::InstanceIfExist();
-    return levels ? levels->CurrentLevel().Get().Get() : nullptr;
+PlayingLevel* LevelOnScreen() {
+    return PlayingLevel::Current();
 }
 
 /// A float row over one number of the camera's live data; 0 and no effect without a camera.
@@ -165,12 +163,12 @@ int DebugOptions::LevelIndex() const {
 }
 
 std::string DebugOptions::LevelName() const {
-    const Level* level = LevelOnScreen();
+    const PlayingLevel* level = LevelOnScreen();
     return level ? level->DataName() : "unknown";
 }
 
 int DebugOptions::LevelID() const {
-    const Level* level = LevelOnScreen();
+    const PlayingLevel* level = LevelOnScreen();
     return level ? level->Id() : -1;
 }
 
@@ -231,9 +229,8 @@ void DebugOptions::NextLevel() {
 }
 
 void DebugOptions::SwitchDashboard() {
-    const Level* level = LevelOnScreen();
-    auto* scenario = level ? level->ScenarioController() : nullptr;
-    const Game::Vehicle::VehicleInfo* vehicle = scenario ? scenario->CurrentVehicle().Get().Get() : nullptr;
+    const PlayingLevel* level = LevelOnScreen();
+    const Game::Vehicle::VehicleInfo* vehicle = level ? level->PlayerVehicle() : nullptr;
     const Game::Vehicle::VehicleVariant* skin = vehicle ? vehicle->CurrentVehicleVariant() : nullptr;
     auto* dashboards = skin ? skin->Host().Find<Game::Input::DashboardController>() : nullptr;
     Game::Input::BaseVehicleDashboard* dashboard = dashboards ? dashboards->CurrentDashboard().Get().Get() : nullptr;

@@ -4,6 +4,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "foundation/kit/asset_system/level_link.h"
+#include "foundation/services/playing_level.h"
 #include "foundation/shell/ovra_kit_game_config.h"
 #include "foundation/shell/ovra_kit_manager.h"
 #include "levels/lifecycle/level.h"
@@ -11,7 +12,6 @@
 #include "levels/lifecycle/level_data_storage.h"
 #include "levels/lifecycle/level_manager.h"
 #include "levels/lifecycle/mission_manager.h"
-#include "levels/scenario/scenario_controller.h"
 #include "presentation/screens/screen_manager.h"
 #include "presentation/screens/transition_manager.h"
 #include "presentation/screens/ui_manager.h"
@@ -101,9 +101,7 @@ void GameManager::CreateTargetLevel(LevelSystem::LevelData& data) {
 }
 
 void GameManager::CompleteMissionLevel() {
-    Level* level = LevelManager::Instance()->CurrentLevel().Get().Get();
-    if (!level || !level->ScenarioController()) return;
-    level->ScenarioController()->State().Set(Game::Scenario::ScenarioState::FinishScenario);
+    if (Game::Services::PlayingLevel* level = Game::Services::PlayingLevel::Current()) level->DebugFinish();
 }
 
 bool GameManager::TryBeginSwitch() {

@@ -6,13 +6,14 @@
 
 #include <string_view>
 
+#include "engine/content/named_enum.h"
 #include "engine/tween/curve.h"
 #include "foundation/kit/asset_singleton.h"
 #include "foundation/kit/values/min_max.h"
 
 namespace Core {
 
-enum class AutoMovingCraneType { None = 0, OnNearestContainer = 1, OnNearestCargo = 2, OnStartPoint = 3 };
+NAMED_ENUM(AutoMovingCraneType, None = 0, OnNearestContainer = 1, OnNearestCargo = 2, OnStartPoint = 3);
 
 class GameSettings final : public AssetSingleton<GameSettings> {
 public:

@@ -18,11 +18,7 @@ void RegisterShellTypes(TypeRegistry& types) {
     types.AddAsset<BuildSettings>("BuildSettings");
     types.AddComponent<Core::AppManager>("AppManager");
     using Core::AutoMovingCraneType;
-    types.AddEnum<AutoMovingCraneType>("AutoMovingCraneType",
-                                       {{"None", AutoMovingCraneType::None},
-                                        {"OnNearestContainer", AutoMovingCraneType::OnNearestContainer},
-                                        {"OnNearestCargo", AutoMovingCraneType::OnNearestCargo},
-                                        {"OnStartPoint", AutoMovingCraneType::OnStartPoint}});
+    types.AddEnum<AutoMovingCraneType>("AutoMovingCraneType");
     types.AddComponent<Core::DebugUi>("DebugUi");
     types.AddComponent<Core::GameManager>("GameManager");
     types.AddAsset<Core::GameSettings>("GameSettings");

@@ -85,7 +85,7 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
         pool->Initialize(_gameScreen.Get(), Game::Vehicle::DamageSettings::Instance().CanUseDamageSystem(-1));
         Listen(pool->OnRegisterMaxDamage(), [this] {
             if (LevelDamageHandler* found = damageHandler.Get()) found->OnRegisterMaxDamage().RemoveAll();
-            if (scenarioController) scenarioController->TryForceFail(scenarioController->CurrentVehicle().Get().Get());
+            FailBecauseOf(PlayerVehicle());
         }).Release();
     }
     NextFrame([] {
@@ -131,7 +131,7 @@ Game::CameraInfo Level::GetCameraScenarioInfo() const {
 float Level::MoveCameraToStartGame(bool first) {
     using Game::CameraSystem::CameraController;
     CameraController* camera = CameraController::InstanceIfExist();
-    Game::Vehicle::VehicleInfo* vehicle = scenarioController->CurrentVehicle().Get().Get();
+    Game::Vehicle::VehicleInfo* vehicle = PlayerVehicle();
     if (!vehicle) return 0;
     if (first && _presentsNewVehicle) PresentNewVehicle(camera, *vehicle);
     if (!camera) return 0;
@@ -161,8 +161,7 @@ void Level::PresentNewVehicle(Game::CameraSystem::CameraController* camera, Game
 void Level::StartMovementTrajectory() {
     using Game::MovementTrajectorySystem::MovementTrajectorySettings;
     MovementTrajectory* line = _movementTrajectory.Get();
-    Game::Vehicle::VehicleInfo* vehicle =
-        scenarioController ? scenarioController->CurrentVehicle().Get().Get() : nullptr;
+    Game::Vehicle::VehicleInfo* vehicle = PlayerVehicle();
     if (!line || !vehicle) return;
     const int levelCount = MovementTrajectorySettings::Instance().movementTrajectoryData.levelCount;
     if (levelCount >= 0 && Statistics::Instance().LevelIndex().Get() >= levelCount) return;
@@ -314,7 +313,7 @@ void Level::TryTrackCollision(const Game::Vehicle::DamageData& data) {
     if (LevelDamageHandler* pool = damageHandler.Get(); pool && settings.CanUseDamageSystem(-1)) {
         pool->ApplyDamage(data.Damage());
     }
-    if (Game::Vehicle::VehicleInfo* vehicle = scenarioController->CurrentVehicle().Get().Get()) {
+    if (Game::Vehicle::VehicleInfo* vehicle = PlayerVehicle()) {
         vehicle->ForceStop(settings.StopDuration(), settings.StopPower());
     }
     Game::Audio::GameFeedbacks::Instance().PlayVehicleCollisionFeedback();
@@ -322,6 +321,34 @@ void Level::TryTrackCollision(const Game::Vehicle::DamageData& data) {
     if (auto* sdk = Managers::OvraKitManager::Instance()) sdk->TrackVehicleCollision(_eventTag);
     _canTrackCollision = false;
     _disableDamageDisposable = After(CollisionCooldown, [this] { _canTrackCollision = true; });
+}
+
+Game::Vehicle::VehicleInfo* Level::PlayerVehicle() const {
+    return scenarioController ? scenarioController->CurrentVehicle().Get().Get() : nullptr;
+}
+
+bool Level::IsPlayerVehicle(const Game::Vehicle::VehicleInfo* vehicle) const {
+    return scenarioController && scenarioController->IsCurrentVehicle(vehicle);
+}
+
+void Level::FailBecauseOf(const Game::Vehicle::VehicleInfo* vehicle) {
+    if (scenarioController) scenarioController->TryForceFail(vehicle);
+}
+
+void Level::ReportCollision(const Game::Vehicle::VehicleInfo* vehicle, const Game::Vehicle::DamageData& damage) {
+    if (_canTrackCollision && IsPlayerVehicle(vehicle)) TryTrackCollision(damage);
+}
+
+void Level::DebugFinish() {
+    if (scenarioController) scenarioController->DebugFinishScenario();
+}
+
+ReactiveProperty<Game::Scenario::ScenarioState>* Level::ScenarioStateProperty() const {
+    return scenarioController ? &scenarioController->State() : nullptr;
+}
+
+std::string Level::GetTaskText(int index) const {
+    return scenarioController ? scenarioController->GetTaskText(index) : std::string();
 }
 
 void Level::OnDestroy() {

@@ -7,11 +7,15 @@
 // the saved level index, credits the reward, commits the collected Gears and hands the stars to the star track; on
 // Fail it reports the failure and 0.3 s later, the screens hidden, stops the countdown. Whichever of the two comes
 // first is final for the level. Every timer belongs to this component, so a destroyed level acts on nothing.
+//
+// It is the playing level that the vehicles, the detectors and the screens talk to (PlayingLevel): they ask it about
+// the player's vehicle and report crashes and reasons to fail, and it answers through its scenario.
 #pragma once
 
 #include <string>
 
 #include "engine/scene/component.h"
+#include "foundation/services/playing_level.h"
 #include "levels/lifecycle/reward_controller.h"
 #include "levels/scenario/scenario_state.h"
 #include "presentation/camera/camera_info.h"
@@ -42,7 +46,7 @@ namespace Core::LevelSystem {
 class LevelDamageHandler;
 class LevelTimerHandler;
 
-class Level final : public Component {
+class Level final : public Component, public Game::Services::PlayingLevel {
 public:
     static void Describe(Fields<Level>& fields);
 
@@ -58,24 +62,37 @@ public:
     Ref<LevelDamageHandler> damageHandler;  // found or added on the level's object when empty
 
     Game::Scenario::ScenarioController* ScenarioController() const { return scenarioController.Get(); }
-    int Id() const { return _id; }
+    int Id() const override { return _id; }
     const std::string& EventTag() const { return _eventTag; }
-    const std::string& DataName() const { return _dataName; }
-    bool IsFinished() const { return _isFinished; }
+    const std::string& DataName() const override { return _dataName; }
+    bool IsFinished() const override { return _isFinished; }
     bool CanTrackCollision() const { return _canTrackCollision; }
     LevelDamageHandler* DamageHandler() const { return damageHandler.Get(); }
     LevelTimerHandler* TimerHandler() const { return _levelTimerHandler.Get(); }
     /// Read after completion: the pool was full at the end, or the damage system did not apply.
-    bool IsGetStarForHealth() const;
+    bool IsGetStarForHealth() const override;
     /// Read after completion: time was left, or the countdown did not apply; a level without one earns no star.
-    bool IsGetStarForTime() const;
+    bool IsGetStarForTime() const override;
     /// 3, or with the star track's Summary panel 1 plus a health star and a time star.
-    int GetResultStarsCount() const;
+    int GetResultStarsCount() const override;
     /// Read after completion: how the level ended, as its reward reads it. Full health without a health pool or
     /// when the damage system did not apply; time left without a timer.
     Core::RewardController::Outcome RewardOutcome() const;
+    float RewardHealthRatio() const override { return RewardOutcome().healthRatio; }
+    bool RewardTimeLeft() const override { return RewardOutcome().isTimeLeft; }
     /// Twice the health left while the damage system applies, halves to even; else 0.
     int Score() const;
+
+    // ---- the playing level
+    Game::Vehicle::VehicleInfo* PlayerVehicle() const override;
+    bool IsPlayerVehicle(const Game::Vehicle::VehicleInfo* vehicle) const override;
+    void FailBecauseOf(const Game::Vehicle::VehicleInfo* vehicle) override;
+    void ReportCollision(const Game::Vehicle::VehicleInfo* vehicle, const Game::Vehicle::DamageData& damage) override;
+    void DebugFinish() override;
+    /// The scenario's state, for the HUD to follow; none without a scenario.
+    ReactiveProperty<Game::Scenario::ScenarioState>* ScenarioStateProperty() const;
+    /// The task text of the step at this place in the scenario; empty past either end or without a scenario.
+    std::string GetTaskText(int index) const;
 
     void Initialize(std::string eventTag, int id, std::string dataName);
     void TryTrackCollision(const Game::Vehicle::DamageData& data);

@@ -9,9 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/world.h"
-#include "levels/lifecycle/level.h"
-#include "levels/lifecycle/level_manager.h"
-#include "levels/scenario/scenario_controller.h"
+#include "foundation/services/playing_level.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/physics/vehicle_controller.h"
 #include "vehicles/physics/wheel.h"
@@ -25,10 +23,9 @@ VehicleInfo* VehicleOf(const Collider* collider) {
 }
 
 bool TryForceFail(const VehicleInfo* vehicle) {
-    auto* manager = Core::LevelSystem::LevelManager::InstanceIfExist();
-    Core::LevelSystem::Level* level = manager ? manager->CurrentLevel().Get().Get() : nullptr;
+    Game::Services::PlayingLevel* level = Game::Services::PlayingLevel::Current();
     if (!level) return false;
-    if (Game::Scenario::ScenarioController* scenario = level->ScenarioController()) scenario->TryForceFail(vehicle);
+    level->FailBecauseOf(vehicle);
     return true;
 }
 

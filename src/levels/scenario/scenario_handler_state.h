@@ -2,9 +2,11 @@
 // step class keep their numbers, which level data stores.
 #pragma once
 
+#include "engine/content/named_enum.h"
+
 namespace Game::Scenario {
 
-enum class ScenarioHandlerState { None = 0, Started = 1, Finished = 2, Failed = 3 };
+NAMED_ENUM(ScenarioHandlerState, None = 0, Started = 1, Finished = 2, Failed = 3);
 
 enum class HandlerType {
     None = 0,

@@ -18,8 +18,9 @@
 #include "foundation/kit/save_system/prefs_reactive_property.h"
 #include "foundation/kit/scene_singleton.h"
 #include "foundation/kit/values/min_max.h"
-#include "presentation/audio/audio_category_type.h"
-#include "presentation/audio/audio_object.h"
+#include "foundation/services/audio_category_type.h"
+#include "foundation/services/audio_object.h"
+#include "foundation/services/sound_output.h"
 
 class AudioClip;
 class AudioMixer;
@@ -33,7 +34,7 @@ namespace Game::Audio {
 
 class AudioList;
 
-class AudioManagerPro final : public SceneSingleton<AudioManagerPro> {
+class AudioManagerPro final : public SceneSingleton<AudioManagerPro>, public Services::SoundOutput {
 public:
     static void Describe(Fields<AudioManagerPro>& fields);
 
@@ -57,7 +58,7 @@ public:
 
     /// Plays on a new tracked source of the category; none without a clip, for a category that is not listed or
     /// tracks nothing, or without a source.
-    AudioHandle TryPlayAudio(AudioCategoryType category, AudioClip* clip);
+    AudioHandle TryPlayAudio(AudioCategoryType category, AudioClip* clip) override;
     /// A random variant of the named entry, played the same way.
     AudioHandle TryPlayAudio(AudioCategoryType category, std::string_view name);
     /// A stopped, untracked source with the clip on the category's group, at volume 1 and the template's pitch and

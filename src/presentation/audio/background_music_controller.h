@@ -11,10 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "engine/tween/curve.h"
 #include "foundation/kit/scene_singleton.h"
 #include "foundation/kit/values/min_max.h"
-#include "presentation/audio/audio_object.h"
+#include "foundation/services/audio_object.h"
 
 namespace Game::Audio {
 
@@ -23,7 +24,7 @@ public:
     static void Describe(Fields<BackgroundMusicController>& fields);
 
     /// Boss is never asked for; it works as Main does.
-    enum class MusicType { None = 0, Main = 1, Gameplay = 2, Boss = 3 };
+    NAMED_MEMBER_ENUM(MusicType, None = 0, Main = 1, Gameplay = 2, Boss = 3);
 
     struct MusicInfo {
         static void Describe(Fields<MusicInfo>& fields);

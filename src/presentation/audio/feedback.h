@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/kit/values/min_max.h"
-#include "presentation/audio/audio_category_type.h"
+#include "foundation/services/audio_category_type.h"
 #include "presentation/audio/haptics_output.h"
 
 class Object;

@@ -6,19 +6,21 @@
 
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "foundation/kit/asset_singleton.h"
+#include "foundation/services/machine_feedbacks.h"
 #include "presentation/audio/feedback.h"
 
 namespace Game::Audio {
 
-class GameFeedbacks final : public AssetSingleton<GameFeedbacks> {
+class GameFeedbacks final : public AssetSingleton<GameFeedbacks>, public Services::MachineFeedbacks {
 public:
     static void Describe(Fields<GameFeedbacks>& fields);
 
     /// s between two plays of a rate-limited feedback.
     static constexpr float RateLimit = 0.3f;
 
-    enum class ButtonType { None = 0, Default = 1, Positive = 2, Negative = 3, OpenClick = 4, CloseClick = 5 };
+    NAMED_MEMBER_ENUM(ButtonType, None = 0, Default = 1, Positive = 2, Negative = 3, OpenClick = 4, CloseClick = 5);
 
     struct ButtonFeedbackInfo {
         static void Describe(Fields<ButtonFeedbackInfo>& fields);
@@ -97,8 +99,8 @@ public:
     void PlayXPCollectFeedback() { PlayLimited(_isPlayXPActive, xpCollectFeedback); }
     void PlayMoneyCollectFeedback() { PlayLimited(_isPlayMoneyActive, moneyCollectFeedback); }
     void PlayTapDashboardButton() const { Play(tapDashboardButton); }
-    void PlayTapDashboardShifter() const { Play(tapDashboardShifter); }
-    void PlayCoupling() const { Play(coupling); }
+    void PlayTapDashboardShifter() const override { Play(tapDashboardShifter); }
+    void PlayCoupling() const override { Play(coupling); }
 
 private:
     void Play(const Feedback& feedback) const { feedback.Play(*this); }

@@ -5,22 +5,14 @@
 
 #include <memory>
 
+#include "engine/content/named_enum.h"
+
 class World;
 
 namespace Game::Audio {
 
-enum class HapticPresetType {
-    None = -1,
-    Selection = 0,
-    Success = 1,
-    Warning = 2,
-    Failure = 3,
-    LightImpact = 4,
-    MediumImpact = 5,
-    HeavyImpact = 6,
-    RigidImpact = 7,
-    SoftImpact = 8,
-};
+NAMED_ENUM(HapticPresetType, None = -1, Selection = 0, Success = 1, Warning = 2, Failure = 3, LightImpact = 4,
+           MediumImpact = 5, HeavyImpact = 6, RigidImpact = 7, SoftImpact = 8);
 
 class HapticsBackend {
 public:

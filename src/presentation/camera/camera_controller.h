@@ -10,6 +10,7 @@
 // absent (a fail clears it, a restart destroys it). Metres, degrees, seconds.
 #pragma once
 
+#include "engine/content/named_enum.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "foundation/kit/scene_singleton.h"
@@ -35,8 +36,8 @@ public:
     static void Describe(Fields<CameraController>& fields);
 
     using TransitionInfo = CameraSystem::TransitionInfo;
-    enum class DirectionTargetType { None = 0, Velocity = 1, BodyForward = 2, WheelForward = 3 };
-    enum class TransitionType { None = 0, Start = 1, Default = 2 };
+    NAMED_MEMBER_ENUM(DirectionTargetType, None = 0, Velocity = 1, BodyForward = 2, WheelForward = 3);
+    NAMED_MEMBER_ENUM(TransitionType, None = 0, Start = 1, Default = 2);
 
     /// The lead of the look point ahead of the vehicle, and its state.
     struct DirectionOffset {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "engine/scene/asset.h"
 #include "foundation/kit/asset_singleton.h"
 #include "presentation/camera/camera_info.h"
@@ -12,7 +13,7 @@
 
 namespace Game::CameraSystem {
 
-enum class StartCameraPresetType { None = 0, Main = 1, UnlockVehicle = 2 };
+NAMED_ENUM(StartCameraPresetType, None = 0, Main = 1, UnlockVehicle = 2);
 
 class CameraPreset final : public Asset {
 public:

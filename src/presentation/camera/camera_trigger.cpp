@@ -2,9 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
-#include "levels/lifecycle/level.h"
-#include "levels/lifecycle/level_manager.h"
-#include "levels/scenario/scenario_controller.h"
+#include "foundation/services/playing_level.h"
 #include "presentation/camera/camera_controller.h"
 #include "vehicles/model/vehicle_info.h"
 
@@ -35,11 +33,10 @@ CameraInfo CameraTrigger::MakeCameraInfo(const CameraInfo& current) const {
 void CameraTrigger::OnTriggerEnter(const TriggerContact& contact) {
     const Collider* other = contact.other.Get();
     if (!other || !other->IsTrigger()) return;
-    auto* manager = Core::LevelSystem::LevelManager::InstanceIfExist();
-    Core::LevelSystem::Level* level = manager ? manager->CurrentLevel().Get().Get() : nullptr;
-    Scenario::ScenarioController* scenario = level ? level->ScenarioController() : nullptr;
+    const Services::PlayingLevel* level = Services::PlayingLevel::Current();
     const auto* vehicle = other->Host().FindInParents<Vehicle::VehicleInfo>(true);
-    if (!scenario || !vehicle || scenario->CurrentVehicle().Get().Get() != vehicle) return;
+    // Only the player's own vehicle moves the camera, not one coupled to it.
+    if (!level || !vehicle || level->PlayerVehicle() != vehicle) return;
     if (CameraController* camera = CameraController::InstanceIfExist())
         camera->UpdateOffset(MakeCameraInfo(camera->GetCameraInfo()), duration);
 }

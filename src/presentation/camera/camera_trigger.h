@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "engine/physics/physics_listener.h"
 #include "engine/scene/component.h"
 #include "presentation/camera/camera_preset.h"
@@ -38,7 +39,7 @@ class ChangeCameraTrigger final : public Component, public PhysicsListener {
 public:
     static void Describe(Fields<ChangeCameraTrigger>& fields);
 
-    enum class TriggerDirection { None = 0, Forward = 1, Backward = 2, Right = 3, Left = 4 };
+    NAMED_MEMBER_ENUM(TriggerDirection, None = 0, Forward = 1, Backward = 2, Right = 3, Left = 4);
 
     struct TriggerSideInfo {
         static void Describe(Fields<TriggerSideInfo>& fields);

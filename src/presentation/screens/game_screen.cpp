@@ -15,14 +15,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "foundation/services/playing_level.h"
 #include "foundation/shell/game_manager.h"
 #include "foundation/shell/ovra_kit_game_config.h"
 #include "foundation/shell/ovra_kit_manager.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_damage_handler.h"
-#include "levels/lifecycle/level_manager.h"
 #include "levels/lifecycle/level_timer_handler.h"
-#include "levels/scenario/scenario_controller.h"
 #include "presentation/screens/damage_handler_view.h"
 #include "presentation/screens/level_timer_view.h"
 #include "presentation/screens/screen_manager.h"
@@ -44,11 +43,6 @@ namespace {
 constexpr std::string_view RestartInterstitial = "ad_interstitial_level_restart";
 /// Canvas units of the bubble's panel around its text.
 constexpr Vec2 TaskPadding{40, 20};
-
-Level* CurrentLevel() {
-    auto* manager = Core::LevelSystem::LevelManager::InstanceIfExist();
-    return manager ? manager->CurrentLevel().Get().Get() : nullptr;
-}
 
 }  // namespace
 
@@ -72,22 +66,20 @@ void GameScreen::Describe(Fields<GameScreen>& fields) {
 
 void GameScreen::Initialize(Level& level) {
     _level = &level;
-    if (Game::Scenario::ScenarioController* scenario = level.ScenarioController()) {
-        _scenarioStateDisposable =
-            Observe(scenario->State(), [this](const ScenarioState& state) { OnScenarioState(state); });
+    if (ReactiveProperty<ScenarioState>* state = level.ScenarioStateProperty()) {
+        _scenarioStateDisposable = Observe(*state, [this](const ScenarioState& now) { OnScenarioState(now); });
     }
     ShowSettingsButton();
 }
 
 void GameScreen::OnScenarioState(ScenarioState state) {
-    Level* level = _level.Get();
-    Game::Scenario::ScenarioController* scenario = level ? level->ScenarioController() : nullptr;
+    const Level* level = _level.Get();
     switch (state) {
         case ScenarioState::StartHandler: {
-            if (!scenario) return;
-            const Game::Vehicle::VehicleInfo* vehicle = scenario->CurrentVehicle().Get().Get();
+            if (!level || !level->ScenarioStateProperty()) return;
+            const Game::Vehicle::VehicleInfo* vehicle = level->PlayerVehicle();
             const Game::Vehicle::VehicleVariant* skin = vehicle ? vehicle->CurrentVehicleVariant() : nullptr;
-            ShowCurrentTask(scenario->GetTaskText(_scenarioIndex), skin ? skin->TaskPoint() : nullptr);
+            ShowCurrentTask(level->GetTaskText(_scenarioIndex), skin ? skin->TaskPoint() : nullptr);
             break;
         }
         case ScenarioState::FinishHandler: ++_scenarioIndex; break;
@@ -301,7 +293,7 @@ void GameScreen::ShowUnlockView() {
 }
 
 void GameScreen::RestartButton_OnClick() {
-    if (const Level* level = CurrentLevel(); level && level->IsFinished()) return;
+    if (const auto* level = Game::Services::PlayingLevel::Current(); level && level->IsFinished()) return;
     HideRestartButton();
     auto* sdk = Managers::OvraKitManager::InstanceIfExist();
     if (sdk) sdk->TrackLevelRestart();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "presentation/screens/screen.h"
 
 class Button;
@@ -16,7 +17,7 @@ class MessagePopup final : public Screen {
 public:
     static void Describe(Fields<MessagePopup>& fields);
 
-    enum class MessageType { None = 0, Error = 1, NoInternet = 2, CheckInternet = 3 };
+    NAMED_MEMBER_ENUM(MessageType, None = 0, Error = 1, NoInternet = 2, CheckInternet = 3);
 
     struct MessageInfo {
         static void Describe(Fields<MessageInfo>& fields);

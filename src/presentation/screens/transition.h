@@ -2,11 +2,12 @@
 // fade. It is a view; `TransitionManager` enables, shows, hides and disables it.
 #pragma once
 
+#include "engine/content/named_enum.h"
 #include "foundation/kit/ui_system/view.h"
 
 namespace ScreenSystem {
 
-enum class TransitionType { None = 0, Fade = 1 };
+NAMED_ENUM(TransitionType, None = 0, Fade = 1);
 
 class Transition final : public Bralkit::UiSystem::View {
 public:

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "foundation/kit/ui_system/view.h"
 
 namespace Veltweens {
@@ -14,7 +15,7 @@ namespace ScreenSystem {
 
 class ProgressBarMarker : public Bralkit::UiSystem::View {
 public:
-    enum class MarkerState { None = 0, Lock = 1, Complete = 2, Win = 3, Lose = 4 };
+    NAMED_MEMBER_ENUM(MarkerState, None = 0, Lock = 1, Complete = 2, Win = 3, Lose = 4);
 
     struct ActiveComponent {
         static void Describe(Fields<ActiveComponent>& fields);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "foundation/kit/ui_system/view.h"
 
 namespace Veltweens {
@@ -16,7 +17,7 @@ namespace ScreenSystem {
 
 class ScenarioMarker final : public Bralkit::UiSystem::View {
 public:
-    enum class State { None = 0, Active = 1, Completed = 2, Failed = 3 };
+    NAMED_MEMBER_ENUM(State, None = 0, Active = 1, Completed = 2, Failed = 3);
 
     struct StateInfo {
         static void Describe(Fields<StateInfo>& fields);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "economy/skins/vehicle_customize_controller.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "foundation/services/equipped_skins.h"
 #include "vehicles/model/change_skin_helper.h"
 #include "vehicles/model/vehicle_variant.h"
 #include "vehicles/modes/coupling_vehicle_controller.h"
@@ -44,9 +44,8 @@ void VehicleInfo::Describe(Fields<VehicleInfo>& fields) {
 
 void VehicleInfo::OnCreate() {
     // The player's equipped skin.
-    SetVehicleVariant(
-        VehicleCustomizationSystem::VehicleCustomizeController::Instance().GetCurrentVehicleVariantType(type), true,
-        true);
+    const Services::EquippedSkins* skins = Services::EquippedSkins::Current();
+    SetVehicleVariant(skins ? skins->GetCurrentVehicleVariantType(type) : VehicleVariantType::Default, true, true);
 }
 
 void VehicleInfo::SetVehicleVariant(VehicleVariantType variant, bool useEffect, bool initialize) {

@@ -21,6 +21,8 @@ public:
 
     void Initialize(VehicleController& vc);
     void Update();
+    /// Braking has run its whole stop curve: held at rest, each update now gives the same torques.
+    bool IsSettled() const { return _stopTimer >= _stopDuration; }
 
 private:
     void BrakeWithIntensity();

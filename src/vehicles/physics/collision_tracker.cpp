@@ -3,9 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "levels/lifecycle/level.h"
-#include "levels/lifecycle/level_manager.h"
-#include "levels/scenario/scenario_controller.h"
+#include "foundation/services/playing_level.h"
 #include "vehicles/model/damage_object.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/physical_object.h"
@@ -30,12 +28,8 @@ bool CollisionTracker::CanApplyDamage(const Collision& collision, DamageData& da
 }
 
 void CollisionTracker::TryApplyDamage(const DamageData& damage) {
-    auto* manager = Core::LevelSystem::LevelManager::InstanceIfExist();
-    Core::LevelSystem::Level* level = manager ? manager->CurrentLevel().Get().Get() : nullptr;
-    if (!level || !level->CanTrackCollision()) return;
-    const Game::Scenario::ScenarioController* scenario = level->ScenarioController();
-    if (!scenario || !scenario->IsCurrentVehicle(vehicleInfo.Get())) return;
-    level->TryTrackCollision(damage);
+    if (Game::Services::PlayingLevel* level = Game::Services::PlayingLevel::Current())
+        level->ReportCollision(vehicleInfo.Get(), damage);
 }
 
 bool CollisionTracker::IsDetector(const Collider* collider) const {

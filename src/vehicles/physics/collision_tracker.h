@@ -31,7 +31,7 @@ public:
 
     /// Only an active vehicle takes damage.
     bool CanApplyDamage(const Collision& collision, Game::Vehicle::DamageData& damage) const;
-    /// Hands the damage to the level.
+    /// Hands the damage to the playing level, which counts it for the player's vehicle only.
     virtual void TryApplyDamage(const Game::Vehicle::DamageData& damage);
 
 protected:

@@ -5,23 +5,14 @@
 #include <array>
 #include <string>
 
+#include "engine/content/named_enum.h"
 #include "engine/tween/curve.h"
 
 namespace Draxel::VehiclePhysics {
 
 struct FrictionPreset {
-    enum class FrictionPresetEnum {
-        TarmacDry = 0,
-        TarmacWet = 1,
-        Gravel = 2,
-        Grass = 3,
-        Sand = 4,
-        Snow = 5,
-        Ice = 6,
-        Generic = 7,
-        Tracks = 8,
-        Arcade = 9
-    };
+    NAMED_MEMBER_ENUM(FrictionPresetEnum, TarmacDry = 0, TarmacWet = 1, Gravel = 2, Grass = 3, Sand = 4, Snow = 5,
+                      Ice = 6, Generic = 7, Tracks = 8, Arcade = 9);
     static constexpr int Count = 10;
 
     std::string name;

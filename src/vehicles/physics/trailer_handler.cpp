@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
-#include "presentation/audio/game_feedbacks.h"
+#include "foundation/services/machine_feedbacks.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/physics/trailer_stand.h"
 #include "vehicles/physics/vehicle_controller.h"
@@ -21,6 +21,10 @@ VehicleInfo* InfoOf(const VehicleController& vc) {
 }
 
 constexpr float CloseEnough = 0.1f;  // m between the points that ends a gradual attach
+
+void PlayCoupling() {
+    if (const auto* feedbacks = Game::Services::MachineFeedbacks::Current()) feedbacks->PlayCoupling();
+}
 
 /// In the frame of a body's object, without its scale: the body frame.
 Vec3 InBodyFrame(const SceneObject& object, const Vec3& world) {
@@ -76,7 +80,7 @@ void TrailerHandler::AttachTrailer(VehicleController& trailer, bool immediately,
     }
     trailerController = &trailer;
     trailer.trailer._mainController = _currentVehicle;
-    if (!immediately) Game::Audio::GameFeedbacks::Instance().PlayCoupling();
+    if (!immediately) PlayCoupling();
     VehicleInfo* owner = InfoOf(*_currentVehicle);
     VehicleInfo* towed = InfoOf(trailer);
     if (owner && towed) owner->AttachVehicle(*towed);
@@ -143,7 +147,7 @@ void TrailerHandler::DetachTrailer() {
         return;
     }
     _connecting.Cancel();
-    Game::Audio::GameFeedbacks::Instance().PlayCoupling();
+    PlayCoupling();
     VehicleInfo* owner = InfoOf(*_currentVehicle);
     VehicleInfo* towed = InfoOf(*trailer);
     if (owner && towed) owner->DetachVehicle(*towed);

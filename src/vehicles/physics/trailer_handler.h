@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/content/named_enum.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/physics/physics_handles.h"
@@ -25,14 +26,9 @@ class TrailerHandler {
 public:
     static void Describe(Fields<TrailerHandler>& fields);
 
-    enum class TrailerInputState {
-        None = 0,
-        OnlyRotate = 1,
-        RotateWithBreak = 2,
-        RotateWithHandbrake = 3,
-        AllEnable = 4
-    };
-    enum class AttachmentMode { None = 0, Forward = 1, Backwards = 2 };
+    NAMED_MEMBER_ENUM(TrailerInputState, None = 0, OnlyRotate = 1, RotateWithBreak = 2, RotateWithHandbrake = 3,
+                      AllEnable = 4);
+    NAMED_MEMBER_ENUM(AttachmentMode, None = 0, Forward = 1, Backwards = 2);
 
     bool isTrailer = false;
     TrailerInputState inputType = TrailerInputState::RotateWithBreak;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "engine/scene/component.h"
 
 class Collider;
@@ -19,7 +20,7 @@ class TrailerStand final : public Component {
 public:
     static void Describe(Fields<TrailerStand>& fields);
 
-    enum class State { None = 0, Activated = 1, Deactivated = 2 };
+    NAMED_MEMBER_ENUM(State, None = 0, Activated = 1, Deactivated = 2);
 
     Ref<Veltweens::VeltweenAnimation> activateAnimation;
     State stateOnAwake = State::Activated;

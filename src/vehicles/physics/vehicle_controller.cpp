@@ -39,6 +39,7 @@ void VehicleController::TryInitialize() {
 }
 
 void VehicleController::Initialize() {
+    _physics = &GetWorld().System<Physics>();
     _vehicleRigidbody = Host().Find<Body>();
     if (!Host().Find<CollisionTracker>()) Host().Add<CollisionTracker>();
     steering.Initialize(*this);
@@ -48,6 +49,7 @@ void VehicleController::Initialize() {
         _wheels.push_back(axle.leftWheel);
         _wheels.push_back(axle.rightWheel);
     }
+    TakeOverWheels();
     engine.Initialize(*this);
     transmission.Initialize(*this);
     brakes.Initialize(*this);
@@ -81,12 +83,40 @@ void VehicleController::OnStart() {
     TryInitialize();
 }
 
+void VehicleController::TakeOverWheels() {
+    _steppedWheels.clear();
+    for (WheelController* wheel : Host().FindAllInChildren<WheelController>(true)) {
+        if (wheel->Parent() != &Host()) continue;
+        wheel->SetSteppedBy(this);
+        _steppedWheels.emplace_back(wheel);
+    }
+}
+
 void VehicleController::OnPhysicsStep() {
     TryInitialize();
+    // Parked asleep on its brakes, with its wheels settled, a step would work out what the last one did.
+    if (_settledAsleep && IsParkedAsleep()) return;
+    UpdateBody();
+    bool wheelsSettled = true;
+    for (const Ref<WheelController>& wheel : _steppedWheels) {
+        WheelController* live = wheel.Get();
+        if (!live || !live->IsActiveAndEnabled()) continue;
+        live->Step();
+        wheelsSettled &= live->IsSettledAsleep();
+    }
+    _settledAsleep = wheelsSettled && IsParkedAsleep() && brakes.IsSettled() && _lastVelocity == Vec3(0) &&
+                     _space->AngularVelocity(_bodyId) == Vec3(0);
+}
+
+bool VehicleController::IsParkedAsleep() {
+    return !active && _space && _space->IsSleeping(_bodyId) && Utility::IsDeadzoneZero(Input().Vertical());
+}
+
+void VehicleController::UpdateBody() {
     Body* body = _vehicleRigidbody.Get();
     if (!body) return;
     // Through the handle: a body's own methods look the physics up on every call.
-    _space = &GetWorld().System<Physics>().Space();
+    _space = &_physics->Space();
     _bodyId = body->Id();
     PhysicsSpace& space = *_space;
     _lastVelocity = space.Velocity(_bodyId);

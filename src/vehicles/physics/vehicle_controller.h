@@ -1,8 +1,9 @@
 // The wheeled-vehicle physics of one skin, on the skin's object beside its body. Every physics step it reads the body's
 // velocity, updates the brakes and, while active, the anti-roll bars, the engine and gearbox (not on a trailer) and the
-// steering, and writes motor torque, brake torque and steer angle into its wheels; the wheels (WheelController) find
-// the ground and push the body themselves. An inactive vehicle holds its brakes, stops its engine and lets each
-// wheel use a single ground ray. Standing still, it is held by its braked wheels, each holding its share of the mass.
+// steering, and writes motor torque, brake torque and steer angle into its wheels; then it steps its wheels
+// (WheelController), which find the ground and push the body themselves. An inactive vehicle holds its brakes, stops
+// its engine and lets each wheel use a single ground ray. Standing still, it is held by its braked wheels, each
+// holding its share of the mass.
 //
 // Speeds in m/s (forward speed signed along the body's forward axis), torques in N·m, power in kW.
 #pragma once
@@ -20,6 +21,7 @@
 #include "vehicles/physics/transmission.h"
 
 class Body;
+class Physics;
 class PhysicsSpace;
 
 namespace Draxel::VehiclePhysics {
@@ -73,6 +75,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Its wheels, in the scene's order: it steps them itself once it has written their torques.
+    void TakeOverWheels();
+    /// The body's velocity in, brakes, drive and steering out into the wheels.
+    void UpdateBody();
+    /// Switched off, asleep, and not told to drive (a trailer hears its tower).
+    bool IsParkedAsleep();
     void ApplyDrive();
     void LimitPower();
     /// Tells each grounded wheel the share of the body's mass it holds when braked, by its load.
@@ -81,13 +89,16 @@ private:
     InputStates _input;
     Ref<VehicleController> _inputFrom;
     std::vector<Wheel> _wheels;
+    std::vector<Ref<WheelController>> _steppedWheels;
     float _speedLimiter = 0;
     float _forwardVelocity = 0;
     Vec3 _velocity{0};
     Vec3 _lastVelocity{0};
     Ref<Body> _vehicleRigidbody;
+    Physics* _physics = nullptr;
     PhysicsSpace* _space = nullptr;  // and the body's handle, refreshed every step
     BodyId _bodyId;
+    bool _settledAsleep = false;  // parked asleep at the last step, which left brakes and wheels as they stay
     bool _initialized = false;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/scene/frame_time.h"
 #include "vehicles/model/physical_object.h"
 #include "vehicles/physics/global_vehicle_settings.h"
+#include "vehicles/physics/vehicle_controller.h"
 
 namespace Draxel::VehiclePhysics {
 
@@ -223,7 +224,18 @@ void WheelController::OnDestroy() {
 
 // ---- the step
 
+void WheelController::SetSteppedBy(VehicleController* vehicle) {
+    _steppedBy = vehicle;
+}
+
 void WheelController::OnPhysicsStep() {
+    const VehicleController* vehicle = _steppedBy.Get();
+    if (!vehicle || !vehicle->IsActiveAndEnabled()) Step();
+}
+
+void WheelController::Step() {
+    // Asleep, a wheel only lets its visual lift catch up; once it has, there is nothing left to do.
+    if (_settledAsleep && _space->IsSleeping(_bodyId)) return;
     _prevHasHit = _hasHit;
     const SceneObject& mount = Host();
     _transformPosition = mount.Position();
@@ -247,6 +259,7 @@ void WheelController::OnPhysicsStep() {
     const float rate =
         _targetVisualOffset > _currentVisualOffset ? _visualOffsetIncreaseSpeed : _visualOffsetDecreaseSpeed;
     _currentVisualOffset = MoveTowards(_currentVisualOffset, _targetVisualOffset, rate * Dt);
+    _settledAsleep = _space->IsSleeping(_bodyId) && _currentVisualOffset == _targetVisualOffset;
 }
 
 void WheelController::DetectGround() {

@@ -5,6 +5,8 @@
 // wheel, its non-rotating parts and a rim collider, lifts the visual over small obstacles and pushes props it runs
 // over. The vehicle controller writes its motor torque, brake torque and steer angle. Braked at a crawl, the tyre holds
 // like static friction, along and across, instead of braking by speed, so that a vehicle stands still on a slope.
+// A wheel of a vehicle is stepped by that vehicle, right after it has written the step's torques, whatever order
+// their hooks were enabled in; only while the vehicle's controller is off does the wheel step by its own hook.
 //
 // Units: metres, newtons, N·m, degrees for steering and spin angle, rad/s for spin.
 #pragma once
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "engine/physics/physics_space.h"
 #include "engine/scene/component.h"
 #include "engine/tween/curve.h"
@@ -22,11 +25,13 @@ class Physics;
 
 namespace Draxel::VehiclePhysics {
 
+class VehicleController;
+
 class WheelController : public Component {
 public:
     static void Describe(Fields<WheelController>& fields);
 
-    enum class Side { Left = -1, Right = 1, Center = 0, Auto = 2 };
+    NAMED_MEMBER_ENUM(Side, Left = -1, Right = 1, Center = 0, Auto = 2);
 
     struct Wheel {
         static void Describe(Fields<Wheel>& fields);
@@ -152,6 +157,13 @@ public:
 
     static Side DetermineSide(const Vec3& point, const SceneObject& reference);
 
+    /// One physics step of this wheel: ground, suspension, friction and pushes.
+    void Step();
+    /// Its body asleep at the last step, which left the wheel as it stays while the body sleeps.
+    bool IsSettledAsleep() const { return _settledAsleep; }
+    /// The vehicle that steps this wheel while its controller is enabled.
+    void SetSteppedBy(VehicleController* vehicle);
+
 protected:
     void OnCreate() override;
     void OnPhysicsStep() override;
@@ -182,7 +194,9 @@ private:
     Physics* _physics = nullptr;
     PhysicsSpace* _space = nullptr;  // and the body's handle, refreshed every step
     BodyId _bodyId;
+    bool _settledAsleep = false;
     Ref<Body> _parentRigidbody;
+    Ref<VehicleController> _steppedBy;
     const FrictionPreset* _activeFrictionPreset = nullptr;
     Friction _fFriction;
     Friction _sFriction;

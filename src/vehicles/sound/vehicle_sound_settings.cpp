@@ -4,7 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
 #include "engine/tween/tween_system.h"
-#include "presentation/audio/audio_manager_pro.h"
+#include "foundation/services/sound_output.h"
 
 namespace Game::Vehicle {
 
@@ -105,7 +105,7 @@ const VehicleSoundSettings::AudioInfo* VehicleSoundSettings::GetBackwardSound(So
 }
 
 Audio::AudioHandle VehicleSoundSettings::Play(AudioCategoryType category, const AudioInfo& info) {
-    auto* audio = Audio::AudioManagerPro::InstanceIfExist();
+    Services::SoundOutput* audio = Services::SoundOutput::Current();
     Audio::AudioHandle source = audio ? audio->TryPlayAudio(category, info.clip.Get()) : nullptr;
     if (AudioSource* playing = SourceOf(source)) playing->volume = info.volume;
     return source;

@@ -14,13 +14,14 @@
 #include <functional>
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "foundation/kit/asset_singleton.h"
 #include "foundation/kit/values/min_max.h"
-#include "presentation/audio/audio_category_type.h"
-#include "presentation/audio/audio_object.h"
+#include "foundation/services/audio_category_type.h"
+#include "foundation/services/audio_object.h"
 
 class AudioClip;
 
@@ -30,7 +31,7 @@ class VehicleSoundSettings final : public AssetSingleton<VehicleSoundSettings> {
 public:
     static void Describe(Fields<VehicleSoundSettings>& fields);
 
-    enum class SoundType { None = 0, Car = 1, Tractor = 2, Truck = 3, Airplane = 4, SportCar = 5, Default = 100 };
+    NAMED_MEMBER_ENUM(SoundType, None = 0, Car = 1, Tractor = 2, Truck = 3, Airplane = 4, SportCar = 5, Default = 100);
 
     struct AudioInfo {
         static void Describe(Fields<AudioInfo>& fields);

@@ -3,6 +3,7 @@
 
 #include "engine/content/content_reader.h"
 #include "engine/content/fields.h"
+#include "engine/content/named_enum.h"
 #include "engine/content/type_registry.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/asset_library.h"
@@ -15,7 +16,7 @@ using testing::ElementsAre;
 
 namespace {
 
-enum class LampMode { None = 0, Steady = 1, Blinking = 2 };
+NAMED_ENUM(LampMode, None = 0, Steady = 1, Blinking = 2);
 
 class Palette : public Asset {
 public:
@@ -78,8 +79,7 @@ class ContentTest : public WorldTest {
 protected:
     void RegisterTypes(TypeRegistry& types) override {
         WorldTest::RegisterTypes(types);
-        types.AddEnum<LampMode>(
-            "LampMode", {{"None", LampMode::None}, {"Steady", LampMode::Steady}, {"Blinking", LampMode::Blinking}});
+        types.AddEnum<LampMode>("LampMode");
         types.AddRecord<Blink>("Blink");
         types.AddAsset<Palette>("Palette");
         types.AddComponent<Lamp>("Lamp");
@@ -248,6 +248,36 @@ TEST_F(ContentTest, RecordsReadAndWriteBothJsonForms) {
     wrong.Set("blink", Value(Value::Record{{{"count", Value(1e12)}}}));
     EXPECT_FALSE(ReadRecord(Value(wrong), read, DataForm::General)) << "a number that does not fit its field";
     EXPECT_EQ(read.blink.count, 9) << "an unreadable text changes nothing";
+}
+
+TEST(NamedEnum, TheMemberListGivesNamesAndTheValuesCWouldGive) {
+    using Members = std::vector<std::pair<std::string, int64_t>>;
+    struct Case {
+        const char* list;
+        Members members;
+    };
+    const Case cases[] = {
+        {"None = 0, Steady = 1, Blinking = 2", {{"None", 0}, {"Steady", 1}, {"Blinking", 2}}},
+        {"Back, Front, Off", {{"Back", 0}, {"Front", 1}, {"Off", 2}}},
+        {"Coins = 1, Gears = 5, Skin", {{"Coins", 1}, {"Gears", 5}, {"Skin", 6}}},
+        {"Below = -2, Level, Above", {{"Below", -2}, {"Level", -1}, {"Above", 0}}},
+        {"  Axes,\n  Point ,", {{"Axes", 0}, {"Point", 1}}},
+        {"", {}},
+    };
+    for (const Case& test : cases) EXPECT_EQ(ParseEnumMemberList(test.list), test.members) << test.list;
+
+    for (const char* unreadable : {"Flag = 1 << 2", "Red = 0x10", "= 3", "Twice Over = 1"}) {
+        EXPECT_THROW(ParseEnumMemberList(unreadable), std::invalid_argument) << unreadable;
+    }
+}
+
+TEST_F(ContentTest, AnEnumerationIsRegisteredFromItsOwnDeclaration) {
+    const TypeInfo& lamp = TypeOf<LampMode>();
+    EXPECT_EQ(lamp.Name(), "LampMode");
+    ASSERT_NE(lamp.EnumValue("Blinking"), nullptr);
+    EXPECT_EQ(*lamp.EnumValue("Blinking"), static_cast<int64_t>(LampMode::Blinking));
+    ASSERT_NE(lamp.EnumName(1), nullptr);
+    EXPECT_EQ(*lamp.EnumName(1), "Steady");
 }
 
 }  // namespace

@@ -129,3 +129,33 @@ TEST(PhysicsScenery, AFastBodyMeetsPiecesFarFromItsStartAndAPieceHoldsOnlyWhileI
 }
 
 }  // namespace
+
+namespace {
+
+int Begins(PhysicsSpace& space, int steps) {
+    int count = 0;
+    for (int i = 0; i < steps; ++i) count += static_cast<int>(space.Step().collisions.size());
+    return count;
+}
+
+}  // namespace
+
+// Contacts between things at rest are not looked at again, yet they last: waking them begins nothing, and what lands
+// on them begins as ever.
+TEST_F(PhysicsCollisions, ThingsAtRestTouchOnAndWakeWithoutBeginningAgain) {
+    BodyId bottom = Box({0, 0.5f, 0});
+    BodyId top = Box({0, 1.5f, 0});
+    StepUntilAsleep(space, top);
+    ASSERT_TRUE(space.IsSleeping(bottom));
+    EXPECT_EQ(Begins(space, 50), 0);
+
+    space.WakeUp(bottom);
+    space.WakeUp(top);
+    EXPECT_EQ(Begins(space, 20), 0);
+    StepUntilAsleep(space, top);
+
+    BodyId dropped = Box({0, 3, 0});
+    EXPECT_EQ(Begins(space, 50), 2);  // the top box and the dropped one, each told once
+    StepUntilAsleep(space, dropped);
+    EXPECT_EQ(Begins(space, 50), 0);
+}

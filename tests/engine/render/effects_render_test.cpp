@@ -53,7 +53,7 @@ TEST_F(EffectsRenderTest, APathStripIsDrawnAlongItsPathAsThePointsChange) {
 
 TEST_F(EffectsRenderTest, AStripIsAsWideAsAskedAndFacesUp) {
     const BezierPath path({{0, 0, 0}, {0, 0, 2}, {2, 0, 4}, {4, 0, 4}});
-    const MeshData strip = BuildPathStrip(path, 0.6f, Colors::White, 0.25f);
+    const MeshData strip = BuildPathStrip(path, StripStyle{.width = 0.6f});
     ASSERT_EQ(strip.Problem(), "");
     EXPECT_GE(strip.VertexCount(), 2 * CeilToInt(path.Length() / 0.25f));
     for (size_t i = 0; i + 1 < strip.VertexCount(); i += 2) {
@@ -66,7 +66,46 @@ TEST_F(EffectsRenderTest, AStripIsAsWideAsAskedAndFacesUp) {
                    c = strip.positions[strip.indices[t + 2]];
         EXPECT_GT(glm::cross(b - a, c - a).y, 0) << "triangle " << t / 3;
     }
-    EXPECT_EQ(BuildPathStrip(BezierPath(), 0.6f, Colors::White, 0.25f).VertexCount(), 0u);
+    EXPECT_EQ(BuildPathStrip(BezierPath(), StripStyle{}).VertexCount(), 0u);
+}
+
+TEST_F(EffectsRenderTest, APaintedStripHasSideBandsAndChevronsOverItAndFadesOutAtItsEnd) {
+    // Ten metres straight up +z, a metre wide: bands 0.2 m in from each edge, a chevron every 2 m, the last 2 m fading.
+    const BezierPath path({{0, 0, 0}, {0, 0, 3}, {0, 0, 7}, {0, 0, 10}});
+    const Color red = Color::FromHex(0xFF0000), blue = Color::FromHex(0x0000FF);
+    const MeshData strip = BuildPathStrip(path, StripStyle{.width = 1,
+                                                           .color = Colors::White,
+                                                           .edgeWidth = 0.2f,
+                                                           .edgeColor = blue,
+                                                           .chevronEvery = 2,
+                                                           .chevronColor = red});
+    ASSERT_EQ(strip.Problem(), "");
+    int chevronCorners = 0;
+    for (size_t i = 0; i < strip.VertexCount(); ++i) {
+        const Vec3& at = strip.positions[i];
+        const Color& color = strip.colors[i];
+        if (color.b > 0.5f && color.r < 0.5f) {
+            EXPECT_GE(std::abs(at.x), 0.3f - 1e-4f) << "a side band lies along an edge, inside it";
+            EXPECT_LE(std::abs(at.x), 0.5f + 1e-4f);
+        } else if (color.g < 0.5f) {
+            ++chevronCorners;
+            EXPECT_LE(std::abs(at.x), 0.3f + 1e-4f) << "a chevron keeps off the side bands";
+        }
+    }
+    // Arms start 1, 3, 5, 7 and 9 m along and reach 0.9 m further: five chevrons, four corners to each arm.
+    EXPECT_EQ(chevronCorners, 5 * 2 * 4);
+    for (size_t t = 0; t < strip.indices.size(); t += 3) {
+        const Vec3 a = strip.positions[strip.indices[t]], b = strip.positions[strip.indices[t + 1]],
+                   c = strip.positions[strip.indices[t + 2]];
+        EXPECT_GT(glm::cross(b - a, c - a).y, 0) << "triangle " << t / 3;
+    }
+
+    StripStyle fading{.width = 1, .fadeLength = 2};
+    const MeshData faded = BuildPathStrip(path, fading);
+    for (size_t i = 0; i < faded.VertexCount(); ++i) {
+        const float along = faded.positions[i].z;
+        EXPECT_NEAR(faded.colors[i].a, Clamp01((10 - along) / 2), 1e-3f) << "at " << along << " m";
+    }
 }
 
 TEST_F(EffectsRenderTest, AnIconFillsItsPictureWithTheModelAndLeavesTheRestClear) {

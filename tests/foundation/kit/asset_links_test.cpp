@@ -1,4 +1,5 @@
 // Links to assets by path, storages that find them by key, and the effect templates picked at random.
+#include "engine/content/named_enum.h"
 #include "engine/content/type_registry.h"
 #include "engine/scene/asset_library.h"
 #include "foundation/kit/storage/asset_storage.h"
@@ -9,7 +10,7 @@ using Bralkit::AssetSystem::ResourceAsset;
 
 namespace {
 
-enum class Sign { None = 0, Stop = 1, Yield = 2, Crossing = 3, Parking = 4 };
+NAMED_ENUM(Sign, None = 0, Stop = 1, Yield = 2, Crossing = 3, Parking = 4);
 
 class SignPost : public Component {
 public:
@@ -33,11 +34,7 @@ class AssetLinksTest : public GameTest {
 protected:
     void RegisterTypes(TypeRegistry& types) override {
         GameTest::RegisterTypes(types);
-        types.AddEnum<Sign>("Sign", {{"None", Sign::None},
-                                     {"Stop", Sign::Stop},
-                                     {"Yield", Sign::Yield},
-                                     {"Crossing", Sign::Crossing},
-                                     {"Parking", Sign::Parking}});
+        types.AddEnum<Sign>("Sign");
         types.AddComponent<SignPost>("SignPost");
         types.AddAsset<SignStorage>("SignStorage");
     }

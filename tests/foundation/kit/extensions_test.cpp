@@ -2,6 +2,7 @@
 // engine object.
 #include <map>
 
+#include "engine/content/named_enum.h"
 #include "engine/content/type_registry.h"
 #include "foundation/kit/extensions/array_extention.h"
 #include "foundation/kit/extensions/scene_object_extensions.h"
@@ -13,7 +14,7 @@ using namespace Bralkit::Extensions;
 
 namespace {
 
-enum class Lights { None = 0, Front = 1, Rear = 2, FrontAndRear = 3, Beacon = 4 };
+NAMED_ENUM(Lights, None = 0, Front = 1, Rear = 2, FrontAndRear = 3, Beacon = 4);
 
 class Marker : public Component {
 public:
@@ -24,11 +25,7 @@ class ExtensionsTest : public GameTest {
 protected:
     void RegisterTypes(TypeRegistry& types) override {
         GameTest::RegisterTypes(types);
-        types.AddEnum<Lights>("Lights", {{"None", Lights::None},
-                                         {"Front", Lights::Front},
-                                         {"Rear", Lights::Rear},
-                                         {"FrontAndRear", Lights::FrontAndRear},
-                                         {"Beacon", Lights::Beacon}});
+        types.AddEnum<Lights>("Lights");
         types.AddComponent<Marker>("Marker");
     }
     void SetUp() override { GetWorld(); }

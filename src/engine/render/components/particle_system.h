@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -26,7 +27,7 @@ class MeshRenderer;
 class Model;
 
 /// Where particles live: their positions, velocities and gravity.
-enum class ParticleSpace { World, Local };
+NAMED_ENUM(ParticleSpace, World, Local);
 
 struct Particle {
     Vec3 position{0};  // in the system's simulation space

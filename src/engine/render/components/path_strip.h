@@ -1,7 +1,9 @@
 // A flat ribbon of a given width along a path of cubic Bézier segments, lying across the object's up axis: the
-// trajectory line ahead of a vehicle, whose four points are set every frame. Its mesh goes to a MeshRenderer on the
-// same object (made if there is none). Texture coordinates run 0 to 1 across and in metres along, so that a
-// repeating pattern keeps its size. Metres, in the object's space.
+// trajectory line ahead of a vehicle, whose four points are set every frame. It may be painted: a band of another
+// colour along each side, chevrons pointing along the path at even spacing, and a fade to nothing over its last
+// metres. Its mesh goes to a MeshRenderer on the same object (made if there is none). Texture coordinates of the
+// ribbon run 0 to 1 across and in metres along, so that a repeating pattern keeps its size. Metres, in the object's
+// space.
 #pragma once
 
 #include <vector>
@@ -13,6 +15,19 @@
 class MaterialAsset;
 class MeshRenderer;
 
+/// How a strip is painted. The side bands and the chevrons are laid over the ribbon, in that order, so that a
+/// translucent ribbon shows them whole.
+struct StripStyle {
+    float width = 0.6f;  // m
+    Color color = Colors::White;
+    float step = 0.25f;   // m between cross-sections, at most
+    float edgeWidth = 0;  // m of each side band inside the ribbon's edge; none at 0
+    Color edgeColor = Colors::White;
+    float chevronEvery = 0;  // m from one chevron to the next; none at 0
+    Color chevronColor = Colors::White;
+    float fadeLength = 0;  // m at the far end over which the strip fades out; none at 0
+};
+
 class PathStrip final : public Component {
 public:
     static void Describe(Fields<PathStrip>& fields);
@@ -20,11 +35,17 @@ public:
     float width = 0.6f;  // m
     float step = 0.25f;  // m between cross-sections, at most
     Color color = Colors::White;
+    float edgeWidth = 0;  // m
+    Color edgeColor = Colors::White;
+    float chevronEvery = 0;  // m
+    Color chevronColor = Colors::White;
+    float fadeLength = 0;  // m
     Ref<MaterialAsset> material;
 
     /// 3n + 1 points: a start, then two handles and an end for each segment.
     void SetPoints(std::vector<Vec3> points);
     const BezierPath& Path() const { return _path; }
+    StripStyle Style() const;
 
 protected:
     void OnCreate() override;
@@ -36,5 +57,6 @@ private:
     MeshRenderer* _renderer = nullptr;
 };
 
-/// The ribbon's mesh: one quad a step, facing up (+y), empty for a path without length.
-MeshData BuildPathStrip(const BezierPath& path, float width, const Color& color, float step);
+/// The strip's mesh, facing up (+y), empty for a path without length: first the ribbon, one quad a step with a left
+/// and a right vertex at each cross-section, then the side bands, then the chevrons.
+MeshData BuildPathStrip(const BezierPath& path, const StripStyle& style);

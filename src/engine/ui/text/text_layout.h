@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/named_enum.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/ui/ui_rect.h"
@@ -16,8 +17,8 @@
 class Font;
 class FontLibrary;
 
-enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Middle, Bottom };
+NAMED_ENUM(TextAlign, Left, Center, Right);
+NAMED_ENUM(TextVerticalAlign, Top, Middle, Bottom);
 
 struct TextFormat {
     std::string font{"Quicksand-Bold"};

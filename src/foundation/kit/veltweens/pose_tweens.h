@@ -6,6 +6,7 @@
 // from its anchors (`Self`), or puts its pivot at a world point (`World`); its rotation and scale are the object's.
 #pragma once
 
+#include "engine/content/named_enum.h"
 #include "engine/core/math.h"
 #include "foundation/kit/veltweens/tween_target.h"
 #include "foundation/kit/veltweens/veltween.h"
@@ -58,7 +59,7 @@ class RotationTween : public Veltween {
 public:
     /// `Euler` turns the angles as a vector, its length moving linearly, with the factor clamped; `Default` blends
     /// the two rotations as they are, unclamped.
-    enum class RotationType : int32_t { Euler = 0, Default = 1 };
+    NAMED_MEMBER_ENUM(RotationType, Euler = 0, Default = 1);
 
     static void Describe(Fields<RotationTween>& fields);
 

@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "engine/content/named_enum.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
 namespace Veltweens {
 
 /// Where a pose tween's values apply: in the world, or in its target's parent.
-enum class Space : int32_t { World = 0, Self = 1 };
+NAMED_ENUM(Space, World = 0, Self = 1);
 
 template <class T>
 T& TargetOf(const Ref<T>& target, const Component& tween) {

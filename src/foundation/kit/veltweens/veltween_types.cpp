@@ -11,39 +11,20 @@
 namespace Veltweens {
 
 void RegisterVeltweenTypes(TypeRegistry& types) {
-    types.AddEnum<VeltweenState>("VeltweenState", {{"None", VeltweenState::None},
-                                                   {"PlayedForward", VeltweenState::PlayedForward},
-                                                   {"BeginState", VeltweenState::BeginState},
-                                                   {"Pause", VeltweenState::Pause},
-                                                   {"PlayedBackward", VeltweenState::PlayedBackward},
-                                                   {"EndState", VeltweenState::EndState}});
-    types.AddEnum<LoopType>("LoopType",
-                            {{"None", LoopType::None}, {"Loop", LoopType::Loop}, {"PingPong", LoopType::PingPong}});
-    types.AddEnum<EasingMethod>("EasingMethod", {{"None", EasingMethod::None},
-                                                 {"Curve", EasingMethod::Curve},
-                                                 {"EaseIn", EasingMethod::EaseIn},
-                                                 {"EaseOut", EasingMethod::EaseOut},
-                                                 {"EaseInOut", EasingMethod::EaseInOut}});
-    types.AddEnum<EasingType>("EasingType", {{"Step", EasingType::Step},
-                                             {"Linear", EasingType::Linear},
-                                             {"Sine", EasingType::Sine},
-                                             {"Quadratic", EasingType::Quadratic},
-                                             {"Cubic", EasingType::Cubic},
-                                             {"Quartic", EasingType::Quartic},
-                                             {"Quintic", EasingType::Quintic}});
+    types.AddEnum<VeltweenState>("VeltweenState");
+    types.AddEnum<LoopType>("LoopType");
+    types.AddEnum<EasingMethod>("EasingMethod");
+    types.AddEnum<EasingType>("EasingType");
     // Data names the pair of flags as one.
-    types.AddEnum<ExecuteFlag>("ExecuteFlag", {{"Forward", ExecuteFlag::Forward},
-                                               {"Backward", ExecuteFlag::Backward},
-                                               {"Both", ExecuteFlag::Forward | ExecuteFlag::Backward}});
+    types.AddEnum<ExecuteFlag>("ExecuteFlag");
     types.AddRecord<TweenEvent>("TweenEvent");
     types.AddComponent<Veltween>("Veltween");
 
     types.AddRecord<TweenInfo>("TweenInfo");
     types.AddComponent<VeltweenAnimation>("VeltweenAnimation");
 
-    types.AddEnum<Space>("Space", {{"World", Space::World}, {"Self", Space::Self}});
-    types.AddEnum<RotationTween::RotationType>("RotationType", {{"Euler", RotationTween::RotationType::Euler},
-                                                                {"Default", RotationTween::RotationType::Default}});
+    types.AddEnum<Space>("Space");
+    types.AddEnum<RotationTween::RotationType>("RotationType");
     types.AddComponent<VeltweenPosition>("VeltweenPosition");
     types.AddComponent<VeltweenRigidbodyPosition>("VeltweenRigidbodyPosition");
     types.AddComponent<VeltweenUIPosition>("VeltweenUIPosition");

@@ -7,28 +7,23 @@
 
 #include <cstdint>
 
+#include "engine/content/named_enum.h"
+
 class TypeRegistry;
 class WiredEvent;
 
 namespace Veltweens {
 
-enum class VeltweenState : int32_t {
-    None = 0,
-    PlayedForward = 1,
-    BeginState = 2,
-    Pause = 3,
-    PlayedBackward = 4,
-    EndState = 5
-};
+NAMED_ENUM(VeltweenState, None = 0, PlayedForward = 1, BeginState = 2, Pause = 3, PlayedBackward = 4, EndState = 5);
 
-enum class LoopType : int32_t { None = 0, Loop = 1, PingPong = 2 };
+NAMED_ENUM(LoopType, None = 0, Loop = 1, PingPong = 2);
 
-enum class EasingMethod : int32_t { None = 0, Curve = 1, EaseIn = 2, EaseOut = 3, EaseInOut = 4 };
+NAMED_ENUM(EasingMethod, None = 0, Curve = 1, EaseIn = 2, EaseOut = 3, EaseInOut = 4);
 
-enum class EasingType : int32_t { Step = 0, Linear = 1, Sine = 2, Quadratic = 3, Cubic = 4, Quartic = 5, Quintic = 6 };
+NAMED_ENUM(EasingType, Step = 0, Linear = 1, Sine = 2, Quadratic = 3, Cubic = 4, Quartic = 5, Quintic = 6);
 
 /// The directions in which a timed event fires; a set of flags.
-enum class ExecuteFlag : int32_t { Forward = 2, Backward = 4 };
+NAMED_ENUM(ExecuteFlag, Forward = 2, Backward = 4);
 
 constexpr ExecuteFlag operator|(ExecuteFlag a, ExecuteFlag b) {
     return static_cast<ExecuteFlag>(static_cast<int32_t>(a) | static_cast<int32_t>(b));

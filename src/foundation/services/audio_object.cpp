@@ -1,4 +1,4 @@
-#include "presentation/audio/audio_object.h"
+#include "foundation/services/audio_object.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween_system.h"

@@ -2,4 +2,6 @@
 // manager. The values are saved in designer data by name and compared by value.
 #pragma once
 
-enum class AudioCategoryType { Master = 0, Music = 1, UI = 2, Effects = 3, VehicleSound = 4, VehicleEngine = 5 };
+#include "engine/content/named_enum.h"
+
+NAMED_ENUM(AudioCategoryType, Master = 0, Music = 1, UI = 2, Effects = 3, VehicleSound = 4, VehicleEngine = 5);

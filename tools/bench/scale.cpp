@@ -1,0 +1,130 @@
+// What each more body of a kind costs a fixed step, at 20, 100 and 200 of them: a parked car (its controller off,
+// asleep on its wheels), a box asleep on the ground, and a kinematic box moved every step. The figure is the step's
+// time less that of the same world without them (measured first, on the bare ground), divided by their number;
+// `awake` counts the bodies that the solver still moves.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/setup/game_types.h"
+#include "engine/audio/audio_system.h"
+#include "engine/content/type_registry.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/shaped_colliders.h"
+#include "engine/scene/world.h"
+#include "vehicle_rig.h"
+#include "vehicles/physics/vehicle_controller.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float Step = 0.02f;  // one fixed step per frame
+
+std::unique_ptr<World> MakeWorld() {
+    WorldOptions options;
+    options.contentFolder = SHIFTWORK_CONTENT_FOLDER;
+    options.dataFolder = std::filesystem::temp_directory_path() / "shiftwork_scale_bench";
+    options.registerTypes = [](TypeRegistry& types) {
+        RegisterGameTypes(types);
+        types.AddComponent<DamageLog>("DamageLog");
+    };
+    auto world = std::make_unique<World>(std::move(options));
+    world->System<AudioSystem>().SetSettings({.output = AudioDevice::Output::Silent});
+    return world;
+}
+
+/// Where the i-th of many bodies stands: a grid 6 m apart, clear of its neighbours.
+Vec3 GridPlace(int i) {
+    return {(i % 15) * 6.0f - 42, 0, (i / 15) * 6.0f - 42};
+}
+
+/// Seconds a step takes, on average over `steps`, with `move` run before each.
+template <typename Move>
+double StepSeconds(World& world, int steps, Move&& move) {
+    const auto started = Clock::now();
+    for (int i = 0; i < steps; ++i) {
+        move();
+        world.Step(Step);
+    }
+    const std::chrono::duration<double> took = Clock::now() - started;
+    return took.count() / steps;
+}
+
+/// Builds `count` bodies with `build`, settles them, and reports what each adds to a step.
+template <typename Build, typename Move>
+void Measure(benchmark::State& state, Build&& build, Move&& move) {
+    const int count = static_cast<int>(state.range(0));
+    auto world = MakeWorld();
+    BuildGround(*world, Vec3(0), 0, 200);
+    for (int frame = 0; frame < 60; ++frame) world->Step(Step);
+    const double floor = StepSeconds(*world, 600, [] {});
+    for (int i = 0; i < count; ++i) build(*world, i);
+    for (int frame = 0; frame < 300; ++frame) {  // settle, and let what may sleep fall asleep
+        move();
+        world->Step(Step);
+    }
+    double took = 0;
+    long steps = 0;
+    for (auto _ : state) {
+        took += StepSeconds(*world, 1, move);
+        ++steps;
+    }
+    state.counters["awake"] = world->System<Physics>().Space().ActiveBodyCount();
+    state.counters["floor_us"] = floor * 1e6;
+    state.counters["per_body_us"] = (took / std::max(steps, 1L) - floor) * 1e6 / count;
+}
+
+void ParkedCars(benchmark::State& state) {
+    Measure(
+        state,
+        [](World& world, int i) {
+            Rig car = BuildVehicle(world, CarTuning, GridPlace(i));
+            car.controller->SetActive(false);
+        },
+        [] {});
+}
+
+SceneObject& BuildCrate(World& world, int i) {
+    SceneObject& crate = world.CreateObject("Crate");
+    crate.SetPosition(GridPlace(i) + Vec3(0, 0.5f, 0));
+    crate.Add<Body>()->SetMass(20);
+    crate.Add<BoxCollider>()->SetSize(Vec3(1));
+    return crate;
+}
+
+void SleepingBoxes(benchmark::State& state) {
+    Measure(
+        state, [](World& world, int i) { BuildCrate(world, i); }, [] {});
+}
+
+/// Each box rides up and down a little above the ground, touching nothing.
+void KinematicBoxes(benchmark::State& state) {
+    std::vector<Body*> boxes;
+    World* world = nullptr;
+    Measure(
+        state,
+        [&](World& in, int i) {
+            world = &in;
+            Body* body = BuildCrate(in, i).Find<Body>();
+            body->SetKinematic(true);
+            boxes.push_back(body);
+        },
+        [&] {
+            if (!world) return;
+            const float lift = 1 + 0.5f * std::sin(static_cast<float>(world->Time().time));
+            for (size_t i = 0; i < boxes.size(); ++i)
+                boxes[i]->MoveTo(Pose{GridPlace(static_cast<int>(i)) + Vec3(0, lift, 0), NoRotation});
+        });
+}
+
+}  // namespace
+
+BENCHMARK(ParkedCars)->Name("Scale/parked_car")->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SleepingBoxes)->Name("Scale/sleeping_box")->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KinematicBoxes)->Name("Scale/kinematic_box")->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
