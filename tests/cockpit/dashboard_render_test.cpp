@@ -104,7 +104,8 @@ protected:
             return sum / float(b - a);
         };
         EXPECT_GT(share(0.75f, 1), 0.97f) << "the dash covers the bottom of the screen";
-        EXPECT_LT(share(0, 0.6f), 0.03f) << "and leaves the street above it";
+        // Above it only the trajectory line, a vehicle-wide strip on the road, may differ.
+        EXPECT_LT(share(0, 0.6f), 0.05f) << "and leaves the street above it";
         // The dash's top edge, where rows become mostly dashboard.
         size_t top = rows.size();
         while (top > 0 && rows[top - 1] > 0.5f) --top;
