@@ -1,10 +1,11 @@
 // What each more body of a kind costs a fixed step, at 20, 100 and 200 of them: a parked car (its controller off,
 // asleep on its wheels), a box asleep on the ground, and a kinematic box moved every step. The figure is the step's
-// time less that of the same world without them (measured first, on the bare ground), divided by their number;
-// `awake` counts the bodies that the solver still moves.
+// processor time less that of the same world without them (measured first, on the bare ground), divided by their
+// number; `awake` counts the bodies that the solver still moves.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -21,8 +22,6 @@
 #include "vehicles/physics/vehicle_controller.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr float Step = 0.02f;  // one fixed step per frame
 
@@ -44,16 +43,22 @@ Vec3 GridPlace(int i) {
     return {(i % 15) * 6.0f - 42, 0, (i / 15) * 6.0f - 42};
 }
 
+/// This thread's processor time, s: steadier than the wall clock on a shared machine.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// Seconds a step takes, on average over `steps`, with `move` run before each.
 template <typename Move>
 double StepSeconds(World& world, int steps, Move&& move) {
-    const auto started = Clock::now();
+    const double started = ThreadSeconds();
     for (int i = 0; i < steps; ++i) {
         move();
         world.Step(Step);
     }
-    const std::chrono::duration<double> took = Clock::now() - started;
-    return took.count() / steps;
+    return (ThreadSeconds() - started) / steps;
 }
 
 /// Builds `count` bodies with `build`, settles them, and reports what each adds to a step.

@@ -59,6 +59,10 @@ public:
 
     /// Which hooks instances of a component type are known not to override; found at run time, see World.
     mutable unsigned notOverridden = 0;
+    /// Whether instances are also of another class or interface, by that one's cast slot (see `As`): 0 not yet
+    /// known, 1 yes, 2 no.
+    mutable std::vector<unsigned char> casts;
+    const std::type_info& Native() const { return _native; }
 
 private:
     friend class TypeRegistry;

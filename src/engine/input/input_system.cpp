@@ -19,7 +19,7 @@ std::vector<Ref<Component>> HandlersOn(SceneObject* object, bool onlyLive) {
     std::vector<Ref<Component>> found;
     if (!object || object->IsDestroying()) return found;
     for (Component* component : object->Components()) {
-        if (component->IsDestroying() || !dynamic_cast<Handler*>(component)) continue;
+        if (component->IsDestroying() || !As<Handler>(component)) continue;
         if (onlyLive && !component->IsActiveAndEnabled()) continue;
         found.emplace_back(component);
     }
@@ -43,7 +43,7 @@ void Send(World& world, SceneObject* object, bool evenIfDisabled, Call call) {
         Component* component = ref.Get();
         if (!component || component->IsDestroying()) continue;
         world.EnsureStarted(*component);
-        Guarded(component, "a pointer handler", [&] { call(*dynamic_cast<Handler*>(component)); });
+        Guarded(component, "a pointer handler", [&] { call(*As<Handler>(component)); });
     }
 }
 

@@ -24,7 +24,7 @@ void Body::Describe(Fields<Body>& fields) {
 }
 
 PhysicsSpace* Body::Space() const {
-    return _id ? &GetWorld().System<Physics>().Space() : nullptr;
+    return _id ? &_physics->Space() : nullptr;
 }
 
 void Body::OnEnable() {
@@ -33,6 +33,10 @@ void Body::OnEnable() {
 
 void Body::OnDisable() {
     GetWorld().System<Physics>().Disable(*this);
+}
+
+void Body::OnHostMoved() {
+    _physics->Queue(*this);
 }
 
 void Body::ApplyFreezes() {
@@ -148,7 +152,7 @@ void Body::MoveTo(const Pose& pose) {
     PhysicsSpace* space = Space();
     if (!space) return host.SetPose(pose.position, pose.rotation);
     kinematic ? space->MoveKinematic(_id, pose) : space->SetPose(_id, pose);
-    GetWorld().System<Physics>().Carry([&] { host.SetPose(pose.position, pose.rotation); });
+    _physics->Carry([&] { host.SetPose(pose.position, pose.rotation); });
     _syncedLocal = {host.LocalPosition(), host.LocalRotation()};
     _syncedVersion = host.PoseVersion();
 }

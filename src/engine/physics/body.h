@@ -10,6 +10,8 @@
 #include "engine/physics/physics_space.h"
 #include "engine/scene/component.h"
 
+class Physics;
+
 /// Per-axis switches, as designer data gives them: `{ y = true }`.
 struct AxisFlags {
     bool x = false;
@@ -70,6 +72,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnHostMoved() override;
 
 private:
     friend class Physics;
@@ -88,7 +91,8 @@ private:
     std::optional<Vec3> centerOfMass;
 
     BodyId _id;
-    Pose _syncedLocal;  // the object's local pose when the space last matched it
+    Physics* _physics = nullptr;  // the world's, from the first enabling on: a move asks it without a look-up
+    Pose _syncedLocal;            // the object's local pose when the space last matched it
     uint64_t _syncedVersion = 0;
     bool _queued = false;
     bool _movedByCode = false;  // since it was last synced

@@ -23,6 +23,10 @@ void Collider::OnDestroy() {
     GetWorld().System<Physics>().Destroy(*this);
 }
 
+void Collider::OnHostMoved() {
+    _physics->Queue(*this);
+}
+
 ColliderOptions Collider::Options() const {
     return {Layer(), true, trigger, friction, bounce};
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 
 class Body;
+class Physics;
 
 class Collider : public Component {
 public:
@@ -40,6 +41,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnHostMoved() override;
 
 private:
     friend class Physics;
@@ -53,6 +55,7 @@ private:
 
     int _layer = -1;  // the object's until set
     ColliderId _id;
+    Physics* _physics = nullptr;  // as a body's
     Body* _owner = nullptr;
     Vec3 _scale{1};
     Pose _pose;  // as last given to the space

@@ -41,7 +41,7 @@ void ForEachListener(SceneObject& object, F&& call) {
     const std::vector<Component*>& components = object.Components();
     for (size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i];
-        auto* listener = dynamic_cast<PhysicsListener*>(component);
+        auto* listener = As<PhysicsListener>(component);
         if (!listener || !component->IsActiveAndEnabled() || component->IsDestroying()) continue;
         Guarded(component, "a physics event", [&] { call(*listener); });
     }
@@ -71,7 +71,7 @@ Body* Physics::OwnerOf(const Collider& collider) const {
 Body* Physics::NearestBody(SceneObject& from) const {
     for (SceneObject* object = &from; object; object = object->Parent()) {
         for (Component* component : object->Components()) {
-            auto* body = dynamic_cast<Body*>(component);
+            auto* body = As<Body>(component);
             if (body && body->_id && !body->IsDestroying()) return body;
         }
     }
@@ -80,7 +80,8 @@ Body* Physics::NearestBody(SceneObject& from) const {
 
 void Physics::Enable(Body& body) {
     SceneObject& host = body.Host();
-    host.SetWatched(true);
+    body._physics = this;
+    host.Watch(body);
     body._id = _space.CreateBody(host.GetPose());
     Place(_bodies, body._id.slot, &body);
     _space.SetMass(body._id, body.mass);
@@ -97,6 +98,7 @@ void Physics::Enable(Body& body) {
 }
 
 void Physics::Disable(Body& body) {
+    body.Host().Unwatch(body);
     if (!body._id) return;
     BodyId id = body._id;
     body._id = {};
@@ -108,7 +110,8 @@ void Physics::Disable(Body& body) {
 
 void Physics::Enable(Collider& collider) {
     SceneObject& host = collider.Host();
-    host.SetWatched(true);
+    collider._physics = this;
+    host.Watch(collider);
     if (!collider._id) {
         collider._owner = OwnerOf(collider);
         collider._scale = host.LossyScale();
@@ -129,10 +132,13 @@ void Physics::Enable(Collider& collider) {
 }
 
 void Physics::Disable(Collider& collider) {
+    // Brought up to date when it comes back.
+    collider.Host().Unwatch(collider);
     _space.SetEnabled(collider._id, false);
 }
 
 void Physics::Destroy(Collider& collider) {
+    collider.Host().Unwatch(collider);
     if (!collider._id) return;
     _colliders[collider._id.slot] = nullptr;
     _space.DestroyCollider(collider._id);
@@ -141,7 +147,7 @@ void Physics::Destroy(Collider& collider) {
 
 void Physics::ResolveOwners(SceneObject& root) {
     for (Component* component : root.Components()) {
-        if (auto* collider = dynamic_cast<Collider*>(component); collider && collider->_id) Resolve(*collider);
+        if (auto* collider = As<Collider>(component); collider && collider->_id) Resolve(*collider);
     }
     for (SceneObject* child : root.Children()) ResolveOwners(*child);
 }
@@ -156,36 +162,36 @@ void Physics::Resolve(Collider& collider) {
 
 // ---- transforms to bodies
 
-void Physics::OnObjectMoved(SceneObject& object) {
-    for (Component* component : object.Components()) {
-        if (dynamic_cast<Body*>(component) || dynamic_cast<Collider*>(component)) Queue(*component);
-    }
-}
-
 void Physics::OnObjectReparented(SceneObject& object) {
     ResolveOwners(object);
 }
 
-void Physics::Queue(Component& component) {
-    auto* body = dynamic_cast<Body*>(&component);
-    if (body && !_carrying) body->_movedByCode = true;
-    bool& queued = body ? body->_queued : static_cast<Collider&>(component)._queued;
-    if (queued) return;
-    queued = true;
-    _moved.emplace_back(&component);
+void Physics::Queue(Body& body) {
+    if (!_carrying) body._movedByCode = true;
+    if (body._queued) return;
+    body._queued = true;
+    _moved.push_back({&body, true});
+}
+
+void Physics::Queue(Collider& collider) {
+    if (collider._queued) return;
+    collider._queued = true;
+    _moved.push_back({&collider, false});
 }
 
 void Physics::SyncTransforms() {
     // Syncing may move objects (a dynamic child put back), which queues more; the list is worked to its end.
     for (size_t i = 0; i < _moved.size(); ++i) {
-        Component* component = _moved[i].Get();
+        Component* component = _moved[i].component.Get();
         if (!component) continue;
-        if (auto* body = dynamic_cast<Body*>(component)) {
-            body->_queued = false;
-            if (body->_id && !body->IsDestroying()) SyncBody(*body);
-        } else if (auto* collider = static_cast<Collider*>(component)) {
-            collider->_queued = false;
-            if (collider->_id && !collider->IsDestroying()) SyncCollider(*collider);
+        if (_moved[i].isBody) {
+            auto& body = static_cast<Body&>(*component);
+            body._queued = false;
+            if (body._id && !body.IsDestroying()) SyncBody(body);
+        } else {
+            auto& collider = static_cast<Collider&>(*component);
+            collider._queued = false;
+            if (collider._id && !collider.IsDestroying()) SyncCollider(collider);
         }
     }
     _moved.clear();
@@ -241,7 +247,7 @@ void Physics::OnPhysicsStep() {
 void Physics::WriteBack() {
     _written.clear();
     for (Body* body : _bodies) {
-        if (!body || body->kinematic || body->IsDestroying()) continue;
+        if (!body || body->kinematic || body->IsDestroying() || _space.SleptThroughLastStep(body->_id)) continue;
         if (!SamePose(_space.PreviousPose(body->_id), _space.GetPose(body->_id))) _written.push_back(body);
     }
     // Parents first, so that a child's world pose is not undone by its parent's.

@@ -54,7 +54,6 @@ public:
     void SyncTransforms();
 
     void OnPhysicsStep() override;
-    void OnObjectMoved(SceneObject& object) override;
     void OnObjectReparented(SceneObject& object) override;
 
 private:
@@ -75,7 +74,9 @@ private:
     Body* NearestBody(SceneObject& from) const;
     void ResolveOwners(SceneObject& root);
     void Resolve(Collider& collider);
-    void Queue(Component& component);
+    /// Its object moved: brought over at the next sync.
+    void Queue(Body& body);
+    void Queue(Collider& collider);
     void SyncBody(Body& body);
     /// Moves an object as physics does, so that bodies below it are carried rather than teleported.
     template <class F>
@@ -90,12 +91,17 @@ private:
     void Deliver();
     Hit Wrap(const CastHit& hit) const;
 
+    struct Moved {
+        Ref<Component> component;
+        bool isBody = false;
+    };
+
     World& _world;
     PhysicsSpace _space;
-    std::vector<Body*> _bodies;          // by body slot
-    std::vector<Collider*> _colliders;   // by collider slot
-    std::vector<Joint*> _joints;         // every enabled joint component
-    std::vector<Ref<Component>> _moved;  // bodies and colliders whose objects moved
-    std::vector<Body*> _written;         // scratch for the write-back
+    std::vector<Body*> _bodies;         // by body slot
+    std::vector<Collider*> _colliders;  // by collider slot
+    std::vector<Joint*> _joints;        // every enabled joint component
+    std::vector<Moved> _moved;          // bodies and colliders whose objects moved
+    std::vector<Body*> _written;        // scratch for the write-back
     bool _carrying = false;
 };

@@ -3,7 +3,6 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
-#include <LinearMath/btTransformUtil.h>
 
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/space_state.h"
@@ -44,6 +43,16 @@ bool MixMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int
 }
 
 }  // namespace
+
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
+        // The solver sets the velocities; here they are only damped and the pose they lead to is foreseen.
+        body.applyDamping(timeStep);
+        body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
+    }
+}
 
 PhysicsSpace::State::State() {
     gCompoundChildShapePairCallback = ChildrenCollide;
@@ -132,14 +141,13 @@ const PhysicsEvents& PhysicsSpace::Step() {
         BodyRecord& body = state.bodies[slot];
         if (!body.alive) continue;
         btRigidBody& rigid = *body.rigid;
+        // Asleep through the last step too, it has not moved since these were taken.
+        const bool stillAsleep = !body.kinematic && !body.awakeBeforeStep && !rigid.isActive();
         body.awakeBeforeStep = rigid.isActive();
+        if (stillAsleep) continue;
         if (body.kinematic) {
             // Where the last step left it: the move since then is this step's motion.
             body.previous = ToPose(rigid.getInterpolationWorldTransform() * body.centerFrame.inverse());
-            btVector3 velocity, spin;
-            btTransformUtil::calculateVelocity(rigid.getInterpolationWorldTransform(), rigid.getWorldTransform(),
-                                               StepSeconds, velocity, spin);
-            body.velocityBeforeStep = ToVec3(velocity);
         } else {
             body.previous = state.BodyPose(body);
             body.velocityBeforeStep = ToVec3(rigid.getLinearVelocity());
@@ -150,7 +158,14 @@ const PhysicsEvents& PhysicsSpace::Step() {
     state.StopTunnelling(*this);
     for (uint32_t slot = 0; slot < state.bodies.Size(); ++slot) {
         BodyRecord& body = state.bodies[slot];
-        if (body.alive && (body.awakeBeforeStep || body.rigid->isActive())) state.SyncBodyQueries(body);
+        if (!body.alive) continue;
+        if (body.kinematic) {
+            // The step only worked out the velocity of its move, which is what it meets things with; its colliders
+            // went where it was moved to at once.
+            body.velocityBeforeStep = ToVec3(body.rigid->getLinearVelocity());
+        } else if (body.awakeBeforeStep || body.rigid->isActive()) {
+            state.SyncBodyQueries(body);
+        }
     }
     state.FindTriggerEvents();
     state.FindCollisionEvents();

@@ -114,6 +114,8 @@ public:
     void SetContinuous(BodyId body, bool continuous);
 
     bool IsSleeping(BodyId body) const;
+    /// Asleep before the last step and after it: it has not moved since the step before.
+    bool SleptThroughLastStep(BodyId body) const;
     void WakeUp(BodyId body);
 
     Vec3 Velocity(BodyId body) const;

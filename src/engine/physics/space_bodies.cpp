@@ -44,7 +44,8 @@ void PhysicsSpace::State::PlaceBody(BodyRecord& body, const Pose& pose, bool tel
             body.rigid->setAngularVelocity(btVector3(0, 0, 0));
         }
     }
-    if (body.rigid->getBroadphaseHandle()) dynamics.updateSingleAabb(body.rigid.get());
+    // A kinematic move takes its place in the solver's tree at the step, which it is awake for; queries see it now.
+    if (teleport && body.rigid->getBroadphaseHandle()) dynamics.updateSingleAabb(body.rigid.get());
     SyncBodyQueries(body);
     Wake(body);
 }
@@ -432,6 +433,11 @@ void PhysicsSpace::SetContinuous(BodyId id, bool continuous) {
 bool PhysicsSpace::IsSleeping(BodyId id) const {
     const BodyRecord* body = _state->bodies.Find(id);
     return body && !body->kinematic && !body->rigid->isActive();
+}
+
+bool PhysicsSpace::SleptThroughLastStep(BodyId id) const {
+    const BodyRecord* body = _state->bodies.Find(id);
+    return body && !body->kinematic && !body->awakeBeforeStep && !body->rigid->isActive();
 }
 
 void PhysicsSpace::WakeUp(BodyId id) {

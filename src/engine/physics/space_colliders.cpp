@@ -89,6 +89,8 @@ btTransform PhysicsSpace::State::ChildTransform(const BodyRecord& body, const Co
 btTransform PhysicsSpace::State::ColliderWorld(const ColliderRecord& collider) const {
     if (collider.body == NoSlot) return ToBullet(collider.pose);
     const BodyRecord& body = bodies[collider.body];
+    // A solid one's frame in the compound is kept up to date there.
+    if (collider.child >= 0) return body.rigid->getWorldTransform() * body.compound->getChildTransform(collider.child);
     return body.rigid->getWorldTransform() * ChildTransform(body, collider);
 }
 

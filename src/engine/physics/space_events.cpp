@@ -50,25 +50,44 @@ bool PhysicsSpace::State::Overlap(const ColliderRecord& a, const ColliderRecord&
     return test.overlaps;
 }
 
+void PhysicsSpace::State::TestTriggerPair(uint32_t slot, uint32_t candidate) {
+    const ColliderRecord& trigger = colliders[slot];
+    const ColliderRecord& other = colliders[candidate];
+    // A pair of triggers is tested from the lower slot only.
+    if (candidate == slot || (other.trigger && candidate < slot) || !MayPair(trigger, other)) return;
+    if (Overlap(trigger, other))
+        nextOverlaps.push_back(Ordered(colliders.HandleOf(slot), colliders.HandleOf(candidate)));
+}
+
 void PhysicsSpace::State::FindTriggerEvents() {
     nextOverlaps.clear();
+    std::sort(movedColliders.begin(), movedColliders.end());
+    movedColliders.erase(std::unique(movedColliders.begin(), movedColliders.end()), movedColliders.end());
+    // Where neither collider moved nor changed, the last step's answer stands.
+    if (!retestTriggers) {
+        for (const ColliderPair& pair : overlaps) {
+            if (!colliders[pair.first.slot].moved && !colliders[pair.second.slot].moved) nextOverlaps.push_back(pair);
+        }
+    }
     SlotCollector list;
     list.slots = &candidates;
     for (uint32_t slot : triggerSlots) {
-        ColliderRecord& trigger = colliders[slot];
+        const ColliderRecord& trigger = colliders[slot];
         const btBroadphaseProxy* proxy = trigger.query->getBroadphaseHandle();
-        candidates.clear();
-        queryBroadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, list);
-        for (uint32_t candidate : candidates) {
-            ColliderRecord& other = colliders[candidate];
-            // A pair of triggers is tested from the lower slot only.
-            if (candidate == slot || (other.trigger && candidate < slot) || !MayPair(trigger, other)) continue;
-            const ColliderPair pair = Ordered(colliders.HandleOf(slot), colliders.HandleOf(candidate));
-            // Where neither moved nor changed, the last step's answer stands.
-            const bool overlapping = retestTriggers || trigger.moved || other.moved
-                                         ? Overlap(trigger, other)
-                                         : std::binary_search(overlaps.begin(), overlaps.end(), pair);
-            if (overlapping) nextOverlaps.push_back(pair);
+        if (retestTriggers || trigger.moved) {
+            candidates.clear();
+            queryBroadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, list);
+            for (uint32_t candidate : candidates) TestTriggerPair(slot, candidate);
+            continue;
+        }
+        // A still trigger can only have been reached or left by what moved.
+        for (uint32_t candidate : movedColliders) {
+            const ColliderRecord& other = colliders[candidate];
+            const btBroadphaseProxy* otherProxy = other.moved ? other.query->getBroadphaseHandle() : nullptr;
+            if (!otherProxy ||
+                !TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, otherProxy->m_aabbMin, otherProxy->m_aabbMax))
+                continue;
+            TestTriggerPair(slot, candidate);
         }
     }
     std::sort(nextOverlaps.begin(), nextOverlaps.end());

@@ -133,6 +133,16 @@ struct ColliderPair {
     friend auto operator<=>(const ColliderPair&, const ColliderPair&) = default;
 };
 
+/// Bullet's dynamics world, except that a sleeping body is left alone before the solver: it has no velocity to damp
+/// or move by, and would only be worked out to stay where it is.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
+};
+
 struct PhysicsSpace::State {
     State();
     ~State();
@@ -142,7 +152,7 @@ struct PhysicsSpace::State {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
     btCollisionDispatcher queryDispatcher{&configuration};
     btNullPairCache queryPairs;  // the query world never asks for pairs
@@ -161,7 +171,7 @@ struct PhysicsSpace::State {
     std::vector<ColliderPair> overlaps, nextOverlaps;  // of triggers
     std::vector<ColliderPair> touches, nextTouches;    // of solid colliders
     std::vector<uint32_t> candidates;                  // scratch for queries
-    std::vector<uint32_t> movedColliders;              // slots whose `moved` is set, perhaps twice or stale
+    std::vector<uint32_t> movedColliders;              // slots whose `moved` was set, perhaps twice or stale
     bool retestTriggers = true;                        // the layer matrix changed: no earlier answer holds
     bool reachDirty = true;                            // a static collider came, went or moved
     struct TouchPoint {
@@ -217,6 +227,7 @@ struct PhysicsSpace::State {
     // Events (space_events.cpp)
     void FindTriggerEvents();
     bool Overlap(const ColliderRecord& a, const ColliderRecord& b);
+    void TestTriggerPair(uint32_t triggerSlot, uint32_t candidate);
     void FindCollisionEvents();
     /// Static, or a dynamic body asleep both before and after this step, so that Bullet left its contacts as they were:
     /// any change to it or near it would have woken it.

@@ -135,8 +135,7 @@ void RenderSystem::Add(MeshRenderer& renderer) {
     renderer._registeredStatic = renderer.isStatic;
     if (renderer.isStatic) {
         Insert(_static, renderer, renderer._slot);
-        // Left on when it goes: other systems may watch the same object, and a stray call costs little.
-        renderer.Host().SetWatched(true);
+        renderer.Host().Watch(renderer);
         if (renderer._unsettled) {
             // It came back: switched on and off it would otherwise rebuild the whole batch every time.
             renderer._drawnAlone = true;
@@ -165,6 +164,7 @@ void RenderSystem::Remove(MeshRenderer& renderer) {
         }
         std::erase(_staticLoose, &renderer);
     }
+    renderer.Host().Unwatch(renderer);
     renderer._batched = false;
     renderer._drawnAlone = false;
     if (renderer._runtimeHandle) _renderer->Destroy(renderer._runtimeHandle);
@@ -190,15 +190,13 @@ void RenderSystem::Remove(Light& light) {
     std::erase(_lights, &light);
 }
 
-void RenderSystem::OnObjectMoved(SceneObject& object) {
+void RenderSystem::Moved(MeshRenderer& renderer) {
     // A static renderer that moves once is likely to move again (a hazard, a crane's load): it leaves the batch
     // for good and is drawn alone, following its object like a moving one.
-    for (Component* component : object.Components())
-        if (auto* renderer = dynamic_cast<MeshRenderer*>(component);
-            renderer && renderer->_system == this && renderer->_registeredStatic && renderer->_batched) {
-            renderer->_unsettled = true;
-            _batchDirty = true;
-        }
+    if (renderer._system == this && renderer._registeredStatic && renderer._batched) {
+        renderer._unsettled = true;
+        _batchDirty = true;
+    }
 }
 
 // ---- the frame

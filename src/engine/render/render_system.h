@@ -65,7 +65,6 @@ public:
     Event<Renderer&> BeforeEndFrame;
 
     void OnDraw() override;
-    void OnObjectMoved(SceneObject& object) override;
 
 private:
     friend class Camera;
@@ -85,6 +84,8 @@ private:
 
     void Add(MeshRenderer& renderer);
     void Remove(MeshRenderer& renderer);
+    /// A static renderer's object moved.
+    void Moved(MeshRenderer& renderer);
     void Add(Camera& camera);
     void Remove(Camera& camera);
     void Add(Light& light);

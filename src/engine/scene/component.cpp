@@ -1,8 +1,15 @@
 #include "engine/scene/component.h"
 
+#include <atomic>
+
 #include "engine/content/fields.h"
 #include "engine/reactive/routine.h"
 #include "engine/scene/world.h"
+
+size_t ComponentCasts::NextSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 void Component::Describe(Fields<Component>& fields) {
     fields.Optional("enabled", &Component::_enabled);

@@ -14,6 +14,8 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/content/type_info.h"
@@ -77,6 +79,8 @@ protected:
     virtual void OnLateFrame();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// While it watches its object (`SceneObject::Watch`): the object or an ancestor moved.
+    virtual void OnHostMoved() {}
 
 private:
     friend class World;
@@ -103,6 +107,40 @@ Subscription Component::WhenChanged(Read read, Changed changed) {
     });
 }
 
+namespace ComponentCasts {
+
+size_t NextSlot();
+template <class T>
+size_t Slot() {
+    static const size_t slot = NextSlot();
+    return slot;
+}
+
+}  // namespace ComponentCasts
+
+/// The component as a T, a class or an interface, or null. The answer is kept per component type, so that asking
+/// again is a table look-up: a miss costs no cast, and a hit on a component class none either.
+template <class T>
+T* As(Component* component) {
+    if (!component) return nullptr;
+    const TypeInfo& type = component->Type();
+    // The answer holds for every instance of exactly this class; one of another class is only cast.
+    if (&typeid(*component) != &type.Native()) return dynamic_cast<T*>(component);
+    const size_t slot = ComponentCasts::Slot<T>();
+    std::vector<unsigned char>& casts = type.casts;
+    const unsigned char known = slot < casts.size() ? casts[slot] : 0;
+    if (known == 2) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if (known == 1) return static_cast<T*>(component);
+    }
+    T* cast = dynamic_cast<T*>(component);
+    if (!known) {
+        if (casts.size() <= slot) casts.resize(slot + 1, 0);
+        casts[slot] = cast ? 1 : 2;
+    }
+    return cast;
+}
+
 // ---- SceneObject's templates, which need Component
 
 template <class T>
@@ -117,7 +155,7 @@ T* SceneObject::Add() {
 template <class T>
 T* SceneObject::Find() const {
     for (Component* component : _components) {
-        if (auto* found = dynamic_cast<T*>(component); found && !component->IsDestroying()) return found;
+        if (T* found = As<T>(component); found && !component->IsDestroying()) return found;
     }
     return nullptr;
 }
@@ -135,7 +173,7 @@ template <class T>
 std::vector<T*> SceneObject::FindAll() const {
     std::vector<T*> found;
     for (Component* component : _components) {
-        if (auto* typed = dynamic_cast<T*>(component); typed && !component->IsDestroying()) found.push_back(typed);
+        if (T* typed = As<T>(component); typed && !component->IsDestroying()) found.push_back(typed);
     }
     return found;
 }

@@ -116,7 +116,17 @@ void SceneObject::MarkMoved() {
     _worldStale = true;
     ++_poseVersion;
     for (SceneObject* child : _children) child->MarkMoved();
-    if (_watched) _world->NotifyMoved(*this);
+    // By index: a watcher's reaction may move this object again.
+    for (size_t i = 0; i < _watchers.size(); ++i) _watchers[i]->OnHostMoved();
+}
+
+void SceneObject::Watch(Component& watcher) {
+    if (&watcher.Host() != this) throw std::invalid_argument("a component watches only its own object");
+    if (std::find(_watchers.begin(), _watchers.end(), &watcher) == _watchers.end()) _watchers.push_back(&watcher);
+}
+
+void SceneObject::Unwatch(Component& watcher) {
+    std::erase(_watchers, &watcher);
 }
 
 void SceneObject::RefreshWorld() const {

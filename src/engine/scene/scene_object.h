@@ -90,8 +90,11 @@ public:
     void LookAt(const Vec3& target, const Vec3& up = Axes::Up);
     /// Changes whenever the world pose may have changed.
     uint64_t PoseVersion() const { return _poseVersion; }
-    /// Engine systems that mirror an object (a collider, say) watch it, to hear of every move of it or an ancestor.
-    void SetWatched(bool watched) { _watched = watched; }
+    /// Engine components that mirror their object (a collider, a batched renderer) watch it while they are enabled, to
+    /// hear of every move of it or an ancestor through their `OnHostMoved`; a move calls nothing else.
+    void Watch(Component& watcher);
+    void Unwatch(Component& watcher);
+    const std::vector<Component*>& Watchers() const { return _watchers; }
 
     // ---- components
     template <class T>
@@ -99,12 +102,13 @@ public:
     Component* Add(const TypeInfo& type);
     const std::vector<Component*>& Components() const { return _components; }
 
-    /// On this object, whether or not it is active or the component enabled.
+    /// On this object, whether or not it is active or the component enabled. Whether a component type is a T is kept
+    /// once asked (see `As`), so a look-up costs no cast after the first.
     template <class T>
     T* Find() const;
-    /// As Find, told by the field lists' inheritance instead of a dynamic cast, which is several times cheaper: for
-    /// component classes (not interfaces) whose Describe inherits its C++ base's. The interface's layout looks up a
-    /// few types on every object of every canvas each frame.
+    /// As Find, told by the field lists' inheritance, which is cheaper still when the wanted class is usually the
+    /// component's own: for component classes (not interfaces) whose Describe inherits its C++ base's. The
+    /// interface's layout looks up a few types on every object of every canvas each frame.
     template <class T>
     T* FindOfType() const;
     /// On this object or its parents, nearest first.
@@ -136,7 +140,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     int _layer = 0;
-    bool _watched = false;
+    std::vector<Component*> _watchers;
     Vec3 _localPosition{0};
     Quat _localRotation = NoRotation;
     Vec3 _localScale{1};

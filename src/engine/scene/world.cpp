@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include <atomic>
 #include <unordered_set>
 
 #include "engine/content/fields.h"
@@ -31,6 +32,11 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& objects) {
 }
 
 }  // namespace
+
+size_t World::NextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 World& World::Current() {
     if (!current) throw std::logic_error("there is no world");
@@ -65,9 +71,18 @@ World::~World() {
     current = this;
     DestroyEverything();
     _loads.clear();
-    // Singletons may hold subscriptions and systems' handles; they go first, newest first.
-    while (!_singletons.empty()) _singletons.pop_back();
-    while (!_systems.empty()) _systems.pop_back();
+    // Singletons may hold subscriptions and systems' handles; they go first, newest first. One that a singleton's
+    // destructor makes goes too.
+    while (!_singletonOrder.empty()) {
+        const size_t slot = _singletonOrder.back();
+        _singletonOrder.pop_back();
+        std::shared_ptr<void> dropped = std::move(_singletons[slot]);
+    }
+    // A system's destructor may look another up; the table is forgotten before each goes, so that none finds it.
+    while (!_systems.empty()) {
+        _systemsByType.clear();
+        _systems.pop_back();
+    }
     // Templates and assets were never in a scene; they go without hooks.
     for (const auto& object : _objects) Identities::Free(object->_handle);
     _objects.clear();
@@ -394,7 +409,10 @@ void World::ProcessDestruction() {
         }
         for (Object* object : doomed) {
             if (auto* component = dynamic_cast<Component*>(object)) {
-                if (!seen.contains(component->_host)) std::erase(component->_host->_components, component);
+                if (!seen.contains(component->_host)) {
+                    std::erase(component->_host->_components, component);
+                    component->_host->Unwatch(*component);
+                }
             } else if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
                 if (!sceneObject->_parent || !seen.contains(sceneObject->_parent)) {
                     std::vector<SceneObject*>& siblings = sceneObject->_parent  ? sceneObject->_parent->_children
@@ -429,10 +447,6 @@ template <class F>
 void World::ForEachSystem(F&& call) {
     // By index: a system may be made during another's phase, and it joins from the next phase on.
     for (size_t i = 0, count = _systems.size(); i < count; ++i) call(*_systems[i]);
-}
-
-void World::NotifyMoved(SceneObject& object) {
-    ForEachSystem([&](WorldSystem& system) { system.OnObjectMoved(object); });
 }
 
 void World::NotifyReparented(SceneObject& object) {

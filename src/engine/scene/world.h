@@ -46,8 +46,6 @@ public:
     virtual void OnEndFrame() {}
     virtual void OnLayout() {}
     virtual void OnDraw() {}
-    /// A watched object, or an ancestor of it, moved (see `SceneObject::SetWatched`).
-    virtual void OnObjectMoved(SceneObject&) {}
     /// An object changed parent; its subtree may now belong to other bodies, canvases and the like.
     virtual void OnObjectReparented(SceneObject&) {}
 };
@@ -131,36 +129,48 @@ public:
     void Quit();
     bool IsQuitting() const { return _quitting; }
 
-    // ---- engine systems and game singletons
+    // ---- engine systems and game singletons: each found by its type's slot, without a search
     template <class T>
     T& System() {
-        for (const auto& system : _systems) {
-            if (auto* found = dynamic_cast<T*>(system.get())) return *found;
-        }
+        if (T* found = FindSystem<T>()) return *found;
         _systems.push_back(std::make_unique<T>(*this));
-        return static_cast<T&>(*_systems.back());
+        T* made = static_cast<T*>(_systems.back().get());
+        Remember(_systemsByType, TypeSlot<T>(), made);
+        return *made;
     }
     template <class T>
     T* FindSystem() const {
+        const size_t slot = TypeSlot<T>();
+        if (slot < _systemsByType.size() && _systemsByType[slot]) return static_cast<T*>(_systemsByType[slot]);
+        // Asked by a base class or an interface: found once by a cast, then remembered, as systems live as long as
+        // the world.
         for (const auto& system : _systems) {
-            if (auto* found = dynamic_cast<T*>(system.get())) return found;
+            if (auto* found = dynamic_cast<T*>(system.get())) {
+                Remember(_systemsByType, slot, found);
+                return found;
+            }
         }
         return nullptr;
     }
     /// A plain object that lives as long as the world, made on first use.
     template <class T>
     T& Singleton() {
-        for (const auto& [type, instance] : _singletons) {
-            if (*type == typeid(T)) return *static_cast<T*>(instance.get());
-        }
+        const size_t slot = TypeSlot<T>();
+        if (slot < _singletons.size() && _singletons[slot]) return *static_cast<T*>(_singletons[slot].get());
+        // Made before it is placed: its constructor may make other singletons.
         auto instance = std::make_shared<T>();
-        _singletons.emplace_back(&typeid(T), instance);
+        if (_singletons.size() <= slot) _singletons.resize(slot + 1);
+        _singletons[slot] = instance;
+        _singletonOrder.push_back(slot);
         return *instance;
     }
     /// Drops a singleton, so that the next use makes a new one.
     template <class T>
     void ResetSingleton() {
-        std::erase_if(_singletons, [](const auto& entry) { return *entry.first == typeid(T); });
+        const size_t slot = TypeSlot<T>();
+        if (slot >= _singletons.size() || !_singletons[slot]) return;
+        std::shared_ptr<void> dropped = std::move(_singletons[slot]);
+        std::erase(_singletonOrder, slot);
     }
 
     /// Errors logged since the world began; tests fail on any they did not expect.
@@ -198,9 +208,19 @@ private:
     Scene& NewScene(std::string path);
     template <class F>
     void ForEachSystem(F&& call);
-    void NotifyMoved(SceneObject& object);
     void NotifyReparented(SceneObject& object);
     void MarkDestroying(Object& object);
+    /// A small number of its own for every C++ type that is asked for as a system or a singleton.
+    static size_t NextTypeSlot();
+    template <class T>
+    static size_t TypeSlot() {
+        static const size_t slot = NextTypeSlot();
+        return slot;
+    }
+    static void Remember(std::vector<void*>& table, size_t slot, void* entry) {
+        if (table.size() <= slot) table.resize(slot + 1, nullptr);
+        table[slot] = entry;
+    }
 
     WorldOptions _options;
     std::unique_ptr<TypeRegistry> _types;
@@ -212,8 +232,10 @@ private:
     Random _random;
     std::unique_ptr<Preferences> _preferences;
     std::unique_ptr<AssetLibrary> _assets;
-    std::vector<std::unique_ptr<WorldSystem>> _systems;
-    std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> _singletons;
+    std::vector<std::unique_ptr<WorldSystem>> _systems;  // in the order they were made, which is their phases' order
+    mutable std::vector<void*> _systemsByType;           // by type slot: the system that is a T, once asked for
+    std::vector<std::shared_ptr<void>> _singletons;      // by type slot
+    std::vector<size_t> _singletonOrder;                 // their slots, oldest first
 
     std::vector<std::string> _layers{"Default"};
     std::vector<Scene*> _scenes;

@@ -29,7 +29,7 @@ Vec2 PreferredSizeOf(SceneObject& object, float width) {
     const UiRect* rect = object.Find<UiRect>();
     Vec2 size = !rect ? Vec2(0) : HasPointAnchors(*rect) ? rect->size : rect->RectSize();
     for (Component* component : object.Components()) {
-        auto* source = dynamic_cast<LayoutSource*>(component);
+        auto* source = As<LayoutSource>(component);
         if (!source || !component->IsEnabled() || component->IsDestroying()) continue;
         size = source->PreferredSize(width);
         break;

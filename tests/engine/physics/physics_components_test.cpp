@@ -75,6 +75,45 @@ TEST_F(PhysicsComponents, ABodyFallsAndItsObjectFollows) {
     EXPECT_FALSE(crate.Find<Body>()->IsSleeping());
 }
 
+TEST_F(PhysicsComponents, BodiesAndCollidersFollowTheirObjectWhileEnabledAndCatchUpWhenBack) {
+    Physics& physics = GetWorld().System<Physics>();
+    SceneObject& crate = Object("crate", {0, 1, 0});
+    Body* body = crate.Add<Body>();
+    body->SetKinematic(true);
+    crate.Add<Ear>();
+    BoxCollider* box = crate.Add<BoxCollider>();
+    EXPECT_THAT(crate.Watchers(), testing::ElementsAre(body, box));
+    const auto hitAt = [&](float x) { return static_cast<bool>(physics.CastRay({{x, 10, 0}, -Axes::Up}, 20)); };
+    const auto bodyAt = [&] {
+        physics.SyncTransforms();
+        return Space().GetPose(body->Id()).position;
+    };
+
+    crate.SetPosition({2, 1, 0});
+    EXPECT_TRUE(hitAt(2));
+    EXPECT_EQ(bodyAt(), Vec3(2, 1, 0));
+
+    box->SetEnabled(false);
+    EXPECT_THAT(crate.Watchers(), testing::ElementsAre(body));
+    crate.SetPosition({4, 1, 0});
+    box->SetEnabled(true);
+    EXPECT_TRUE(hitAt(4));
+    EXPECT_FALSE(hitAt(2));
+
+    GetWorld().Destroy(box);
+    Step();
+    EXPECT_THAT(crate.Watchers(), testing::ElementsAre(body));
+    crate.SetPosition({6, 1, 0});
+    EXPECT_FALSE(hitAt(6));
+    EXPECT_EQ(bodyAt(), Vec3(6, 1, 0));
+
+    body->SetEnabled(false);
+    EXPECT_THAT(crate.Watchers(), testing::IsEmpty());
+    crate.SetPosition({8, 1, 0});
+    body->SetEnabled(true);
+    EXPECT_EQ(bodyAt(), Vec3(8, 1, 0));
+}
+
 TEST_F(PhysicsComponents, ACollidersOwnerIsTheNearestBodyAboveIt) {
     SceneObject& truck = Crate("truck", {0, 5, 0});
     SceneObject& box = Object("load", {0, 7, 0}, &truck);

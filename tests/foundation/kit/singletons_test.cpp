@@ -80,6 +80,21 @@ TEST_F(SingletonsTest, OnceTheLastInstanceIsGoneNoneIsEverMadeAgain) {
     EXPECT_NE(Jukebox::Instance(), nullptr) << "a new run starts afresh";
 }
 
+TEST_F(SingletonsTest, EachWorldReachesOnlyItsOwnInstances) {
+    Jukebox& mine = PlaceInScene("mine");
+    Tuning& tuning = Tuning::Instance();
+    {
+        World other(WorldOptions{content.Path(), data.Path(), 1, {}});
+        Jukebox* theirs = Jukebox::Instance();
+        ASSERT_NE(theirs, nullptr);
+        EXPECT_NE(theirs, &mine);
+        EXPECT_EQ(&theirs->GetWorld(), &other);
+        EXPECT_NE(&Tuning::Instance(), &tuning);
+    }
+    EXPECT_EQ(Jukebox::Instance(), &mine) << "the world that ended took its own instance only";
+    EXPECT_EQ(&Tuning::Instance(), &tuning);
+}
+
 TEST_F(SingletonsTest, ASettingsAssetComesFromTheRegistryThenByItsNameThenFromDefaults) {
     GetWorld();
     {

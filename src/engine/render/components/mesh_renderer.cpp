@@ -25,6 +25,10 @@ void MeshRenderer::OnDisable() {
     if (_system) _system->Remove(*this);
 }
 
+void MeshRenderer::OnHostMoved() {
+    if (_system) _system->Moved(*this);
+}
+
 void MeshRenderer::SetStatic(bool still) {
     if (still == isStatic) return;
     isStatic = still;

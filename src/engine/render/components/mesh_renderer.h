@@ -66,6 +66,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnHostMoved() override;
 
 private:
     friend class RenderSystem;
