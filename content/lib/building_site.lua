@@ -19,8 +19,9 @@ local site = {}
 
 site.earth = mix("D9B07E", palette.pavement, 0.35) -- packed dry earth
 site.dirt = mix(site.earth, palette.wood, 0.45) -- the cut faces of the pit and the heaps' shade side
-site.gravel = mix(palette.steel, site.earth, 0.45)
+site.gravel = mix(palette.steel, site.earth, 0.62) -- warm, so that the haul road reads as the site's own
 site.ruts = mix(site.gravel, site.dirt, 0.35)
+site.weeds = mix(palette.grass, site.earth, 0.3) -- grass coming up where nothing drives
 
 -- Ground ----------------------------------------------------------------------------------------------------------
 
@@ -143,8 +144,8 @@ function site.patches(fields)
   local random = scenery.random(fields.seed or 2)
   local x0, z0, x1, z1 = scenery.rect(fields)
   local shapes = {}
-  local tones = { mix(site.earth, site.dirt, 0.4), mix(site.earth, palette.white, 0.25), mix(site.earth,
-      palette.steel, 0.3) }
+  local tones = { mix(site.earth, site.dirt, 0.4), mix(site.earth, palette.white, 0.25), site.weeds,
+                  mix(site.earth, palette.steel, 0.3) }
   for _ = 1, math.floor((x1 - x0) * (z1 - z0) / 60) do
     local x, z = random(x0, x1), random(z0, z1)
     local inPit = x > site.pitArea.from[1] - 1 and x < site.pitArea.to[1] + 1 and z > site.pitArea.from[2] - 1
@@ -186,7 +187,7 @@ function site.fence(fields)
       parts.box { center = { 0, 1.98, z }, size = { 0.05, 0.05, panel }, color = palette.chrome },
       parts.box { center = { 0, 0.25, z }, size = { 0.05, 0.05, panel }, color = palette.chrome },
     })
-    if i % 3 == 1 then
+    if i % 2 == 1 then
       shapes[#shapes + 1] = parts.box { center = { 0, 1.1, z }, size = { 0.04, 1.3, panel - 0.3 }, color = banner }
       shapes[#shapes + 1] = parts.box { center = { 0, 1.1, z }, size = { 0.05, 0.18, panel - 0.3 },
           color = palette.white }
@@ -587,9 +588,10 @@ function site.place(options)
     site.ramp { from = { 0, 10 }, to = { 0, 25 }, height = 3 },
     site.track { from = { -3, 25 }, to = { 3, 60 }, height = 3 },
     site.ramp { from = { 0, 75 }, to = { 0, 60 }, height = 3 },
-    streets.road { points = { { 0, -60 }, { 0, 10 } }, color = site.gravel, centre = false, ruts = site.ruts },
+    streets.road { points = { { 0, -60 }, { 0, 10 } }, color = site.gravel, centre = false, ruts = site.ruts,
+                   edge = site.weeds },
     streets.road { points = { { 0, 75 }, { 0, 96 } }, color = site.gravel, centre = false, width = 10,
-                   ruts = site.ruts },
+                   ruts = site.ruts, edge = site.weeds },
     -- A concrete beam at the tipping edge stops the wheels where the load should drop.
     scenery.shaped { name = "TippingBeam", shapes = {
       parts.box { center = { 0, 0.3, 96.6 }, size = { 10, 0.6, 0.6 }, color = mix(palette.steel, palette.white, 0.3) },
@@ -651,6 +653,16 @@ function site.place(options)
     site.unit { at = { 12, 0, -31 }, yaw = -90 }, site.unit { at = { 12, 0, -29.6 }, yaw = -90 },
     site.unit { at = { 12, 0, -28.2 }, yaw = -90 },
     site.cabin { at = { 11.5, 0, -22 }, yaw = -90, color = palette.mint },
+    -- The site office's front: tubs of flowers, a tree in a planter, a bench, and the people on their break.
+    props.flowers { at = { -10.5, 0, -28.4 }, yaw = 0, color = palette.red },
+    props.flowers { at = { -17.6, 0, -28.4 }, yaw = 0, color = palette.yellow },
+    props.planter { at = { -30, 0, -26 } }, props.bench { at = { -16.5, 0, -26.2 }, yaw = 180 },
+    worker { at = { -16, 0, -24.8 }, look = 4, yaw = 200 }, worker { at = { -17.4, 0, -24.6 }, look = 6,
+        yaw = 150 },
+    props.tree { at = { -33, 0, -35 }, size = 1.1 }, props.tree { at = { -30, 0, -37.5 }, kind = "blossom" },
+    props.tree { at = { 19, 0, -37 } }, props.bush { at = { 17, 0, -38 }, flowers = palette.yellow },
+    props.bush { at = { 22, 0, -36.5 }, flowers = palette.white },
+    worker { at = { 7.4, 0, -30 }, look = 3, pose = "point", yaw = -90 },
     site.tyre_tracks { points = { { 3, -16 }, { 6, -12 }, { 8, -11 } } },
     site.tyre_tracks { points = { { -3, 0 }, { -6, 4 }, { -8, 6 } } },
     site.tyre_tracks { points = { { 4, 12 }, { 10, 12 }, { 26, 16 }, { 32, 12 } }, gauge = 2.6 },

@@ -175,14 +175,34 @@ function buildings.house(fields)
   local key = house_key(fields)
   local built = houseModels[key] or { buildings.house_shapes(fields) }
   houseModels[key] = built
-  local model, children, size, center = built[1], built[2], built[3], built[4]
+  local model, children, colliders = built[1], built[2], built[3]
   return scenery.piece {
     name = fields.name or "House", at = fields.at, yaw = fields.yaw, model = model, children = children,
-    colliders = { { size = size, center = center } },
+    colliders = colliders,
   }
 end
 
--- The model of a house, its sign's lettering and its collider's size and centre.
+-- A house's front steps: three treads up to a raised door, as high as a car's underside stands above the pavement,
+-- so that they stop a car's body as the wall does instead of passing under its nose.
+local doorSteps = { width = 1.8, depth = 0.9, height = 0.48, treads = 3 }
+
+-- The front door at `x` on the wall, in its white frame, up its steps.
+local function front_door(x, color)
+  local s = doorSteps
+  local rise, run = s.height / s.treads, s.depth / s.treads
+  local group = {
+    parts.box { center = { x, s.height + 1.1, 0 }, size = { 1.3, 2.2, 0.14 }, color = white },
+    parts.box { center = { x, s.height + 1.05, 0.04 }, size = { 1.0, 2.0, 0.14 }, color = color },
+  }
+  for k = 0, s.treads - 1 do
+    local deep = s.depth - k * run
+    group[#group + 1] = parts.box { center = { x, rise * (k + 0.5), deep / 2 },
+                                    size = { s.width - k * 0.2, rise, deep }, color = white }
+  end
+  return group
+end
+
+-- The model of a house, its sign's lettering and its colliders (the walls', and its front steps' if it has them).
 function buildings.house_shapes(fields)
   local w, d, floors = fields.width or 7, fields.depth or 7, fields.floors or 2
   local wall, roof, awning = fields.wall or palette.cream, fields.roof or palette.roof, fields.awning
@@ -205,17 +225,15 @@ function buildings.house_shapes(fields)
   if fields.rightSide ~= false then exposed[#exposed + 1] = 1 end
   if fields.leftSide ~= false then exposed[#exposed + 1] = -1 end
   local n = math.max(2, math.floor(w / 2.2))
+  local stepsAt
   for f = 0, floors - 1 do
     local y = 1.65 + f * 2.6 + ((awning and f > 0) and 0.8 or 0)
     if f > 0 or not awning then
       for i = 0, n - 1 do
         local x = -w / 2 + w * (i + 0.5) / n
         if f == 0 and i == 0 then
-          scenery.join(group, {
-            parts.box { center = { x, 1.15, 0 }, size = { 1.3, 2.3, 0.14 }, color = white },
-            parts.box { center = { x, 1.1, 0.04 }, size = { 1.0, 2.1, 0.14 }, color = roof },
-            parts.box { center = { x, 0.1, 0.35 }, size = { 1.6, 0.2, 0.7 }, color = white },
-          })
+          scenery.join(group, front_door(x, roof))
+          stepsAt = x
         else
           group[#group + 1] = buildings.window { at = { x, y, 0 }, shutters = shutters,
                                                  flowers = f == 1 and fields.flowers ~= false and not shutters }
@@ -254,7 +272,12 @@ function buildings.house_shapes(fields)
   else
     group[#group + 1] = tiled_roof(w, d, h, wall, roof, fields.roofKind == "gable_z" and "z" or "x")
   end
-  return scenery.model(group), children, { w + 0.2, h + 1, d + 0.2 }, { 0, (h + 1) / 2, -d / 2 }
+  local colliders = { { size = { w + 0.2, h + 1, d + 0.2 }, center = { 0, (h + 1) / 2, -d / 2 } } }
+  if stepsAt then
+    colliders[2] = { size = { doorSteps.width + 0.2, doorSteps.height, doorSteps.depth + 0.1 },
+                     center = { stepsAt, doorSteps.height / 2, (doorSteps.depth + 0.1) / 2 } }
+  end
+  return scenery.model(group), children, colliders
 end
 
 -- A row of houses along a street front: `from` {x, z} running along +x (turned by `yaw` about `from`), each entry of

@@ -14,6 +14,7 @@ local walls = { scenery.mix(palette.yellow, palette.white, 0.45), palette.coral,
 local roofs = { palette.roof, palette.brick, palette.steel, palette.coral, palette.roof, palette.brick }
 local awnings = { palette.red, palette.teal, palette.blue, palette.orange, palette.leaf, palette.plum }
 local kinds = { "flat", "gable", "gable_z", "flat", "gable" }
+local fruits = { palette.red, palette.orange, palette.yellow, palette.grass }
 
 -- The town's house designs: streets are built from these, so that houses alike share one model.
 local designs = {}
@@ -95,12 +96,14 @@ function frontage.side(block, name, options)
       if previous and not house.leftSide then previous.house.rightSide = false end
       previous = { house = house, ends = along + w }
       houses[#houses + 1] = house
-      -- Something stands before most fronts: a parasol before a shop, flower tubs or a bench before a house.
+      -- Something stands before most fronts, under a shop's awning or beside a house's front steps (which stand at
+      -- its left end): crates of fruit before a shop, flower tubs or a bench before a house.
       local roll = random()
-      local front = on_side(side, along + w / 2 + (random() < 0.5 and -1 or 1) * w * 0.22, setback - 1)
+      local right = random() < 0.5 or not house.awning
+      local front = on_side(side, along + w / 2 + (right and 1 or -1) * w * 0.22, setback - 1)
       local spot = { front[1], y, front[2] }
       if house.awning and roll < 0.6 then
-        pieces[#pieces + 1] = props.parasol { at = spot, color = house.awning }
+        pieces[#pieces + 1] = props.crate { at = spot, yaw = side.yaw, fruit = fruits[count % #fruits + 1] }
       elseif roll < 0.35 then
         pieces[#pieces + 1] = props.flowers { at = spot, yaw = side.yaw, color = pick { palette.red, palette.yellow,
             palette.plum } }

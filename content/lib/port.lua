@@ -22,7 +22,7 @@ local mix = scenery.mix
 local mark = streets.mark
 local port = {}
 
-port.concrete = mix(palette.pavement, palette.steel, 0.55)
+port.concrete = mix(palette.pavement, palette.steel, 0.42)
 port.water = "4FA6DE"
 port.quayEdge = 34       -- x of the quay's edge
 port.waterLevel = -1.6   -- m below the quay
@@ -672,6 +672,10 @@ function port.place(options)
   -- Low walls keep the lane clear of the stacks, broken where the aisles meet it.
   for _, z in ipairs { -16, -2, 12, 26, 40 } do
     children[#children + 1] = port.barrier_wall { from = { -6.4, z - 3 }, to = { -6.4, z + 3 } }
+  end
+  -- Trees in tubs in the breaks, green along the lane's grey.
+  for _, z in ipairs { -9, 4, 32 } do
+    children[#children + 1] = props.planter { at = { -6.4, 0, z } }
   end
   scenery.join(children, {
     port.stains { from = { -60, -55 }, to = { edge - 2, 105 } },

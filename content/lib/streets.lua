@@ -60,13 +60,19 @@ function streets.field(fields)
   return scenery.shaped { name = "Field", at = fields.at, shadows = false, shapes = shapes, colliders = colliders }
 end
 
--- The colliders of a raised rounded slab: a cross of two boxes and a turned square in each corner.
+-- How far a kerb's collider slopes, in from its face at the top and out from it at the road: a wheel that meets the
+-- kerb at a slant rides up the slope instead of glancing off a wall.
+local kerbSlope = 0.1
+
+-- The colliders of a raised rounded slab: a cross of two boxes and a turned square in each corner, and along each
+-- straight edge a box turned 45 degrees about it, whose upper outer face is the kerb's slope.
 local function slab_colliders(cx, cz, w, d, r, height)
   local y = height / 2
   r = math.min(r, w / 2, d / 2)
+  local c = kerbSlope
   local boxes = {
-    { size = { w, height, d - 2 * r }, center = { cx, y, cz } },
-    { size = { w - 2 * r, height, d }, center = { cx, y, cz } },
+    { size = { w - 2 * c, height, d - 2 * r }, center = { cx, y, cz } },
+    { size = { w - 2 * r, height, d - 2 * c }, center = { cx, y, cz } },
   }
   if r > 0.5 then
     for _, sx in ipairs { -1, 1 } do
@@ -76,6 +82,19 @@ local function slab_colliders(cx, cz, w, d, r, height)
           center = { cx + sx * (w / 2 - r), y, cz + sz * (d / 2 - r) },
         }
       end
+    end
+  end
+  -- The turned box's top ridge runs along the edge `c` inside the face, at the kerb's height; below the road it
+  -- lies in the ground.
+  local side = height * math.sqrt(2)
+  for _, s in ipairs { -1, 1 } do
+    if d - 2 * r > 0 then
+      boxes[#boxes + 1] = { size = { d - 2 * r, side, side }, center = { cx + s * (w / 2 - c), 0, cz }, yaw = 90,
+                            tilt = 45 }
+    end
+    if w - 2 * r > 0 then
+      boxes[#boxes + 1] = { size = { w - 2 * r, side, side }, center = { cx, 0, cz + s * (d / 2 - c) }, yaw = 0,
+                            tilt = 45 }
     end
   end
   return boxes

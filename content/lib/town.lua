@@ -155,8 +155,9 @@ function town.place(options)
     buildings.petrol_station { at = { 56, 0, 42 }, yaw = -90 },
     buildings.garage { at = { -24, y, 27.6 }, yaw = 180 },
     props.sign { at = { 22, y, 88.5 }, yaw = 180 },
-    props.parasol { at = { -7.4, y, 38 }, color = palette.orange },
-    props.parasol { at = { -7.4, y, 44 }, color = palette.teal },
+    -- The café's tables stand out by the kerb, between its lamps and trees, where the shops' awnings leave room.
+    props.parasol { at = { -5.2, y, 41.4 }, yaw = 90, color = palette.orange },
+    props.parasol { at = { -5.2, y, 33.4 }, yaw = 90, color = palette.teal },
   })
   scenery.join(children, options.extra or {})
   -- The look's own sunny street: clear air, a pale blue haze.

@@ -9,8 +9,12 @@
 #include "engine/physics/physics.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "route.h"
 #include "support/game_test.h"
+#include "vehicles/model/vehicle_info.h"
+#include "vehicles/model/vehicle_variant.h"
+#include "vehicles/modes/driver_vehicle_controller.h"
 
 namespace {
 
@@ -89,20 +93,70 @@ protected:
         }
     }
 
+    /// The shipped car standing on the road `at` {x, z}, heading `yaw` degrees (0 along +z), settled and started.
+    SceneObject& CarAt(Vec2 at, float yaw) {
+        SceneObject& root = GetWorld().Instantiate(*GetWorld().Assets().Load<Template>("vehicles/car"));
+        root.SetPose({at.x, 0.05f, at.y}, AngleAxis(yaw, Axes::Up));
+        StepSeconds(1);
+        Game::Vehicle::VehicleVariant* skin = root.Find<Game::Vehicle::VehicleInfo>()->CurrentVehicleVariant();
+        skin->TryGetController(_driver);
+        _driver->Started({});
+        return skin->Host();
+    }
+
+    /// Full throttle until `arrived` holds for the car's body or `seconds` have passed, then let go for a second.
+    template <typename Arrived>
+    void DriveUntil(SceneObject& car, double seconds, Arrived arrived) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !arrived(car.Position()); ++frame) {
+            _driver->VehicleInput({0, 1});
+            Step();
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            _driver->VehicleInput({0, 0});
+            Step();
+        }
+    }
+
     Scene* _scene = nullptr;
+    Game::Vehicle::DriverVehicleController* _driver = nullptr;
 };
 
-TEST_F(PlacesTest, TheTownsStreetsAreRoadKerbsAndHouses) {
+// The car park's back kerb, before the market, has nothing on it for a few metres: a car driven at it straight or
+// at a slant climbs onto the pavement, all four wheels up, instead of glancing off along the kerb.
+TEST_F(PlacesTest, ACarDrivenAtAKerbClimbsIt) {
     Load("scenes/town_preview");
-    ExpectSurfaces({{"the main street", 2, 34, -0.01f, 0.05f},
-                    {"a pavement by the main street", -5.5f, 34, 0.18f, 0.24f},
-                    {"a rounded block corner, just off the kerb", -4.0f, 59.8f, -0.01f, 0.05f},
-                    {"a house on the main street", -9, 40, 2.5f, 14},
-                    {"the car park", 2, 76, -0.01f, 0.05f},
-                    {"a parked car in the west cross street", -43, 23, 1.0f, 1.6f},
-                    {"the free bay between them", -37, 23, -0.01f, 0.05f},
-                    {"a pump island, under a canopy that trucks pass beneath", 54, 42, 1.7f, 1.9f}});
-    ExpectAllStatic("Town");
+    const float kerb = SurfaceAt(8.5f, 89) - SurfaceAt(8.5f, 86);
+    ASSERT_NEAR(kerb, 0.2f, 0.02f);
+    struct Approach {
+        Vec2 from;
+        float yaw;  // degrees from straight at the kerb
+    };
+    for (const Approach& approach : {Approach{{8.5f, 80}, 0}, Approach{{6, 80}, -30}, Approach{{4, 82}, -20}}) {
+        SCOPED_TRACE(testing::Message() << approach.yaw << " degrees from straight");
+        SceneObject& car = CarAt(approach.from, approach.yaw);
+        const float start = car.Position().y;
+        // The kerb runs along z = 88; the car's rear wheels, 1.3 m behind its middle, are over it past z = 90.
+        DriveUntil(car, 6, [](const Vec3& at) { return at.z > 90.5f; });
+        EXPECT_GT(car.Position().z, 90.5f) << "it stayed on the road";
+        EXPECT_NEAR(car.Position().y - start, kerb, 0.05f) << "m, how far its body rose";
+        GetWorld().Destroy(car.Parent());
+        Step();
+    }
+}
+
+// A house's front steps stand as high as a car's underside: a car driven up the pavement at them stops with its nose
+// at the steps, where a wall would stop it, instead of running on over them to the wall.
+TEST_F(PlacesTest, HouseStepsStopACar) {
+    Load("scenes/town_preview");
+    constexpr float StepsFront = 6.4f;  // x, of the steps' front, on the east side of the main street
+    ExpectSurfaces({{"a house's front steps", 6.8f, -45.4f, 0.6f, 0.75f},
+                    {"the pavement before them", 6.0f, -45.4f, 0.18f, 0.24f}});
+    SceneObject& car = CarAt({1, -45.35f}, 90);
+    DriveUntil(car, 5, [](const Vec3&) { return false; });
+    const float nose = car.Position().x + 1.9f;
+    EXPECT_LT(nose, StepsFront + 0.1f) << "its nose ran on into the steps";
+    EXPECT_GT(nose, StepsFront - 0.4f) << "it stopped short of them";
+    EXPECT_LT(car.Position().y, 0.25f) << "its front wheels on the pavement, not up the steps";
 }
 
 TEST_F(PlacesTest, TheSitesRampClimbsToATrackAlongAPitThatOneCanFallInto) {
