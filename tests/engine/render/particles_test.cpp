@@ -142,4 +142,32 @@ TEST_F(ParticlesTest, TheMeshShowsEachParticleAtItsSize) {
     EXPECT_EQ(leaves.Host().Find<MeshRenderer>()->RuntimeMesh()->VertexCount(), 0u) << "the last one is gone too";
 }
 
+TEST_F(ParticlesTest, AStillParticleKeepsItsMeshAndAMovingOneIsBuiltAgain) {
+    ParticleSystem& bay = AddSystem();
+    bay.flatOnGround = true;
+    bay.startSize = {2, 1, 4};
+    bay.Emit(1);
+    bay.Particles()[0].velocity = Vec3(0);
+    bay.Particles()[0].lifetime = 1e6f;
+    Step();
+    auto* renderer = bay.Host().Find<MeshRenderer>();
+    ASSERT_NE(renderer->RuntimeMesh(), nullptr);
+    const Vec3* built = renderer->RuntimeMesh()->positions.data();
+    Step();
+    Step();
+    EXPECT_EQ(renderer->RuntimeMesh()->positions.data(), built) << "nothing about it changed";
+
+    bay.Particles()[0].position = {0, 0, 1};
+    Step();
+    ASSERT_NE(renderer->RuntimeMesh()->positions.data(), built) << "it moved";
+    EXPECT_NEAR(renderer->RuntimeMesh()->ComputeBounds().Center().z, 1, 1e-4f);
+
+    bay.endSize = 0.5f;
+    bay.Particles()[0].lifetime = 2;
+    bay.Particles()[0].age = 0;
+    built = renderer->RuntimeMesh()->positions.data();
+    Step();
+    EXPECT_NE(renderer->RuntimeMesh()->positions.data(), built) << "it shrinks with its age";
+}
+
 }  // namespace

@@ -160,10 +160,13 @@ void ParticleSystem::Advance(float seconds) {
 void ParticleSystem::OnLateFrame() {
     if (IsDrawnByInterface()) return HideOwnMesh();
     if (!_renderer || (_particles.empty() && !_shown)) return;
-    if (MaterialAsset* shown = ShownMaterial()) _renderer->SetMaterials({shown});
-    MeshData mesh;
+    MaterialAsset* shown = ShownMaterial();
     RenderSystem* system = GetWorld().FindSystem<RenderSystem>();
-    BuildMesh(mesh, system ? system->ViewerRotation(Host().Layer()).value_or(NoRotation) : NoRotation);
+    const Quat viewer = system ? system->ViewerRotation(Host().Layer()).value_or(NoRotation) : NoRotation;
+    if (!NoteDrawnState(shown, viewer)) return;
+    if (shown) _renderer->SetMaterials({shown});
+    MeshData mesh;
+    BuildMesh(mesh, viewer);
     _renderer->SetMesh(std::move(mesh), simulationSpace == ParticleSpace::World);
     _shown = !_particles.empty();
 }
@@ -171,6 +174,34 @@ void ParticleSystem::OnLateFrame() {
 void ParticleSystem::HideOwnMesh() {
     if (_renderer && _shown) _renderer->SetMesh({}, simulationSpace == ParticleSpace::World);
     _shown = false;
+    _drawn.clear();
+}
+
+ParticleSystem::DrawnParticle ParticleSystem::Drawn(const Particle& particle) const {
+    const float life = particle.Life();
+    return {
+        .position = particle.position,
+        .rotation = particle.rotation,
+        .size = particle.size * Lerp(1.0f, endSize, life),
+        .color = endColor ? particle.color + (*endColor - particle.color) * life : particle.color,
+    };
+}
+
+bool ParticleSystem::NoteDrawnState(const MaterialAsset* shown, const Quat& viewer) {
+    // Quads that face the viewer change with it; models and flat quads do not.
+    const bool facesViewer = !model.Get() && !flatOnGround;
+    const Quat seen = simulationSpace == ParticleSpace::Local ? glm::inverse(Host().Rotation()) * viewer : viewer;
+    bool same = _shown && shown == _drawnMaterial && _drawn.size() == _particles.size() &&
+                (!facesViewer || seen == _drawnViewer);
+    _drawn.resize(_particles.size());
+    for (size_t index = 0; index < _particles.size(); ++index) {
+        const DrawnParticle now = Drawn(_particles[index]);
+        same = same && _drawn[index] == now;
+        _drawn[index] = now;
+    }
+    _drawnMaterial = shown;
+    _drawnViewer = seen;
+    return !same;
 }
 
 void ParticleSystem::SetDrawnByInterface() {
@@ -196,9 +227,9 @@ void ParticleSystem::BuildMesh(MeshData& mesh, const Quat& view) const {
     const Model* shape = model.Get();
     const Quat viewer = simulationSpace == ParticleSpace::Local ? glm::inverse(Host().Rotation()) * view : view;
     for (const Particle& particle : _particles) {
-        const float life = particle.Life();
-        const Vec3 size = particle.size * Lerp(1.0f, endSize, life);
-        const Color color = endColor ? particle.color + (*endColor - particle.color) * life : particle.color;
+        const DrawnParticle drawn = Drawn(particle);
+        const Vec3& size = drawn.size;
+        const Color& color = drawn.color;
         if (shape) {
             const auto first = static_cast<uint32_t>(mesh.VertexCount());
             // Every sub-mesh into one, so that the particles stay one draw.

@@ -111,9 +111,22 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// What one particle looks like this frame: all that its share of the mesh is made from.
+    struct DrawnParticle {
+        Vec3 position;
+        Vec3 rotation;
+        Vec3 size;
+        Color color;
+        bool operator==(const DrawnParticle&) const = default;
+    };
+
     std::vector<ParticleSystem*> Family(bool withChildren);
     void Advance(float seconds);
     void HideOwnMesh();
+    DrawnParticle Drawn(const Particle& particle) const;
+    /// Notes what the mesh is about to be made of; false when that is what the last mesh was made of, so that a
+    /// still bay or sign keeps its mesh instead of being built again every frame.
+    bool NoteDrawnState(const MaterialAsset* shown, const Quat& viewer);
 
     std::vector<Particle> _particles;
     MeshRenderer* _renderer = nullptr;
@@ -121,5 +134,8 @@ private:
     float _cycleTime = 0;
     float _due = 0;  // particles owed by the rate, fractions included
     bool _shown = false;
-    int64_t _interfaceFrame = -2;  // the last frame the interface drew it
+    int64_t _interfaceFrame = -2;       // the last frame the interface drew it
+    std::vector<DrawnParticle> _drawn;  // what the shown mesh was made of
+    const MaterialAsset* _drawnMaterial = nullptr;
+    Quat _drawnViewer{1, 0, 0, 0};
 };
