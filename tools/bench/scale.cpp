@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/setup/game_types.h"
+#include "bench_world.h"
 #include "engine/audio/audio_system.h"
 #include "engine/content/type_registry.h"
 #include "engine/physics/body.h"
@@ -24,19 +25,6 @@
 namespace {
 
 constexpr float Step = 0.02f;  // one fixed step per frame
-
-std::unique_ptr<World> MakeWorld() {
-    WorldOptions options;
-    options.contentFolder = SHIFTWORK_CONTENT_FOLDER;
-    options.dataFolder = std::filesystem::temp_directory_path() / "shiftwork_scale_bench";
-    options.registerTypes = [](TypeRegistry& types) {
-        RegisterGameTypes(types);
-        types.AddComponent<DamageLog>("DamageLog");
-    };
-    auto world = std::make_unique<World>(std::move(options));
-    world->System<AudioSystem>().SetSettings({.output = AudioDevice::Output::Silent});
-    return world;
-}
 
 /// Where the i-th of many bodies stands: a grid 6 m apart, clear of its neighbours.
 Vec3 GridPlace(int i) {
@@ -65,7 +53,7 @@ double StepSeconds(World& world, int steps, Move&& move) {
 template <typename Build, typename Move>
 void Measure(benchmark::State& state, Build&& build, Move&& move) {
     const int count = static_cast<int>(state.range(0));
-    auto world = MakeWorld();
+    auto world = MakeBenchWorld("shiftwork_scale_bench");
     BuildGround(*world, Vec3(0), 0, 200);
     for (int frame = 0; frame < 60; ++frame) world->Step(Step);
     const double floor = StepSeconds(*world, 600, [] {});

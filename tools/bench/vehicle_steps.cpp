@@ -10,6 +10,7 @@
 #include <new>
 
 #include "app/setup/game_types.h"
+#include "bench_world.h"
 #include "engine/audio/audio_system.h"
 #include "engine/content/type_registry.h"
 #include "engine/physics/body.h"
@@ -40,19 +41,6 @@ void operator delete(void* memory, std::size_t) noexcept {
 namespace {
 
 constexpr float Step = 0.02f;  // one fixed step per frame
-
-std::unique_ptr<World> MakeWorld() {
-    WorldOptions options;
-    options.contentFolder = SHIFTWORK_CONTENT_FOLDER;
-    options.dataFolder = std::filesystem::temp_directory_path() / "shiftwork_vehicle_bench";
-    options.registerTypes = [](TypeRegistry& types) {
-        RegisterGameTypes(types);
-        types.AddComponent<DamageLog>("DamageLog");
-    };
-    auto world = std::make_unique<World>(std::move(options));
-    world->System<AudioSystem>().SetSettings({.output = AudioDevice::Output::Silent});
-    return world;
-}
 
 /// 1,000 one-metre boxes on a grid around a clearing of 60 m across, where the vehicles are.
 void Scenery(World& world) {
@@ -85,14 +73,14 @@ void Measure(benchmark::State& state, World& world, Rig* driving) {
 }
 
 void BoxesAlone(benchmark::State& state) {
-    auto world = MakeWorld();
+    auto world = MakeBenchWorld("shiftwork_vehicle_bench");
     Scenery(*world);
     Measure(state, *world, nullptr);
 }
 
 /// What any one moving body costs among the boxes, with no wheels: the floor under a vehicle's own cost.
 void OneBodyMoving(benchmark::State& state) {
-    auto world = MakeWorld();
+    auto world = MakeBenchWorld("shiftwork_vehicle_bench");
     Scenery(*world);
     SceneObject& hull = world->CreateObject("Hull");
     hull.SetPosition({0, 1, -10});
@@ -108,14 +96,14 @@ void OneBodyMoving(benchmark::State& state) {
 }
 
 void OneCarDriving(benchmark::State& state) {
-    auto world = MakeWorld();
+    auto world = MakeBenchWorld("shiftwork_vehicle_bench");
     Scenery(*world);
     Rig car = BuildVehicle(*world, CarTuning, {-12, 0, 0});  // it circles the middle of the clearing
     Measure(state, *world, &car);
 }
 
 void TwentyCarsParked(benchmark::State& state) {
-    auto world = MakeWorld();
+    auto world = MakeBenchWorld("shiftwork_vehicle_bench");
     Scenery(*world);
     Rig driving = BuildVehicle(*world, CarTuning, {-12, 0, 0});
     for (int i = 0; i < 20; ++i) {
