@@ -5,6 +5,7 @@
 #include "foundation/kit/asset_system/level_link.h"
 #include "foundation/kit/pool/pool_manager.h"
 #include "foundation/kit/pool/pool_object.h"
+#include "foundation/kit/render/layer_changer.h"
 #include "foundation/kit/scene_utilities/scene_helpers.h"
 #include "foundation/kit/scene_utilities/tween_starters.h"
 #include "foundation/kit/storage/object_storage.h"
@@ -40,6 +41,10 @@ void RegisterKitTypes(TypeRegistry& types) {
     types.AddComponent<Bralkit::UiSystem::SingleTweenAnimation>("SingleTweenAnimation");
     types.AddComponent<Bralkit::UiSystem::DoubleTweenAnimation>("DoubleTweenAnimation");
     types.AddComponent<Bralkit::UiSystem::View>("View");
+
+    types.AddComponent<LayerChanger>("LayerChanger");
+    types.AddComponent<CollectionLayerChanger>("CollectionLayerChanger");
+    types.AddComponent<RecursiveLayerChanger>("RecursiveLayerChanger");
 
     types.AddComponent<Utils::LoopTween>("LoopTween");
     types.AddComponent<Utils::PlayTweenOnEnable>("PlayTweenOnEnable");
