@@ -4,8 +4,9 @@
 local cargo = require "cargo"
 local site = require "building_site"
 
-local logs = { cargo.item { load = "pine", at = { -7.5, 0, -3.1 } }, cargo.item { load = "birch", at = { -7.5, 0, -2.1 } },
-             cargo.item { load = "oak", at = { -7.5, 0, -1.1 } } }
+local logs = { cargo.item { load = "pine", at = { -7.5, 0, -3.1 } },
+               cargo.item { load = "birch", at = { -7.5, 0, -2.1 } },
+               cargo.item { load = "oak", at = { -7.5, 0, -1.1 } } }
 local crates = { cargo.item { load = "carrots", at = { -4.5, 0, 2.6 } },
                cargo.item { load = "tomatoes", at = { -3, 0, 2.6 }, yaw = 10 } }
 local target = cargo.zone { role = "target", at = { 0, 0, -2 }, size = { 5, 3.4 } }
