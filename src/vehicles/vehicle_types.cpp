@@ -7,6 +7,7 @@
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/log_conveyor.h"
 #include "vehicles/cargo/sorting_cargo_container.h"
+#include "vehicles/crane/crane_state.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/machinery/trailer_handler.h"
@@ -133,6 +134,12 @@ void RegisterMachinery(TypeRegistry& types) {
     types.AddComponent<VehicleHorn>("VehicleHorn");
 }
 
+void RegisterCrane(TypeRegistry& types) {
+    types.AddEnum<Game::CraneSystem::ProjectorState>("ProjectorState");
+    types.AddEnum<Game::CraneSystem::CraneControllerState>("CraneControllerState");
+    types.AddEnum<Game::Vehicle::PreparedCraneState>("PreparedCraneState");
+}
+
 void RegisterSound(TypeRegistry& types) {
     using Sound = VehicleSoundSettings::SoundType;
     types.AddEnum<Sound>("SoundType");
@@ -164,6 +171,7 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterSound(types);
     RegisterModes(types);
     RegisterMachinery(types);
+    RegisterCrane(types);
     RegisterModel(types);
     RegisterCargo(types);
 }
