@@ -1,6 +1,8 @@
 #include "vehicles/vehicle_types.h"
 
 #include "engine/content/type_registry.h"
+#include "vehicles/crane/crane_projector.h"
+#include "vehicles/crane/projector_info.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/machinery/trailer_handler.h"
@@ -136,6 +138,11 @@ void RegisterSound(TypeRegistry& types) {
     types.AddComponent<AudioInfoContainer>("AudioInfoContainer");
 }
 
+void RegisterCraneParts(TypeRegistry& types) {
+    types.AddComponent<Game::CraneSystem::ProjectorInfo>("ProjectorInfo");
+    types.AddComponent<Game::CraneSystem::CraneProjector>("CraneProjector");
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
@@ -145,4 +152,5 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterModes(types);
     RegisterMachinery(types);
     RegisterModel(types);
+    RegisterCraneParts(types);
 }
