@@ -5,6 +5,7 @@
 #include "engine/content/fields.h"
 #include "engine/render/assets/material_asset.h"
 #include "engine/render/assets/model.h"
+#include "engine/render/assets/shape_texture.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/render_system.h"
 
@@ -70,6 +71,7 @@ void Projector::Describe(Fields<Projector>& fields) {
     fields.Optional("farPlane", &Projector::farPlane);
     fields.Optional("ignoreLayers", &Projector::ignoreLayers);
     fields.Optional("material", &Projector::material);
+    fields.Optional("texture", &Projector::texture);
 }
 
 Projector::Projector() = default;
@@ -129,6 +131,11 @@ void Projector::Draw(RenderSystem& system, const std::vector<MeshRenderer*>& mov
     _item.layer = Host().Layer();
     _item.castsShadows = false;
     _item.receivesShadows = false;
+    _item.properties = nullptr;
+    if (const ShapeTexture* picture = texture.Get(); picture && !drawn->Properties().Find("_ShadowTex")) {
+        _picture.SetTexture("_ShadowTex", system.TextureFor(*picture));
+        _item.properties = &_picture;
+    }
     system.GetRenderer().Submit(_item);
 }
 

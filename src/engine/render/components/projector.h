@@ -1,7 +1,8 @@
 // A projector lays a picture straight along its object's +z onto whatever lies in front of it: the ground, a load,
 // a truck's bed. It sees an orthographic box: `orthographicSize` is half its height along the object's up axis,
 // `aspectRatio` its width over its height, and it reaches from `nearPlane` to `farPlane`. Its material's texture
-// property "_ShadowTex" is the picture, stretched over the box's cross-section, and its colour tints it.
+// property "_ShadowTex" is the picture, stretched over the box's cross-section, and its colour tints it; a material
+// without one shows the projector's own `texture`.
 //
 // It is drawn as a decal mesh: while it is enabled, each frame that draws cuts the triangles of the renderers in its
 // box that face it (those on `ignoreLayers` left out) to the box and draws the pieces with its material, lifted off
@@ -22,6 +23,7 @@
 class MaterialAsset;
 class MeshRenderer;
 class RenderSystem;
+class ShapeTexture;
 
 class Projector final : public Component {
 public:
@@ -38,6 +40,8 @@ public:
     std::vector<std::string> ignoreLayers;
     /// Shared until `SetMaterial` gives it one of its own.
     Ref<MaterialAsset> material;
+    /// The picture where the material has none.
+    Ref<ShapeTexture> texture;
 
     /// The material it draws with from now on, in place of `material`.
     void SetMaterial(std::shared_ptr<Material> own);
@@ -74,6 +78,7 @@ private:
     MeshData _mesh;
     MeshHandle _handle;
     RenderItem _item;
+    PropertyBlock _picture;
     std::vector<Receiver> _receivers, _lastReceivers;
     uint64_t _lastPose = 0;
     Vec4 _lastShape{0};
