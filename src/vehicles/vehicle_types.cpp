@@ -2,6 +2,7 @@
 
 #include "engine/content/type_registry.h"
 #include "vehicles/crane/crane_projector.h"
+#include "vehicles/crane/crane_state.h"
 #include "vehicles/crane/projector_info.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
@@ -129,6 +130,14 @@ void RegisterMachinery(TypeRegistry& types) {
     types.AddComponent<VehicleHorn>("VehicleHorn");
 }
 
+void RegisterCrane(TypeRegistry& types) {
+    types.AddEnum<Game::CraneSystem::ProjectorState>("ProjectorState");
+    types.AddEnum<Game::CraneSystem::CraneControllerState>("CraneControllerState");
+    types.AddEnum<Game::Vehicle::PreparedCraneState>("PreparedCraneState");
+    types.AddComponent<Game::CraneSystem::ProjectorInfo>("ProjectorInfo");
+    types.AddComponent<Game::CraneSystem::CraneProjector>("CraneProjector");
+}
+
 void RegisterSound(TypeRegistry& types) {
     using Sound = VehicleSoundSettings::SoundType;
     types.AddEnum<Sound>("SoundType");
@@ -136,11 +145,6 @@ void RegisterSound(TypeRegistry& types) {
     types.AddRecord<VehicleSoundSettings::SoundInfo>("SoundInfo");
     types.AddAsset<VehicleSoundSettings>("VehicleSoundSettings");
     types.AddComponent<AudioInfoContainer>("AudioInfoContainer");
-}
-
-void RegisterCraneParts(TypeRegistry& types) {
-    types.AddComponent<Game::CraneSystem::ProjectorInfo>("ProjectorInfo");
-    types.AddComponent<Game::CraneSystem::CraneProjector>("CraneProjector");
 }
 
 }  // namespace
@@ -151,6 +155,6 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterSound(types);
     RegisterModes(types);
     RegisterMachinery(types);
+    RegisterCrane(types);
     RegisterModel(types);
-    RegisterCraneParts(types);
 }
