@@ -24,7 +24,8 @@ protected:
 private:
     /// One step a frame, the first at once, until the switch time is reached (or 0 going back).
     Routine Animate(bool show);
-    void ApplyTime();
+    /// The width at this share of the switch.
+    void ApplyShare(float share);
 
     float _currentTime = 0;  // s into the switch, within [0, switch time]
     Subscription _currentRoutine;

@@ -58,6 +58,8 @@ public:
 
     /// Prepares the renderer's model, once until `Release`; a renderer without a model is passed over.
     void ProcessMesh(MeshRenderer& renderer);
+    /// Marks the model as prepared; false when it already was.
+    bool AddUnprocessedMesh(Model& model);
     /// Whether the model was prepared since the last `Release`.
     bool IsProcessed(const Model& model) const;
     /// Writes colour, depth tests and width into the outline's materials.
@@ -66,9 +68,6 @@ public:
     void Release();
 
 private:
-    /// Marks the model as prepared; false when it already was.
-    bool AddUnprocessedMesh(Model& model);
-
     std::vector<Ref<Model>> _processedMeshes;
     /// Prepared models whose smoothed normals this manager wrote.
     std::vector<Ref<Model>> _uv3Meshes;
