@@ -111,6 +111,13 @@ bool MeshRenderer::RemoveMaterial(const Material& material) {
     return true;
 }
 
+bool MeshRenderer::HasMaterial(const Material& material) const {
+    const auto same = [&](const std::shared_ptr<Material>& listed) { return listed.get() == &material; };
+    if (std::any_of(_overrides.begin(), _overrides.end(), same)) return true;
+    return std::any_of(materials.begin(), materials.end(),
+                       [&](const Ref<MaterialAsset>& asset) { return asset && same(asset->Shared()); });
+}
+
 PropertyBlock& MeshRenderer::Properties() {
     // A static renderer with overrides cannot share a merged draw.
     if (_registeredStatic && _system && !_drawnAlone) _system->StaticChanged();

@@ -58,6 +58,8 @@ public:
     /// Takes the first item drawn with this material out of the list, and the later ones move up; false when no
     /// item is.
     bool RemoveMaterial(const Material& material);
+    /// Whether an item is drawn with this very material, as the lists stand now.
+    bool HasMaterial(const Material& material) const;
 
     /// Per-draw overrides of the materials' properties. A static renderer with any is drawn on its own.
     PropertyBlock& Properties();
