@@ -77,7 +77,8 @@ logTrailer.bunks = { 2.1, -0.2, -2.5 }
 -- The drive dashboard faces +z, towards its own camera at `eye`, which looks along -z; the driver's right is -x.
 -- Laid out so that the picture's bottom edge meets y = 0 at z = 0, where the picture is 1.08 m wide. Its moving
 -- parts stand at these places: the steering wheel turns about its z axis, the gear lever slides in its gate
--- between `drive` and `reverse`, and the command button is pressed along -z.
+-- between `drive` and `reverse`, and the command button is pressed along -z. The joystick dashboards' sticks lean
+-- about their pivots.
 local gate = { -0.422, 0.244, 0 }
 local dashboard = {
   eye = { 0, 0.92, 2.8 },
@@ -88,6 +89,11 @@ local dashboard = {
     drive = { gate[1] + 0.03, gate[2] + 0.056, gate[3] + 0.03 },
     reverse = { gate[1] + 0.03, gate[2] - 0.056, gate[3] + 0.03 },
   },
+  -- The joystick dashboards: the pivot of the crane's stick, left of the middle, which comes out of the dash towards
+  -- the driver; the big action button on the right, pressed along -z; the fire truck's stick in the middle.
+  craneStick = { 0.16, 0.262, 0.06 },
+  actionButton = { -0.27, 0.25, 0 },
+  aimStick = { 0, 0.262, 0.06 },
 }
 
 return {
