@@ -143,10 +143,10 @@ function dashboards.drive(fields)
   end)
 end
 
--- A stick of the joystick dashboards at `place`, its `model` with its boot and its lamp: the on-screen joystick that re-centres under the
--- finger drives the 3D stick, which leans up to 45 degrees and springs back in a quarter of a second. The pivot turns
--- the stick's own axes so that it stands out of the dash towards the driver, 35 degrees up, and leans the finger's
--- way.
+-- A stick of the joystick dashboards at `place`, its `model` with its boot and its lamp: the on-screen joystick that
+-- re-centres under the finger drives the 3D stick, which leans up to 45 degrees and springs back in a quarter of a
+-- second. The pivot turns the stick's own axes so that it stands out of the dash towards the driver, 35 degrees up,
+-- and leans the finger's way.
 local function stick(place, model)
   local shaft = at { name = "Shaft", components = { renderer(model) } }
   local pivot = at { name = "Pivot", rotation = { -55, 180, 0 }, components = { renderer("stick_boot") },
