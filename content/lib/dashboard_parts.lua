@@ -454,16 +454,33 @@ function dash.hard_hat(fields)
                        group)
 end
 
+-- Hazard stripes across the band below the dash's face: yellow bars leaning right on the band's dark, `height` tall
+-- about `v`, on the band's front at `w`.
+function dash.hazard_band(fields)
+  local v, h, w = fields.v, fields.height, fields.w
+  local group = {}
+  local step = h * 1.6
+  for u = -0.56, 0.56, step do
+    group[#group + 1] = parts.face {
+      points = { { -u - step * 0.25, v - h / 2 }, { -u - step * 0.25 - step * 0.5, v - h / 2 },
+                 { -u - step * 0.5 - h, v + h / 2 }, { -u - h, v + h / 2 } },
+      center = { 0, 0, w }, color = fields.color or palette.yellow,
+    }
+  end
+  return group
+end
+
 -- A joystick dashboard's dash, but its moving parts: the dash in a trim's colour, the socket of its stick and an
 -- ornament. { paint, hood, stick = the socket's place in the model's space, as `vehicle_dimensions` gives it,
--- lamps = columns for `dash.lamp_column`, vents = for `dash.vent`, ornament = "hard_hat" or nil }. An action button
--- brings its own bezel.
+-- lamps = columns for `dash.lamp_column`, vents = for `dash.vent`, hazard = true for stripes along the band below,
+-- ornament = "hard_hat" or nil }. An action button brings its own bezel.
 function dash.console(trim)
   local group = shell(trim.paint, trim.hood or palette.slate, 0.2)
   local stick = trim.stick
   group[#group + 1] = dash.stick_socket { center = { -stick[1], stick[2], 0 } }
   for _, column in ipairs(trim.lamps or {}) do group[#group + 1] = dash.lamp_column(column) end
   for _, vent in ipairs(trim.vents or {}) do group[#group + 1] = dash.vent(vent) end
+  if trim.hazard then group[#group + 1] = dash.hazard_band { v = 0.036, height = 0.042, w = 0.043 } end
   if trim.ornament == "hard_hat" then
     group[#group + 1] = dash.hard_hat { center = { -0.4, 0.5, -0.03 }, scale = 0.15 }
   end
