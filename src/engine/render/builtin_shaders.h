@@ -1,5 +1,6 @@
 // Inside the render folder only: the shaders the renderer brings. The lit one draws the look's four material
-// kinds, chosen by a KIND_ define; the others are the decal, the shadow caster, the sky gradient and FXAA.
+// kinds, chosen by a KIND_ define; the others are the decal, the shadow caster, the sky gradient, FXAA and the
+// outline pass.
 #pragma once
 
 #include <string_view>
@@ -14,3 +15,6 @@ ShaderSource ShadowCasterShader();
 ShaderSource SkyShader();
 /// Properties: sceneTexture, texelSize.
 ShaderSource FxaaShader();
+/// The outline pass: a mask that only marks the stencil, and a fill that draws the mesh pushed out into a rim.
+ShaderSource OutlineMaskShader();
+ShaderSource OutlineFillShader();

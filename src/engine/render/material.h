@@ -47,6 +47,9 @@ public:
     static constexpr std::string_view Unlit = "unlit";
     /// A projector's picture, "_ShadowTex" tinted by "color" (components/projector.h).
     static constexpr std::string_view Decal = "decal";
+    /// The outline pass's two kinds (builtin_shaders.cpp): "_OutlineColor" and "_OutlineWidth" feed the fill.
+    static constexpr std::string_view OutlineMask = "outline_mask";
+    static constexpr std::string_view OutlineFill = "outline_fill";
 
     explicit Material(std::string shader = std::string(Matte)) : _shader(std::move(shader)) {}
 

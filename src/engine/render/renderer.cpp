@@ -107,6 +107,8 @@ Renderer::Renderer(bool drawing) : _backend(std::make_unique<Backend>()) {
                                 {Material::Unlit, "KIND_UNLIT"}})
         b.shaders[std::string(name)] = LitShader(define);
     b.shaders[std::string(Material::Decal)] = DecalShader();
+    b.shaders[std::string(Material::OutlineMask)] = OutlineMaskShader();
+    b.shaders[std::string(Material::OutlineFill)] = OutlineFillShader();
     if (!drawing) return;
     const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string name = rendererName ? rendererName : "";
