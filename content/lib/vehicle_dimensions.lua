@@ -57,7 +57,7 @@ local logTruck = vehicle(2.0, 4.2, 0.5, 0.5, 2, 1.24)
 logTruck.crane = { 0, 1.45, 0.68 }
 logTruck.arm = {
   firstBone = { 0, 1.1, 0 }, mainLength = 3.0, outerLength = 2.6, telescopeLength = 1.0, tipLength = 0.5,
-  endPieceLength = 0.45, jawPivot = { 0, -0.17, 0.17 }, jawOpen = -35,
+  endPieceLength = 0.45, jawPivot = { 0, -0.17, 0.17 }, jawOpen = -37,
 }
 logTruck.deck = 1.22
 logTruck.bunks = { -0.35, -2.75, -5.15 }
