@@ -111,26 +111,11 @@ end
 -- The bed: a flat deck on the frame with green side rails, the bunks, mudguards over both rear axles, the lamps,
 -- the underrun bar and the tow coupling.
 local function bed()
-  local mid, length = (bedFront + bedBack) / 2, bedFront - bedBack
   local group = {
-    parts.box { center = { 0, deck - 0.07, mid }, size = { 2.3, 0.14, length },
-                color = parts.shade(palette.wood, 0.95) },
-    parts.box { center = { 0, deck - 0.005, mid }, size = { 2.1, 0.012, length - 0.2 },
-                color = parts.shade(palette.wood, 1.15) },
+    log.bed { deck = deck, front = bedFront, back = bedBack, bunks = dims.bunks, axles = { rear, rear2 } },
   }
-  for k = 1, 5 do
-    group[#group + 1] = parts.box { center = { -1.05 + k * 0.35, deck + 0.003, mid },
-                                    size = { 0.03, 0.01, length - 0.2 }, color = parts.shade(palette.wood, 0.8) }
-  end
-  for _, z in ipairs(dims.bunks) do group[#group + 1] = log.bunk(z, deck) end
   group[#group + 1] = placing.both(function()
     return {
-      parts.box { center = { 1.16, deck - 0.12, mid }, size = { 0.1, 0.24, length }, color = paint,
-                  finish = "gloss" },
-      parts.profile { points = { { rear2 - 0.58, 0.72, 0 }, { rear2 - 0.5, 1.02, 0.2 }, { rear + 0.5, 1.02, 0.2 },
-                                 { rear + 0.58, 0.8, 0 }, { rear + 0.5, 0.8, 0 }, { rear + 0.42, 0.92, 0.15 },
-                                 { rear2 - 0.42, 0.92, 0.15 }, { rear2 - 0.5, 0.72, 0 } },
-                      width = 0.6, offset = 1.0, cornerSegments = 1, color = palette.slate },
       parts.lamp_block { center = { 0.92, 0.86, bedBack - 0.08 }, size = { 0.34, 0.14, 0.06 } },
       parts.lamp_block { center = { 0.62, 0.86, bedBack - 0.08 }, size = { 0.16, 0.14, 0.06 }, color = parts.amber },
       parts.lamp_block { center = { 1.2, deck - 0.12, -1.0 }, size = { 0.04, 0.06, 0.12 }, color = parts.amber },
