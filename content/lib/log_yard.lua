@@ -6,9 +6,11 @@
 -- Layout (metres): a truck stands at the origin facing +z; the apron (x -13 to 13, z -20 to 15) keeps everything
 -- but its markings at least 12 m from it, so that a crane may work all round it, and a trailer behind it. The gate
 -- opens on the south side at z -42 (x -6 to 6); log stacks stand west and east of the apron (x -21 to -14.5 and 14.5
--- to 21, z -18 to 12); the shed's front is at z 27 (x -12 to 12, its dust cyclone at x -14), boards and a sawdust
--- heap beside it; the fence runs round x -44 to 44, z -42 to 48.
+-- to 21, z -18 to 12) and before the shed (x -11.5 to -5.5 and 6.5 to 12.5, z 17.5 to 22); the shed's front is at z
+-- 27 (x -12 to 12, its dust cyclone at x -14), boards and a sawdust heap beside it; the fence runs round x -44 to 44,
+-- z -42 to 48.
 local palette = require "palette"
+local port = require "port"
 local props = require "props"
 local site = require "building_site"
 local scenery = require "scenery"
@@ -82,6 +84,28 @@ function yard.fence(fields)
   end
   return scenery.shaped { name = "Fence", at = { fields.from[1], 0, fields.from[2] }, yaw = yaw, shapes = shapes,
                           colliders = { { size = { 0.3, 1.3, l }, center = { 0, 0.65, l / 2 } } } }
+end
+
+-- The yard's name board on two posts, its face towards +z: green with a white rim and `text` in white, and a log
+-- lying along its top.
+function yard.sign(fields)
+  local w = fields.width or 3.4
+  local shapes = {
+    parts.box { center = { 0, 1.9, 0 }, size = { w + 0.16, 1.0, 0.1 }, color = palette.white },
+    parts.box { center = { 0, 1.9, 0.03 }, size = { w, 0.84, 0.06 }, color = palette.pine },
+  }
+  for _, x in ipairs({ -w / 2 + 0.3, w / 2 - 0.3 }) do
+    shapes[#shapes + 1] = parts.box { center = { x, 1.2, -0.1 }, size = { 0.16, 2.4, 0.16 },
+                                      color = parts.shade(palette.wood, 0.85) }
+  end
+  scenery.join(shapes, scenery.place({ position = { 0, 2.56, 0 }, rotation = { 0, 90, 0 } },
+                                     log_shapes({ 0, 0, 0 }, w + 0.4, 0.16, yard.bark)))
+  return scenery.shaped {
+    name = "YardSign", at = fields.at, yaw = fields.yaw, shapes = shapes,
+    colliders = { { size = { w, 2.4, 0.3 }, center = { 0, 1.2, 0 } } },
+    children = { object { name = "Name", position = { 0, 1.9, 0.07 }, rotation = { 0, 180, 0 },
+                          components = { WorldText { text = fields.text, fontSize = 0.55, color = palette.white } } } },
+  }
 end
 
 -- The sawmill shed, its open front at +z: plank walls on a concrete plinth, a pitched red roof with deep eaves, a
@@ -177,13 +201,12 @@ function yard.place(options)
     yard.bark_litter { from = { -12, -19 }, to = { 12, 14 }, count = 70 },
     yard.bark_litter { from = { -22, -20 }, to = { 22, 20 }, count = 60, seed = 9 },
     site.tyre_tracks { points = { { 0, -42 }, { 0, -24 }, { -3, -18 } }, gauge = 2.0 },
-    site.tyre_tracks { points = { { 2, -42 }, { 3, -30 }, { 8, -22 } }, gauge = 2.0 },
     -- The fence, open at the gate, and the road in.
     yard.fence { from = { -44, -42 }, to = { -6, -42 } }, yard.fence { from = { 6, -42 }, to = { 44, -42 } },
     yard.fence { from = { 44, -42 }, to = { 44, 48 } }, yard.fence { from = { 44, 48 }, to = { -44, 48 } },
     yard.fence { from = { -44, 48 }, to = { -44, -42 } },
     streets.road { points = { { 0, -80 }, { 0, -42 } }, color = mix(yard.gravel, palette.road, 0.4), centre = false },
-    props.sign { at = { 7.5, 0, -43.5 }, yaw = 180, text = "SAWMILL", color = palette.pine },
+    yard.sign { at = { 7.9, 0, -43.6 }, yaw = 180, text = "SAWMILL" },
     -- The shed to the north, its boards and sawdust beside it.
     yard.sawmill { at = { 0, 0, 27 }, yaw = 180 },
     site.heap { at = { -19, 0, 33 }, size = 6, color = mix(palette.cream, palette.wood, 0.3) },
@@ -203,7 +226,13 @@ function yard.place(options)
   end
   scenery.join(children, {
     yard.logs { at = { -30, 0, 26 }, width = 5, rows = 3, length = 8, seed = 40 },
+    -- Logs waiting before the saw bay, beyond the apron's north edge, and the forklift that feeds the deck.
+    yard.logs { at = { -8.5, 0, 20 }, yaw = 90, width = 4, rows = 3, length = 6, seed = 42 },
+    yard.logs { at = { 9.5, 0, 19.5 }, yaw = 90, width = 3.4, rows = 2, length = 5.5, seed = 43 },
+    port.forklift { at = { 3.5, 0, 21.5 }, yaw = 200, color = palette.yellow },
     yard.logs { at = { 32, 0, -30 }, width = 6, rows = 2, length = 7, seed = 41, yaw = 90 },
+    yard.logs { at = { 34, 0, 6 }, width = 5, rows = 3, length = 7, seed = 44 },
+    yard.logs { at = { -33, 0, -8 }, width = 6, rows = 2, length = 8, seed = 45 },
     -- People at work, at the stacks' far sides and by the shed.
     worker { at = { -16, 0, 14 }, look = 2, pose = "point", yaw = 130 },
     worker { at = { 16.5, 0, -20 }, look = 4, yaw = -60 },
