@@ -94,14 +94,14 @@ function crane.telescope()
 end
 
 function crane.boom_tip()
-  local l = arm.tipLength
+  local l, p = arm.tipLength, arm.tipPulley
   return {
     parts.box { center = { 0, 0, 0.19 }, size = { 0.24, 0.26, 0.38 }, bevel = 0.03, color = paint, finish = "gloss" },
     -- The pulley head: cheeks either side of a sheave.
-    parts.box { center = { 0.1, -0.03, l - 0.12 }, size = { 0.04, 0.26, 0.24 }, color = dark },
-    parts.box { center = { -0.1, -0.03, l - 0.12 }, size = { 0.04, 0.26, 0.24 }, color = dark },
-    boss({ 0, -0.03, l - 0.12 }, 0.12, 0.14),
-    boss({ 0, -0.03, l - 0.12 }, 0.04, 0.26, palette.chrome),
+    parts.box { center = { 0.1, p[2], p[3] }, size = { 0.04, 0.26, 0.24 }, color = dark },
+    parts.box { center = { -0.1, p[2], p[3] }, size = { 0.04, 0.26, 0.24 }, color = dark },
+    boss(p, l - p[3], 0.14),
+    boss(p, 0.04, 0.26, palette.chrome),
   }
 end
 
@@ -123,10 +123,10 @@ function crane.rope()
 end
 
 function crane.grapple_head()
-  local p = arm.jawPivot
+  local p, top = arm.jawPivot, arm.headTop
   return {
-    parts.lathe { profile = { { 0, 0.06 }, { 0.13, 0.06 }, { 0.13, 0.17 }, { 0.09, 0.22 }, { 0, 0.22 } }, segments = 10,
-                  color = pin },
+    parts.lathe { profile = { { 0, 0.06 }, { 0.13, 0.06 }, { 0.13, top - 0.05 }, { 0.09, top }, { 0, top } },
+                  segments = 10, color = pin },
     parts.box { center = { 0, -0.04, 0 }, size = { 0.36, 0.2, 0.45 }, bevel = 0.05, color = paint, finish = "gloss" },
     parts.box { center = { 0, -0.165, 0 }, size = { 0.3, 0.1, 0.3 }, color = dark },
     boss({ p[1], p[2], p[3] }, 0.06, 0.45),
