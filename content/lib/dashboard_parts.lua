@@ -333,27 +333,57 @@ local function arrow(size)
   return { { 0, size / 2 }, { -size * 0.55, -size / 2 }, { 0, -size * 0.22 }, { size * 0.55, -size / 2 } }
 end
 
--- The socket a stick stands in, at `center` (the driver's {right, up, towards}): a dark panel with arrows at its four
--- sides, a chrome ring and the rubber boot the stick comes out of. The lamp round the ring is a model of its own.
+-- The socket a stick stands in, at `center` (the driver's {right, up, towards}): a slate panel in a chrome frame with
+-- a bolt at each corner, arrows at its four sides and a chrome ring. The stick's boot and the lamp round the ring are
+-- models of their own.
 function dash.stick_socket(fields)
   local c = fields.center
   local group = {
     parts.slab { points = parts.rect(0.4, 0.36, 0.07), center = dash.at(c[1], c[2], -0.03), depth = 0.05,
                  bevel = 0.012, color = palette.chrome, finish = "gloss", cornerSegments = 5 },
-    parts.slab { points = parts.rect(0.38, 0.34, 0.062), center = dash.at(c[1], c[2], -0.005), depth = 0.04,
-                 color = palette.ink, finish = "gloss", cornerSegments = 5 },
-    dash.disc { profile = { { 0.118, 0.012 }, { 0.118, 0.03 }, { 0.108, 0.04 }, { 0.096, 0.034 } },
+    parts.slab { points = parts.rect(0.372, 0.332, 0.058), center = dash.at(c[1], c[2], -0.004), depth = 0.04,
+                 bevel = 0.006, color = palette.slate, finish = "gloss", cornerSegments = 5 },
+    dash.disc { profile = { { 0.118, 0.012 }, { 0.118, 0.03 }, { 0.108, 0.04 }, { 0.096, 0.034 }, { 0, 0.034 } },
                 center = dash.at(c[1], c[2], 0.012), color = palette.chrome, finish = "gloss" },
-    -- The boot: ribbed rubber, narrowing towards the driver.
-    dash.disc { profile = { { 0.096, 0.02 }, { 0.09, 0.04 }, { 0.078, 0.046 }, { 0.074, 0.06 }, { 0.06, 0.066 },
-                            { 0.056, 0.08 }, { 0.04, 0.088 }, { 0.034, 0.096 }, { 0, 0.098 } },
-                segments = 20, center = dash.at(c[1], c[2], 0.012), color = "2A2F48" },
+    dash.disc { profile = { { 0.094, 0.035 }, { 0, 0.035 } }, center = dash.at(c[1], c[2], 0.012),
+                color = palette.ink },
   }
+  for _, corner in ipairs({ { -1, -1 }, { -1, 1 }, { 1, -1 }, { 1, 1 } }) do
+    local at = dash.at(c[1] + corner[1] * 0.155, c[2] + corner[2] * 0.135, 0.016)
+    group[#group + 1] = dash.disc { profile = { { 0.011, 0 }, { 0.011, 0.004 }, { 0.007, 0.008 }, { 0, 0.009 } },
+                                    segments = 8, center = at, color = palette.chrome, finish = "gloss" }
+  end
   for i = 0, 3 do
     local points = {}
-    for j, p in ipairs(arrow(0.034)) do points[j] = turn({ p[1], p[2] + 0.142 }, i * 90) end
-    group[#group + 1] = parts.face { points = points, center = dash.at(c[1], c[2], 0.016), color = palette.white,
+    for j, p in ipairs(arrow(0.04)) do points[j] = turn({ p[1], p[2] + 0.142 }, i * 90) end
+    group[#group + 1] = parts.face { points = points, center = dash.at(c[1], c[2], 0.017), color = palette.white,
                                      finish = "glow" }
+  end
+  return group
+end
+
+-- The rubber boot round the foot of a stick, along +y from its pivot: ribbed, narrowing as it rises.
+function dash.stick_boot()
+  return { parts.lathe { profile = { { 0.094, -0.06 }, { 0.09, -0.03 }, { 0.078, -0.022 }, { 0.074, -0.006 },
+                                     { 0.06, 0 }, { 0.056, 0.016 }, { 0.04, 0.024 }, { 0.034, 0.034 },
+                                     { 0.02, 0.036 } },
+                         segments = 20, color = "2A2F48" } }
+end
+
+-- A column of small round lamps in a chrome strip, `colors` from the top, lit.
+function dash.lamp_column(fields)
+  local c, colors, gap = fields.center, fields.colors, fields.gap or 0.05
+  local height = gap * #colors
+  local group = {
+    parts.slab { points = parts.rect(0.05, height + 0.02, 0.025), center = dash.at(c[1], c[2], c[3] - 0.01),
+                 depth = 0.02, bevel = 0.006, color = palette.chrome, finish = "gloss", cornerSegments = 4 },
+    parts.face { points = parts.rect(0.036, height + 0.004, 0.018), segments = 3, center = dash.at(c[1], c[2], c[3]),
+                 color = palette.ink },
+  }
+  for i, color in ipairs(colors) do
+    local v = c[2] - (i - (#colors + 1) / 2) * gap
+    group[#group + 1] = dash.disc { profile = { { 0.014, 0 }, { 0.014, 0.004 }, { 0.008, 0.009 }, { 0, 0.01 } },
+                                    segments = 12, center = dash.at(c[1], v, c[3]), color = color, finish = "glow" }
   end
   return group
 end
@@ -370,7 +400,7 @@ end
 function dash.stick(fields)
   local length, ball = fields.length, fields.ball
   return {
-    parts.tube { path = { { 0, 0, 0 }, { 0, length, 0 } }, radius = 0.018, sides = 10, color = palette.chrome,
+    parts.tube { path = { { 0, 0, 0 }, { 0, length, 0 } }, radius = 0.022, sides = 10, color = palette.chrome,
                  finish = "gloss" },
     parts.lathe { profile = { { 0, length * 0.42 }, { 0.03, length * 0.42 }, { 0.034, length * 0.48 },
                               { 0.03, length * 0.54 }, { 0, length * 0.54 } },
@@ -383,28 +413,28 @@ function dash.stick(fields)
   }
 end
 
--- A crane hook, `size` tall about its middle, as outlines in the plane: the eye on top, the shank and the bend.
+-- A crane hook, `size` tall about its middle, as outlines in the plane: the eye on top, the shank and the bend with
+-- its barb.
 function dash.hook_icon(size)
   local s = size
   local bend = {}
   for i = 0, 14 do
     local a = math.rad(180 + i * 180 / 14)
-    bend[#bend + 1] = { 0.24 * s * math.cos(a), -0.14 * s + 0.24 * s * math.sin(a) }
+    bend[#bend + 1] = { 0.02 * s + 0.27 * s * math.cos(a), -0.12 * s + 0.27 * s * math.sin(a) }
   end
   for i = 14, 0, -1 do
     local a = math.rad(180 + i * 180 / 14)
-    bend[#bend + 1] = { 0.12 * s * math.cos(a), -0.14 * s + 0.12 * s * math.sin(a) }
+    bend[#bend + 1] = { 0.02 * s + 0.11 * s * math.cos(a), -0.12 * s + 0.11 * s * math.sin(a) }
   end
   local eye = {}
   for i = 0, 16 do
     local a = math.rad(i * 360 / 16)
-    eye[#eye + 1] = { 0.18 * s + 0.1 * s * math.cos(a), 0.38 * s + 0.1 * s * math.sin(a) }
+    eye[#eye + 1] = { 0.21 * s + 0.12 * s * math.cos(a), 0.4 * s + 0.12 * s * math.sin(a) }
   end
   return {
-    { { 0.12 * s, -0.14 * s }, { 0.24 * s, -0.14 * s }, { 0.24 * s, 0.3 * s }, { 0.12 * s, 0.3 * s } },
+    { { 0.13 * s, -0.12 * s }, { 0.29 * s, -0.12 * s }, { 0.29 * s, 0.32 * s }, { 0.13 * s, 0.32 * s } },
     bend,
-    -- The barb at the bend's tip.
-    { { -0.24 * s, -0.14 * s }, { -0.12 * s, -0.14 * s }, { -0.1 * s, 0.02 * s }, { -0.3 * s, 0.02 * s } },
+    { { -0.25 * s, -0.12 * s }, { -0.09 * s, -0.12 * s }, { -0.07 * s, 0.04 * s }, { -0.31 * s, 0.06 * s } },
     eye,
   }
 end
@@ -424,14 +454,36 @@ function dash.hard_hat(fields)
                        group)
 end
 
+-- Hazard stripes across the band below the dash's face: yellow bars leaning right on the band's dark, `height` tall
+-- about `v`, on the band's front at `w`.
+function dash.hazard_band(fields)
+  local v, h, w = fields.v, fields.height, fields.w
+  local group = {}
+  local step = h * 1.6
+  for u = -0.56, 0.56, step do
+    group[#group + 1] = parts.face {
+      points = { { -u - step * 0.25, v - h / 2 }, { -u - step * 0.25 - step * 0.5, v - h / 2 },
+                 { -u - step * 0.5 - h, v + h / 2 }, { -u - h, v + h / 2 } },
+      center = { 0, 0, w }, color = fields.color or palette.yellow,
+    }
+  end
+  return group
+end
+
 -- A joystick dashboard's dash, but its moving parts: the dash in a trim's colour, the socket of its stick and an
 -- ornament. { paint, hood, stick = the socket's place in the model's space, as `vehicle_dimensions` gives it,
+-- lamps = columns for `dash.lamp_column`, vents = for `dash.vent`, hazard = true for stripes along the band below,
 -- ornament = "hard_hat" or nil }. An action button brings its own bezel.
 function dash.console(trim)
   local group = shell(trim.paint, trim.hood or palette.slate, 0.2)
   local stick = trim.stick
   group[#group + 1] = dash.stick_socket { center = { -stick[1], stick[2], 0 } }
-  if trim.ornament == "hard_hat" then group[#group + 1] = dash.hard_hat { center = { -0.42, 0.5, -0.02 } } end
+  for _, column in ipairs(trim.lamps or {}) do group[#group + 1] = dash.lamp_column(column) end
+  for _, vent in ipairs(trim.vents or {}) do group[#group + 1] = dash.vent(vent) end
+  if trim.hazard then group[#group + 1] = dash.hazard_band { v = 0.036, height = 0.042, w = 0.043 } end
+  if trim.ornament == "hard_hat" then
+    group[#group + 1] = dash.hard_hat { center = { -0.4, 0.5, -0.03 }, scale = 0.15 }
+  end
   return group
 end
 

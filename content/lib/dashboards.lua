@@ -143,12 +143,14 @@ function dashboards.drive(fields)
   end)
 end
 
--- A stick of the joystick dashboards at `place`, with its lamp: the on-screen joystick that re-centres under the
--- finger drives the 3D stick, which leans up to 45 degrees and springs back in a quarter of a second. The pivot turns
--- the stick's own axes so that it comes out of the dash towards the driver and leans the finger's way.
-local function stick(place)
-  local shaft = at { name = "Shaft", components = { renderer("crane_stick") } }
-  local pivot = at { name = "Pivot", rotation = { -90, 180, 0 }, children = { shaft } }
+-- A stick of the joystick dashboards at `place`, its `model` with its boot and its lamp: the on-screen joystick that
+-- re-centres under the finger drives the 3D stick, which leans up to 45 degrees and springs back in a quarter of a
+-- second. The pivot turns the stick's own axes so that it stands out of the dash towards the driver, 35 degrees up,
+-- and leans the finger's way.
+local function stick(place, model)
+  local shaft = at { name = "Shaft", components = { renderer(model) } }
+  local pivot = at { name = "Pivot", rotation = { -55, 180, 0 }, components = { renderer("stick_boot") },
+                     children = { shaft } }
   local onScreen = DynamicJoystick { radius = 120 }
   local joystick = DashboardJoystick { uiJoystick = onScreen, joystick = shaft, maxAngle = 45, timeToBack = 0.25 }
   local lit = at { name = "Lamp", components = { renderer("stick_lamp") } }
@@ -171,7 +173,7 @@ end
 -- crane works. { name, body = the trim's model }
 function dashboards.crane(fields)
   local camera = dashboard_camera()
-  local joystick, stickObject = stick(layout.craneStick)
+  local joystick, stickObject = stick(layout.craneStick, "crane_stick")
 
   local lit = at { name = "Lit", components = { renderer("action_button") } }
   local locked = at { name = "Locked", components = { renderer("action_button_locked") } }
@@ -195,7 +197,7 @@ end
 -- The joystick dashboard: a stick alone in the middle of the dash. { name, body = the trim's model }
 function dashboards.joystick(fields)
   local camera = dashboard_camera()
-  local joystick, stickObject = stick(layout.aimStick)
+  local joystick, stickObject = stick(layout.aimStick, "aim_stick")
   local parts = { at { name = "Body", components = { renderer(fields.body) } }, stickObject }
   return dashboard_root(fields.name, camera, parts, function(view)
     return JoystickDashboard { joystick = joystick, animation = view }

@@ -1,5 +1,6 @@
--- The footprint under a crane's hook. Each load has a picture of its own shape, drawn as wide as it is long at full
--- size (`textures/footprints/`): a ring with a dot for the empty hook, frames with corner brackets for the loads.
+-- The footprint under a crane's hook. Each load has a picture of its own shape at full size
+-- (`textures/footprints/`): a ring with a dot for the empty hook, frames with corner brackets for the loads. A
+-- picture's up follows the jaw's forward axis, so a long load's long side lies across it, along the jaw's right.
 --
 --   local footprint = require "footprint"
 --   local drawn, projector = footprint.projector { position = {0, -0.4, 0} }  -- an object to put under the hook

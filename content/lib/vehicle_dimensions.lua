@@ -49,15 +49,16 @@ semiTrailer.landingStand = { position = { 0, 0, 0.9 }, travel = 0.4 }
 -- The log truck: a cab over the front axle, the crane's platform behind it and a bed of log bunks over two rear
 -- axles. `crane` is the top of the platform, where the turntable's origin stands; `arm` gives the crane's parts as
 -- they are modelled, each in its own space: the first bone's pivot on the turntable, the bones' lengths at rest, the
--- telescope (1 m long, stretched along z), the tip that slides out beyond it, the end piece hanging from the tip, the
--- rope (1 m long, stretched along y) and where each jaw hinges on the grapple head, with the jaw's turn about x that
--- opens it (closed at 0). `bunks` are the z of the bed's stake pairs and `deck` the bed's top; `hitch` is the tow
--- coupling under the rear, where the log trailer's drawbar meets it.
+-- telescope (1 m long, stretched along z), the tip that slides out beyond it and its pulley, which the end piece
+-- hangs from, the rope (1 m long, stretched along y), the grapple head's top, where the rope meets it, and where each
+-- jaw hinges on the head, with the jaw's turn about x that opens it (closed at 0). `bunks` are the z of the bed's
+-- stake pairs and `deck` the bed's top; `hitch` is the tow coupling under the rear, where the log trailer's drawbar
+-- meets it.
 local logTruck = vehicle(2.0, 4.2, 0.5, 0.5, 2, 1.24)
 logTruck.crane = { 0, 1.45, 0.68 }
 logTruck.arm = {
   firstBone = { 0, 1.1, 0 }, mainLength = 3.0, outerLength = 2.6, telescopeLength = 1.0, tipLength = 0.5,
-  endPieceLength = 0.45, jawPivot = { 0, -0.17, 0.17 }, jawOpen = -35,
+  tipPulley = { 0, -0.03, 0.38 }, endPieceLength = 0.45, headTop = 0.22, jawPivot = { 0, -0.17, 0.17 }, jawOpen = -37,
 }
 logTruck.deck = 1.22
 logTruck.bunks = { -0.35, -2.75, -5.15 }

@@ -151,6 +151,29 @@ TEST_F(CraneDashboard, ReleasingZeroesTheVectorBeforeTellingAndTheStickSpringsBa
     EXPECT_EQ(toldWith.size(), 2u);
 }
 
+TEST_F(CraneDashboard, TwoFingersOnTheStickHandItOverAndReleaseItOnlyWhenBothLift) {
+    Rig rig = Truck();
+    JoystickDashboard& dashboard = Aim(rig);
+    DashboardJoystick& stick = StickOf(dashboard);
+    int ups = 0;
+    stick.OnJoystickUp.Add(&stick, [&] { ++ups; });
+    const Vec2 at = StickPoint(dashboard);
+    const float full = FullDeflection(dashboard);
+    Press(at, 1);
+    MoveTo(at + Vec2(full, 0), 1);
+    Press(at + Vec2(0, 10), 2);
+    MoveTo(at + Vec2(0, 10 - full), 2);
+    EXPECT_NEAR(mode->inputs.back().y, 1, 1e-4f) << "it follows the finger that went down last";
+    Release(at + Vec2(0, 10 - full), 2);
+    EXPECT_EQ(ups, 0) << "still held";
+    EXPECT_EQ(mode->inputs.back(), Vec2(0)) << "re-centred under the finger that stays";
+    MoveTo(at + Vec2(full, full), 1);
+    EXPECT_NEAR(mode->inputs.back().y, -1, 1e-4f);
+    Release(at + Vec2(full, full), 1);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(mode->inputs.back(), Vec2(0));
+}
+
 TEST_F(CraneDashboard, TheButtonLocksStickAndButtonUntilTheModeCallsBack) {
     Rig rig = Truck();
     CraneVehicleDashboard& dashboard = Crane(rig);

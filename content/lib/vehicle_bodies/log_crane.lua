@@ -36,9 +36,9 @@ end
 function crane.turntable()
   local top = arm.firstBone[2]
   return {
-    parts.lathe { profile = { { 0.55, 0 }, { 0.55, 0.1 }, { 0.5, 0.14 }, { 0, 0.14 } }, segments = 14,
+    parts.lathe { profile = { { 0.55, 0 }, { 0.55, 0.1 }, { 0.5, 0.14 }, { 0, 0.14 } }, segments = 12,
                   color = pin },
-    parts.lathe { profile = { { 0.47, 0.14 }, { 0.46, 0.36 }, { 0.34, 0.46 }, { 0, 0.46 } }, segments = 14,
+    parts.lathe { profile = { { 0.47, 0.14 }, { 0.46, 0.36 }, { 0.34, 0.46 }, { 0, 0.46 } }, segments = 12,
                   color = paint, finish = "gloss" },
     -- The slewing rams' housing across the base, with its end caps.
     parts.box { center = { 0, 0.17, -0.4 }, size = { 1.0, 0.22, 0.26 }, bevel = 0.05, color = paint,
@@ -49,9 +49,6 @@ function crane.turntable()
     parts.box { center = { 0, top - 0.05, 0 }, size = { 0.46, 0.1, 0.4 }, color = dark },
     parts.box { center = { 0.21, (0.9 + top) / 2, 0 }, size = { 0.06, top - 0.9, 0.42 }, color = dark },
     parts.box { center = { -0.21, (0.9 + top) / 2, 0 }, size = { 0.06, top - 0.9, 0.42 }, color = dark },
-    -- Hoses up the post's back.
-    parts.tube { path = { { 0.09, 0.46, -0.24 }, { 0.09, 0.95, -0.24 } }, radius = 0.025, sides = 4, color = hose },
-    parts.tube { path = { { -0.09, 0.46, -0.24 }, { -0.09, 0.95, -0.24 } }, radius = 0.025, sides = 4, color = hose },
   }
 end
 
@@ -64,13 +61,12 @@ function crane.boom_main()
     parts.box { center = { 0.19, l - 0.2, 0 }, size = { 0.06, 0.4, 0.44 }, color = dark },
     parts.box { center = { -0.19, l - 0.2, 0 }, size = { 0.06, 0.4, 0.44 }, color = dark },
     boss({ 0, l - 0.17, 0 }, 0.1, 0.48),
-    -- The lift ram along its front and the fold ram along its back, and the hoses down its side.
+    -- The lift ram along its front and the fold ram along its back, and a hose down its side.
     ram({ 0, 0.3, 0.27 }, { 0, 2.1, 0.24 }, 0.6, 0.085),
     parts.box { center = { 0, 2.15, 0.2 }, size = { 0.16, 0.16, 0.1 }, color = pin },
     ram({ 0, 0.9, -0.27 }, { 0, l - 0.25, -0.27 }, 0.55, 0.08),
     parts.box { center = { 0, 0.86, -0.2 }, size = { 0.16, 0.16, 0.1 }, color = pin },
     parts.tube { path = { { 0.18, 0.35, 0.08 }, { 0.18, l - 0.45, 0.08 } }, radius = 0.022, sides = 4, color = hose },
-    parts.tube { path = { { 0.18, 0.35, -0.06 }, { 0.18, l - 0.45, -0.06 } }, radius = 0.022, sides = 4, color = hose },
   }
 end
 
@@ -98,14 +94,14 @@ function crane.telescope()
 end
 
 function crane.boom_tip()
-  local l = arm.tipLength
+  local l, p = arm.tipLength, arm.tipPulley
   return {
     parts.box { center = { 0, 0, 0.19 }, size = { 0.24, 0.26, 0.38 }, bevel = 0.03, color = paint, finish = "gloss" },
     -- The pulley head: cheeks either side of a sheave.
-    parts.box { center = { 0.1, -0.03, l - 0.12 }, size = { 0.04, 0.26, 0.24 }, color = dark },
-    parts.box { center = { -0.1, -0.03, l - 0.12 }, size = { 0.04, 0.26, 0.24 }, color = dark },
-    boss({ 0, -0.03, l - 0.12 }, 0.12, 0.14),
-    boss({ 0, -0.03, l - 0.12 }, 0.04, 0.26, palette.chrome),
+    parts.box { center = { 0.1, p[2], p[3] }, size = { 0.04, 0.26, 0.24 }, color = dark },
+    parts.box { center = { -0.1, p[2], p[3] }, size = { 0.04, 0.26, 0.24 }, color = dark },
+    boss(p, l - p[3], 0.14),
+    boss(p, 0.04, 0.26, palette.chrome),
   }
 end
 
@@ -127,10 +123,10 @@ function crane.rope()
 end
 
 function crane.grapple_head()
-  local p = arm.jawPivot
+  local p, top = arm.jawPivot, arm.headTop
   return {
-    parts.lathe { profile = { { 0, 0.06 }, { 0.13, 0.06 }, { 0.13, 0.17 }, { 0.09, 0.22 }, { 0, 0.22 } }, segments = 10,
-                  color = pin },
+    parts.lathe { profile = { { 0, 0.06 }, { 0.13, 0.06 }, { 0.13, top - 0.05 }, { 0.09, top }, { 0, top } },
+                  segments = 10, color = pin },
     parts.box { center = { 0, -0.04, 0 }, size = { 0.36, 0.2, 0.45 }, bevel = 0.05, color = paint, finish = "gloss" },
     parts.box { center = { 0, -0.165, 0 }, size = { 0.3, 0.1, 0.3 }, color = dark },
     boss({ p[1], p[2], p[3] }, 0.06, 0.45),

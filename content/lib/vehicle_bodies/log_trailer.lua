@@ -17,10 +17,7 @@ return function()
   local group = {
     placing.place({ position = { 0, 0, (pin[3] + bedBack) / 2 } },
                   { parts.shadow { width = 2.1, length = pin[3] - bedBack + 0.2, opacity = 0.4 } }),
-    parts.box { center = { 0, deck - 0.07, mid }, size = { 2.3, 0.14, length },
-                color = parts.shade(palette.wood, 0.95) },
-    parts.box { center = { 0, deck - 0.005, mid }, size = { 2.1, 0.012, length - 0.2 },
-                color = parts.shade(palette.wood, 1.15) },
+    log.bed { deck = deck, front = bedFront, back = bedBack, bunks = dims.bunks, axles = { axle1, axle2 } },
     parts.chassis { center = { 0, deck - 0.34, mid }, size = { 1.2, 0.4, length - 0.1 } },
     -- The front crossmember the drawbar hinges on, and the rear one with the lamps and the underrun bar.
     parts.box { center = { 0, deck - 0.3, bedFront - 0.1 }, size = { 2.0, 0.2, 0.2 }, color = palette.slate },
@@ -34,22 +31,11 @@ return function()
                   color = palette.steel, position = pin },
     parts.box { center = { 0, pin[2], pin[3] - 0.25 }, size = { 0.16, 0.14, 0.34 }, color = palette.ink },
   }
-  for k = 1, 5 do
-    group[#group + 1] = parts.box { center = { -1.05 + k * 0.35, deck + 0.003, mid },
-                                    size = { 0.03, 0.01, length - 0.2 }, color = parts.shade(palette.wood, 0.8) }
-  end
-  for _, z in ipairs(dims.bunks) do group[#group + 1] = log.bunk(z, deck) end
   group[#group + 1] = placing.both(function()
     return {
-      parts.box { center = { 1.16, deck - 0.12, mid }, size = { 0.1, 0.24, length }, color = log.paint,
-                  finish = "gloss" },
       -- An arm of the A-frame, from the front crossmember to the eye.
       parts.tube { path = { { 0.8, deck - 0.3, bedFront - 0.1 }, { 0.12, pin[2], pin[3] - 0.35 } }, radius = 0.07,
                    sides = 6, color = log.paint, finish = "gloss" },
-      parts.profile { points = { { axle2 - 0.58, 0.72, 0 }, { axle2 - 0.5, 1.02, 0.2 }, { axle1 + 0.5, 1.02, 0.2 },
-                                 { axle1 + 0.58, 0.8, 0 }, { axle1 + 0.5, 0.8, 0 }, { axle1 + 0.42, 0.92, 0.15 },
-                                 { axle2 - 0.42, 0.92, 0.15 }, { axle2 - 0.5, 0.72, 0 } },
-                      width = 0.6, offset = 1.0, cornerSegments = 1, color = palette.slate },
       parts.lamp_block { center = { 0.92, deck - 0.36, bedBack - 0.08 }, size = { 0.34, 0.14, 0.06 } },
       parts.lamp_block { center = { 0.62, deck - 0.36, bedBack - 0.08 }, size = { 0.16, 0.14, 0.06 },
                          color = parts.amber },

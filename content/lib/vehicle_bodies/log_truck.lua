@@ -29,10 +29,10 @@ local function cab()
       roof = 2.5, width = 2.38, taper = 0.08, color = paint, windows = 1,
     },
     parts.plate { points = parts.rect(2.04, 1.62, 0.25), center = { 0, 2.52, front + 0.02 }, height = 0.1,
-                  bevel = 0.04, color = roof, finish = "gloss" },
+                  bevel = 0.04, cornerSegments = 2, color = roof, finish = "gloss" },
     parts.box { center = { 0, 2.58, front + 0.82 }, size = { 1.9, 0.04, 0.16 }, color = roof, finish = "gloss" },
     parts.beacon { position = { -0.62, 2.57, front + 0.45 } },
-    parts.fender { z = front, axleHeight = r, inner = 0.57, thickness = 0.1, x = 1.15, width = 0.26,
+    parts.fender { z = front, axleHeight = r, inner = 0.57, thickness = 0.1, x = 1.15, width = 0.26, steps = 6,
                    color = palette.slate, finish = "matte" },
     parts.grille { center = { 0, 1.13, nose }, width = 1.2, height = 0.58, bars = 3 },
     parts.bumper { z = nose, y = 0.6, width = 2.5, height = 0.33, depth = 0.38, bevel = 0.11, color = palette.slate,
@@ -42,7 +42,7 @@ local function cab()
                 color = roof, finish = "gloss" },
     placing.both(function()
       return {
-        parts.lamp { position = { 0.87, 1.01, nose }, radius = 0.15, segments = 10 },
+        parts.lamp { position = { 0.87, 1.01, nose }, radius = 0.15, segments = 8 },
         parts.lamp_block { center = { 0.87, 1.32, nose }, size = { 0.3, 0.1, 0.06 }, color = parts.amber },
         parts.box { center = { 1.2, 1.1, front - 0.45 }, size = { 0.04, 0.06, 0.24 }, color = palette.chrome,
                     finish = "gloss" },
@@ -81,8 +81,8 @@ local function platform()
                           { 1.1, crane[2] + 0.85, z0 + 0.1 }, { 1.1, crane[2], z0 + 0.1 } },
                  radius = 0.025, color = palette.yellow },
   }
-  for i = 0, 3 do
-    local x = 0.71 + i * 0.1
+  for i = 0, 2 do
+    local x = 0.74 + i * 0.12
     group[#group + 1] = parts.tube { path = { { x, crane[2] + 0.46, z1 - 0.22 }, { x, crane[2] + 0.7, z1 - 0.3 } },
                                      radius = 0.014, sides = 4, color = palette.ink }
     group[#group + 1] = parts.box { center = { x, crane[2] + 0.72, z1 - 0.31 }, size = { 0.045, 0.045, 0.045 },
@@ -111,26 +111,11 @@ end
 -- The bed: a flat deck on the frame with green side rails, the bunks, mudguards over both rear axles, the lamps,
 -- the underrun bar and the tow coupling.
 local function bed()
-  local mid, length = (bedFront + bedBack) / 2, bedFront - bedBack
   local group = {
-    parts.box { center = { 0, deck - 0.07, mid }, size = { 2.3, 0.14, length },
-                color = parts.shade(palette.wood, 0.95) },
-    parts.box { center = { 0, deck - 0.005, mid }, size = { 2.1, 0.012, length - 0.2 },
-                color = parts.shade(palette.wood, 1.15) },
+    log.bed { deck = deck, front = bedFront, back = bedBack, bunks = dims.bunks, axles = { rear, rear2 } },
   }
-  for k = 1, 5 do
-    group[#group + 1] = parts.box { center = { -1.05 + k * 0.35, deck + 0.003, mid },
-                                    size = { 0.03, 0.01, length - 0.2 }, color = parts.shade(palette.wood, 0.8) }
-  end
-  for _, z in ipairs(dims.bunks) do group[#group + 1] = log.bunk(z, deck) end
   group[#group + 1] = placing.both(function()
     return {
-      parts.box { center = { 1.16, deck - 0.12, mid }, size = { 0.1, 0.24, length }, color = paint,
-                  finish = "gloss" },
-      parts.profile { points = { { rear2 - 0.58, 0.72, 0 }, { rear2 - 0.5, 1.02, 0.2 }, { rear + 0.5, 1.02, 0.2 },
-                                 { rear + 0.58, 0.8, 0 }, { rear + 0.5, 0.8, 0 }, { rear + 0.42, 0.92, 0.15 },
-                                 { rear2 - 0.42, 0.92, 0.15 }, { rear2 - 0.5, 0.72, 0 } },
-                      width = 0.6, offset = 1.0, cornerSegments = 1, color = palette.slate },
       parts.lamp_block { center = { 0.92, 0.86, bedBack - 0.08 }, size = { 0.34, 0.14, 0.06 } },
       parts.lamp_block { center = { 0.62, 0.86, bedBack - 0.08 }, size = { 0.16, 0.14, 0.06 }, color = parts.amber },
       parts.lamp_block { center = { 1.2, deck - 0.12, -1.0 }, size = { 0.04, 0.06, 0.12 }, color = parts.amber },

@@ -4,4 +4,4 @@ local palette = require "palette"
 local parts = require "vehicle_parts"
 local dash = require "dashboard_parts"
 
-return parts.model(dash.stick { length = 0.16, ball = 0.07, color = palette.red })
+return parts.model(dash.stick { length = 0.16, ball = 0.085, color = palette.red })

@@ -1,8 +1,9 @@
 // The 3D stick of the crane and joystick dashboards, driven by an on-screen joystick that re-centres under the
 // finger. While a finger holds it, its vector is the on-screen joystick's two axes, and the stick leans by
-// `maxAngle` degrees at full deflection: pushed up it tilts about its x axis, pushed right about its -z axis (rig: the
-// stick stands along its local y, its local z pointing away from the driver). Released, the vector is (0, 0) at once
-// and the stick springs back to its rest pose over `timeToBack` seconds.
+// `maxAngle` degrees at full deflection: pushed up it tilts about its x axis, towards its local z, pushed right about
+// its -z axis, towards its local x (rig: the stick stands along its local y; its parent turns it so that its z is the
+// player's up and its x the player's right). Released, the vector is (0, 0) at once and the stick springs back to its
+// rest pose over `timeToBack` seconds.
 //
 // It follows the finger whether or not it is available, so the stick moves while its dashboard is locked; only
 // `TryGetInput` says whether the vector may be used. Several fingers may hold it: it follows the last to go down,

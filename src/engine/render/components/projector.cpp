@@ -37,16 +37,16 @@ void KeepBelow(Piece& piece, float limit, Side side) {
     piece = kept;
 }
 
+Bounds Triangle(const Vec3& a, const Vec3& b, const Vec3& c) {
+    return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+}
+
 /// The projector's box in its own space: x across, y up the picture, z away from the projector.
 struct Volume {
     Vec3 half{0};  // x and y; z unused
     float nearPlane = 0, farPlane = 0;
 
-    bool Outside(const Vec3& a, const Vec3& b, const Vec3& c) const {
-        const Vec3 least = glm::min(a, glm::min(b, c)), most = glm::max(a, glm::max(b, c));
-        return least.x > half.x || most.x < -half.x || least.y > half.y || most.y < -half.y || least.z > farPlane ||
-               most.z < nearPlane;
-    }
+    Bounds Box() const { return {{-half.x, -half.y, nearPlane}, {half.x, half.y, farPlane}}; }
 
     void Clip(Piece& piece) const {
         KeepBelow(piece, half.x, [](const Vec3& p) { return p.x; });
@@ -165,16 +165,23 @@ void Projector::Cut(RenderSystem& system) {
         const MeshData& mesh = renderer.model->Mesh();
         const Mat4 toLocal = toProjector * renderer.Host().LocalToWorld();
         const float winding = glm::determinant(Mat3(toLocal)) < 0 ? -1.0f : 1.0f;
+        // Most of a large receiver lies outside the box: its triangles are first tested in the mesh's own space,
+        // against the box's bounds there, and only those that may touch it are turned.
+        const Bounds reach = volume.Box().Transformed(glm::inverse(toLocal));
         for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
             // Glass and translucent blobs lie over other surfaces, which take the picture themselves.
             const Material* material = renderer.GetMaterial(subMesh);
             if (material && material->Queue() > RenderQueue::AlphaTest) continue;
             const MeshData::SubMesh part = mesh.GetSubMesh(subMesh);
             for (uint32_t i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
-                const Vec3 a = Vec3(toLocal * Vec4(mesh.positions[mesh.indices[i]], 1));
-                const Vec3 b = Vec3(toLocal * Vec4(mesh.positions[mesh.indices[i + 1]], 1));
-                const Vec3 c = Vec3(toLocal * Vec4(mesh.positions[mesh.indices[i + 2]], 1));
-                if (volume.Outside(a, b, c)) continue;
+                const Vec3& ma = mesh.positions[mesh.indices[i]];
+                const Vec3& mb = mesh.positions[mesh.indices[i + 1]];
+                const Vec3& mc = mesh.positions[mesh.indices[i + 2]];
+                if (!reach.Overlaps(Triangle(ma, mb, mc))) continue;
+                const Vec3 a = Vec3(toLocal * Vec4(ma, 1));
+                const Vec3 b = Vec3(toLocal * Vec4(mb, 1));
+                const Vec3 c = Vec3(toLocal * Vec4(mc, 1));
+                if (!volume.Box().Overlaps(Triangle(a, b, c))) continue;
                 const Vec3 face = glm::cross(b - a, c - a) * winding;
                 const float length = glm::length(face);
                 if (length <= 0 || -face.z < LeastFacing * length) continue;
