@@ -81,6 +81,7 @@ return {
   vehicle_car = "Car",
   vehicle_dump_truck = "Dump Truck",
   vehicle_euro_truck = "Truck",
+  vehicle_log_truck = "Log Truck",
   vehicle_police_car = "Police Car",
   vehicle_pickup = "Pickup",
 }

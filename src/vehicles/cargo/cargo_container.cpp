@@ -98,6 +98,11 @@ void CargoContainer::SwitchBorders(bool value) {
         if (Collider* border = ref.Get()) border->SetEnabled(value);
 }
 
+void CargoContainer::SwitchCargoEffect(bool value) {
+    for (const Ref<CargoItem>& item : cargoItems)
+        if (item && item->CurrentState().Get() == CargoState::Available) item->SwitchEffect(value);
+}
+
 void CargoContainer::ShowZone() {
     // The latest of a show and a hide wins, so that a quick take and drop never leaves a marker lit.
     _zoneTimer = After(showDelay, [this] {

@@ -6,8 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "foundation/kit/render/custom_outline.h"
 #include "foundation/kit/render/layer_changer.h"
+#include "foundation/kit/render/outline_manager.h"
 #include "vehicles/cargo/cargo_holder.h"
+#include "vehicles/crane/projector_info.h"
 
 namespace Game::CargoSystem {
 
@@ -16,6 +19,8 @@ void CargoItem::Describe(Fields<CargoItem>& fields) {
     fields.Optional("type", &CargoItem::type);
     fields.Optional("cargoCollider", &CargoItem::cargoCollider);
     fields.Optional("cargoRigidBody", &CargoItem::cargoRigidBody);
+    fields.Optional("outline", &CargoItem::outline);
+    fields.Optional("projectorInfo", &CargoItem::projectorInfo);
     fields.Optional("layerChanger", &CargoItem::layerChanger);
     fields.Optional("raycastsRoot", &CargoItem::raycastsRoot);
     fields.Optional("raycastPoints", &CargoItem::raycastPoints);
@@ -25,6 +30,25 @@ void CargoItem::Describe(Fields<CargoItem>& fields) {
 
 void CargoItem::OnCreate() {
     _currentState.Set(CargoState::UnAvailable);
+    _outlineByState =
+        Observe(_currentState, [this](CargoState state) { SwitchEffect(state == CargoState::Available); });
+    SetDefaultOutline();
+}
+
+void CargoItem::SwitchEffect(bool value) {
+    if (OutlineSystem::CustomOutline* shown = outline.Get()) shown->Switch(value);
+}
+
+void CargoItem::SetOutlineColor(Color color) {
+    if (OutlineSystem::CustomOutline* shown = outline.Get()) shown->SetColor(color);
+}
+
+void CargoItem::SetDefaultOutline() {
+    SetOutlineColor(OutlineSystem::OutlineManager::Instance().CargoItemDefaultColor());
+}
+
+void CargoItem::SetActiveOutline() {
+    SetOutlineColor(OutlineSystem::OutlineManager::Instance().CargoItemActiveColor());
 }
 
 std::optional<Bounds> CargoItem::Size() const {

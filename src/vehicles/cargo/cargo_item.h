@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "vehicles/cargo/cargo_types.h"
@@ -15,6 +16,14 @@
 class Body;
 class Collider;
 class LayerChanger;
+
+namespace OutlineSystem {
+class CustomOutline;
+}
+
+namespace Game::CraneSystem {
+class ProjectorInfo;
+}
 
 namespace Game::CargoSystem {
 
@@ -29,6 +38,10 @@ public:
     std::vector<Ref<Collider>> cargoCollider;
     /// Kinematic while carried.
     std::vector<Ref<Body>> cargoRigidBody;
+    /// Shown exactly while the item is Available.
+    Ref<OutlineSystem::CustomOutline> outline;
+    /// The footprint a crane's projector shows while the item hangs on its hook.
+    Ref<Game::CraneSystem::ProjectorInfo> projectorInfo;
     Ref<LayerChanger> layerChanger;
     /// The parent of the drop-check ray points; a crane hangs it under its footprint while it carries the item.
     Ref<SceneObject> raycastsRoot;
@@ -38,6 +51,7 @@ public:
     Ref<Game::CargoSystem::CargoHolder> cargoHolder;
 
     CargoType Type() const { return type; }
+    Game::CraneSystem::ProjectorInfo* ProjectorInfo() const { return projectorInfo.Get(); }
     SceneObject* RaycastsRoot() const { return raycastsRoot.Get(); }
     const std::vector<Ref<SceneObject>>& RaycastPoints() const { return raycastPoints; }
     Collider* BoundsCollider() const { return boundsCollider.Get(); }
@@ -54,6 +68,11 @@ public:
     void FinishTransportation();
     void ChangeKinematicState(bool kinematic);
     void ChangeLayer(int layer);
+    /// Animates the outline in or out; nothing without one.
+    void SwitchEffect(bool value);
+    void SetOutlineColor(Color color);
+    void SetDefaultOutline();
+    void SetActiveOutline();
     void AddRigidBody(Body& body);
     bool TryRemoveRigidbody(Body& body);
 
@@ -64,6 +83,7 @@ private:
     void SetCollidersTrigger(bool trigger);
 
     Ref<SceneObject> _initRoot;
+    Subscription _outlineByState;
     ReactiveProperty<CargoState> _currentState{CargoState::None};
 };
 
