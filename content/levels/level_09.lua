@@ -4,9 +4,9 @@ local cargo = require "cargo"
 local fleet = require "fleet"
 local jawCrane = require "jaw_crane"
 local level = require "level"
-local port = require "port"
+local yard = require "log_yard"
 
-local at = { -14, 0.05, 60 }
+local at = { 0, 0.05, 0 }
 local truck, truckSkin = fleet.logTruck { position = at }
 local dims = require("vehicle_dimensions").logTruck
 
@@ -19,7 +19,7 @@ local logs = cargo.row { load = "pine", count = 3, at = { at[1] + 6.2, 0, at[3] 
 local pile = cargo.zone { name = "Pile", role = "source", at = { at[1] + 6.2, 0, at[3] - 2.2 }, yaw = 90,
                           size = { 5.2, 2.8 }, items = logs }
 
-local place = port.place {}
+local place = yard.place {}
 place[#place + 1] = pile
 for _, log in ipairs(logs) do place[#place + 1] = log end
 place[#place + 1] = jawCrane.workingHeight { at = at, size = { 30, 30 } }
