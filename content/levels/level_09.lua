@@ -19,7 +19,7 @@ local logs = cargo.row { load = "pine", count = 3, at = { at[1] + 6.2, 0, at[3] 
 local pile = cargo.zone { name = "Pile", role = "source", at = { at[1] + 6.2, 0, at[3] - 2.2 }, yaw = 90,
                           size = { 5.2, 2.8 }, items = logs }
 
-local place = yard.place {}
+local place = { yard.place {} }
 place[#place + 1] = pile
 for _, log in ipairs(logs) do place[#place + 1] = log end
 place[#place + 1] = jawCrane.workingHeight { at = at, size = { 30, 30 } }

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/tween/tween_system.h"
+#include "engine/tween/ease.h"
 #include "vehicles/cargo/cargo_container.h"
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/sorting_cargo_container.h"
@@ -30,7 +30,6 @@ namespace {
 constexpr float StartFollowTime = 0.5f;
 constexpr float StowAngleSpeed = 90;  // degrees a second
 constexpr float CheckLength = 100;    // m of the footprint's casts
-constexpr const char* RotateTweenId = "Rotate";
 constexpr float JawTurnTime = 0.2f;
 
 template <class T>
@@ -230,20 +229,17 @@ void CraneVehicleController::TurnLoadToZone() {
     const float factor = t < 0 ? 1 : 1 - std::min(t, 1.f);
     _prefFactor = std::max(_prefFactor, factor);
     const Quat blended = glm::normalize(glm::lerp(_startJawRotate, goal, _prefFactor));
+    TurnJawTowards(ToEuler(blended).y);
+}
 
-    TweenSystem& tweens = GetWorld().System<TweenSystem>();
-    tweens.Kill(TweenId(std::string(RotateTweenId)));
-    SceneObject* turned = &rotator;
-    const Quat level = FromEuler({0, ToEuler(blended).y, 0});
-    Tween(
-        this, [turned] { return turned->Rotation(); }, [turned](const Quat& now) { turned->SetRotation(now); }, level,
-        JawTurnTime)
-        .SetId(std::string(RotateTweenId));
-    Tween(
-        this, [turned] { return turned->LocalRotation(); },
-        [turned](const Quat& now) { turned->SetLocalRotation(now); }, FromEuler({0, turned->LocalEulerAngles().y, 0}),
-        JawTurnTime)
-        .SetId(std::string(RotateTweenId));
+void CraneVehicleController::TurnJawTowards(float yaw) {
+    // Each frame the jaw goes the share of the way that a turn of JawTurnTime, begun afresh, would cover in the
+    // frame: it eases its heading towards `yaw` and levels itself on the swinging hook.
+    SceneObject& rotator = *_jawRotator;
+    const Quat hook = rotator.Parent() ? rotator.Parent()->Rotation() : NoRotation;
+    const Quat level = FromEuler({0, ToEuler(glm::inverse(hook) * FromEuler({0, yaw, 0})).y, 0});
+    const float share = Evaluate(Ease::OutQuad, Clamp01(GetWorld().Time().deltaTime / JawTurnTime));
+    rotator.SetLocalRotation(Slerp(rotator.LocalRotation(), level, share));
 }
 
 // ---- the footprint

@@ -107,6 +107,7 @@ private:
     void CheckZonesUnderLoad();
     void FollowTargetContainer();
     void TurnLoadToZone();
+    void TurnJawTowards(float yaw);
 
     // the button's chains
     void TakeSequence(Callback callback);
