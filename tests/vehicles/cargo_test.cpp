@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/shaped_colliders.h"
 #include "engine/render/components/particle_system.h"
+#include "engine/scene/scene.h"
 #include "foundation/kit/render/layer_changer.h"
 #include "support/game_test.h"
 #include "support/log_recorder.h"
@@ -13,6 +14,8 @@
 #include "vehicles/cargo/cargo_container_change_skin_helper.h"
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/log_conveyor.h"
+#include "vehicles/cargo/sorting_cargo_container.h"
+#include "vehicles/physics/global_vehicle_settings.h"
 
 namespace {
 
@@ -300,6 +303,59 @@ TEST_F(Conveyor, OneWithoutSpikesOrWithoutATrackMovesNothing) {
     LogConveyor& trackless = Build(2, false);
     StepSeconds(1);
     for (SceneObject* spike : trackless.spikesRoot->Children()) EXPECT_EQ(spike->Position(), Vec3(0, 1, 0));
+}
+
+class ShippedCargo : public Cargo {
+protected:
+    ShippedCargo() { UseShippedContent(); }
+};
+
+TEST_F(ShippedCargo, LoadsRestOnTheYardAndOnEachOtherAndZonesWaitClosed) {
+    Draxel::VehiclePhysics::GlobalVehicleSettings::Instance();  // the layers' rules, as a level with a vehicle has them
+    GetWorld().LoadScene("scenes/cargo_preview", World::LoadMode::Single);
+    StepSeconds(0.5);
+    std::vector<CargoItem*> loads;
+    std::vector<CargoContainer*> zones;
+    for (SceneObject* root : GetWorld().ActiveScene().Roots()) {
+        if (auto* item = root->Find<CargoItem>()) loads.push_back(item);
+        if (auto* zone = root->Find<CargoContainer>()) zones.push_back(zone);
+    }
+    ASSERT_EQ(loads.size(), 8u);
+    ASSERT_EQ(zones.size(), 5u);
+    const int lying = GetWorld().LayerIndex("CargoItem");
+    for (CargoItem* item : loads) {
+        SCOPED_TRACE(item->Host().Name());
+        EXPECT_EQ(item->Host().Layer(), lying);
+        EXPECT_EQ(item->RaycastPoints().size(), 5u);
+        ASSERT_TRUE(item->Size());
+        EXPECT_NEAR(item->Size()->min.y, 0, 0.01f) << "on the ground, not in it";
+    }
+    for (CargoContainer* zone : zones) {
+        EXPECT_EQ(zone->containerArea->Host().Layer(), GetWorld().LayerIndex("CargoContainer"));
+        EXPECT_FALSE(zone->containerArea->IsEnabled());
+        EXPECT_FALSE(zone->visualFX->Host().IsActive());
+    }
+    const auto bins = std::count_if(zones.begin(), zones.end(), [](CargoContainer* zone) {
+        return dynamic_cast<SortingCargoContainer*>(zone) != nullptr;
+    });
+    EXPECT_EQ(bins, 2);
+
+    // A crate let go over another comes to rest on it; carried, it passes through the stack.
+    const auto load = [&](CargoType type) {
+        return *std::find_if(loads.begin(), loads.end(), [&](CargoItem* item) { return item->Type() == type; });
+    };
+    CargoItem& carrots = *load(CargoType::BoxWithCarrot);
+    CargoItem& tomatoes = *load(CargoType::BoxWithTomato);
+    carrots.ChangeLayer(GetWorld().LayerIndex("IgnoreProjector"));
+    carrots.StartTransportation();
+    carrots.Host().SetPosition(tomatoes.Host().Position() + Vec3(0, 0.3f, 0));
+    StepSeconds(0.3);
+    EXPECT_NEAR(carrots.Host().Position().y, 0.3f, 1e-3f) << "held, inside the other";
+    carrots.Host().SetPosition(tomatoes.Host().Position() + Vec3(0, 1.5f, 0));
+    carrots.ChangeLayer(lying);
+    carrots.FinishTransportation();
+    StepSeconds(3);
+    EXPECT_NEAR(carrots.Size()->min.y, tomatoes.Size()->max.y, 0.02f);
 }
 
 }  // namespace
