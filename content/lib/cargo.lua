@@ -1,9 +1,9 @@
 -- Cargo for the cranes and the zones it goes between. Every load is a loose piece with a body of its own on the layer
 -- "CargoItem": its solid box is both what it rests on and its bounds collider (the cranes read its size from it),
--- and its layer changer moves it, with all below it, to "IgnoreProjector" while it hangs on a crane. Its ray points
--- lie under "Raycasts" in its footprint's plane, the centre first: a crane hangs that root under its footprint and
--- casts down from each point for the zone below. Models are in models/cargo/ and lie in the load's own axes, its
--- bottom at y = 0, its length along x.
+-- and its layer changer moves it, with all below it, to "IgnoreProjector" while it hangs on a crane. It wears its
+-- outline while a crane may take it. Its ray points lie under "Raycasts" in its footprint's plane, the centre first:
+-- a crane hangs that root under its footprint and casts down from each point for the zone below. Models are in
+-- models/cargo/ and lie in the load's own axes, its bottom at y = 0, its length along x.
 --
 -- A zone is painted on the ground and holds its own collider on "CargoContainer" (a trigger a metre deep that the
 -- cranes aim at), invisible kerbs round its edge (the borders, solid while a step has the zone open) and a glowing
@@ -63,14 +63,16 @@ function cargo.item(fields)
   local points = rayPoints(size)
   local raycasts = object { name = "Raycasts", children = points }
   local changer = RecursiveLayerChanger {}
+  local renderer = MeshRenderer { model = load.model }
+  local outline = CustomOutline { renderers = { renderer }, width = 9 }
   local component = CargoItem {
-    type = load.type, cargoCollider = { box }, cargoRigidBody = { body }, layerChanger = changer,
+    type = load.type, cargoCollider = { box }, cargoRigidBody = { body }, outline = outline, layerChanger = changer,
     raycastsRoot = raycasts, raycastPoints = points, boundsCollider = box,
   }
   local item = object {
     name = fields.name or load.type, layer = "CargoItem", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
     components = {
-      body, box, MeshRenderer { model = load.model }, changer, component,
+      body, box, renderer, outline, changer, component,
     },
     children = { raycasts },
   }

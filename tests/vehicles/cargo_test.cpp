@@ -7,7 +7,9 @@
 #include "engine/physics/shaped_colliders.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/scene/scene.h"
+#include "foundation/kit/render/custom_outline.h"
 #include "foundation/kit/render/layer_changer.h"
+#include "foundation/kit/render/outline_manager.h"
 #include "support/game_test.h"
 #include "support/log_recorder.h"
 #include "vehicles/cargo/cargo_container.h"
@@ -23,6 +25,9 @@ using namespace Game::CargoSystem;
 
 class Cargo : public GameTest {
 protected:
+    /// The outlines' materials and settings are the game's.
+    Cargo() { UseShippedContent(); }
+
     /// A 1 m crate with a body, its collider listed, a layer changer over it and a bounds collider.
     CargoItem& Crate(const char* name, const Vec3& at) {
         SceneObject& crate = GetWorld().CreateObject(name);
@@ -32,7 +37,9 @@ protected:
         auto* box = crate.Add<BoxCollider>();
         auto* changer = crate.Add<RecursiveLayerChanger>();
         changer->root = &crate;
+        auto* outline = crate.Add<OutlineSystem::CustomOutline>();
         auto* item = crate.Add<CargoItem>();
+        item->outline = outline;
         item->cargoRigidBody = {body};
         item->cargoCollider = {box};
         item->boundsCollider = box;
@@ -122,6 +129,31 @@ TEST_F(Cargo, AnEarlierWatchGoesOnUntilItsOwnItemIsDropped) {
     target.Initialize(nullptr);
     third.FinishTransportation();
     EXPECT_FALSE(target.ContainsCargo(third));
+}
+
+TEST_F(Cargo, TheOutlineShowsExactlyWhileTheItemMayBeTaken) {
+    CargoItem& lying = Crate("lying", {0, 1, 0});
+    CargoItem& held = Crate("held", {2, 1, 0});
+    CargoItem& carried = Crate("carried", {4, 1, 0});
+    CargoItem& dropped = Crate("dropped", {6, 1, 0});
+    CargoContainer& source = Zone({0, 0, 0}, {&lying, &held, &carried, &dropped});
+    source.Initialize(nullptr);
+    held.CurrentState().Set(CargoState::UnAvailable);
+    carried.StartTransportation();
+    dropped.StartTransportation();
+    dropped.FinishTransportation();
+    const auto shown = [](const CargoItem& item) { return item.outline->Width() > 0; };
+    for (bool on : {true, false, true}) {
+        SCOPED_TRACE(on ? "effect on" : "effect off");
+        StepSeconds(1);
+        EXPECT_EQ(shown(lying), on);
+        EXPECT_FALSE(shown(held));
+        EXPECT_FALSE(shown(carried));
+        EXPECT_FALSE(shown(dropped));
+        source.SwitchCargoEffect(!on);
+    }
+    lying.SetActiveOutline();
+    EXPECT_EQ(lying.outline->GetColor(), OutlineSystem::OutlineManager::Instance().CargoItemActiveColor());
 }
 
 TEST_F(Cargo, NearestPointsAreUsedOnceEachAndThenTheAreaTakesTheDrop) {
@@ -305,10 +337,7 @@ TEST_F(Conveyor, OneWithoutSpikesOrWithoutATrackMovesNothing) {
     for (SceneObject* spike : trackless.spikesRoot->Children()) EXPECT_EQ(spike->Position(), Vec3(0, 1, 0));
 }
 
-class ShippedCargo : public Cargo {
-protected:
-    ShippedCargo() { UseShippedContent(); }
-};
+class ShippedCargo : public Cargo {};
 
 TEST_F(ShippedCargo, LoadsRestOnTheYardAndOnEachOtherAndZonesWaitClosed) {
     Draxel::VehiclePhysics::GlobalVehicleSettings::Instance();  // the layers' rules, as a level with a vehicle has them

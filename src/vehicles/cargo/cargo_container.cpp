@@ -98,6 +98,13 @@ void CargoContainer::SwitchBorders(bool value) {
         if (Collider* border = ref.Get()) border->SetEnabled(value);
 }
 
+void CargoContainer::SwitchCargoEffect(bool value) {
+    for (const Ref<CargoItem>& ref : cargoItems) {
+        CargoItem* item = ref.Get();
+        if (item && item->CurrentState().Get() == CargoState::Available) item->SwitchEffect(value);
+    }
+}
+
 void CargoContainer::ShowZone() {
     // The latest of a show and a hide wins, so that a quick take and drop never leaves a marker lit.
     _zoneTimer = After(showDelay, [this] {

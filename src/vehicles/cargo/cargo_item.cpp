@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "foundation/kit/render/custom_outline.h"
 #include "foundation/kit/render/layer_changer.h"
+#include "foundation/kit/render/outline_manager.h"
 #include "vehicles/cargo/cargo_holder.h"
 
 namespace Game::CargoSystem {
@@ -16,6 +18,7 @@ void CargoItem::Describe(Fields<CargoItem>& fields) {
     fields.Optional("type", &CargoItem::type);
     fields.Optional("cargoCollider", &CargoItem::cargoCollider);
     fields.Optional("cargoRigidBody", &CargoItem::cargoRigidBody);
+    fields.Optional("outline", &CargoItem::outline);
     fields.Optional("layerChanger", &CargoItem::layerChanger);
     fields.Optional("raycastsRoot", &CargoItem::raycastsRoot);
     fields.Optional("raycastPoints", &CargoItem::raycastPoints);
@@ -25,6 +28,9 @@ void CargoItem::Describe(Fields<CargoItem>& fields) {
 
 void CargoItem::OnCreate() {
     _currentState.Set(CargoState::UnAvailable);
+    _outlineByState =
+        Observe(_currentState, [this](CargoState state) { SwitchEffect(state == CargoState::Available); });
+    SetDefaultOutline();
 }
 
 std::optional<Bounds> CargoItem::Size() const {
@@ -57,6 +63,22 @@ void CargoItem::SetCollidersTrigger(bool trigger) {
 
 void CargoItem::ChangeLayer(int layer) {
     if (LayerChanger* changer = layerChanger.Get()) changer->SetLayer(layer);
+}
+
+void CargoItem::SwitchEffect(bool value) {
+    if (OutlineSystem::CustomOutline* shown = outline.Get()) shown->Switch(value);
+}
+
+void CargoItem::SetOutlineColor(Color color) {
+    if (OutlineSystem::CustomOutline* shown = outline.Get()) shown->SetColor(color);
+}
+
+void CargoItem::SetDefaultOutline() {
+    SetOutlineColor(OutlineSystem::OutlineManager::Instance().CargoItemDefaultColor());
+}
+
+void CargoItem::SetActiveOutline() {
+    SetOutlineColor(OutlineSystem::OutlineManager::Instance().CargoItemActiveColor());
 }
 
 void CargoItem::AddRigidBody(Body& body) {

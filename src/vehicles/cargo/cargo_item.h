@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "vehicles/cargo/cargo_types.h"
@@ -15,6 +16,10 @@
 class Body;
 class Collider;
 class LayerChanger;
+
+namespace OutlineSystem {
+class CustomOutline;
+}
 
 namespace Game::CargoSystem {
 
@@ -29,6 +34,8 @@ public:
     std::vector<Ref<Collider>> cargoCollider;
     /// Kinematic while carried.
     std::vector<Ref<Body>> cargoRigidBody;
+    /// Shown exactly while the item may be taken.
+    Ref<OutlineSystem::CustomOutline> outline;
     Ref<LayerChanger> layerChanger;
     /// The parent of the drop-check ray points; a crane hangs it under its footprint while it carries the item.
     Ref<SceneObject> raycastsRoot;
@@ -54,6 +61,11 @@ public:
     void FinishTransportation();
     void ChangeKinematicState(bool kinematic);
     void ChangeLayer(int layer);
+    /// Animates the outline in or out.
+    void SwitchEffect(bool value);
+    void SetOutlineColor(Color color);
+    void SetDefaultOutline();
+    void SetActiveOutline();
     void AddRigidBody(Body& body);
     bool TryRemoveRigidbody(Body& body);
 
@@ -65,6 +77,7 @@ private:
 
     Ref<SceneObject> _initRoot;
     ReactiveProperty<CargoState> _currentState{CargoState::None};
+    Subscription _outlineByState;
 };
 
 }  // namespace Game::CargoSystem
