@@ -103,7 +103,8 @@ cargo.zoneColors = { source = "FFC72E", target = "FBF8F1", BoxWithCarrot = "FF8A
 -- A zone of `size` {width x, length z} at `at`, turned by `yaw`: `role` "source" or "target"; `items` the loads it
 -- holds at first; `sorts` a cargo kind for a sorting bin, which then takes that kind alone and shows a crate of it
 -- at its head; `drop` its DropCargoType (default OnlyCenter) and `points` its drop places ({x, z} each) for
--- OnNearestPoint. Its marker waits `showDelay` (default 0.2 s) before it shows.
+-- OnNearestPoint. Its marker waits `showDelay` (default 0.2 s) before it shows. A zone on a vehicle puts its kerbs
+-- on the vehicle's layer with `kerbLayer = "Vehicle"`.
 function cargo.zone(fields)
   local w, l = fields.size[1], fields.size[2]
   local color = cargo.zoneColors[fields.sorts or fields.role or "target"] or palette.white
@@ -123,7 +124,7 @@ function cargo.zone(fields)
   local kerbs = {}
   for i, k in ipairs { { w / 2 + 0.15, 0, 0.3, l + 0.6 }, { -w / 2 - 0.15, 0, 0.3, l + 0.6 },
                        { 0, l / 2 + 0.15, w, 0.3 }, { 0, -l / 2 - 0.15, w, 0.3 } } do
-    kerbs[i] = object { name = "Kerb" .. i, position = { k[1], 0.3, k[2] },
+    kerbs[i] = object { name = "Kerb" .. i, position = { k[1], 0.3, k[2] }, layer = fields.kerbLayer,
                         components = { BoxCollider { size = { k[3], 0.6, k[4] } } } }
   end
   local points, cargoPoints = {}, {}
@@ -166,6 +167,16 @@ function cargo.zone(fields)
   return object {
     name = fields.name or "CargoZone", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
     components = { container }, children = children,
+  }
+end
+
+-- A surface of `size` {x, z} at `at` that sets a hook's working height over it: invisible, on "HeightDetector",
+-- which meets nothing and is found by the cranes' casts alone.
+function cargo.heightSurface(fields)
+  return object {
+    name = fields.name or "HeightSurface", layer = "HeightDetector", position = fields.at,
+    rotation = { 0, fields.yaw or 0, 0 },
+    components = { BoxCollider { size = { fields.size[1], 0.1, fields.size[2] }, center = { 0, -0.05, 0 } } },
   }
 end
 
