@@ -190,7 +190,7 @@ local function band(x, z, w, l, color)
   local hw, hl = w / 2, l / 2
   bands = bands + 1
   return parts.face { points = { { -hw, -hl }, { hw, -hl }, { hw, hl }, { -hw, hl } },
-                      center = { x, (bands % 20) * 0.0005, z }, facing = "up", color = color }
+                      center = { x, bands * 0.0005, z }, facing = "up", color = color }
 end
 
 -- A zone's marking painted on the ground, `w` by `l`: a border line in `color` with heavier brackets at its corners
@@ -199,6 +199,7 @@ end
 function cargo.paintModel(w, l, color, tinted)
   local line, corner, heavy = 0.14, math.min(w, l) * 0.24, 0.3
   local g = {}
+  bands = 0
   if tinted then g[#g + 1] = band(0, 0, w - line, l - line, mix("B8A58A", color, 0.3)) end
   g[#g + 1] = band(0, l / 2 - line / 2, w, line, color)
   g[#g + 1] = band(0, -l / 2 + line / 2, w, line, color)
@@ -255,8 +256,8 @@ function cargo.logModel(wood)
     local angle = (i % 3) * 40 - 40
     local a = math.rad(angle)
     local long = wood == "birch" and 0.18 or 0.42
-    g[#g + 1] = parts.box { center = { x, r + math.cos(a) * r * 0.98, math.sin(a) * r * 0.98 },
-                            size = { long, 0.03, wood == "birch" and 0.09 or 0.05 }, rotation = { angle, 0, 0 },
+    g[#g + 1] = parts.box { position = { x, r + math.cos(a) * r * 0.985, math.sin(a) * r * 0.985 },
+                            size = { long, 0.02, wood == "birch" and 0.09 or 0.05 }, rotation = { angle, 0, 0 },
                             color = w.dark }
   end
   if wood ~= "birch" then
