@@ -11,17 +11,11 @@
 -- zone counts as one of its borders. Metres, kilograms, degrees.
 local palette = require "palette"
 local parts = require "vehicle_parts"
+local scenery = require "scenery"
 
 local cargo = {}
 
-local function mix(a, b, t)
-  local out = ""
-  for i = 1, 5, 2 do
-    local x, y = tonumber(a:sub(i, i + 1), 16), tonumber(b:sub(i, i + 1), 16)
-    out = out .. string.format("%02X", math.floor(x + (y - x) * t + 0.5))
-  end
-  return out
-end
+local mix = scenery.mix
 
 -- Loads ---------------------------------------------------------------------------------------------------------
 
