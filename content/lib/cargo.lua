@@ -12,6 +12,7 @@
 local palette = require "palette"
 local parts = require "vehicle_parts"
 local scenery = require "scenery"
+local footprint = require "footprint"
 
 local cargo = {}
 
@@ -22,17 +23,25 @@ local mix = scenery.mix
 -- The CargoItem of each load object made here, for the zones that list them.
 local itemOf = {}
 
--- What each load is: its kind, its model, its box {x, y, z} and its mass.
+-- What each load is: its kind, its model, its box {x, y, z}, its mass and its footprint (a picture of
+-- textures/footprints/ at the size drawn for it, or at `footprintSize` {half depth, width over depth}).
 cargo.loads = {
-  pine = { type = "SpruceLog", model = "models/cargo/log_pine", size = { 4.2, 0.56, 0.56 }, mass = 320 },
-  birch = { type = "BirchLog", model = "models/cargo/log_birch", size = { 4.2, 0.5, 0.5 }, mass = 280 },
-  oak = { type = "OakLog", model = "models/cargo/log_oak", size = { 4.2, 0.64, 0.64 }, mass = 420 },
-  boards = { type = "Boards", model = "models/cargo/boards", size = { 3.2, 0.74, 1.1 }, mass = 600 },
-  carrots = { type = "BoxWithCarrot", model = "models/cargo/crate_carrots", size = { 1.2, 0.62, 0.9 }, mass = 90 },
-  tomatoes = { type = "BoxWithTomato", model = "models/cargo/crate_tomatoes", size = { 1.2, 0.62, 0.9 }, mass = 90 },
+  pine = { type = "SpruceLog", model = "models/cargo/log_pine", size = { 4.2, 0.56, 0.56 }, mass = 320,
+           footprint = "log" },
+  birch = { type = "BirchLog", model = "models/cargo/log_birch", size = { 4.2, 0.5, 0.5 }, mass = 280,
+            footprint = "log" },
+  oak = { type = "OakLog", model = "models/cargo/log_oak", size = { 4.2, 0.64, 0.64 }, mass = 420,
+          footprint = "log" },
+  boards = { type = "Boards", model = "models/cargo/boards", size = { 3.2, 0.74, 1.1 }, mass = 600,
+             footprint = "panel" },
+  carrots = { type = "BoxWithCarrot", model = "models/cargo/crate_carrots", size = { 1.2, 0.62, 0.9 }, mass = 90,
+              footprint = "box" },
+  tomatoes = { type = "BoxWithTomato", model = "models/cargo/crate_tomatoes", size = { 1.2, 0.62, 0.9 }, mass = 90,
+               footprint = "box" },
   container = { type = "PortContainer", model = "models/cargo/port_container", size = { 6.1, 2.6, 2.44 },
-                mass = 2200 },
-  panel = { type = "HomePanel", model = "models/cargo/building_panel", size = { 4, 0.28, 2.8 }, mass = 1500 },
+                mass = 2200, footprint = "container" },
+  panel = { type = "HomePanel", model = "models/cargo/building_panel", size = { 4, 0.28, 2.8 }, mass = 1500,
+            footprint = "panel", footprintSize = { 1.6, 1.45 } },
 }
 
 -- The ray points of a footprint of `size`: its centre, then a point in from each corner.
@@ -59,14 +68,17 @@ function cargo.item(fields)
   local changer = RecursiveLayerChanger {}
   local renderer = MeshRenderer { model = load.model }
   local outline = CustomOutline { renderers = { renderer }, width = 9 }
+  local sized = load.footprintSize or {}
+  local shown = footprint.info(load.footprint, { size = sized[1], aspect = sized[2] })
   local component = CargoItem {
-    type = load.type, cargoCollider = { box }, cargoRigidBody = { body }, outline = outline, layerChanger = changer,
+    type = load.type, cargoCollider = { box }, cargoRigidBody = { body }, outline = outline, projectorInfo = shown,
+    layerChanger = changer,
     raycastsRoot = raycasts, raycastPoints = points, boundsCollider = box,
   }
   local item = object {
     name = fields.name or load.type, layer = "CargoItem", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
     components = {
-      body, box, renderer, outline, changer, component,
+      body, box, renderer, outline, shown, changer, component,
     },
     children = { raycasts },
   }

@@ -17,6 +17,7 @@
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/log_conveyor.h"
 #include "vehicles/cargo/sorting_cargo_container.h"
+#include "vehicles/crane/projector_info.h"
 #include "vehicles/physics/global_vehicle_settings.h"
 
 namespace {
@@ -356,6 +357,9 @@ TEST_F(ShippedCargo, LoadsRestOnTheYardAndOnEachOtherAndZonesWaitClosed) {
         SCOPED_TRACE(item->Host().Name());
         EXPECT_EQ(item->Host().Layer(), lying);
         EXPECT_EQ(item->RaycastPoints().size(), 5u);
+        ASSERT_NE(item->ProjectorInfo(), nullptr);
+        EXPECT_NE(item->ProjectorInfo()->ProjectorTexture(), nullptr);
+        EXPECT_NE(item->outline, nullptr);
         ASSERT_TRUE(item->Size());
         EXPECT_NEAR(item->Size()->min.y, 0, 0.01f) << "on the ground, not in it";
     }

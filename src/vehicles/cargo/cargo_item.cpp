@@ -10,6 +10,7 @@
 #include "foundation/kit/render/layer_changer.h"
 #include "foundation/kit/render/outline_manager.h"
 #include "vehicles/cargo/cargo_holder.h"
+#include "vehicles/crane/projector_info.h"
 
 namespace Game::CargoSystem {
 
@@ -19,6 +20,7 @@ void CargoItem::Describe(Fields<CargoItem>& fields) {
     fields.Optional("cargoCollider", &CargoItem::cargoCollider);
     fields.Optional("cargoRigidBody", &CargoItem::cargoRigidBody);
     fields.Optional("outline", &CargoItem::outline);
+    fields.Optional("projectorInfo", &CargoItem::projectorInfo);
     fields.Optional("layerChanger", &CargoItem::layerChanger);
     fields.Optional("raycastsRoot", &CargoItem::raycastsRoot);
     fields.Optional("raycastPoints", &CargoItem::raycastPoints);

@@ -21,6 +21,10 @@ namespace OutlineSystem {
 class CustomOutline;
 }
 
+namespace Game::CraneSystem {
+class ProjectorInfo;
+}
+
 namespace Game::CargoSystem {
 
 class CargoHolder;
@@ -36,6 +40,8 @@ public:
     std::vector<Ref<Body>> cargoRigidBody;
     /// Shown exactly while the item may be taken.
     Ref<OutlineSystem::CustomOutline> outline;
+    /// The footprint a crane shows under the hook while it carries the item.
+    Ref<CraneSystem::ProjectorInfo> projectorInfo;
     Ref<LayerChanger> layerChanger;
     /// The parent of the drop-check ray points; a crane hangs it under its footprint while it carries the item.
     Ref<SceneObject> raycastsRoot;
@@ -45,6 +51,7 @@ public:
     Ref<Game::CargoSystem::CargoHolder> cargoHolder;
 
     CargoType Type() const { return type; }
+    CraneSystem::ProjectorInfo* ProjectorInfo() const { return projectorInfo.Get(); }
     SceneObject* RaycastsRoot() const { return raycastsRoot.Get(); }
     const std::vector<Ref<SceneObject>>& RaycastPoints() const { return raycastPoints; }
     Collider* BoundsCollider() const { return boundsCollider.Get(); }
