@@ -76,11 +76,11 @@ void CargoItem::SetOutlineColor(Color color) {
 }
 
 void CargoItem::SetDefaultOutline() {
-    SetOutlineColor(OutlineSystem::OutlineManager::Instance().CargoItemDefaultColor());
+    if (outline) SetOutlineColor(OutlineSystem::OutlineManager::Instance().CargoItemDefaultColor());
 }
 
 void CargoItem::SetActiveOutline() {
-    SetOutlineColor(OutlineSystem::OutlineManager::Instance().CargoItemActiveColor());
+    if (outline) SetOutlineColor(OutlineSystem::OutlineManager::Instance().CargoItemActiveColor());
 }
 
 void CargoItem::AddRigidBody(Body& body) {
