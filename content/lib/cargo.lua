@@ -1,9 +1,9 @@
 -- Cargo for the cranes and the zones it goes between. Every load is a loose piece with a body of its own on the layer
 -- "CargoItem": its solid box is both what it rests on and its bounds collider (the cranes read its size from it),
--- and its layer changer moves it, with all below it, to "IgnoreProjector" while it hangs on a crane. Its ray points
--- lie under "Raycasts" in its footprint's plane, the centre first: a crane hangs that root under its footprint and
--- casts down from each point for the zone below. Models are in models/cargo/ and lie in the load's own axes, its
--- bottom at y = 0, its length along x.
+-- and its layer changer moves it, with all below it, to "IgnoreProjector" while it hangs on a crane. It wears its
+-- outline while a crane may take it. Its ray points lie under "Raycasts" in its footprint's plane, the centre first:
+-- a crane hangs that root under its footprint and casts down from each point for the zone below. Models are in
+-- models/cargo/ and lie in the load's own axes, its bottom at y = 0, its length along x.
 --
 -- A zone is painted on the ground and holds its own collider on "CargoContainer" (a trigger a metre deep that the
 -- cranes aim at), invisible kerbs round its edge (the borders, solid while a step has the zone open) and a glowing
@@ -11,34 +11,37 @@
 -- zone counts as one of its borders. Metres, kilograms, degrees.
 local palette = require "palette"
 local parts = require "vehicle_parts"
+local scenery = require "scenery"
+local footprint = require "footprint"
 
 local cargo = {}
 
-local function mix(a, b, t)
-  local out = ""
-  for i = 1, 5, 2 do
-    local x, y = tonumber(a:sub(i, i + 1), 16), tonumber(b:sub(i, i + 1), 16)
-    out = out .. string.format("%02X", math.floor(x + (y - x) * t + 0.5))
-  end
-  return out
-end
+local mix = scenery.mix
 
 -- Loads ---------------------------------------------------------------------------------------------------------
 
 -- The CargoItem of each load object made here, for the zones that list them.
 local itemOf = {}
 
--- What each load is: its kind, its model, its box {x, y, z} and its mass.
+-- What each load is: its kind, its model, its box {x, y, z}, its mass and its footprint (a picture of
+-- textures/footprints/ at the size drawn for it, or at `footprintSize` {half depth, width over depth}).
 cargo.loads = {
-  pine = { type = "SpruceLog", model = "models/cargo/log_pine", size = { 4.2, 0.56, 0.56 }, mass = 320 },
-  birch = { type = "BirchLog", model = "models/cargo/log_birch", size = { 4.2, 0.5, 0.5 }, mass = 280 },
-  oak = { type = "OakLog", model = "models/cargo/log_oak", size = { 4.2, 0.64, 0.64 }, mass = 420 },
-  boards = { type = "Boards", model = "models/cargo/boards", size = { 3.2, 0.74, 1.1 }, mass = 600 },
-  carrots = { type = "BoxWithCarrot", model = "models/cargo/crate_carrots", size = { 1.2, 0.62, 0.9 }, mass = 90 },
-  tomatoes = { type = "BoxWithTomato", model = "models/cargo/crate_tomatoes", size = { 1.2, 0.62, 0.9 }, mass = 90 },
+  pine = { type = "SpruceLog", model = "models/cargo/log_pine", size = { 4.2, 0.56, 0.56 }, mass = 320,
+           footprint = "log" },
+  birch = { type = "BirchLog", model = "models/cargo/log_birch", size = { 4.2, 0.5, 0.5 }, mass = 280,
+            footprint = "log" },
+  oak = { type = "OakLog", model = "models/cargo/log_oak", size = { 4.2, 0.64, 0.64 }, mass = 420,
+          footprint = "log" },
+  boards = { type = "Boards", model = "models/cargo/boards", size = { 3.2, 0.74, 1.1 }, mass = 600,
+             footprint = "panel" },
+  carrots = { type = "BoxWithCarrot", model = "models/cargo/crate_carrots", size = { 1.2, 0.62, 0.9 }, mass = 90,
+              footprint = "box" },
+  tomatoes = { type = "BoxWithTomato", model = "models/cargo/crate_tomatoes", size = { 1.2, 0.62, 0.9 }, mass = 90,
+               footprint = "box" },
   container = { type = "PortContainer", model = "models/cargo/port_container", size = { 6.1, 2.6, 2.44 },
-                mass = 2200 },
-  panel = { type = "HomePanel", model = "models/cargo/building_panel", size = { 4, 0.28, 2.8 }, mass = 1500 },
+                mass = 2200, footprint = "container" },
+  panel = { type = "HomePanel", model = "models/cargo/building_panel", size = { 4, 0.28, 2.8 }, mass = 1500,
+            footprint = "panel", footprintSize = { 1.6, 1.45 } },
 }
 
 -- The ray points of a footprint of `size`: its centre, then a point in from each corner.
@@ -47,7 +50,8 @@ local function rayPoints(size)
   local spots = { { 0, 0 }, { hx, hz }, { -hx, hz }, { -hx, -hz }, { hx, -hz } }
   local points = {}
   for i, p in ipairs(spots) do
-    points[i] = object { name = "Ray" .. i, position = { p[1], 0, p[2] } }
+    -- Hung under the footprint, the root's z runs along the jaw's right, where a load's length lies.
+    points[i] = object { name = "Ray" .. i, position = { p[2], 0, p[1] } }
   end
   return points
 end
@@ -63,14 +67,19 @@ function cargo.item(fields)
   local points = rayPoints(size)
   local raycasts = object { name = "Raycasts", children = points }
   local changer = RecursiveLayerChanger {}
+  local renderer = MeshRenderer { model = load.model }
+  local outline = CustomOutline { renderers = { renderer }, width = 9 }
+  local sized = load.footprintSize or {}
+  local shown = footprint.info(load.footprint, { size = sized[1], aspect = sized[2] })
   local component = CargoItem {
-    type = load.type, cargoCollider = { box }, cargoRigidBody = { body }, layerChanger = changer,
+    type = load.type, cargoCollider = { box }, cargoRigidBody = { body }, outline = outline, projectorInfo = shown,
+    layerChanger = changer,
     raycastsRoot = raycasts, raycastPoints = points, boundsCollider = box,
   }
   local item = object {
     name = fields.name or load.type, layer = "CargoItem", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
     components = {
-      body, box, MeshRenderer { model = load.model }, changer, component,
+      body, box, renderer, outline, shown, changer, component,
     },
     children = { raycasts },
   }
@@ -101,7 +110,8 @@ cargo.zoneColors = { source = "FFC72E", target = "FBF8F1", BoxWithCarrot = "FF8A
 -- A zone of `size` {width x, length z} at `at`, turned by `yaw`: `role` "source" or "target"; `items` the loads it
 -- holds at first; `sorts` a cargo kind for a sorting bin, which then takes that kind alone and shows a crate of it
 -- at its head; `drop` its DropCargoType (default OnlyCenter) and `points` its drop places ({x, z} each) for
--- OnNearestPoint. Its marker waits `showDelay` (default 0.2 s) before it shows.
+-- OnNearestPoint. Its marker waits `showDelay` (default 0.2 s) before it shows. A zone on a vehicle puts its kerbs
+-- on the vehicle's layer with `kerbLayer = "Vehicle"`.
 function cargo.zone(fields)
   local w, l = fields.size[1], fields.size[2]
   local color = cargo.zoneColors[fields.sorts or fields.role or "target"] or palette.white
@@ -121,7 +131,7 @@ function cargo.zone(fields)
   local kerbs = {}
   for i, k in ipairs { { w / 2 + 0.15, 0, 0.3, l + 0.6 }, { -w / 2 - 0.15, 0, 0.3, l + 0.6 },
                        { 0, l / 2 + 0.15, w, 0.3 }, { 0, -l / 2 - 0.15, w, 0.3 } } do
-    kerbs[i] = object { name = "Kerb" .. i, position = { k[1], 0.3, k[2] },
+    kerbs[i] = object { name = "Kerb" .. i, position = { k[1], 0.3, k[2] }, layer = fields.kerbLayer,
                         components = { BoxCollider { size = { k[3], 0.6, k[4] } } } }
   end
   local points, cargoPoints = {}, {}
@@ -167,6 +177,16 @@ function cargo.zone(fields)
   }
 end
 
+-- A surface of `size` {x, z} at `at` that sets a hook's working height over it: invisible, on "HeightDetector",
+-- which meets nothing and is found by the cranes' casts alone.
+function cargo.heightSurface(fields)
+  return object {
+    name = fields.name or "HeightSurface", layer = "HeightDetector", position = fields.at,
+    rotation = { 0, fields.yaw or 0, 0 },
+    components = { BoxCollider { size = { fields.size[1], 0.1, fields.size[2] }, center = { 0, -0.05, 0 } } },
+  }
+end
+
 -- Model builders ------------------------------------------------------------------------------------------------
 -- The models of models/cargo/ are made here, so that the three woods and the two crates share their making.
 
@@ -177,7 +197,7 @@ local function band(x, z, w, l, color)
   local hw, hl = w / 2, l / 2
   bands = bands + 1
   return parts.face { points = { { -hw, -hl }, { hw, -hl }, { hw, hl }, { -hw, hl } },
-                      center = { x, (bands % 20) * 0.0005, z }, facing = "up", color = color }
+                      center = { x, bands * 0.0005, z }, facing = "up", color = color }
 end
 
 -- A zone's marking painted on the ground, `w` by `l`: a border line in `color` with heavier brackets at its corners
@@ -186,6 +206,7 @@ end
 function cargo.paintModel(w, l, color, tinted)
   local line, corner, heavy = 0.14, math.min(w, l) * 0.24, 0.3
   local g = {}
+  bands = 0
   if tinted then g[#g + 1] = band(0, 0, w - line, l - line, mix("B8A58A", color, 0.3)) end
   g[#g + 1] = band(0, l / 2 - line / 2, w, line, color)
   g[#g + 1] = band(0, -l / 2 + line / 2, w, line, color)
@@ -242,8 +263,8 @@ function cargo.logModel(wood)
     local angle = (i % 3) * 40 - 40
     local a = math.rad(angle)
     local long = wood == "birch" and 0.18 or 0.42
-    g[#g + 1] = parts.box { center = { x, r + math.cos(a) * r * 0.98, math.sin(a) * r * 0.98 },
-                            size = { long, 0.03, wood == "birch" and 0.09 or 0.05 }, rotation = { angle, 0, 0 },
+    g[#g + 1] = parts.box { position = { x, r + math.cos(a) * r * 0.985, math.sin(a) * r * 0.985 },
+                            size = { long, 0.02, wood == "birch" and 0.09 or 0.05 }, rotation = { angle, 0, 0 },
                             color = w.dark }
   end
   if wood ~= "birch" then

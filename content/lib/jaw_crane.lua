@@ -10,8 +10,8 @@
 -- and the rotator with its two tines. The whole arm is on "IgnoreProjector", so that the footprint falls past it; the
 -- tines' triggers are on "Vehicle", which meets loads.
 --
--- A level lays `jawCrane.workingHeight { at, size, height }` under the hook's travel: the surface on
--- "HeightDetector" that sets the hook's height, 5 m up by default (the grapple then hangs about 3 m above the ground).
+-- A level lays a `cargo.heightSurface` under the hook's travel, 5 m up (the empty grapple then hangs about 3 m above
+-- the ground).
 -- Metres, degrees, kilograms.
 local dims = require("vehicle_dimensions").logTruck
 local footprint = require "footprint"
@@ -105,15 +105,6 @@ function jawCrane.arm(fields)
     autoRotateRadius = 5, fullAutoRotateRadius = 1.2, takeOnlyCenter = true, autoMovingSpeed = 3.5,
   }
   return mount, { ik, crane, hookFootprint, mode }, mode
-end
-
-function jawCrane.workingHeight(fields)
-  local size = fields.size or { 40, 40 }
-  return object {
-    name = "HookHeight", layer = "HeightDetector",
-    position = { fields.at[1], fields.height or 5, fields.at[3] },
-    components = { BoxCollider { size = { size[1], 0.2, size[2] } } },
-  }
 end
 
 return jawCrane

@@ -6,13 +6,19 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/shaped_colliders.h"
 #include "engine/render/components/particle_system.h"
+#include "engine/scene/scene.h"
+#include "foundation/kit/render/custom_outline.h"
 #include "foundation/kit/render/layer_changer.h"
+#include "foundation/kit/render/outline_manager.h"
 #include "support/game_test.h"
 #include "support/log_recorder.h"
 #include "vehicles/cargo/cargo_container.h"
 #include "vehicles/cargo/cargo_container_change_skin_helper.h"
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/log_conveyor.h"
+#include "vehicles/cargo/sorting_cargo_container.h"
+#include "vehicles/crane/projector_info.h"
+#include "vehicles/physics/global_vehicle_settings.h"
 
 namespace {
 
@@ -20,6 +26,9 @@ using namespace Game::CargoSystem;
 
 class Cargo : public GameTest {
 protected:
+    /// The outlines' materials and settings are the game's.
+    Cargo() { UseShippedContent(); }
+
     /// A 1 m crate with a body, its collider listed, a layer changer over it and a bounds collider.
     CargoItem& Crate(const char* name, const Vec3& at) {
         SceneObject& crate = GetWorld().CreateObject(name);
@@ -29,7 +38,9 @@ protected:
         auto* box = crate.Add<BoxCollider>();
         auto* changer = crate.Add<RecursiveLayerChanger>();
         changer->root = &crate;
+        auto* outline = crate.Add<OutlineSystem::CustomOutline>();
         auto* item = crate.Add<CargoItem>();
+        item->outline = outline;
         item->cargoRigidBody = {body};
         item->cargoCollider = {box};
         item->boundsCollider = box;
@@ -119,6 +130,31 @@ TEST_F(Cargo, AnEarlierWatchGoesOnUntilItsOwnItemIsDropped) {
     target.Initialize(nullptr);
     third.FinishTransportation();
     EXPECT_FALSE(target.ContainsCargo(third));
+}
+
+TEST_F(Cargo, TheOutlineShowsExactlyWhileTheItemMayBeTaken) {
+    CargoItem& lying = Crate("lying", {0, 1, 0});
+    CargoItem& held = Crate("held", {2, 1, 0});
+    CargoItem& carried = Crate("carried", {4, 1, 0});
+    CargoItem& dropped = Crate("dropped", {6, 1, 0});
+    CargoContainer& source = Zone({0, 0, 0}, {&lying, &held, &carried, &dropped});
+    source.Initialize(nullptr);
+    held.CurrentState().Set(CargoState::UnAvailable);
+    carried.StartTransportation();
+    dropped.StartTransportation();
+    dropped.FinishTransportation();
+    const auto shown = [](const CargoItem& item) { return item.outline->Width() > 0; };
+    for (bool on : {true, false, true}) {
+        SCOPED_TRACE(on ? "effect on" : "effect off");
+        StepSeconds(1);
+        EXPECT_EQ(shown(lying), on);
+        EXPECT_FALSE(shown(held));
+        EXPECT_FALSE(shown(carried));
+        EXPECT_FALSE(shown(dropped));
+        source.SwitchCargoEffect(!on);
+    }
+    lying.SetActiveOutline();
+    EXPECT_EQ(lying.outline->GetColor(), OutlineSystem::OutlineManager::Instance().CargoItemActiveColor());
 }
 
 TEST_F(Cargo, NearestPointsAreUsedOnceEachAndThenTheAreaTakesTheDrop) {
@@ -300,6 +336,59 @@ TEST_F(Conveyor, OneWithoutSpikesOrWithoutATrackMovesNothing) {
     LogConveyor& trackless = Build(2, false);
     StepSeconds(1);
     for (SceneObject* spike : trackless.spikesRoot->Children()) EXPECT_EQ(spike->Position(), Vec3(0, 1, 0));
+}
+
+class ShippedCargo : public Cargo {};
+
+TEST_F(ShippedCargo, LoadsRestOnTheYardAndOnEachOtherAndZonesWaitClosed) {
+    Draxel::VehiclePhysics::GlobalVehicleSettings::Instance();  // the layers' rules, as a level with a vehicle has them
+    GetWorld().LoadScene("scenes/cargo_preview", World::LoadMode::Single);
+    StepSeconds(0.5);
+    std::vector<CargoItem*> loads;
+    std::vector<CargoContainer*> zones;
+    for (SceneObject* root : GetWorld().ActiveScene().Roots()) {
+        if (auto* item = root->Find<CargoItem>()) loads.push_back(item);
+        if (auto* zone = root->Find<CargoContainer>()) zones.push_back(zone);
+    }
+    ASSERT_EQ(loads.size(), 8u);
+    ASSERT_EQ(zones.size(), 5u);
+    const int lying = GetWorld().LayerIndex("CargoItem");
+    for (CargoItem* item : loads) {
+        SCOPED_TRACE(item->Host().Name());
+        EXPECT_EQ(item->Host().Layer(), lying);
+        EXPECT_EQ(item->RaycastPoints().size(), 5u);
+        ASSERT_NE(item->ProjectorInfo(), nullptr);
+        EXPECT_NE(item->ProjectorInfo()->ProjectorTexture(), nullptr);
+        EXPECT_NE(item->outline, nullptr);
+        ASSERT_TRUE(item->Size());
+        EXPECT_NEAR(item->Size()->min.y, 0, 0.01f) << "on the ground, not in it";
+    }
+    for (CargoContainer* zone : zones) {
+        EXPECT_EQ(zone->containerArea->Host().Layer(), GetWorld().LayerIndex("CargoContainer"));
+        EXPECT_FALSE(zone->containerArea->IsEnabled());
+        EXPECT_FALSE(zone->visualFX->Host().IsActive());
+    }
+    const auto bins = std::count_if(zones.begin(), zones.end(), [](CargoContainer* zone) {
+        return dynamic_cast<SortingCargoContainer*>(zone) != nullptr;
+    });
+    EXPECT_EQ(bins, 2);
+
+    // A crate let go over another comes to rest on it; carried, it passes through the stack.
+    const auto load = [&](CargoType type) {
+        return *std::find_if(loads.begin(), loads.end(), [&](CargoItem* item) { return item->Type() == type; });
+    };
+    CargoItem& carrots = *load(CargoType::BoxWithCarrot);
+    CargoItem& tomatoes = *load(CargoType::BoxWithTomato);
+    carrots.ChangeLayer(GetWorld().LayerIndex("IgnoreProjector"));
+    carrots.StartTransportation();
+    carrots.Host().SetPosition(tomatoes.Host().Position() + Vec3(0, 0.3f, 0));
+    StepSeconds(0.3);
+    EXPECT_NEAR(carrots.Host().Position().y, 0.3f, 1e-3f) << "held, inside the other";
+    carrots.Host().SetPosition(tomatoes.Host().Position() + Vec3(0, 1.5f, 0));
+    carrots.ChangeLayer(lying);
+    carrots.FinishTransportation();
+    StepSeconds(3);
+    EXPECT_NEAR(carrots.Size()->min.y, tomatoes.Size()->max.y, 0.02f);
 }
 
 }  // namespace

@@ -99,8 +99,10 @@ void CargoContainer::SwitchBorders(bool value) {
 }
 
 void CargoContainer::SwitchCargoEffect(bool value) {
-    for (const Ref<CargoItem>& item : cargoItems)
+    for (const Ref<CargoItem>& ref : cargoItems) {
+        CargoItem* item = ref.Get();
         if (item && item->CurrentState().Get() == CargoState::Available) item->SwitchEffect(value);
+    }
 }
 
 void CargoContainer::ShowZone() {

@@ -35,22 +35,6 @@ void CargoItem::OnCreate() {
     SetDefaultOutline();
 }
 
-void CargoItem::SwitchEffect(bool value) {
-    if (OutlineSystem::CustomOutline* shown = outline.Get()) shown->Switch(value);
-}
-
-void CargoItem::SetOutlineColor(Color color) {
-    if (OutlineSystem::CustomOutline* shown = outline.Get()) shown->SetColor(color);
-}
-
-void CargoItem::SetDefaultOutline() {
-    SetOutlineColor(OutlineSystem::OutlineManager::Instance().CargoItemDefaultColor());
-}
-
-void CargoItem::SetActiveOutline() {
-    SetOutlineColor(OutlineSystem::OutlineManager::Instance().CargoItemActiveColor());
-}
-
 std::optional<Bounds> CargoItem::Size() const {
     if (const Collider* bounds = boundsCollider.Get()) return bounds->WorldBounds();
     Log::Error("{} has no bounds collider", Host().Path());
@@ -81,6 +65,22 @@ void CargoItem::SetCollidersTrigger(bool trigger) {
 
 void CargoItem::ChangeLayer(int layer) {
     if (LayerChanger* changer = layerChanger.Get()) changer->SetLayer(layer);
+}
+
+void CargoItem::SwitchEffect(bool value) {
+    if (OutlineSystem::CustomOutline* shown = outline.Get()) shown->Switch(value);
+}
+
+void CargoItem::SetOutlineColor(Color color) {
+    if (OutlineSystem::CustomOutline* shown = outline.Get()) shown->SetColor(color);
+}
+
+void CargoItem::SetDefaultOutline() {
+    if (outline) SetOutlineColor(OutlineSystem::OutlineManager::Instance().CargoItemDefaultColor());
+}
+
+void CargoItem::SetActiveOutline() {
+    if (outline) SetOutlineColor(OutlineSystem::OutlineManager::Instance().CargoItemActiveColor());
 }
 
 void CargoItem::AddRigidBody(Body& body) {

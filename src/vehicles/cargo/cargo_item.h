@@ -38,10 +38,10 @@ public:
     std::vector<Ref<Collider>> cargoCollider;
     /// Kinematic while carried.
     std::vector<Ref<Body>> cargoRigidBody;
-    /// Shown exactly while the item is Available.
+    /// Shown exactly while the item may be taken.
     Ref<OutlineSystem::CustomOutline> outline;
-    /// The footprint a crane's projector shows while the item hangs on its hook.
-    Ref<Game::CraneSystem::ProjectorInfo> projectorInfo;
+    /// The footprint a crane shows under the hook while it carries the item.
+    Ref<CraneSystem::ProjectorInfo> projectorInfo;
     Ref<LayerChanger> layerChanger;
     /// The parent of the drop-check ray points; a crane hangs it under its footprint while it carries the item.
     Ref<SceneObject> raycastsRoot;
@@ -51,7 +51,7 @@ public:
     Ref<Game::CargoSystem::CargoHolder> cargoHolder;
 
     CargoType Type() const { return type; }
-    Game::CraneSystem::ProjectorInfo* ProjectorInfo() const { return projectorInfo.Get(); }
+    CraneSystem::ProjectorInfo* ProjectorInfo() const { return projectorInfo.Get(); }
     SceneObject* RaycastsRoot() const { return raycastsRoot.Get(); }
     const std::vector<Ref<SceneObject>>& RaycastPoints() const { return raycastPoints; }
     Collider* BoundsCollider() const { return boundsCollider.Get(); }
@@ -68,7 +68,7 @@ public:
     void FinishTransportation();
     void ChangeKinematicState(bool kinematic);
     void ChangeLayer(int layer);
-    /// Animates the outline in or out; nothing without one.
+    /// Animates the outline in or out.
     void SwitchEffect(bool value);
     void SetOutlineColor(Color color);
     void SetDefaultOutline();
@@ -83,8 +83,8 @@ private:
     void SetCollidersTrigger(bool trigger);
 
     Ref<SceneObject> _initRoot;
-    Subscription _outlineByState;
     ReactiveProperty<CargoState> _currentState{CargoState::None};
+    Subscription _outlineByState;
 };
 
 }  // namespace Game::CargoSystem
