@@ -3,8 +3,8 @@
 // through the work mode as the crane dashboard feeds it: one stick vector a frame and the action button.
 #include <glm/geometric.hpp>
 
-#include "engine/physics/body.h"
 #include "cockpit/dashboards/crane_vehicle_dashboard.h"
+#include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "levels/steps/transfer_cargo_handler.h"
 #include "support/game_test.h"
@@ -64,14 +64,6 @@ protected:
             const float distance = glm::length(along);
             const bool green = crane->craneProjector->CurrentState() == ProjectorState::Correct;
             if (green && distance < 0.4f) return true;
-            if (frame % 60 == 0 && crane->CurrentItem()) {
-                const SceneObject& l = crane->CurrentItem()->Host();
-                printf("a %.2f %.2f goal %.2f %.2f log %.2f %.2f %.2f fwd %.2f %.2f proj %d\n", Anchor().x, Anchor().z,
-                       goal.x, goal.z, l.Position().x, l.Position().y, l.Position().z, l.Forward().x, l.Forward().z,
-                       (int)crane->craneProjector->CurrentState());
-                for (const Ref<SceneObject>& p : crane->CurrentItem()->RaycastPoints())
-                    printf("   ray %.2f %.2f %.2f\n", p->Position().x, p->Position().y, p->Position().z);
-            }
             const Vec2 stick = distance > 0.2f ? along / distance * Clamp(distance / 1.5f, 0.2f, 1.f) : Vec2(0);
             crane->VehicleInput(stick);
             Step();
