@@ -1,15 +1,16 @@
-// The crane steps on the shipped log truck in the log yard: the stick swings the grapple over a log, the footprint
-// turns green, the button takes it and lays it on the bed, and the step finishes once the last log is down. Played
-// through the work mode as the crane dashboard feeds it: one stick vector a frame and the action button.
+// The jaw crane's levels as shipped: the stick swings the grapple over a load, the footprint turns green, the button
+// takes it and lays it in its zone (a sorting bin only takes its own kind), and the step finishes once the last load
+// is down. Played through the work mode as the crane dashboard feeds it: one stick vector a frame and the button.
 #include <glm/geometric.hpp>
 
 #include "cockpit/dashboards/crane_vehicle_dashboard.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scene.h"
-#include "levels/steps/transfer_cargo_handler.h"
+#include "levels/steps/crane_cargo_handler.h"
 #include "support/game_test.h"
 #include "vehicles/cargo/cargo_container.h"
 #include "vehicles/cargo/cargo_item.h"
+#include "vehicles/cargo/sorting_cargo_container.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_vehicle_controller.h"
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
@@ -18,26 +19,32 @@
 
 namespace {
 
+using Game::CargoSystem::CargoContainer;
 using Game::CargoSystem::CargoItem;
 using Game::CargoSystem::CargoState;
 using Game::CraneSystem::CraneControllerState;
 using Game::CraneSystem::CraneVehicleController;
 using Game::CraneSystem::ProjectorState;
-using Game::Scenario::TransferCargoHandler;
+using Game::Scenario::CraneCargoHandler;
 
-class CraneStep : public GameTest {
+struct CraneLevel {
+    const char* path;
+    const char* root;
+};
+
+class CraneStep : public GameTest, public testing::WithParamInterface<CraneLevel> {
 protected:
     CraneStep() { UseShippedContent(); }
 
     void SetUp() override {
         GameTest::SetUp();
-        SceneLoad& load = GetWorld().LoadScene("levels/level_09", World::LoadMode::Additive);
+        SceneLoad& load = GetWorld().LoadScene(GetParam().path, World::LoadMode::Additive);
         for (int frame = 0; frame < 30 && !load.IsDone(); ++frame) Step();
         ASSERT_TRUE(load.IsDone() && !load.Failed());
         Step();
-        SceneObject* root = load.GetScene()->FindRoot("Level09");
+        SceneObject* root = load.GetScene()->FindRoot(GetParam().root);
         ASSERT_NE(root, nullptr);
-        step = root->FindInChildren<TransferCargoHandler>();
+        step = root->FindInChildren<CraneCargoHandler>();
         ASSERT_NE(step, nullptr);
         vehicle = root->FindInChildren<Game::Vehicle::VehicleInfo>();
         ASSERT_NE(vehicle, nullptr);
@@ -82,44 +89,68 @@ protected:
         return done;
     }
 
-    CargoItem* NextLog() const {
-        for (const Ref<CargoItem>& item : step->unloadContainer->CargoItems())
-            if (item && item->CurrentState().Get() == CargoState::Available) return item.Get();
+    CargoItem* NextLoad() const {
+        for (const Ref<CargoContainer>& source : step->Sources()) {
+            for (const Ref<CargoItem>& item : source->CargoItems())
+                if (item && item->CurrentState().Get() == CargoState::Available) return item.Get();
+        }
         return nullptr;
     }
 
-    TransferCargoHandler* step = nullptr;
+    /// The target that takes this load: a bin of its kind, or any target.
+    CargoContainer* ZoneFor(const CargoItem& load) const {
+        for (const Ref<CargoContainer>& target : step->Targets()) {
+            const auto* bin = dynamic_cast<const Game::CargoSystem::SortingCargoContainer*>(target.Get());
+            if (!bin || bin->AvailableType() == load.Type()) return target.Get();
+        }
+        return nullptr;
+    }
+
+    CraneCargoHandler* step = nullptr;
     Game::Vehicle::VehicleInfo* vehicle = nullptr;
     CraneVehicleController* crane = nullptr;
 };
 
-TEST_F(CraneStep, TheGrappleTakesEachLogAndLaysItOnTheBedUntilTheStepIsDone) {
+TEST_P(CraneStep, TheGrappleTakesEachLoadAndLaysItInItsZoneUntilTheStepIsDone) {
     ASSERT_EQ(crane->CurrentState(), CraneControllerState::Movement);
-    for (int delivered = 1; delivered <= 3; ++delivered) {
-        CargoItem* log = NextLog();
-        ASSERT_NE(log, nullptr) << "log " << delivered;
-        ASSERT_TRUE(SteerOver(log->Host().Position())) << "over log " << delivered;
+    for (int delivered = 1; delivered <= step->CargoToDeliver(); ++delivered) {
+        CargoItem* load = NextLoad();
+        ASSERT_NE(load, nullptr) << "load " << delivered;
+        ASSERT_TRUE(SteerOver(load->Host().Position())) << "over load " << delivered;
         ASSERT_TRUE(Press()) << "take " << delivered;
         ASSERT_EQ(crane->CurrentState(), CraneControllerState::TransferCargo) << "take " << delivered;
-        EXPECT_EQ(log->CurrentState().Get(), CargoState::Transportation);
+        // Loads lying side by side: the grapple takes the one under it.
+        load = crane->CurrentItem();
+        ASSERT_NE(load, nullptr);
+        EXPECT_EQ(load->CurrentState().Get(), CargoState::Transportation);
 
-        const Vec3 bed = step->loadedContainer->Host().Position();
-        ASSERT_TRUE(SteerOver(bed + (Anchor() - log->Host().Position()))) << "over the bed with log " << delivered;
+        CargoContainer* zone = ZoneFor(*load);
+        ASSERT_NE(zone, nullptr);
+        const Vec3 centre = zone->Host().Position();
+        ASSERT_TRUE(SteerOver(centre + (Anchor() - load->Host().Position()))) << "over the zone with " << delivered;
         ASSERT_TRUE(Press()) << "drop " << delivered;
         StepSeconds(1.5);
-        EXPECT_TRUE(step->loadedContainer->ContainsCargo(*log)) << "log " << delivered;
+        EXPECT_TRUE(zone->ContainsCargo(*load)) << "load " << delivered;
         EXPECT_EQ(step->LoadedCargoCount(), delivered);
-        const Vec3 lies = log->Host().Position() - bed;
-        EXPECT_LT(std::abs(lies.y), 0.8f) << "log " << delivered << " lies on the bed";
+        const Vec3 lies = load->Host().Position() - centre;
+        EXPECT_LT(glm::length(Vec2(lies.x, lies.z)), 2.f) << "load " << delivered << " lies in its zone";
+        EXPECT_LT(std::abs(lies.y), 0.8f) << "load " << delivered << " lies on its zone's floor";
     }
     StepSeconds(1);
     EXPECT_TRUE(step->IsFinished());
 }
 
-TEST_F(CraneStep, APressOverNothingCallsBackAtOnceAndTakesNothing) {
+TEST_P(CraneStep, APressOverNothingCallsBackAtOnceAndTakesNothing) {
     ASSERT_TRUE(Press(0.05)) << "the footprint is neutral over the bare apron";
     EXPECT_EQ(crane->CurrentState(), CraneControllerState::Movement);
     EXPECT_EQ(crane->CurrentItem(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(JawCraneLevels, CraneStep,
+                         testing::Values(CraneLevel{"levels/level_09", "Level09"},
+                                         CraneLevel{"levels/level_10", "Level10"},
+                                         CraneLevel{"levels/level_11", "Level11"},
+                                         CraneLevel{"levels/level_12", "Level12"}),
+                         [](const testing::TestParamInfo<CraneLevel>& info) { return std::string(info.param.root); });
 
 }  // namespace

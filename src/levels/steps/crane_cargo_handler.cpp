@@ -29,13 +29,13 @@ void CraneCargoHandler::Wire(BaseInputVehicleController* workMode, CargoEvent* o
         onTake->Add(this, [this](CargoItem& item, CargoContainer* from) { RemoveCargoFromContainer(item, from); });
         onDrop->Add(this, [this](CargoItem& item, CargoContainer* into) { AddCargoToContainer(item, into); });
     }
-    _cargoToDeliver = CargoToDeliver();
+    _cargoToDeliver = CountCargoToDeliver();
     Game::Input::DashboardController* dashboards = Dashboards();
     _joystickDashboard = dashboards ? dashboards->CreateDashboard<Game::Input::CraneVehicleDashboard>() : nullptr;
     if (Game::Input::CraneVehicleDashboard* dashboard = _joystickDashboard.Get()) dashboard->Initialize(workMode);
 }
 
-int CraneCargoHandler::CargoToDeliver() const {
+int CraneCargoHandler::CountCargoToDeliver() const {
     int items = 0;
     for (const Ref<CargoContainer>& source : Sources())
         if (source) items += static_cast<int>(source->CargoItems().size());

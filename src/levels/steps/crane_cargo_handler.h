@@ -38,13 +38,16 @@ public:
     void FinishHandler(bool success, Callback callback) override;
 
     int LoadedCargoCount() const { return _loadedCargoCount; }
+    /// Drops that complete the step: the count, or the items there are when the designer asked for more.
+    int CargoToDeliver() const { return _cargoToDeliver; }
     Game::Input::CraneVehicleDashboard* Dashboard() const { return _joystickDashboard.Get(); }
+    /// The zones the step takes from and drops into.
+    virtual Containers Sources() const = 0;
+    virtual Containers Targets() const = 0;
 
 protected:
     using CargoEvent = Event<Game::CargoSystem::CargoItem&, Game::CargoSystem::CargoContainer*>;
 
-    virtual Containers Sources() const = 0;
-    virtual Containers Targets() const = 0;
     /// Every target's area and borders on and its zone shown.
     virtual void OpenTargets(const Game::CargoSystem::CargoItem& item);
     /// Every source finished and closed, every target closed.
@@ -61,8 +64,7 @@ private:
     void RemoveCargoFromContainer(Game::CargoSystem::CargoItem& item, Game::CargoSystem::CargoContainer* container);
     void AddCargoToContainer(Game::CargoSystem::CargoItem& item, Game::CargoSystem::CargoContainer* container);
     void CloseTargets();
-    /// The count, or the items there are when the designer asked for more.
-    int CargoToDeliver() const;
+    int CountCargoToDeliver() const;
 
     int _loadedCargoCount = 0;
     Ref<BaseInputVehicleController> _workMode;

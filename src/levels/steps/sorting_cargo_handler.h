@@ -21,9 +21,10 @@ public:
     HandlerType Type() const override { return HandlerType::SortingCargo; }
     void Initialize(Game::Vehicle::VehicleInfo* currentVehicle) override;
 
-protected:
     Containers Sources() const override { return unloadContainers; }
     Containers Targets() const override { return loadedContainers; }
+
+protected:
     /// Every bin opens; only those of the item's kind show their zone.
     void OpenTargets(const Game::CargoSystem::CargoItem& item) override;
 

@@ -21,9 +21,10 @@ public:
     /// Every item of both zones takes its resting outline first.
     void StartHandler() override;
 
-protected:
     Containers Sources() const override { return {unloadContainer}; }
     Containers Targets() const override { return {loadedContainer}; }
+
+protected:
     /// Also the resting outline on the items of both zones.
     void CloseContainers() override;
 
