@@ -696,8 +696,10 @@ function port.place(options)
     props.woods { from = { -110, -90 }, to = { -78, 130 }, seed = 8, spacing = 6 },
     props.woods { from = { -74, 118 }, to = { 50, 130 }, seed = 9, spacing = 6 },
   })
-  for _, z in ipairs { -30, 0, 30, 60 } do
-    children[#children + 1] = site.floodlight { at = { -7, 0, z + 7 }, yaw = 90 }
+  -- Floodlights along the lane's west side, beside the stacks only: the apron before the docks stays open, so that
+  -- nothing tall stands beside a truck backing up to a dock or between it and the camera.
+  for _, z in ipairs { -23, 7, 37 } do
+    children[#children + 1] = site.floodlight { at = { -7, 0, z }, yaw = 90 }
   end
   scenery.join(children, port.dressing())
   scenery.join(children, options.extra or {})

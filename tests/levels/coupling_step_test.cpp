@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/body.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/mesh_data.h"
 #include "engine/scene/asset_library.h"
 #include "engine/scene/template.h"
 #include "levels/scenario/zone_visual.h"
@@ -154,6 +156,32 @@ TEST_F(CouplingStep, ATrailerCoupledBeforeItsHoldBeganIsNeverFrozen) {
     StepSeconds(2);
     EXPECT_GT(GetWorld().Time().time, 4.5);
     EXPECT_FALSE(trailerBody->IsKinematic()) << "the hold was cancelled by the coupling";
+}
+
+TEST_F(CouplingStep, TheShippedMarkerLiesAlongTheTrailerHoweverItStands) {
+    trailer->Host().SetRotation(FromEuler({0, 90, 0}));  // the trailer's length along world +x
+    CouplingHandler& couple = Coupling(0.5f);
+    Add(couple);
+    Run();
+    StepSeconds(1.5);
+
+    ParticleSystem& pulse = *couple.Marker()->MainEffect();
+    ASSERT_FALSE(pulse.Particles().empty()) << "the marker pulses while the step runs";
+    MeshData mesh;
+    pulse.BuildMesh(mesh, NoRotation);
+    Vec3 low(1e9f), high(-1e9f);
+    for (const Vec3& position : mesh.positions) {
+        const bool local = pulse.simulationSpace == ParticleSpace::Local;
+        const Vec3 world = local ? pulse.Host().TransformPoint(position) : position;
+        low = glm::min(low, world);
+        high = glm::max(high, world);
+    }
+    // Half the footprint, swelling by up to 15 % as each pulse fades.
+    const auto& footprint = *trailer->Host().FindInChildren<Game::Vehicle::ParkingBounds>(true);
+    EXPECT_GE(high.x - low.x, footprint.Length() * 0.5f - 0.01f) << "along the trailer";
+    EXPECT_LE(high.x - low.x, footprint.Length() * 0.5f * 1.15f + 0.01f);
+    EXPECT_GE(high.z - low.z, footprint.Width() * 0.5f - 0.01f) << "across it";
+    EXPECT_LE(high.z - low.z, footprint.Width() * 0.5f * 1.15f + 0.01f);
 }
 
 TEST_F(CouplingStep, WithoutHitchPointsTheStepLogsAndCannotFinish) {
