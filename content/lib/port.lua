@@ -10,7 +10,9 @@
 -- the ship beyond; the warehouse's docks 1 to 4 face south at z 85, from x -25 to 5 (`port.docks(port.warehouseAt)`
 -- gives their places). A kerbed island of trees runs along the lane's east side (x 5.8 to 9.8, z -6 to 46), a
 -- planted bed stands east of the gate (x 8.5 to 22, z -48 to -39), and reefers west of it (x -17 to -9, z -37 to
--- -29); workers and pallets keep to the aisles and the apron's edges.
+-- -29); a green walkway runs beside the lane's west edge (x -5.95 to -4.65, z -36 to 46), the staff's break area
+-- stands on the apron's west side (x -20 to -10, z 64 to 73); workers and pallets keep to the aisles and the apron's
+-- edges.
 local palette = require "palette"
 local props = require "props"
 local site = require "building_site"
@@ -24,6 +26,7 @@ local port = {}
 
 port.concrete = mix(palette.pavement, palette.steel, 0.42)
 port.water = "4FA6DE"
+port.walkway = mix(palette.leaf, palette.grass, 0.5)
 port.quayEdge = 34       -- x of the quay's edge
 port.waterLevel = -1.6   -- m below the quay
 port.containerColors = { palette.red, palette.blue, palette.teal, palette.orange, palette.yellow, palette.mint,
@@ -85,7 +88,7 @@ local function container_shapes(color, long, y)
     parts.box { center = { 0, y + 1.3, 0 }, size = { 2.44, 2.6, l }, color = color },
     parts.box { center = { 0, y + 2.61, 0 }, size = { 2.3, 0.02, l - 0.3 }, color = light },
   }
-  local ribs = long and 12 or 6
+  local ribs = long and 8 or 4
   for i = 1, ribs - 1 do
     local z = -l / 2 + l * i / ribs
     g[#g + 1] = parts.box { center = { 0, y + 1.3, z }, size = { 2.52, 2.4, 0.14 }, color = dark }
@@ -555,12 +558,24 @@ function port.dressing()
     },
     -- The island along the lane's east side, from the harbour office to the quay stacks.
     streets.block { from = { 5.8, -6 }, to = { 9.8, 46 }, corner = 1.2, children = {
+      streets.lawn { from = { 6.4, -5.2 }, to = { 9.2, 45.2 }, seed = 30 },
       props.tree { at = { 7.8, y, 5 } }, props.tree { at = { 7.8, y, 15 }, kind = "blossom" },
       props.tree { at = { 7.8, y, 31 } }, props.tree { at = { 7.8, y, 41 }, kind = "blossom" },
       props.bush { at = { 7.2, y, 9.5 }, flowers = palette.yellow }, props.bush { at = { 8.4, y, 35.5 } },
       props.bench { at = { 7.4, y, 25 }, yaw = -90 }, props.bin { at = { 7, y, 27.3 } },
       props.bush { at = { 7.8, y, -2.6 }, flowers = palette.red },
     } },
+    -- The staff's walkway along the lane's west side, painted green between white edges, where people walk from
+    -- the gate to the aisles.
+    scenery.shaped { name = "Walkway", shadows = false, shapes = {
+      streets.flat(-5.95, -36, -4.65, 46, 0.007, port.walkway),
+      streets.flat(-5.95, -36, -5.83, 46, 0.008, palette.white),
+      streets.flat(-4.77, -36, -4.65, 46, 0.008, palette.white),
+    } },
+    worker { at = { -5.3, 0, -14 }, look = 2, yaw = 180 }, worker { at = { -5.3, 0, 23 }, look = 5,
+        pose = "carry" },
+    worker { at = { -8.6, 0, 5.6 }, look = 3, pose = "point", yaw = -60 },
+    worker { at = { -8.4, 0, 33.6 }, look = 4, yaw = 100 },
     port.light_tower { at = { 7.8, y, 20 } },
     port.light_tower { at = { -15.4, 0, -9.5 } }, port.light_tower { at = { -14.6, 0, 20.6 } },
     port.light_tower { at = { -15, 0, 44.6 } }, port.light_tower { at = { 12.5, 0, 84 } },
@@ -576,6 +591,11 @@ function port.dressing()
     worker { at = { -11.6, 0, -38.6 }, look = 5, yaw = 20 }, worker { at = { -17, 0, -38.4 }, look = 2,
         pose = "carry", yaw = -80 },
     worker { at = { 6.8, 0, -36 }, look = 4, yaw = -60 },
+    -- At the trailers' noses in the yard.
+    worker { at = { 23.4, 0, -20.4 }, look = 2, pose = "point", yaw = -90 },
+    worker { at = { 23.2, 0, -9.8 }, look = 5, yaw = -120 },
+    props.pallet { at = { 23.6, 0, -13.6 }, kind = "drums", color = palette.red },
+    props.pallet { at = { 23.6, 0, -29.4 }, kind = "boxes", color = palette.teal },
     -- Aisles between the stacks and the yard before the warehouse.
     props.pallet { at = { -11, 0, -7 }, kind = "boxes", color = palette.red },
     props.pallet { at = { -12.4, 0, -7.2 }, kind = "boxes" }, props.pallet { at = { -11.6, 0, -8.6 }, high = 6 },
@@ -584,6 +604,16 @@ function port.dressing()
     props.pallet { at = { -11.8, 0, 46.8 }, kind = "drums", color = palette.orange },
     props.pallet { at = { -13.2, 0, 47 }, kind = "drums", color = palette.teal },
     props.pallet { at = { -10.6, 0, 45.2 }, high = 7 }, worker { at = { -12.6, 0, 45.2 }, look = 3, yaw = 150 },
+    -- The staff's break area on the apron's west side: their cabin, tables under parasols and flowers.
+    site.cabin { at = { -16, 0, 71.4 }, yaw = 180, color = palette.coral },
+    props.parasol { at = { -18, 0, 67 }, color = palette.teal }, props.parasol { at = { -13.6, 0, 66.6 },
+        color = palette.yellow },
+    props.flowers { at = { -19.6, 0, 69.9 }, yaw = 180, color = palette.red },
+    props.flowers { at = { -12.4, 0, 69.9 }, yaw = 180, color = palette.yellow },
+    props.bench { at = { -15.8, 0, 64.6 }, yaw = 0 },
+    worker { at = { -16.9, 0, 65.4 }, look = 1, yaw = 20 }, worker { at = { -12.6, 0, 65.2 }, look = 6,
+        yaw = -30 },
+    worker { at = { -19, 0, 65.6 }, look = 3, yaw = 60 },
     props.pallet { at = { -38, 0, 76 }, kind = "boxes" }, props.pallet { at = { -39.4, 0, 76 }, kind = "boxes",
         color = palette.red },
     props.pallet { at = { -38.6, 0, 77.6 }, kind = "sacks" }, props.pallet { at = { -40.6, 0, 77.4 }, high = 6 },
