@@ -11,7 +11,7 @@
 -- gives their places). A kerbed island of trees runs along the lane's east side (x 5.8 to 9.8, z -6 to 46), a
 -- planted bed stands east of the gate (x 8.5 to 22, z -48 to -39), and reefers west of it (x -17 to -9, z -37 to
 -- -29); a green walkway runs beside the lane's west edge (x -5.95 to -4.65, z -36 to 46), the staff's break area
--- stands on the apron's west side (x -20 to -10, z 64 to 73); workers and pallets keep to the aisles and the apron's
+-- stands on the apron's west side (x -20 to -11, z 49 to 59); workers and pallets keep to the aisles and the apron's
 -- edges.
 local palette = require "palette"
 local props = require "props"
@@ -236,12 +236,14 @@ end
 -- The yard and the docks ------------------------------------------------------------------------------------------
 
 -- A warehouse `width` by `depth` m (default 40 by 20), its front at +z holding `docks` loading docks: each a roller
--- door over a raised platform with black bumpers, a lamp, and yellow guide lines on the ground for a reversing
--- truck. `port.docks(fields)` gives the docks' places: the ground point a truck's rear should reach, and its yaw.
+-- door of `door` colour over a raised platform with black bumpers, a lamp, and yellow guide lines on the ground for a
+-- reversing truck. `port.docks(fields)` gives the docks' places: the ground point a truck's rear should reach, and
+-- its yaw.
 function port.warehouse(fields)
   local w, d, h = fields.width or 40, fields.depth or 20, 9
   local n = fields.docks or 4
   local wall, trim = fields.wall or mix(palette.sky, palette.white, 0.45), fields.accent or palette.blue
+  local door = fields.door or palette.coral
   local g = {
     parts.shadow { width = w, length = d, softness = 1.2, opacity = 0.35 },
     parts.box { center = { 0, h / 2, -d / 2 }, size = { w, h, d }, color = wall },
@@ -263,7 +265,7 @@ function port.warehouse(fields)
   for i = 0, n - 1 do
     local x = -w / 2 + spacing * (i + 0.5)
     scenery.join(g, {
-      parts.box { center = { x, 2.6, 0.03 }, size = { 3.6, 3.4, 0.06 }, color = palette.steel },
+      parts.box { center = { x, 2.6, 0.03 }, size = { 3.6, 3.4, 0.06 }, color = door },
       parts.box { center = { x, 0.6, 1.5 }, size = { 3.6, 1.2, 3 }, color = port.concrete },
       parts.box { center = { x, 1.21, 1.5 }, size = { 3.4, 0.02, 2.8 }, color = mix(port.concrete, palette.white,
           0.3) },
@@ -604,16 +606,16 @@ function port.dressing()
     props.pallet { at = { -11.8, 0, 46.8 }, kind = "drums", color = palette.orange },
     props.pallet { at = { -13.2, 0, 47 }, kind = "drums", color = palette.teal },
     props.pallet { at = { -10.6, 0, 45.2 }, high = 7 }, worker { at = { -12.6, 0, 45.2 }, look = 3, yaw = 150 },
-    -- The staff's break area on the apron's west side: their cabin, tables under parasols and flowers.
-    site.cabin { at = { -16, 0, 71.4 }, yaw = 180, color = palette.coral },
-    props.parasol { at = { -18, 0, 67 }, color = palette.teal }, props.parasol { at = { -13.6, 0, 66.6 },
+    -- The staff's break area on the apron's west side, short of the docks' approaches: their cabin, tables under
+    -- parasols and flowers.
+    site.cabin { at = { -15.6, 0, 57 }, yaw = 180, color = palette.coral },
+    props.parasol { at = { -17.6, 0, 52.6 }, color = palette.teal }, props.parasol { at = { -13.2, 0, 52.2 },
         color = palette.yellow },
-    props.flowers { at = { -19.6, 0, 69.9 }, yaw = 180, color = palette.red },
-    props.flowers { at = { -12.4, 0, 69.9 }, yaw = 180, color = palette.yellow },
-    props.bench { at = { -15.8, 0, 64.6 }, yaw = 0 },
-    worker { at = { -16.9, 0, 65.4 }, look = 1, yaw = 20 }, worker { at = { -12.6, 0, 65.2 }, look = 6,
-        yaw = -30 },
-    worker { at = { -19, 0, 65.6 }, look = 3, yaw = 60 },
+    props.flowers { at = { -19.2, 0, 55.5 }, yaw = 180, color = palette.red },
+    props.flowers { at = { -12, 0, 55.5 }, yaw = 180, color = palette.yellow },
+    props.bench { at = { -15.4, 0, 50.2 }, yaw = 0 },
+    worker { at = { -16.5, 0, 51 }, look = 1, yaw = 20 }, worker { at = { -12.2, 0, 50.8 }, look = 6, yaw = -30 },
+    worker { at = { -18.6, 0, 51.2 }, look = 3, yaw = 60 },
     props.pallet { at = { -38, 0, 76 }, kind = "boxes" }, props.pallet { at = { -39.4, 0, 76 }, kind = "boxes",
         color = palette.red },
     props.pallet { at = { -38.6, 0, 77.6 }, kind = "sacks" }, props.pallet { at = { -40.6, 0, 77.4 }, high = 6 },
