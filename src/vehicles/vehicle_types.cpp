@@ -1,6 +1,7 @@
 #include "vehicles/vehicle_types.h"
 
 #include "engine/content/type_registry.h"
+#include "vehicles/crane/crane_state.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/machinery/trailer_handler.h"
@@ -127,6 +128,12 @@ void RegisterMachinery(TypeRegistry& types) {
     types.AddComponent<VehicleHorn>("VehicleHorn");
 }
 
+void RegisterCrane(TypeRegistry& types) {
+    types.AddEnum<Game::CraneSystem::ProjectorState>("ProjectorState");
+    types.AddEnum<Game::CraneSystem::CraneControllerState>("CraneControllerState");
+    types.AddEnum<Game::Vehicle::PreparedCraneState>("PreparedCraneState");
+}
+
 void RegisterSound(TypeRegistry& types) {
     using Sound = VehicleSoundSettings::SoundType;
     types.AddEnum<Sound>("SoundType");
@@ -144,5 +151,6 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterSound(types);
     RegisterModes(types);
     RegisterMachinery(types);
+    RegisterCrane(types);
     RegisterModel(types);
 }
