@@ -3,8 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/body.h"
-#include "engine/render/components/particle_system.h"
-#include "engine/render/mesh_data.h"
 #include "engine/scene/asset_library.h"
 #include "engine/scene/template.h"
 #include "levels/scenario/zone_visual.h"
@@ -167,15 +165,7 @@ TEST_F(CouplingStep, TheShippedMarkerLiesAlongTheTrailerHoweverItStands) {
 
     ParticleSystem& pulse = *couple.Marker()->MainEffect();
     ASSERT_FALSE(pulse.Particles().empty()) << "the marker pulses while the step runs";
-    MeshData mesh;
-    pulse.BuildMesh(mesh, NoRotation);
-    Vec3 low(1e9f), high(-1e9f);
-    for (const Vec3& position : mesh.positions) {
-        const bool local = pulse.simulationSpace == ParticleSpace::Local;
-        const Vec3 world = local ? pulse.Host().TransformPoint(position) : position;
-        low = glm::min(low, world);
-        high = glm::max(high, world);
-    }
+    const auto [low, high] = DrawnExtent(pulse);
     // Half the footprint, swelling by up to 15 % as each pulse fades.
     const auto& footprint = *trailer->Host().FindInChildren<Game::Vehicle::ParkingBounds>(true);
     EXPECT_GE(high.x - low.x, footprint.Length() * 0.5f - 0.01f) << "along the trailer";
