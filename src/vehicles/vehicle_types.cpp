@@ -1,7 +1,9 @@
 #include "vehicles/vehicle_types.h"
 
 #include "engine/content/type_registry.h"
+#include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_state.h"
+#include "vehicles/crane/projector_info.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/machinery/trailer_handler.h"
@@ -132,6 +134,8 @@ void RegisterCrane(TypeRegistry& types) {
     types.AddEnum<Game::CraneSystem::ProjectorState>("ProjectorState");
     types.AddEnum<Game::CraneSystem::CraneControllerState>("CraneControllerState");
     types.AddEnum<Game::Vehicle::PreparedCraneState>("PreparedCraneState");
+    types.AddComponent<Game::CraneSystem::ProjectorInfo>("ProjectorInfo");
+    types.AddComponent<Game::CraneSystem::CraneProjector>("CraneProjector");
 }
 
 void RegisterSound(TypeRegistry& types) {
