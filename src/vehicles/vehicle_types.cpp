@@ -1,6 +1,12 @@
 #include "vehicles/vehicle_types.h"
 
 #include "engine/content/type_registry.h"
+#include "vehicles/cargo/cargo_container.h"
+#include "vehicles/cargo/cargo_container_change_skin_helper.h"
+#include "vehicles/cargo/cargo_holder.h"
+#include "vehicles/cargo/cargo_item.h"
+#include "vehicles/cargo/log_conveyor.h"
+#include "vehicles/cargo/sorting_cargo_container.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_state.h"
 #include "vehicles/crane/projector_info.h"
@@ -147,6 +153,20 @@ void RegisterSound(TypeRegistry& types) {
     types.AddComponent<AudioInfoContainer>("AudioInfoContainer");
 }
 
+void RegisterCargo(TypeRegistry& types) {
+    using namespace Game::CargoSystem;
+    types.AddEnum<CargoType>("CargoType");
+    types.AddEnum<CargoState>("CargoState");
+    types.AddEnum<DropCargoType>("DropCargoType");
+    types.AddComponent<CargoItem>("CargoItem");
+    types.AddComponent<CargoHolder>("CargoHolder");
+    types.AddRecord<CargoContainer::CargoPointInfo>("CargoPointInfo");
+    types.AddComponent<CargoContainer>("CargoContainer");
+    types.AddComponent<SortingCargoContainer>("SortingCargoContainer");
+    types.AddComponent<LogConveyor>("LogConveyor");
+    types.AddComponent<CargoContainerChangeSkinHelper>("CargoContainerChangeSkinHelper");
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
@@ -157,4 +177,5 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterMachinery(types);
     RegisterCrane(types);
     RegisterModel(types);
+    RegisterCargo(types);
 }
