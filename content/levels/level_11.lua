@@ -6,7 +6,7 @@ local fleet = require "fleet"
 local level = require "level"
 local port = require "port"
 
-local at = { -16, 0.05, 62 }
+local at = { -14, 0.05, 71 }
 local truck, truckSkin = fleet.logTruck { position = at }
 
 local crates = {}

@@ -103,6 +103,7 @@ function jawCrane.arm(fields)
     craneProjector = crane, projectorInfo = hookFootprint, craneRange = { min = fields.minRange or 3.2, max = 9 },
     speed = fields.speed or 4.5, craneController = ik, jawControllers = { frontJaw, backJaw },
     autoRotateRadius = 5, fullAutoRotateRadius = 1.2, takeOnlyCenter = true, autoMovingSpeed = 3.5,
+    clampSound = "sounds/machinery/jaw_clamp",
   }
   return mount, { ik, crane, hookFootprint, mode }, mode
 end

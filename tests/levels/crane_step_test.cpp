@@ -5,15 +5,18 @@
 
 #include "cockpit/dashboards/crane_vehicle_dashboard.h"
 #include "engine/physics/body.h"
+#include "engine/render/components/projector.h"
 #include "engine/scene/scene.h"
 #include "levels/steps/crane_cargo_handler.h"
 #include "support/game_test.h"
+#include "support/log_recorder.h"
 #include "vehicles/cargo/cargo_container.h"
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/sorting_cargo_container.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_vehicle_controller.h"
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
+#include "vehicles/crane/projector_info.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
 
@@ -140,10 +143,64 @@ TEST_P(CraneStep, TheGrappleTakesEachLoadAndLaysItInItsZoneUntilTheStepIsDone) {
     EXPECT_TRUE(step->IsFinished());
 }
 
-TEST_P(CraneStep, APressOverNothingCallsBackAtOnceAndTakesNothing) {
+/// What goes wrong is the same on every level; the first one shows it.
+class CraneFaults : public CraneStep {};
+
+TEST_P(CraneFaults, APressOverNothingCallsBackAtOnceAndTakesNothing) {
     ASSERT_TRUE(Press(0.05)) << "the footprint is neutral over the bare apron";
     EXPECT_EQ(crane->CurrentState(), CraneControllerState::Movement);
     EXPECT_EQ(crane->CurrentItem(), nullptr);
+}
+
+TEST_P(CraneFaults, DesignerDataThatWouldBreakTheCraneIsReportedAndLeavesItStill) {
+    struct Fault {
+        const char* message;
+        std::function<void(CraneVehicleController&)> make;
+    };
+    const std::vector<Fault> faults = {
+        {"has no jaws", [](CraneVehicleController& c) { c.jawControllers.clear(); }},
+        {"equal auto-rotate radii", [](CraneVehicleController& c) { c.autoRotateRadius = c.fullAutoRotateRadius; }},
+        {"speed of 0", [](CraneVehicleController& c) { c.autoMovingSpeed = 0; }},
+        {"speed of 0", [](CraneVehicleController& c) { c.speed = 0; }},
+    };
+    for (const Fault& fault : faults) {
+        CraneVehicleController& fresh = *vehicle->CurrentVehicleVariant()->Host().Add<CraneVehicleController>();
+        fresh.craneProjector = crane->craneProjector;
+        fresh.projectorInfo = crane->projectorInfo;
+        fresh.craneController = crane->craneController;
+        fresh.jawControllers = crane->jawControllers;
+        fault.make(fresh);
+        LogRecorder log;
+        CraneCargoHandler::Containers targets = step->Targets(), sources = step->Sources();
+        fresh.Initialize(targets, sources);
+        EXPECT_TRUE(log.Has(Log::Level::Error, fault.message)) << fault.message;
+        EXPECT_EQ(fresh.CurrentState(), CraneControllerState::None) << fault.message;
+        fresh.VehicleInput({1, 0});
+        Step();
+    }
+    LogRecorder log;
+    CraneCargoHandler::Containers none, sources = step->Sources();
+    crane->Initialize(none, sources);
+    EXPECT_TRUE(log.Has(Log::Level::Error, "has no target zone"));
+}
+
+TEST_P(CraneFaults, APressThatFindsNothingToTakeGivesTheFootprintItsSizeBack) {
+    CargoItem* load = NextLoad();
+    ASSERT_NE(load, nullptr);
+    ASSERT_TRUE(SteerOver(load->Host().Position()));
+    // The loads go out of reach of the take, which looks only 10 m down, while the footprint still shows green.
+    for (const Ref<CargoContainer>& source : step->Sources()) {
+        for (const Ref<CargoItem>& item : source->CargoItems()) {
+            item->ChangeKinematicState(true);
+            item->Host().SetPosition(item->Host().Position() - Vec3(0, 30, 0));
+        }
+    }
+    ASSERT_TRUE(Press());
+    EXPECT_EQ(crane->CurrentState(), CraneControllerState::Movement);
+    StepSeconds(0.5);
+    const Projector* footprint = crane->craneProjector->projector.Get();
+    ASSERT_NE(footprint, nullptr);
+    EXPECT_NEAR(footprint->orthographicSize, crane->projectorInfo->OrthographicSize(), 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(JawCraneLevels, CraneStep,
@@ -152,5 +209,6 @@ INSTANTIATE_TEST_SUITE_P(JawCraneLevels, CraneStep,
                                          CraneLevel{"levels/level_11", "Level11"},
                                          CraneLevel{"levels/level_12", "Level12"}),
                          [](const testing::TestParamInfo<CraneLevel>& info) { return std::string(info.param.root); });
+INSTANTIATE_TEST_SUITE_P(LogYard, CraneFaults, testing::Values(CraneLevel{"levels/level_09", "Level09"}));
 
 }  // namespace

@@ -128,6 +128,7 @@ void CraneVehicleController::TakeSignal(CargoItem& item, const std::shared_ptr<i
 
 void CraneVehicleController::FinishTake(CargoItem& item, Callback callback) {
     GetWorld().System<TweenSystem>().Kill(*this);
+    Play(clampSound.Get());
     OnTakeCargo.Raise(item, _finallyTakeContainer.Get());
     for (const Ref<JawController>& jaw : jawControllers) jaw->OnTakeCargo().RemoveAll();
     item.ChangeLayer(Layer("IgnoreProjector"));
@@ -186,6 +187,7 @@ void CraneVehicleController::Release(CargoItem& item, CargoContainer& container,
     item.ChangeLayer(Layer("CargoItem"));
     item.FinishTransportation();
     item.Host().SetParent(item.InitRoot());
+    Play(dropSound.Get());
     OnDropCargo.Raise(item, &container);
     for (const Ref<JawController>& jaw : jawControllers) {
         jaw->PrepareToDropCargo();

@@ -4,11 +4,13 @@
 
 #include "cockpit/dashboards/crane_vehicle_dashboard.h"
 #include "cockpit/dashboards/dashboard_joystick.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/ease.h"
+#include "foundation/services/sound_output.h"
 #include "vehicles/cargo/cargo_container.h"
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/sorting_cargo_container.h"
@@ -60,6 +62,8 @@ void CraneVehicleController::Describe(Fields<CraneVehicleController>& fields) {
     fields.Optional("fullAutoRotateRadius", &CraneVehicleController::fullAutoRotateRadius);
     fields.Optional("takeOnlyCenter", &CraneVehicleController::takeOnlyCenter);
     fields.Optional("autoMovingSpeed", &CraneVehicleController::autoMovingSpeed);
+    fields.Optional("clampSound", &CraneVehicleController::clampSound);
+    fields.Optional("dropSound", &CraneVehicleController::dropSound);
 }
 
 void CraneVehicleController::PreInitialize(Game::Vehicle::VehicleVariant& vehicleVariant) {
@@ -344,6 +348,11 @@ CargoItem* CraneVehicleController::GetNearestCargo() const {
         }
     }
     return best;
+}
+
+void CraneVehicleController::Play(AudioClip* clip) const {
+    Game::Services::SoundOutput* sounds = Game::Services::SoundOutput::Current();
+    if (sounds && clip) sounds->TryPlayAudio(AudioCategoryType::Effects, clip);
 }
 
 int CraneVehicleController::Layer(const char* name) const {

@@ -20,6 +20,8 @@
 #include "vehicles/crane/crane_state.h"
 #include "vehicles/modes/base_vehicle_controller.h"
 
+class AudioClip;
+
 namespace Game::CargoSystem {
 class CargoContainer;
 class CargoItem;
@@ -69,6 +71,9 @@ public:
     /// Take items at their centre rather than where along their length the hook stands.
     bool takeOnlyCenter = false;
     float autoMovingSpeed = 2.7f;  // m/s of the empty hook's trip after a drop
+    /// Played as the jaws bite on a load and as a load is let go; either may be empty.
+    Ref<AudioClip> clampSound;
+    Ref<AudioClip> dropSound;
 
     VehicleControllerType ControllerType() const override { return VehicleControllerType::CraneController; }
     void PreInitialize(Game::Vehicle::VehicleVariant& vehicleVariant) override;
@@ -123,6 +128,7 @@ private:
     void GrowFootprint(ProjectorInfo* footprint, float seconds);
     Game::Input::DashboardJoystick* FindDashboardJoystick() const;
     int Layer(const char* name) const;
+    void Play(AudioClip* clip) const;
 
     Core::AutoMovingCraneType _autoMovingType = Core::AutoMovingCraneType::None;
     CraneControllerState _currentCraneState = CraneControllerState::None;
