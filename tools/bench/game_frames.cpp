@@ -1,12 +1,16 @@
-// Whole frames of the real game: a level being driven by the pilot, simulated and drawn; the launch up to the first
-// level; and a level switch. Each boots the game as playtest does, on a scratch data folder.
+// Whole frames of the real game: a level being driven by the pilot, simulated and drawn, and the heaviest crane level
+// while the pilot works the crane; the launch up to the first level; and a level switch. Each boots the game as
+// playtest does, on a scratch data folder.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 
+#include "allocation_count.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -29,6 +33,9 @@ using Core::LevelSystem::LevelManager;
 
 /// The level the frame figures are taken on, from 1: the port, towing past its moving hazard.
 constexpr int FrameLevel = 7;
+/// The crane level the crane frame figures are taken on, from 1: loading logs onto the log truck's bed in the yard,
+/// the heaviest of the crane levels by instructions a frame.
+constexpr int CraneFrameLevel = 9;
 /// The heaviest level to build.
 constexpr int HeaviestLevel = 7;
 /// Seconds of driving before a frame is measured: the level is up, the dashboard shown, the vehicle moving.
@@ -90,16 +97,59 @@ void MultiplyScenery(World& world, int times) {
     }
 }
 
-void Simulate(benchmark::State& state, int sceneryTimes) {
-    DrivenLevel game(FrameLevel, false);
-    if (!game.IsDriving()) return state.SkipWithError("the level is not being driven");
-    MultiplyScenery(game.session->GetWorld(), sceneryTimes);
+/// Thirty frames to settle, then `warm` and the measured frames; kept out of line, so that an instruction count can
+/// be confined to it (callgrind's --toggle-collect).
+[[gnu::noinline]] void MeasureFrames(benchmark::State& state, DrivenLevel& game, const std::function<void()>& warm) {
     for (int frame = 0; frame < 30; ++frame) game.Frame();
+    warm();
     for (auto _ : state) {
         game.Frame();
         if (!game.IsDriving()) return state.SkipWithError("the level ended while it was measured");
     }
 }
+
+void Simulate(benchmark::State& state, int sceneryTimes) {
+    DrivenLevel game(FrameLevel, false);
+    if (!game.IsDriving()) return state.SkipWithError("the level is not being driven");
+    MultiplyScenery(game.session->GetWorld(), sceneryTimes);
+    MeasureFrames(state, game, [] {});
+}
+
+/// Counts the heap allocations made inside fixed steps while `counting`: each step from just before the frame's steps
+/// (the last input phase) or from the end of the step before, to its end (its hooks, streams, solver and contact
+/// events). Added last, so that it runs after every other system in both phases.
+class StepAllocations final : public WorldSystem {
+public:
+    explicit StepAllocations(World&) {}
+    void OnInput() override { _mark = AllocationCount(); }
+    void OnPhysicsStep() override {
+        const long now = AllocationCount();
+        if (counting) {
+            made += now - _mark;
+            ++steps;
+        }
+        _mark = now;
+    }
+
+    bool counting = false;
+    long made = 0;
+    long steps = 0;
+
+private:
+    long _mark = 0;
+};
+
+/// Frames of the heaviest crane level while the pilot takes and drops loads, with the heap allocations made in its
+/// physics steps once warm.
+void FrameSimulateCrane(benchmark::State& state) {
+    DrivenLevel game(CraneFrameLevel, false);
+    if (!game.IsDriving()) return state.SkipWithError("the crane level is not being played");
+    auto& watch = game.session->GetWorld().System<StepAllocations>();
+    MeasureFrames(state, game, [&watch] { watch.counting = true; });
+    state.counters["step_allocations"] =
+        static_cast<double>(watch.made) / static_cast<double>(std::max(watch.steps, 1L));
+}
+BENCHMARK(FrameSimulateCrane)->Name("Frame/simulate_crane")->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void FrameSimulate(benchmark::State& state) {
     Simulate(state, 1);

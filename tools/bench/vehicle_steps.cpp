@@ -3,12 +3,10 @@
 // body moving among them give the floor under a vehicle's own cost.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
+#include "allocation_count.h"
 #include "app/setup/game_types.h"
 #include "bench_world.h"
 #include "engine/audio/audio_system.h"
@@ -19,24 +17,6 @@
 #include "vehicle_rig.h"
 #include "vehicles/modes/driver_vehicle_controller.h"
 #include "vehicles/physics/vehicle_controller.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -63,10 +43,10 @@ void Measure(benchmark::State& state, World& world, Rig* driving) {
     long steps = 0, made = 0;
     for (auto _ : state) {
         // Counted around the step alone: the benchmark's own bookkeeping allocates now and then.
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = AllocationCount();
         if (driving) driving->driver->VehicleInput({1, 1});
         world.Step(Step);
-        made += allocations.load(std::memory_order_relaxed) - before;
+        made += AllocationCount() - before;
         ++steps;
     }
     state.counters["allocations"] = static_cast<double>(made) / std::max(steps, 1L);

@@ -7,15 +7,20 @@
 #include <utility>
 
 #include "cockpit/dashboards/base_dashboard_button.h"
+#include "cockpit/dashboards/crane_vehicle_dashboard.h"
 #include "cockpit/dashboards/dashboard_controller.h"
+#include "cockpit/dashboards/dashboard_joystick.h"
 #include "cockpit/dashboards/dashboard_lever.h"
 #include "cockpit/dashboards/dashboard_steering.h"
 #include "cockpit/dashboards/drive_vehicle_dashboard.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/components/camera.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dynamic_joystick.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "game_session.h"
@@ -27,11 +32,19 @@
 #include "presentation/screens/screen_manager.h"
 #include "presentation/widgets/animated_button.h"
 #include "publisher/advert_card.h"
+#include "vehicles/cargo/cargo_container.h"
+#include "vehicles/cargo/cargo_item.h"
+#include "vehicles/crane/crane_projector.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
 
 namespace {
 
+using Game::CargoSystem::CargoContainer;
+using Game::CargoSystem::CargoItem;
+using Game::CargoSystem::CargoState;
+using Game::Input::BaseVehicleDashboard;
+using Game::Input::CraneVehicleDashboard;
 using Game::Input::DriveVehicleDashboard;
 using Game::Scenario::ScenarioState;
 
@@ -57,6 +70,13 @@ constexpr float BackOutSpeed = 2;
 constexpr int BackOutsBeforeRestart = 3;
 /// A step that takes longer than this is not going to work out: the pilot restarts, s of game time.
 constexpr double GiveUpSeconds = 120;
+/// The crane's hook counts as over its goal within this, m on the ground.
+constexpr float OverGoalMetres = 0.3f;
+/// Further than this the stick is pushed all the way; nearer, less and less, down to MinLean, m.
+constexpr float FullLeanMetres = 3;
+constexpr float MinLean = 0.12f;
+/// Once over its goal the hook is given this long to stop swinging before the button is tapped, s of game time.
+constexpr double SettleSeconds = 0.4;
 
 Vec2 Ground(const Vec3& v) {
     return {v.x, v.z};
@@ -84,6 +104,12 @@ int NearestPointAhead(const std::vector<Vec2>& path, Vec2 at, int from) {
         }
     }
     return nearest;
+}
+
+/// Whether a player sees the zone lit: its marker shows, or, for a zone without one, it takes drops.
+bool IsLit(const CargoContainer& zone) {
+    if (zone.visualFX) return zone.visualFX->Host().IsActive();
+    return zone.containerArea && zone.containerArea->IsEnabled();
 }
 
 /// The publisher's card over the game, if one is up: the SDK shows it under its own persistent root.
@@ -163,13 +189,14 @@ void Pilot::Act() {
         _legStarted = _stepStarted = _session.GetWorld().Time().time;
         _backingOut = false;
         _backOuts = 0;
+        _craneLookedOver = false;
+        _overGoalSince = -1;
     }
 
     Game::Vehicle::VehicleInfo* vehicle = scenario.CurrentVehicle().Get().Get();
     Game::Vehicle::VehicleVariant* skin = vehicle ? vehicle->CurrentVehicleVariant() : nullptr;
     auto* dashboards = skin ? skin->Host().Find<Game::Input::DashboardController>() : nullptr;
-    auto* dashboard =
-        dashboards ? dynamic_cast<DriveVehicleDashboard*>(dashboards->CurrentDashboard().Get().Get()) : nullptr;
+    BaseVehicleDashboard* dashboard = dashboards ? dashboards->CurrentDashboard().Get().Get() : nullptr;
     if (_trace && _session.FrameCount() % 60 == 0) Trace(dashboard, skin);
     if (!dashboard || !dashboard->IsShown().Get()) return LetGo();
     // A picture of the step once its dashboard has come up and the camera has settled.
@@ -183,7 +210,9 @@ void Pilot::Act() {
         ++_stepShots;
         _session.Shot(fmt::format("level{:02}_step{}_{:02}", level->Id(), step + 1, _stepShots));
     }
-    Drive(*dashboard, *vehicle);
+    if (auto* crane = dynamic_cast<CraneVehicleDashboard*>(dashboard)) return WorkCrane(*crane, *vehicle);
+    if (auto* drive = dynamic_cast<DriveVehicleDashboard*>(dashboard)) return Drive(*drive, *vehicle);
+    LetGo();
 }
 
 void Pilot::Drive(DriveVehicleDashboard& dashboard, const Game::Vehicle::VehicleInfo& vehicle) {
@@ -199,6 +228,7 @@ void Pilot::Drive(DriveVehicleDashboard& dashboard, const Game::Vehicle::Vehicle
     switch (leg.kind) {
         case RouteLeg::Kind::Drive: return DriveLeg(leg, dashboard, vehicle);
         case RouteLeg::Kind::Press: return PressCommand(leg, dashboard);
+        case RouteLeg::Kind::Crane: return LetGo();  // played once the crane dashboard is up
         case RouteLeg::Kind::Wait:
             LetGo();
             if (_session.GetWorld().Time().time - _legStarted >= leg.seconds) NextLeg();
@@ -281,6 +311,105 @@ void Pilot::DriveLeg(const RouteLeg& leg, DriveVehicleDashboard& dashboard, cons
     _backingOut = true;
     _backOutFrom = at;
     _backOutStarted = now;
+}
+
+void Pilot::WorkCrane(CraneVehicleDashboard& dashboard, const Game::Vehicle::VehicleInfo& vehicle) {
+    if (_session.GetWorld().Time().time - _stepStarted > GiveUpSeconds && Restart()) return;
+    if (!_craneLookedOver) LookOverCraneStep(vehicle);
+    // While the crane works the button stays locked: hands off until it is free again.
+    const Game::Input::BaseDashboardButton* button = dashboard.Button();
+    if (_tapFrames > 0 || dashboard.IsLocked() || !button || !button->AvailableInput()) {
+        _overGoalSince = -1;
+        return LetGo();
+    }
+    const Game::CraneSystem::CraneProjector* footprint = _footprint.Get();
+    const SceneObject* from = footprint ? footprint->Projector() : nullptr;
+    const Camera* camera = _level ? _level->LevelCamera() : nullptr;
+    if (!from || !camera) return LetGo();
+    const Vec3 hook = from->Position();
+    const std::optional<Vec3> goal = CraneGoal(hook);
+    if (!goal) return LetGo();
+
+    const float distance = glm::distance(Ground(hook), Ground(*goal));
+    const double now = _session.GetWorld().Time().time;
+    if (distance > OverGoalMetres) {
+        _overGoalSince = -1;
+        // Towards the goal as the screen shows it, from the ground under the hook, where the footprint is.
+        const Vec3 under = camera->WorldToScreenPoint(Vec3(hook.x, goal->y, hook.z));
+        const Vec3 there = camera->WorldToScreenPoint(*goal);
+        Vec2 towards = Vec2(there.x - under.x, under.y - there.y);  // screen y runs down
+        if (glm::length(towards) < 1e-3f) return LetGo();
+        towards = glm::normalize(towards) * Clamp(distance / FullLeanMetres, MinLean, 1.0f);
+        return LeanStick(dashboard, towards);
+    }
+    // Over it: let the hook settle, and press once the footprint shows green.
+    LetGo();
+    if (_overGoalSince < 0) _overGoalSince = now;
+    if (now - _overGoalSince < SettleSeconds) return;
+    if (footprint->CurrentState() != Game::CraneSystem::ProjectorState::Correct) return;
+    if (const std::optional<Vec2> at = OnDashboard(dashboard, button->Host())) Tap(*at);
+    _overGoalSince = -1;
+}
+
+void Pilot::LookOverCraneStep(const Game::Vehicle::VehicleInfo& vehicle) {
+    _craneLookedOver = true;
+    _cargo.clear();
+    _zones.clear();
+    const SceneObject* skin = vehicle.CurrentVehicleVariant() ? &vehicle.CurrentVehicleVariant()->Host() : nullptr;
+    _footprint = skin ? skin->FindInChildren<Game::CraneSystem::CraneProjector>(true) : nullptr;
+    // The level's place stands beside the level's own object, in its scene; the vehicle may carry zones of its own.
+    std::vector<const SceneObject*> roots;
+    if (const Scene* scene = _level ? _level->Host().GetScene() : nullptr)
+        roots.assign(scene->Roots().begin(), scene->Roots().end());
+    if (skin) roots.push_back(skin);
+    for (const SceneObject* root : roots) {
+        for (CargoItem* item : root->FindAllInChildren<CargoItem>(true))
+            if (std::ranges::find(_cargo, item, &Ref<CargoItem>::Get) == _cargo.end()) _cargo.emplace_back(item);
+        for (CargoContainer* zone : root->FindAllInChildren<CargoContainer>(true))
+            if (std::ranges::find(_zones, zone, &Ref<CargoContainer>::Get) == _zones.end()) _zones.emplace_back(zone);
+    }
+}
+
+std::optional<Vec3> Pilot::CraneGoal(const Vec3& hook) const {
+    const bool carrying = std::ranges::any_of(_cargo, [](const Ref<CargoItem>& item) {
+        return item && item->CurrentState().Get() == CargoState::Transportation;
+    });
+    std::optional<Vec3> goal;
+    const auto consider = [&](const Vec3& at) {
+        if (!goal || glm::distance(Ground(at), Ground(hook)) < glm::distance(Ground(*goal), Ground(hook))) goal = at;
+    };
+    if (carrying) {
+        for (const Ref<CargoContainer>& zone : _zones)
+            if (zone && IsLit(*zone)) consider(zone->Host().Position());
+    } else {
+        for (const Ref<CargoItem>& item : _cargo)
+            if (item && item->CurrentState().Get() == CargoState::Available) consider(item->Host().Position());
+    }
+    return goal;
+}
+
+void Pilot::LeanStick(CraneVehicleDashboard& dashboard, Vec2 lean) {
+    const Game::Input::DashboardJoystick* stick = dashboard.Joystick();
+    const std::optional<Vec2> centre = stick ? OnDashboard(dashboard, stick->Host()) : std::nullopt;
+    if (!centre) return LetGo();
+    if (!_holding) {
+        // The on-screen stick centres where the finger goes down; the lean comes from the next frames' moves.
+        _stickPressedAt = _fingerAt = *centre;
+        _session.TouchDown(WheelFinger, _fingerAt);
+        _holding = true;
+        return;
+    }
+    const DynamicJoystick* onScreen = stick->uiJoystick.Get();
+    const float radius =
+        (onScreen ? onScreen->radius : 100) * _session.ScreenSize().x / DynamicJoystick::ReferenceWidth;
+    _fingerAt = _stickPressedAt + Vec2(lean.x, -lean.y) * radius;
+    _session.TouchMove(WheelFinger, _fingerAt);
+}
+
+std::optional<Vec2> Pilot::OnDashboard(const BaseVehicleDashboard& dashboard, const SceneObject& widget) const {
+    const Camera* camera = dashboard.Host().FindInChildren<Camera>();
+    if (!camera) return std::nullopt;
+    return Vec2(camera->WorldToScreenPoint(widget.Position()));
 }
 
 bool Pilot::IsWedged(Vec2 at, bool driving) {
@@ -449,7 +578,24 @@ void Pilot::Tap(Vec2 at) {
     _session.TouchDown(TapFinger, at);
 }
 
-void Pilot::Trace(DriveVehicleDashboard* dashboard, const Game::Vehicle::VehicleVariant* skin) const {
+void Pilot::Trace(BaseVehicleDashboard* shown, const Game::Vehicle::VehicleVariant* skin) const {
+    if (auto* crane = dynamic_cast<CraneVehicleDashboard*>(shown)) {
+        const Game::CraneSystem::CraneProjector* footprint = _footprint.Get();
+        const SceneObject* hook = footprint ? footprint->Projector() : nullptr;
+        const Vec3 at = hook ? hook->Position() : Vec3(0);
+        const std::optional<Vec3> goal = hook ? CraneGoal(at) : std::nullopt;
+        Vec2 stick{0};
+        const bool usable = crane->Joystick() && crane->Joystick()->TryGetInput(stick);
+        fmt::print(
+            stderr,
+            "pilot t={:.1f} step={} crane locked={} held={} stick=({:+.2f}, {:+.2f}){} footprint={} hook=({:.1f}, "
+            "{:.1f}) goal={}\n",
+            _session.GetWorld().Time().time, _step, crane->IsLocked(), _holding, stick.x, stick.y,
+            usable ? "" : " unusable", footprint ? static_cast<int>(footprint->CurrentState()) : -1, at.x, at.z,
+            goal ? fmt::format("({:.1f}, {:.1f})", goal->x, goal->z) : "none");
+        return;
+    }
+    auto* dashboard = dynamic_cast<DriveVehicleDashboard*>(shown);
     Game::Input::DashboardSteering* wheel = dashboard ? dashboard->DriverSteering() : nullptr;
     const Vec3 at = skin ? skin->Host().Position() : Vec3(0);
     fmt::print(stderr,

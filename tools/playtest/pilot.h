@@ -9,6 +9,11 @@
 // wedged, so the pilot lets go, shifts the other way and backs out, turning towards where it wants to go, and then
 // tries again. When backing out has not freed it a few times, or a step drags on far too long, it taps the HUD's
 // restart.
+//
+// A crane step needs no route: with the crane dashboard up, the pilot looks for what a player would go for (with an
+// empty hook the nearest outlined load, with one on the hook the zone that is lit for it), drags the stick from its
+// centre towards it as the level camera shows it, further the further it is, and lets go over it. Once the
+// footprint under the hook turns green it taps the action button, and waits while the button stays locked.
 #pragma once
 
 #include <optional>
@@ -21,6 +26,7 @@
 
 class Button;
 class GameSession;
+class SceneObject;
 class World;
 
 namespace Core::LevelSystem {
@@ -29,9 +35,18 @@ class Level;
 namespace ScreenSystem {
 class Screen;
 }
-namespace Game::Input {
-class DriveVehicleDashboard;
+namespace Game::CargoSystem {
+class CargoContainer;
+class CargoItem;
+}  // namespace Game::CargoSystem
+namespace Game::CraneSystem {
+class CraneProjector;
 }
+namespace Game::Input {
+class BaseVehicleDashboard;
+class CraneVehicleDashboard;
+class DriveVehicleDashboard;
+}  // namespace Game::Input
 namespace Game::Vehicle {
 class VehicleInfo;
 class VehicleVariant;
@@ -73,6 +88,17 @@ private:
     /// vehicle towards `bearing` (degrees, as DriveLeg measures it).
     void BackOut(const RouteLeg& leg, Game::Input::DriveVehicleDashboard& dashboard, Vec2 at, float moving,
                  float bearing);
+    void WorkCrane(Game::Input::CraneVehicleDashboard& dashboard, const Game::Vehicle::VehicleInfo& vehicle);
+    /// The loads and zones of the level and the vehicle, and the vehicle's footprint, once a step.
+    void LookOverCraneStep(const Game::Vehicle::VehicleInfo& vehicle);
+    /// Where the hook should go on the ground: the nearest outlined load, or with a load on the hook the nearest
+    /// zone lit for it; none while there is neither.
+    std::optional<Vec3> CraneGoal(const Vec3& hook) const;
+    /// Holds the stick and leans it `lean` (screen right and up, at most 1 long) from where the finger went down.
+    void LeanStick(Game::Input::CraneVehicleDashboard& dashboard, Vec2 lean);
+    /// Where a dashboard widget is on screen, seen through the dashboard's own camera.
+    std::optional<Vec2> OnDashboard(const Game::Input::BaseVehicleDashboard& dashboard,
+                                    const SceneObject& widget) const;
     /// Taps the HUD's restart once for this level; false when it is not there to tap.
     bool Restart();
     void PressCommand(const RouteLeg& leg, Game::Input::DriveVehicleDashboard& dashboard);
@@ -89,7 +115,7 @@ private:
     void NextLeg();
     /// The route to win, once the way astray is done with.
     void ComeBackFromAstray();
-    void Trace(Game::Input::DriveVehicleDashboard* dashboard, const Game::Vehicle::VehicleVariant* skin) const;
+    void Trace(Game::Input::BaseVehicleDashboard* dashboard, const Game::Vehicle::VehicleVariant* skin) const;
 
     GameSession& _session;
     const Routes& _routes;
@@ -121,10 +147,18 @@ private:
     int _backOuts = 0;
     Ref<Core::LevelSystem::Level> _restarted;
 
+    std::vector<Ref<Game::CargoSystem::CargoItem>> _cargo;
+    std::vector<Ref<Game::CargoSystem::CargoContainer>> _zones;
+    Ref<Game::CraneSystem::CraneProjector> _footprint;
+    bool _craneLookedOver = false;
+    /// When the hook came to stand over its goal, s of game time; negative while it is not there.
+    double _overGoalSince = -1;
+
     bool _holding = false;
     float _fingerAngle = 0;  // degrees from the wheel's top, clockwise
     Vec2 _fingerAt{0};
-    int _tapFrames = 0;  // a tap finger that is down
+    Vec2 _stickPressedAt{0};  // where the finger went down on the stick
+    int _tapFrames = 0;       // a tap finger that is down
     Vec2 _tapAt{0};
     struct SeenScreen {
         Ref<ScreenSystem::Screen> screen;

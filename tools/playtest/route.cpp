@@ -19,6 +19,7 @@ struct LegData {
         fields.Optional("speed", &LegData::speed);
         fields.Optional("press", &LegData::press);
         fields.Optional("wait", &LegData::wait);
+        fields.Optional("crane", &LegData::crane);
     }
     std::string drive;
     std::vector<Vec2> path;
@@ -26,6 +27,7 @@ struct LegData {
     float speed = 6;
     std::string press;
     float wait = -1;
+    bool crane = false;
 };
 
 struct StepData {
@@ -66,11 +68,13 @@ std::optional<RouteLeg> MakeLeg(const LegData& data, std::string& error) {
     } else if (!data.press.empty()) {
         leg.kind = RouteLeg::Kind::Press;
         leg.command = data.press;
+    } else if (data.crane) {
+        leg.kind = RouteLeg::Kind::Crane;
     } else if (data.wait >= 0) {  // a drive leg's "wait" is its time limit
         leg.kind = RouteLeg::Kind::Wait;
         leg.seconds = data.wait;
     } else {
-        error = "a leg drives, presses or waits";
+        error = "a leg drives, presses, waits or works the crane";
     }
     if (!error.empty()) return std::nullopt;
     return leg;

@@ -1,6 +1,7 @@
 // The pilot's routes, kept beside the tool in routes.json: per level, per scenario step, the legs the pilot plays in
 // order. A leg drives along a path (x, z points on the ground, forward or in reverse, coming to rest at its last
-// point when it stops), presses a dashboard command, or waits. A level's route may also name a `way` to lose it.
+// point when it stops), presses a dashboard command, waits, or works the crane, which needs nothing more: the pilot
+// finds the loads and zones itself. A level's route may also name a `way` to lose it.
 #pragma once
 
 #include <filesystem>
@@ -13,7 +14,7 @@
 #include "engine/core/math.h"
 
 struct RouteLeg {
-    enum class Kind { Drive, Press, Wait };
+    enum class Kind { Drive, Press, Wait, Crane };
     Kind kind = Kind::Drive;
     /// Drive: +1 forward, -1 reverse.
     int gear = 1;

@@ -1,6 +1,9 @@
 // Events, found after the solver by diffing sorted sets of collider pairs against the last step's.
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/space_state.h"
 
@@ -196,17 +199,16 @@ void PhysicsSpace::State::FindCollisionEvents() {
         }
         begin = end;
     }
-    // Pairs at rest touch on; none of them can have begun. Both lists are sorted and hold no pair twice.
-    const size_t moving = nextTouches.size();
+    // Pairs at rest touch on; none of them can have begun. Both lists are sorted and hold no pair twice. They are
+    // merged through kept lists, as a merge in place would take a buffer from the heap every step.
+    restingTouches.clear();
     for (const ColliderPair& pair : touches) {
         if (Resting(colliders[pair.first.slot].body) && Resting(colliders[pair.second.slot].body))
-            nextTouches.push_back(pair);
+            restingTouches.push_back(pair);
     }
-    if (nextTouches.size() > moving) {
-        std::inplace_merge(nextTouches.begin(), nextTouches.begin() + static_cast<std::ptrdiff_t>(moving),
-                           nextTouches.end());
-    }
-    std::swap(touches, nextTouches);
+    touches.clear();
+    std::merge(nextTouches.begin(), nextTouches.end(), restingTouches.begin(), restingTouches.end(),
+               std::back_inserter(touches));
 }
 
 void PhysicsEvents::Clear() {

@@ -170,6 +170,7 @@ struct PhysicsSpace::State {
     PhysicsEvents events;
     std::vector<ColliderPair> overlaps, nextOverlaps;  // of triggers
     std::vector<ColliderPair> touches, nextTouches;    // of solid colliders
+    std::vector<ColliderPair> restingTouches;          // scratch: the pairs at rest that touch on
     std::vector<uint32_t> candidates;                  // scratch for queries
     std::vector<uint32_t> movedColliders;              // slots whose `moved` was set, perhaps twice or stale
     bool retestTriggers = true;                        // the layer matrix changed: no earlier answer holds
