@@ -1,6 +1,6 @@
--- Level 12, sorting the wood: pine and birch logs lie mixed in the yard's yellow zone behind the truck; lift each
--- into the bin of its wood, the pine on the truck's left and the birch on its right. Only the bin for the log in the
--- grapple lights up, and the footprint turns red over the other.
+-- Level 12, sorting the wood: pine and birch logs lie mixed in the yard's yellow zone on the truck's right; lift each
+-- into the bin of its wood on its left, the pine ahead and the birch behind. Only the bin for the log in the grapple
+-- lights up, and the footprint turns red over the other.
 local cargo = require "cargo"
 local fleet = require "fleet"
 local level = require "level"
@@ -11,15 +11,17 @@ local truck, truckSkin = fleet.logTruck { position = at }
 
 local mixed = {}
 for i, wood in ipairs { "pine", "birch", "birch", "pine" } do
-  mixed[i] = cargo.item { load = wood, at = { at[1] + (i - 2.5) * 0.72, 0, at[3] - 8.2 }, yaw = 90 }
+  mixed[i] = cargo.item { load = wood, at = { at[1] + 6.4 + (i - 2.5) * 0.72, 0, at[3] - 1.6 }, yaw = 90 }
 end
-local pile = cargo.zone { name = "Pile", role = "source", at = { at[1], 0, at[3] - 8.2 }, yaw = 90,
+local pile = cargo.zone { name = "Pile", role = "source", at = { at[1] + 6.4, 0, at[3] - 1.6 }, yaw = 90,
                           size = { 5.0, 3.6 }, items = mixed }
-local function bin(name, wood, x)
-  return cargo.zone { name = name, sorts = wood, at = { at[1] + x, 0, at[3] - 3.5 }, yaw = 90, size = { 5.0, 2.6 },
+local function bin(name, wood, z)
+  return cargo.zone { name = name, sorts = wood, at = { at[1] - 6.4, 0, at[3] + z }, yaw = 90, size = { 5.0, 2.6 },
                       drop = "OnNearestPoint", points = { { 0, -0.7 }, { 0, 0 }, { 0, 0.7 } } }
 end
-local pines, birches = bin("PineBin", "SpruceLog", -6.2), bin("BirchBin", "BirchLog", 6.2)
+-- Lying the way the pile's logs lie, so that a log needs no turn to fit; the crane turns a load only towards the
+-- nearest bin that holds something.
+local pines, birches = bin("PineBin", "SpruceLog", 3.7), bin("BirchBin", "BirchLog", -2.0)
 
 local place = { yard.place {}, pile, pines, birches }
 for _, log in ipairs(mixed) do place[#place + 1] = log end
