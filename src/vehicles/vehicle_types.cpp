@@ -1,6 +1,7 @@
 #include "vehicles/vehicle_types.h"
 
 #include "engine/content/type_registry.h"
+#include "vehicles/crane/crane_support.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/machinery/trailer_handler.h"
@@ -127,6 +128,14 @@ void RegisterMachinery(TypeRegistry& types) {
     types.AddComponent<VehicleHorn>("VehicleHorn");
 }
 
+void RegisterCarCrane(TypeRegistry& types) {
+    using namespace Game::CraneSystem;
+    types.AddRecord<CraneSupport::TransformData>("CraneSupportTransformData");
+    types.AddRecord<CraneSupport::SupportData>("CraneSupportData");
+    types.AddComponent<CraneSupport>("CraneSupport");
+    types.AddComponent<CraneSupportController>("CraneSupportController");
+}
+
 void RegisterSound(TypeRegistry& types) {
     using Sound = VehicleSoundSettings::SoundType;
     types.AddEnum<Sound>("SoundType");
@@ -144,5 +153,6 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterSound(types);
     RegisterModes(types);
     RegisterMachinery(types);
+    RegisterCarCrane(types);
     RegisterModel(types);
 }
