@@ -46,6 +46,26 @@ semiTrailer.kingPin = { 0, 1.12, 2.6 }
 -- The landing stand's model stands here with its feet on the ground; it rises by `travel` metres once coupled.
 semiTrailer.landingStand = { position = { 0, 0, 0.9 }, travel = 0.4 }
 
+-- The truck crane: three axles under a long deck. The turntable stands on the deck over the rear axles; the boom
+-- pivot is in the turntable's space and the boom's sections along the pivot's +z. Sections are stretched, not slid:
+-- each starts where `z` says and is `length` long at rest, hidden in the one outside it but for its end; the tip's end
+-- point (the rope's sheave) is `head` beyond it. The outriggers' beams lie across the frame at `outriggers.z`, their
+-- outer ends `halfWidth` out, and slide out by `travel`; each leg's foot starts `footDrop` below its beam.
+local carCrane = vehicle(2.1, 4.4, 0.5, 0.5, 2, 1.3)
+carCrane.turntable = { 0, 1.3, -1.75 }
+carCrane.pivot = { 0, 1.35, -0.6 }
+carCrane.boom = {
+  base = { from = -0.8, to = 3.3 },
+  second = { z = 0.2, length = 3.4 },
+  third = { z = 1.6, length = 2.5 },
+  tip = { z = 3.4, length = 2.5 },
+  head = 0.2,
+  restPitch = -4,
+  hookDrop = 0.4,
+  rope = 1.3,
+}
+carCrane.outriggers = { z = { 1.0, -3.5 }, y = 0.75, halfWidth = 1.2, travel = 1.5, footDrop = 0.45, reach = 1.1 }
+
 -- The drive dashboard faces +z, towards its own camera at `eye`, which looks along -z; the driver's right is -x.
 -- Laid out so that the picture's bottom edge meets y = 0 at z = 0, where the picture is 1.08 m wide. Its moving
 -- parts stand at these places: the steering wheel turns about its z axis, the gear lever slides in its gate
@@ -64,5 +84,5 @@ local dashboard = {
 
 return {
   car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
-  semiTrailer = semiTrailer, dashboard = dashboard,
+  semiTrailer = semiTrailer, carCrane = carCrane, dashboard = dashboard,
 }
