@@ -199,7 +199,7 @@ function fleet.carCrane(at)
   local cabBack, nose = dims.wheelbase / 2 - 0.65, dims.wheelbase / 2 + 1.25
   local truck, skin = rig.vehicle {
     name = "CarCrane", dashboard = "truck_dashboard",
-    type = "CarCrane", tuning = rig.with(rig.truck, { mass = 12000, comHeight = 0.9, power = 130 }), dims = dims,
+    type = "CarCrane", tuning = rig.with(rig.truck, { comHeight = 0.9 }), dims = dims,
     model = "car_crane", wheel = "truck_wheel",
     hulls = {
       { center = { 0, 1.5, (cabBack + nose) / 2 }, size = { 2.44, 1.9, nose - cabBack } },
@@ -215,7 +215,8 @@ function fleet.carCrane(at)
     return object(fields)
   end
 
-  -- The hook: a kinematic point at the sheave that the crane places, and the block swinging below it on a ball joint.
+  -- The hook: a kinematic point at the sheave that the crane places, and the block below it on a ball joint, held still
+  -- while the truck drives and swinging while the crane works. Its box only senses: it pushes nothing about.
   local tipEnd = boom.tip.length + boom.head
   local hookPointBody = Body { kinematic = true, mass = 50 }
   local followPoint = part("CraneRootFollowPoint")
@@ -225,10 +226,12 @@ function fleet.carCrane(at)
   local block = part("HookBlock", "car_crane_hook", { position = { 0, -boom.rope, 0 }, children = { takePoint } })
   local rope = part("Rope", "car_crane_rope")
   local rotator = part("HookRotator", nil, { children = { rope, block } })
-  local hookBody = Body { mass = 60, drag = 0.4, angularDrag = 3, centerOfMass = { 0, -boom.rope - 0.3, 0 } }
+  local hookBody = Body { kinematic = true, mass = 60, drag = 0.4, angularDrag = 3,
+                          centerOfMass = { 0, -boom.rope - 0.3, 0 } }
   local hook = part("Hook", nil, {
     position = { 0, -boom.hookDrop, tipEnd },
-    components = { hookBody, BoxCollider { center = { 0, -boom.rope - 0.3, 0 }, size = { 0.34, 0.6, 0.2 } },
+    components = { hookBody,
+                   BoxCollider { center = { 0, -boom.rope - 0.3, 0 }, size = { 0.34, 0.6, 0.2 }, trigger = true },
                    Joint { kind = "Point", connectedBody = hookPointBody } },
     children = { rotator },
   })
