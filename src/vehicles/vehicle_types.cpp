@@ -1,6 +1,7 @@
 #include "vehicles/vehicle_types.h"
 
 #include "engine/content/type_registry.h"
+#include "vehicles/crane/crane_state.h"
 #include "vehicles/crane/crane_support.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
@@ -128,6 +129,12 @@ void RegisterMachinery(TypeRegistry& types) {
     types.AddComponent<VehicleHorn>("VehicleHorn");
 }
 
+void RegisterCrane(TypeRegistry& types) {
+    types.AddEnum<Game::CraneSystem::ProjectorState>("ProjectorState");
+    types.AddEnum<Game::CraneSystem::CraneControllerState>("CraneControllerState");
+    types.AddEnum<Game::Vehicle::PreparedCraneState>("PreparedCraneState");
+}
+
 void RegisterCarCrane(TypeRegistry& types) {
     using namespace Game::CraneSystem;
     types.AddRecord<CraneSupport::TransformData>("CraneSupportTransformData");
@@ -153,6 +160,7 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterSound(types);
     RegisterModes(types);
     RegisterMachinery(types);
+    RegisterCrane(types);
     RegisterCarCrane(types);
     RegisterModel(types);
 }

@@ -7,6 +7,9 @@
 
 #include "foundation/services/provided.h"
 
+class Camera;
+class SceneObject;
+
 namespace Game::Vehicle {
 struct DamageData;
 class VehicleInfo;
@@ -29,6 +32,10 @@ public:
     /// to it, and only while the level takes collisions.
     virtual void ReportCollision(const Game::Vehicle::VehicleInfo* vehicle,
                                  const Game::Vehicle::DamageData& damage) = 0;
+    /// The level scene's root, under which machines hang what they carry about the level.
+    virtual SceneObject& LevelRoot() const = 0;
+    /// The camera that shows the level, by which joysticks read left and right; none while it is not there.
+    virtual Camera* LevelCamera() const = 0;
     /// Completed or failed, for good.
     virtual bool IsFinished() const = 0;
     virtual int Id() const = 0;

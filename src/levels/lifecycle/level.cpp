@@ -327,6 +327,11 @@ Game::Vehicle::VehicleInfo* Level::PlayerVehicle() const {
     return scenarioController ? scenarioController->CurrentVehicle().Get().Get() : nullptr;
 }
 
+Camera* Level::LevelCamera() const {
+    const auto* camera = Game::CameraSystem::CameraController::InstanceIfExist();
+    return camera ? camera->MainCamera() : nullptr;
+}
+
 bool Level::IsPlayerVehicle(const Game::Vehicle::VehicleInfo* vehicle) const {
     return scenarioController && scenarioController->IsCurrentVehicle(vehicle);
 }

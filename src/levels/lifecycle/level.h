@@ -89,6 +89,8 @@ public:
     void FailBecauseOf(const Game::Vehicle::VehicleInfo* vehicle) override;
     void ReportCollision(const Game::Vehicle::VehicleInfo* vehicle, const Game::Vehicle::DamageData& damage) override;
     void DebugFinish() override;
+    SceneObject& LevelRoot() const override { return Host(); }
+    Camera* LevelCamera() const override;
     /// The scenario's state, for the HUD to follow; none without a scenario.
     ReactiveProperty<Game::Scenario::ScenarioState>* ScenarioStateProperty() const;
     /// The task text of the step at this place in the scenario; empty past either end or without a scenario.

@@ -18,6 +18,11 @@ TEST_F(GameSettingsTest, ARemoteSectionReplacesTheWholeSectionWithItsOwnDefaults
     EXPECT_EQ(settings.generalData.requiredStoppedCarToPauseSpawner, 5);
     EXPECT_EQ(settings.generalData.minTrafficCollisionFactor, 0.3f);
     EXPECT_EQ(settings.generalData.autoMovingCraneType, AutoMovingCraneType::None);
+    settings.DeserializeGeneral(R"({"autoMovingCraneType": 9, "carCraneAutoMovingType": 2})");
+    EXPECT_EQ(settings.generalData.autoMovingCraneType, AutoMovingCraneType::None)
+        << "an automatic move the game does not know reads as the field's default";
+    EXPECT_EQ(settings.generalData.carCraneAutoMovingType, AutoMovingCraneType::OnNearestCargo);
+    settings.DeserializeGeneral(R"({"requiredStoppedCarToPauseSpawner": 5})");
 
     for (const char* unchanged : {"", "  \n", "{\"requiredStoppedCarToPauseSpawner\": \"five\"}", "{"}) {
         settings.DeserializeGeneral(unchanged);
