@@ -6,9 +6,8 @@ namespace Game::CraneSystem {
 
 namespace {
 
-float FlatDistance(const Vec3& from, Vec3 to) {
-    to.y = from.y;
-    return glm::distance(from, to);
+float FlatDistance(const Vec3& from, const Vec3& to) {
+    return glm::distance(from, AtHeight(to, from.y));
 }
 
 }  // namespace

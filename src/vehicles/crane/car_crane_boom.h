@@ -16,6 +16,12 @@ class SceneObject;
 
 namespace Game::CraneSystem {
 
+/// The point moved up or down to height `y`.
+inline Vec3 AtHeight(Vec3 point, float y) {
+    point.y = y;
+    return point;
+}
+
 /// A margin of the range beyond the farthest cargo item, and one beyond the farthest destination.
 inline constexpr float AdditionalDistance = 1.5f;
 inline constexpr float ContainerAdditionalDistance = 2.5f;
