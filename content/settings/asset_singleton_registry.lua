@@ -21,5 +21,6 @@ return AssetSingletonRegistry {
     "settings/unlock_vehicle_controller",
     "settings/camera_preset_storage",
     "settings/vehicle_offer_controller",
+    "settings/outline_manager",
   },
 }

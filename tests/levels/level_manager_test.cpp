@@ -1,7 +1,10 @@
 // Building, rebuilding and failing to build levels, and what a level does at its end.
 #include <climits>
 
+#include "engine/render/assets/model.h"
 #include "engine/scene/scene.h"
+#include "foundation/kit/render/outline_manager.h"
+#include "foundation/kit/render/sub_mesh_controller.h"
 #include "level_fixture.h"
 #include "support/log_recorder.h"
 
@@ -47,6 +50,18 @@ TEST_F(Levels, ARestartLoadsANewCopyOfTheSceneWhileTheOldOneGoes) {
     EXPECT_FALSE(oldScene) << "the old copy is unloaded";
     Step(3);
     EXPECT_EQ(second->ScenarioController()->State().Get(), State::StartHandler);
+}
+
+TEST_F(Levels, UnloadingALevelTakesBackWhatOutlinesDerivedFromSharedModels) {
+    WriteContent("models/truck", R"(return Model { shapes = { Box {}, Box { center = {0, 1, 0}, subMesh = 1 } } })");
+    Model& shared = *GetWorld().Assets().Load<Model>("models/truck");
+    ASSERT_TRUE(Build(1));
+    SubMeshController::TryAddSubMesh(shared);
+    OutlineSystem::OutlineManager::Instance().AddUnprocessedMesh(shared);
+    shared.SetOutlineNormals(shared.Mesh().SmoothNormals());
+    ASSERT_TRUE(Build(1));
+    EXPECT_FALSE(shared.HasWholeSubMesh());
+    EXPECT_FALSE(OutlineSystem::OutlineManager::Instance().IsProcessed(shared)) << "prepared afresh when next used";
 }
 
 TEST_F(Levels, ALevelThatCannotBeBuiltEndsTheRequest) {

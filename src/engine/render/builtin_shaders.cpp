@@ -127,7 +127,54 @@ void main() {
 }
 )";
 
+// The outline pass. The mask draws the mesh as it is, only into the stencil. The fill draws it pushed out on screen
+// by `_OutlineWidth` pixels of a 1920-pixel-tall screen, in one flat colour, wherever the stencil is not marked: what
+// is left is a rim. Pushing along normals averaged over each position keeps the rim closed at hard edges; a mesh
+// without them pushes along its own.
+constexpr const char* PlainVertex = R"(
+void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+constexpr const char* MaskFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0); }
+)";
+
+constexpr const char* OutlineFillVertex = R"(
+uniform float _OutlineWidth;
+void main() {
+    vec4 clip = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    vec3 n = dot(aExtra0.xyz, aExtra0.xyz) > 1e-8 ? aExtra0.xyz : aNormal;
+    vec4 clipNormal = uViewProjection * vec4(normalize(uNormalMatrix * n), 0.0);
+    // Which way the point moves on screen, in pixels, as it moves along the normal.
+    vec2 across = (clipNormal.xy * clip.w - clip.xy * clipNormal.w) * uViewport;
+    float length2 = dot(across, across);
+    if (length2 > 1e-12 && clip.w > 0.0) {
+        float pixels = _OutlineWidth * uViewport.y / 1920.0;
+        clip.xy += across * inversesqrt(length2) * pixels * 2.0 / uViewport * clip.w;
+    }
+    gl_Position = clip;
+}
+)";
+
+constexpr const char* OutlineFillFragment = R"(
+uniform vec4 _OutlineColor;
+out vec4 fragColor;
+void main() { fragColor = _OutlineColor; }
+)";
+
 }  // namespace
+
+ShaderSource OutlineMaskShader() {
+    return {PlainVertex, MaskFragment};
+}
+
+ShaderSource OutlineFillShader() {
+    ShaderSource source{OutlineFillVertex, OutlineFillFragment};
+    source.defaults.SetColor("_OutlineColor", Colors::White);
+    source.defaults.SetFloat("_OutlineWidth", 2);
+    return source;
+}
 
 ShaderSource LitShader(std::string_view kindDefine) {
     ShaderSource source{LitVertex, LitFragment, "#define " + std::string(kindDefine) + " 1"};
@@ -137,8 +184,7 @@ ShaderSource LitShader(std::string_view kindDefine) {
 }
 
 ShaderSource ShadowCasterShader() {
-    return {"void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }\n",
-            "out vec4 fragColor;\nvoid main() { fragColor = vec4(1.0); }\n"};
+    return {PlainVertex, "out vec4 fragColor;\nvoid main() { fragColor = vec4(1.0); }\n"};
 }
 
 ShaderSource SkyShader() {

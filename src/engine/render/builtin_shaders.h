@@ -12,3 +12,6 @@ ShaderSource ShadowCasterShader();
 ShaderSource SkyShader();
 /// Properties: sceneTexture, texelSize.
 ShaderSource FxaaShader();
+/// The outline pass: a mask that only marks the stencil, and a fill that draws the mesh pushed out into a rim.
+ShaderSource OutlineMaskShader();
+ShaderSource OutlineFillShader();

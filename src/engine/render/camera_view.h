@@ -21,7 +21,9 @@ NAMED_ENUM(CameraClear,
            /// Colour, depth and stencil, with the settings' sky gradient.
            Sky,
            /// Colour (clearColor), depth and stencil.
-           Color, DepthOnly, Nothing);
+           Color,
+           /// Depth and stencil: draws over an earlier camera's picture.
+           DepthOnly, Nothing);
 
 struct CameraView {
     Pose pose;

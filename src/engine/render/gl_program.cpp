@@ -5,14 +5,15 @@
 namespace {
 
 constexpr std::array<const char*, static_cast<size_t>(EngineUniform::Count)> EngineUniformNames = {
-    "uModel",         "uNormalMatrix", "uViewProjection", "uEye",      "uSunDirection", "uSunColor",     "uAmbientSky",
-    "uAmbientGround", "uWallShade",    "uFogColor",       "uFogRange", "uShadowMatrix", "uShadowParams", "uShadowMap"};
+    "uModel",    "uNormalMatrix", "uViewProjection", "uEye",       "uSunDirection",
+    "uSunColor", "uAmbientSky",   "uAmbientGround",  "uWallShade", "uFogColor",
+    "uFogRange", "uShadowMatrix", "uShadowParams",   "uShadowMap", "uViewport"};
 
 constexpr const char* UniformDeclarations = R"(
 uniform mat4 uModel, uViewProjection, uShadowMatrix;
 uniform mat3 uNormalMatrix;
 uniform vec3 uEye, uSunDirection, uSunColor, uAmbientSky, uAmbientGround;
-uniform vec2 uWallShade, uFogRange;
+uniform vec2 uWallShade, uFogRange, uViewport;
 uniform vec4 uFogColor, uShadowParams;
 uniform highp sampler2DShadow uShadowMap;
 )";

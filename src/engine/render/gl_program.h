@@ -26,6 +26,8 @@ enum class EngineUniform {
     ShadowMatrix,
     ShadowParams,
     ShadowMap,
+    /// The camera's viewport in pixels.
+    Viewport,
     Count,
 };
 

@@ -45,6 +45,9 @@ public:
     static constexpr std::string_view Gloss = "gloss";
     static constexpr std::string_view Glass = "glass";
     static constexpr std::string_view Unlit = "unlit";
+    /// The outline pass's two kinds (builtin_shaders.cpp): "_OutlineColor" and "_OutlineWidth" feed the fill.
+    static constexpr std::string_view OutlineMask = "outline_mask";
+    static constexpr std::string_view OutlineFill = "outline_fill";
 
     explicit Material(std::string shader = std::string(Matte)) : _shader(std::move(shader)) {}
 

@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <numeric>
+#include <tuple>
+
 MeshData::SubMesh MeshData::GetSubMesh(int index) const {
     if (subMeshes.empty()) return {0, static_cast<uint32_t>(indices.size())};
     return subMeshes[Clamp(index, 0, static_cast<int>(subMeshes.size()) - 1)];
@@ -80,6 +84,29 @@ void MeshData::AppendSubMesh(const MeshData& other, int subMesh, const Mat4& tra
     }
     if (!subMeshes.empty())
         subMeshes.back().indexCount = static_cast<uint32_t>(indices.size()) - subMeshes.back().firstIndex;
+}
+
+std::vector<Vec3> MeshData::SmoothNormals() const {
+    std::vector<Vec3> smoothed(normals.begin(), normals.end());
+    smoothed.resize(positions.size(), Axes::Up);
+    // Sorting by position puts the vertices of one place side by side, in an order that depends on nothing else.
+    std::vector<uint32_t> order(positions.size());
+    std::iota(order.begin(), order.end(), 0u);
+    const auto key = [this](uint32_t i) { return std::tie(positions[i].x, positions[i].y, positions[i].z); };
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    for (size_t first = 0; first < order.size();) {
+        size_t end = first + 1;
+        while (end < order.size() && positions[order[end]] == positions[order[first]]) ++end;
+        if (end - first > 1) {
+            Vec3 sum(0);
+            for (size_t i = first; i < end; ++i) sum += smoothed[order[i]];
+            const float length = glm::length(sum);
+            const Vec3 shared = length > 1e-5f ? sum / length : Vec3(0);
+            for (size_t i = first; i < end; ++i) smoothed[order[i]] = shared;
+        }
+        first = end;
+    }
+    return smoothed;
 }
 
 std::string MeshData::Problem() const {

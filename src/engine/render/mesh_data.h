@@ -49,6 +49,11 @@ struct MeshData {
     /// sub-mesh.
     void AppendSubMesh(const MeshData& other, int subMesh, const Mat4& transform);
 
+    /// Per vertex: the sum of the normals of every vertex at exactly its position, made unit length (zero where they
+    /// cancel out). Where faces meet at a hard edge, each face's vertex keeps the face's normal; this one is shared,
+    /// so a surface pushed out along it stays closed. A vertex alone at its position keeps its own normal.
+    std::vector<Vec3> SmoothNormals() const;
+
     /// Empty when consistent, else what is wrong (attribute lists of unequal length, indices out of range).
     std::string Problem() const;
 };

@@ -181,7 +181,8 @@ void Renderer::Backend::Clear(const CameraView& camera) {
         glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
         bits |= GL_COLOR_BUFFER_BIT;
     }
-    if (camera.clear == CameraClear::DepthOnly) bits = GL_DEPTH_BUFFER_BIT;
+    // Passes mark the stencil (outlines, masks) for their own camera only: a later camera starts from a clean one.
+    if (camera.clear == CameraClear::DepthOnly) bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     glClearDepthf(1);
     glClearStencil(0);
     glClear(bits);
@@ -319,6 +320,7 @@ void Renderer::Backend::UseProgram(const GlProgram& program) {
     const Color& fog = settings.fogColor;
     glUniform4f(program.Location(EngineUniform::FogColor), fog.r, fog.g, fog.b, settings.fog ? settings.fogMaximum : 0);
     glUniform2f(program.Location(EngineUniform::FogRange), settings.fogStart, settings.fogEnd);
+    glUniform2f(program.Location(EngineUniform::Viewport), float(pass.viewport.width), float(pass.viewport.height));
     const ShadowMap* shadow = pass.shadow;
     glUniformMatrix4fv(program.Location(EngineUniform::ShadowMatrix), 1, GL_FALSE,
                        glm::value_ptr(shadow ? shadow->matrix : Mat4(1)));

@@ -90,10 +90,10 @@ MeshHandle RenderSystem::MeshFor(const Model& model) {
     UploadedModel& uploaded = _models[KeyOf(model)];
     if (!uploaded.mesh) {
         uploaded.model = const_cast<Model*>(&model);
-        uploaded.mesh = _renderer->CreateMesh(model.Mesh());
+        uploaded.mesh = _renderer->CreateMesh(model.DrawnMesh());
         uploaded.version = model.Version();
     } else if (uploaded.version != model.Version()) {
-        _renderer->UpdateMesh(uploaded.mesh, model.Mesh());
+        _renderer->UpdateMesh(uploaded.mesh, model.DrawnMesh());
         uploaded.version = model.Version();
     }
     return uploaded.mesh;

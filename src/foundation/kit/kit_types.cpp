@@ -5,6 +5,10 @@
 #include "foundation/kit/asset_system/level_link.h"
 #include "foundation/kit/pool/pool_manager.h"
 #include "foundation/kit/pool/pool_object.h"
+#include "foundation/kit/render/custom_outline.h"
+#include "foundation/kit/render/easy_outline.h"
+#include "foundation/kit/render/outline.h"
+#include "foundation/kit/render/outline_manager.h"
 #include "foundation/kit/scene_utilities/scene_helpers.h"
 #include "foundation/kit/scene_utilities/tween_starters.h"
 #include "foundation/kit/storage/object_storage.h"
@@ -35,6 +39,14 @@ void RegisterKitTypes(TypeRegistry& types) {
     types.AddRecord<MinMaxFloatCurveValue>("MinMaxFloatCurveValue");
 
     Veltweens::RegisterVeltweenTypes(types);
+
+    types.AddEnum<OutlineSystem::Mode>("OutlineMode");
+    types.AddAsset<OutlineSystem::OutlineManager>("OutlineManager");
+    types.AddComponent<OutlineSystem::ListedOutline>("ListedOutline");
+    types.AddComponent<OutlineSystem::CustomOutline>("CustomOutline");
+    types.AddComponent<OutlineSystem::EasyOutline>("EasyOutline");
+    types.AddRecord<ListVector3>("ListVector3");
+    types.AddComponent<Outline>("Outline");
 
     types.AddComponent<Bralkit::UiSystem::ViewAnimation>("ViewAnimation");
     types.AddComponent<Bralkit::UiSystem::SingleTweenAnimation>("SingleTweenAnimation");

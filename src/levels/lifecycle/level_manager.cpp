@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "foundation/kit/asset_system/level_link.h"
+#include "foundation/kit/render/outline_manager.h"
+#include "foundation/kit/render/sub_mesh_controller.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
@@ -75,6 +77,9 @@ void LevelManager::DestroyLevel(Callback callback) {
     if (Scene* scene = _currentScene.Get()) GetWorld().UnloadScene(*scene);
     _currentScene = nullptr;
     _currentLevelData = nullptr;
+    // Models shared with the next level are outlined afresh there.
+    SubMeshController::Release();
+    OutlineSystem::OutlineManager::Instance().Release();
     if (auto* audio = Game::Audio::AudioManagerPro::InstanceIfExist()) audio->ClearUnusedAudio();
     NextFrame([callback] { callback(); }).Release();
 }

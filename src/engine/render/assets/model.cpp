@@ -46,5 +46,39 @@ Bounds Model::GetBounds() const {
 
 void Model::Rebuild() {
     _mesh.reset();
+    Derived();
+}
+
+void Model::SetWholeSubMesh(bool on) {
+    on = on && SubMeshCount() > 1;
+    if (on == _wholeSubMesh) return;
+    _wholeSubMesh = on;
+    Derived();
+}
+
+void Model::SetOutlineNormals(std::vector<Vec3> normals) {
+    if (normals.empty() && _outlineNormals.empty()) return;
+    _outlineNormals = std::move(normals);
+    Derived();
+}
+
+void Model::Derived() {
+    _drawn.reset();
     ++_version;
+}
+
+const MeshData& Model::DrawnMesh() const {
+    const MeshData& designed = Mesh();
+    const bool normals = !_outlineNormals.empty() && _outlineNormals.size() == designed.VertexCount();
+    if (!_wholeSubMesh && !normals) return designed;
+    if (_drawn) return *_drawn;
+    MeshData& drawn = _drawn.emplace(designed);
+    if (_wholeSubMesh) drawn.subMeshes.push_back({0, static_cast<uint32_t>(drawn.indices.size())});
+    // Shapes write no extra vectors of their own, so the normals are the first.
+    if (normals) {
+        drawn.extraCount = 1;
+        drawn.extras.reserve(_outlineNormals.size());
+        for (const Vec3& normal : _outlineNormals) drawn.extras.emplace_back(normal, 0);
+    }
+    return drawn;
 }

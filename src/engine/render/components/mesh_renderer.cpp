@@ -1,5 +1,7 @@
 #include "engine/render/components/mesh_renderer.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
 #include "engine/render/assets/material_asset.h"
 #include "engine/render/assets/model.h"
@@ -86,6 +88,36 @@ Material& MeshRenderer::OwnMaterial(int index) {
     return *_overrides[index];
 }
 
+int MeshRenderer::ListedItemCount() const {
+    const Model* drawn = model.Get();
+    const int subMeshes = _runtime ? _runtime->SubMeshCount() : drawn ? drawn->SubMeshCount() : 0;
+    return std::max({subMeshes, static_cast<int>(materials.size()), static_cast<int>(_overrides.size())});
+}
+
+void MeshRenderer::AddMaterial(std::shared_ptr<Material> material) {
+    SetSharedMaterial(ListedItemCount(), std::move(material));
+}
+
+bool MeshRenderer::RemoveMaterial(const Material& material) {
+    const auto found = std::find_if(_overrides.begin(), _overrides.end(),
+                                    [&](const std::shared_ptr<Material>& listed) { return listed.get() == &material; });
+    if (found == _overrides.end()) return false;
+    const auto index = found - _overrides.begin();
+    _overrides.erase(found);
+    _owned.erase(_owned.begin() + index);
+    // The two lists stay side by side, so what came after keeps its own material.
+    if (index < static_cast<int>(materials.size())) materials.erase(materials.begin() + index);
+    MarkChanged();
+    return true;
+}
+
+bool MeshRenderer::HasMaterial(const Material& material) const {
+    const auto same = [&](const std::shared_ptr<Material>& listed) { return listed.get() == &material; };
+    if (std::any_of(_overrides.begin(), _overrides.end(), same)) return true;
+    return std::any_of(materials.begin(), materials.end(),
+                       [&](const Ref<MaterialAsset>& asset) { return asset && same(asset->Shared()); });
+}
+
 PropertyBlock& MeshRenderer::Properties() {
     // A static renderer with overrides cannot share a merged draw.
     if (_registeredStatic && _system && !_drawnAlone) _system->StaticChanged();
@@ -99,7 +131,7 @@ void MeshRenderer::MarkChanged() {
 
 const MeshData* MeshRenderer::DrawnMesh() const {
     if (_runtime) return &*_runtime;
-    if (const Model* drawn = model.Get()) return &drawn->Mesh();
+    if (const Model* drawn = model.Get()) return &drawn->DrawnMesh();
     return nullptr;
 }
 
@@ -124,6 +156,7 @@ void MeshRenderer::Rebuild(RenderSystem& system) {
     const bool uploads = !_registeredStatic || _drawnAlone;
     MeshHandle mesh;
     int subMeshes = 0;
+    int overlay = 0;
     if (_runtime) {
         if (uploads && !_runtimeHandle)
             _runtimeHandle = system.GetRenderer().CreateMesh(*_runtime);
@@ -132,12 +165,14 @@ void MeshRenderer::Rebuild(RenderSystem& system) {
         _runtimeChanged = !uploads;
         mesh = _runtimeHandle;
         subMeshes = _runtime->SubMeshCount();
+        overlay = subMeshes - 1;
     } else if (drawn) {
         if (uploads) mesh = system.MeshFor(*drawn);
         subMeshes = drawn->SubMeshCount();
+        overlay = drawn->OverlaySubMesh();
     }
     if (subMeshes == 0) return;
-    const int count = std::max({subMeshes, static_cast<int>(materials.size()), static_cast<int>(_overrides.size())});
+    const int count = ListedItemCount();
     for (int i = 0; i < count; ++i) {
         std::shared_ptr<Material> material;
         if (i < static_cast<int>(_overrides.size())) material = _overrides[i];
@@ -145,7 +180,7 @@ void MeshRenderer::Rebuild(RenderSystem& system) {
         if (!material) material = system.ModelMaterial(drawn, i);
         RenderItem item;
         item.mesh = mesh;
-        item.subMesh = std::min(i, subMeshes - 1);
+        item.subMesh = i < subMeshes ? i : overlay;
         item.material = material.get();
         item.castsShadows = castShadows;
         item.receivesShadows = receiveShadows;

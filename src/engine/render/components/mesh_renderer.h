@@ -1,6 +1,6 @@
 // Draws a model, or a mesh made at run time, at its object's pose, on its object's layer. Each sub-mesh takes the
 // material of the same place in `materials`, else the model's, else plain matte; materials beyond the sub-meshes
-// draw the last sub-mesh again (an outline, a highlight over it).
+// draw the last sub-mesh again (an outline, a highlight over it), or the model's whole sub-mesh when it has one.
 //
 // Renderers register with the render system while enabled. A moving renderer's place is taken again only when its
 // object's pose version changes. Static renderers are merged into a few large meshes when the set of them changes,
@@ -53,6 +53,13 @@ public:
     /// This renderer's own copy of item `index`'s material, made on first use; changes to it touch no one else.
     Material& OwnMaterial(int index);
     int ItemCount() const { return static_cast<int>(_items.size()); }
+    /// Appends a material after every item drawn now.
+    void AddMaterial(std::shared_ptr<Material> material);
+    /// Takes the first item drawn with this material out of the list, and the later ones move up; false when no
+    /// item is.
+    bool RemoveMaterial(const Material& material);
+    /// Whether an item is drawn with this very material, as the lists stand now.
+    bool HasMaterial(const Material& material) const;
 
     /// Per-draw overrides of the materials' properties. A static renderer with any is drawn on its own.
     PropertyBlock& Properties();
@@ -73,6 +80,8 @@ private:
 
     const MeshData* DrawnMesh() const;
     Mat4 DrawnMatrix() const;
+    /// The items the lists and the drawn mesh's sub-meshes make, whether built yet or not.
+    int ListedItemCount() const;
     /// Brings the items up to date with the model, materials and pose.
     void Prepare(RenderSystem& system);
     void Rebuild(RenderSystem& system);
