@@ -1,6 +1,7 @@
--- The vocabulary of the drive dashboard: a curved dash in a trim's colour, the cluster hood with its gauges, a vent,
--- the gear gate with its D and R marks, an ornament on top, and the bezel of a command button, which only a
--- dashboard with one has. The dashboard faces
+-- The vocabulary of the dashboards: a curved dash in a trim's colour; for the drive dashboard the cluster hood with
+-- its gauges, a vent, the gear gate with its D and R marks, an ornament on top, and the bezel of a command button,
+-- which only a dashboard with one has; for the joystick dashboards the stick's socket with its arrows, the stick,
+-- lamp rings and the big action button's bezel. The dashboard faces
 -- +z, towards the driver's camera, so the driver's right is -x: functions here take places as the driver sees them,
 -- {right, up, towards the driver}, and `dash.at` turns one into the model's space. Metres.
 local palette = require "palette"
@@ -252,17 +253,14 @@ local function arc(top, bend, bottom, k)
   return points
 end
 
--- The whole dashboard but its moving parts, in a trim: { paint = the dash's colour, hood = the cluster's, ornament =
--- true for the cactus }.
-function dash.body(trim)
-  local k = 0.2  -- the dash is laid out in fifths of a metre
-  local paint, hood = trim.paint, trim.hood or palette.slate
+-- The dash itself in a trim's colour: its curved top, the dark band with its stitching, its face with a chrome edge
+-- and the band below. `k` is the fifth of a metre the dash is laid out in.
+local function shell(paint, hood, k)
   local function at(u, v, w) return dash.at(u * k, v * k, w * k) end
   local group = {
     parts.slab { points = arc(2.68, 0.03, 1.6, k), center = at(0, 0, -1.35), depth = 0.7 * k, bevel = 0.2 * k,
                  color = paint, finish = "gloss" },
   }
-  -- The dark band over the dash, with its stitching.
   local band = {}
   for i = 0, 16 do
     local x = 3.3 - i * 6.6 / 16
@@ -284,7 +282,6 @@ function dash.body(trim)
     group[#group + 1] = parts.face { points = points, center = at(x, 2.41 - 0.026 * x * x, 0.255),
                                      color = palette.steel }
   end
-  -- The dash's face, its chrome edge and the band below it.
   group[#group + 1] = parts.slab { points = arc(2.3, 0.026, -0.4, k), center = at(0, 0, -0.25), depth = 0.5 * k,
                                    color = paint, finish = "gloss" }
   local edge = {}
@@ -296,6 +293,16 @@ function dash.body(trim)
   group[#group + 1] = parts.slab { points = parts.rect(7 * k, 1 * k, 0), center = at(0, -0.16, 0), depth = 0.4 * k,
                                    bevel = 0.14 * k, color = hood, finish = "gloss" }
   group[#group + 1] = parts.rail { path = { at(-3.3, 0.37, 0.12), at(3.3, 0.37, 0.12) }, radius = 0.035 * k }
+  return group
+end
+
+-- The whole drive dashboard but its moving parts, in a trim: { paint = the dash's colour, hood = the cluster's,
+-- ornament = true for the cactus }.
+function dash.body(trim)
+  local k = 0.2  -- the dash is laid out in fifths of a metre
+  local hood = trim.hood or palette.slate
+  local function at(u, v, w) return dash.at(u * k, v * k, w * k) end
+  local group = shell(trim.paint, hood, k)
   -- The cluster hood behind the steering wheel and its gauges.
   group[#group + 1] = parts.slab {
     points = { { -1.42 * k, -0.4 * k, 0.3 * k }, { 1.42 * k, -0.4 * k, 0.3 * k }, { 1.3 * k, 2.84 * k, 0.85 * k },
@@ -316,6 +323,167 @@ function dash.body(trim)
   local gate = layout.gearGate
   group[#group + 1] = dash.gear_gate { center = { -gate[1], gate[2], gate[3] } }
   if trim.ornament then group[#group + 1] = dash.cactus { center = { -2.1 * k, 2.46 * k, -0.1 * k } } end
+  return group
+end
+
+-- Joystick dashboards -------------------------------------------------------------------------------------------
+
+-- An arrow head pointing up, about the origin, `size` long.
+local function arrow(size)
+  return { { 0, size / 2 }, { -size * 0.55, -size / 2 }, { 0, -size * 0.22 }, { size * 0.55, -size / 2 } }
+end
+
+-- The socket a stick stands in, at `center` (the driver's {right, up, towards}): a slate panel in a chrome frame with
+-- a bolt at each corner, arrows at its four sides and a chrome ring. The stick's boot and the lamp round the ring are
+-- models of their own.
+function dash.stick_socket(fields)
+  local c = fields.center
+  local group = {
+    parts.slab { points = parts.rect(0.4, 0.36, 0.07), center = dash.at(c[1], c[2], -0.03), depth = 0.05,
+                 bevel = 0.012, color = palette.chrome, finish = "gloss", cornerSegments = 5 },
+    parts.slab { points = parts.rect(0.372, 0.332, 0.058), center = dash.at(c[1], c[2], -0.004), depth = 0.04,
+                 bevel = 0.006, color = palette.slate, finish = "gloss", cornerSegments = 5 },
+    dash.disc { profile = { { 0.118, 0.012 }, { 0.118, 0.03 }, { 0.108, 0.04 }, { 0.096, 0.034 }, { 0, 0.034 } },
+                center = dash.at(c[1], c[2], 0.012), color = palette.chrome, finish = "gloss" },
+    dash.disc { profile = { { 0.094, 0.035 }, { 0, 0.035 } }, center = dash.at(c[1], c[2], 0.012),
+                color = palette.ink },
+  }
+  for _, corner in ipairs({ { -1, -1 }, { -1, 1 }, { 1, -1 }, { 1, 1 } }) do
+    local at = dash.at(c[1] + corner[1] * 0.155, c[2] + corner[2] * 0.135, 0.016)
+    group[#group + 1] = dash.disc { profile = { { 0.011, 0 }, { 0.011, 0.004 }, { 0.007, 0.008 }, { 0, 0.009 } },
+                                    segments = 8, center = at, color = palette.chrome, finish = "gloss" }
+  end
+  for i = 0, 3 do
+    local points = {}
+    for j, p in ipairs(arrow(0.04)) do points[j] = turn({ p[1], p[2] + 0.142 }, i * 90) end
+    group[#group + 1] = parts.face { points = points, center = dash.at(c[1], c[2], 0.017), color = palette.white,
+                                     finish = "glow" }
+  end
+  return group
+end
+
+-- The rubber boot round the foot of a stick, along +y from its pivot: ribbed, narrowing as it rises.
+function dash.stick_boot()
+  return { parts.lathe { profile = { { 0.094, -0.06 }, { 0.09, -0.03 }, { 0.078, -0.022 }, { 0.074, -0.006 },
+                                     { 0.06, 0 }, { 0.056, 0.016 }, { 0.04, 0.024 }, { 0.034, 0.034 },
+                                     { 0.02, 0.036 } },
+                         segments = 20, color = "2A2F48" } }
+end
+
+-- A column of small round lamps in a chrome strip, `colors` from the top, lit.
+function dash.lamp_column(fields)
+  local c, colors, gap = fields.center, fields.colors, fields.gap or 0.05
+  local height = gap * #colors
+  local group = {
+    parts.slab { points = parts.rect(0.05, height + 0.02, 0.025), center = dash.at(c[1], c[2], c[3] - 0.01),
+                 depth = 0.02, bevel = 0.006, color = palette.chrome, finish = "gloss", cornerSegments = 4 },
+    parts.face { points = parts.rect(0.036, height + 0.004, 0.018), segments = 3, center = dash.at(c[1], c[2], c[3]),
+                 color = palette.ink },
+  }
+  for i, color in ipairs(colors) do
+    local v = c[2] - (i - (#colors + 1) / 2) * gap
+    group[#group + 1] = dash.disc { profile = { { 0.014, 0 }, { 0.014, 0.004 }, { 0.008, 0.009 }, { 0, 0.01 } },
+                                    segments = 12, center = dash.at(c[1], v, c[3]), color = color, finish = "glow" }
+  end
+  return group
+end
+
+-- The lamp round a socket or a button: a ring that glows in `color`, `radius` to its inner edge, facing the driver.
+function dash.lamp_ring(fields)
+  local r, w = fields.radius, fields.width or 0.012
+  return { dash.disc { profile = { { r + w, 0 }, { r + w, 0.004 }, { r, 0.004 } }, segments = 32,
+                       color = fields.color, finish = "glow" } }
+end
+
+-- The stick above its pivot, along +y: a chrome shaft with a collar and a big glossy ball on top, `length` from the
+-- pivot to the ball's middle.
+function dash.stick(fields)
+  local length, ball = fields.length, fields.ball
+  return {
+    parts.tube { path = { { 0, 0, 0 }, { 0, length, 0 } }, radius = 0.022, sides = 10, color = palette.chrome,
+                 finish = "gloss" },
+    parts.lathe { profile = { { 0, length * 0.42 }, { 0.03, length * 0.42 }, { 0.034, length * 0.48 },
+                              { 0.03, length * 0.54 }, { 0, length * 0.54 } },
+                  segments = 14, color = palette.ink, finish = "gloss" },
+    parts.ico { center = { 0, length, 0 }, radius = { ball, ball * 0.92, ball }, subdivisions = 3,
+                color = fields.color, finish = "gloss" },
+    -- A white band round the ball's middle, so that its lean reads.
+    parts.lathe { profile = { { ball * 1.005, length - ball * 0.1 }, { ball * 1.005, length + ball * 0.1 } },
+                  segments = 24, color = palette.white, finish = "gloss" },
+  }
+end
+
+-- A crane hook, `size` tall about its middle, as outlines in the plane: the eye on top, the shank and the bend with
+-- its barb.
+function dash.hook_icon(size)
+  local s = size
+  local bend = {}
+  for i = 0, 14 do
+    local a = math.rad(180 + i * 180 / 14)
+    bend[#bend + 1] = { 0.02 * s + 0.27 * s * math.cos(a), -0.12 * s + 0.27 * s * math.sin(a) }
+  end
+  for i = 14, 0, -1 do
+    local a = math.rad(180 + i * 180 / 14)
+    bend[#bend + 1] = { 0.02 * s + 0.11 * s * math.cos(a), -0.12 * s + 0.11 * s * math.sin(a) }
+  end
+  local eye = {}
+  for i = 0, 16 do
+    local a = math.rad(i * 360 / 16)
+    eye[#eye + 1] = { 0.21 * s + 0.12 * s * math.cos(a), 0.4 * s + 0.12 * s * math.sin(a) }
+  end
+  return {
+    { { 0.13 * s, -0.12 * s }, { 0.29 * s, -0.12 * s }, { 0.29 * s, 0.32 * s }, { 0.13 * s, 0.32 * s } },
+    bend,
+    { { -0.25 * s, -0.12 * s }, { -0.09 * s, -0.12 * s }, { -0.07 * s, 0.04 * s }, { -0.31 * s, 0.06 * s } },
+    eye,
+  }
+end
+
+-- A toy hard hat standing on the dash, for a working machine's cab.
+function dash.hard_hat(fields)
+  local k, color = fields.scale or 0.12, fields.color or palette.orange
+  local group = {
+    parts.lathe { profile = { { 0.62, 0 }, { 0.62, 0.05 }, { 0.44, 0.09 }, { 0.44, 0.34 }, { 0.36, 0.56 },
+                              { 0.2, 0.68 }, { 0, 0.71 } },
+                  segments = 20, color = color, finish = "gloss" },
+    parts.box { center = { 0, 0.5, 0 }, size = { 0.12, 0.36, 0.8 }, bevel = 0.05, color = color, finish = "gloss" },
+    parts.lathe { profile = { { 0.445, 0.16 }, { 0.445, 0.24 }, { 0.41, 0.24 } }, segments = 20,
+                  color = palette.white, finish = "gloss" },
+  }
+  return placing.place({ position = dash.at(table.unpack(fields.center)), rotation = { -8, 20, 0 }, scale = k },
+                       group)
+end
+
+-- Hazard stripes across the band below the dash's face: yellow bars leaning right on the band's dark, `height` tall
+-- about `v`, on the band's front at `w`.
+function dash.hazard_band(fields)
+  local v, h, w = fields.v, fields.height, fields.w
+  local group = {}
+  local step = h * 1.6
+  for u = -0.56, 0.56, step do
+    group[#group + 1] = parts.face {
+      points = { { -u - step * 0.25, v - h / 2 }, { -u - step * 0.25 - step * 0.5, v - h / 2 },
+                 { -u - step * 0.5 - h, v + h / 2 }, { -u - h, v + h / 2 } },
+      center = { 0, 0, w }, color = fields.color or palette.yellow,
+    }
+  end
+  return group
+end
+
+-- A joystick dashboard's dash, but its moving parts: the dash in a trim's colour, the socket of its stick and an
+-- ornament. { paint, hood, stick = the socket's place in the model's space, as `vehicle_dimensions` gives it,
+-- lamps = columns for `dash.lamp_column`, vents = for `dash.vent`, hazard = true for stripes along the band below,
+-- ornament = "hard_hat" or nil }. An action button brings its own bezel.
+function dash.console(trim)
+  local group = shell(trim.paint, trim.hood or palette.slate, 0.2)
+  local stick = trim.stick
+  group[#group + 1] = dash.stick_socket { center = { -stick[1], stick[2], 0 } }
+  for _, column in ipairs(trim.lamps or {}) do group[#group + 1] = dash.lamp_column(column) end
+  for _, vent in ipairs(trim.vents or {}) do group[#group + 1] = dash.vent(vent) end
+  if trim.hazard then group[#group + 1] = dash.hazard_band { v = 0.036, height = 0.042, w = 0.043 } end
+  if trim.ornament == "hard_hat" then
+    group[#group + 1] = dash.hard_hat { center = { -0.4, 0.5, -0.03 }, scale = 0.15 }
+  end
   return group
 end
 

@@ -1,8 +1,9 @@
--- The drive dashboard as a template: a trim's body with the steering wheel, the gear lever and, where the vehicle
--- has one, a command button, seen by the dashboard's own camera in the dashboard's own light. Everything stands on
--- the layer "VehicleDashboard", which only that camera draws and only that light lights. The camera covers the
--- screen and clears only depth, so that the dash fills the bottom of the picture over the street and whatever
--- stands on it may reach above. Places come from `vehicle_dimensions`, which the models share.
+-- The dashboards as templates: the drive dashboard, a trim's body with the steering wheel, the gear lever and, where
+-- the vehicle has one, a command button; the crane dashboard, with a stick and a big action button; the joystick
+-- dashboard, with a stick alone. Each is seen by the dashboard's own camera in the dashboard's own light.
+-- Everything stands on the layer "VehicleDashboard", which only that camera draws and only that light lights. The
+-- camera covers the screen and clears only depth, so that the dash fills the bottom of the picture over the street
+-- and whatever stands on it may reach above. Places come from `vehicle_dimensions`, which the models share.
 local layout = require("vehicle_dimensions").dashboard
 local dash = require "dashboard_parts"
 local tweens = require "tweens"
@@ -27,21 +28,60 @@ local function slide(target, from, to, seconds, easing)
                             easingMethod = easing[1], easingType = easing[2] }
 end
 
--- { body = the trim's model, gauges = the trim's name in `dash.gauges`,
---   button = { model =, command =, hold = true for a button held down } or nil }
-function dashboards.drive(fields)
-  -- Half the picture's height at the dash (z = 0) over the eye's distance from it: the picture is 1.08 m wide
-  -- there, on a 9:16 screen, with its bottom edge at y = 0.
+-- The dashboard's own camera. Half the picture's height at the dash (z = 0) over the eye's distance from it: the
+-- picture is 1.08 m wide there, on a 9:16 screen, with its bottom edge at y = 0.
+local function dashboard_camera()
   local eye = layout.eye
   local halfHeight = 1.08 * 16 / 9 / 2
-  local camera = Camera {
+  return Camera {
     order = 10, layers = { layer }, clear = "DepthOnly",
     fieldOfView = 2 * math.deg(math.atan(halfHeight / eye[3])),
     lensShift = { 0, (halfHeight - eye[2]) / (2 * halfHeight) },
     nearPlane = 1, farPlane = 8,
     settings = "dashboards/render_settings",
   }
+end
 
+-- The template's root: the kind's component with the view that raises everything the camera sees into view as the
+-- dashboard shows and sinks it as it hides, the camera, the dash's light and the cockpit of `parts`. The timeline
+-- lives on the root, as a part that referred to its own object would make a loop in the data. `dashboard` is a
+-- function of the view.
+local function dashboard_root(name, camera, parts, dashboard)
+  local cockpit = at { name = "Cockpit", children = parts }
+  local rise = slide(cockpit, { 0, -0.62, 0 }, { 0, 0, 0 }, 0.3, { "EaseOut", "Cubic" })
+  local riseTimeline = tweens.timeline { entries = { rise } }
+  local view = SingleTweenAnimation { tweenAnimation = riseTimeline }
+  return at {
+    name = name,
+    components = { dashboard(view), view, riseTimeline, rise },
+    children = {
+      at { name = "Camera", position = layout.eye, rotation = { 0, 180, 0 }, components = { camera } },
+      -- The dash's light, pinned over the dash so that its small shadow map covers just the dash.
+      at { name = "Light", position = { 0, 0.32, 0 },
+           components = { Light { direction = { 0.35, 0.68, 0.7 }, layers = { layer }, pinned = true } } },
+      cockpit,
+    },
+  }
+end
+
+-- How a button's cap moves as it is pressed: a click goes 2.5 cm in and, once in, comes back out; a held button
+-- (`hold`) stays in until the finger lifts. Gives the button's handler and the tweens, which stand on the button.
+local function press_moves(cap, hold)
+  local pressed = { 0, 0, -0.025 }
+  if hold then
+    local push = slide(cap, { 0, 0, 0 }, pressed, 0.06, { "EaseOut", "Quadratic" })
+    local timeline = tweens.timeline { entries = { push } }
+    return HoldAnimationHandler { buttonPressAnimation = timeline }, { push, timeline }
+  end
+  local down = slide(cap, { 0, 0, 0 }, pressed, 0.06, { "EaseOut", "Quadratic" })
+  local up = slide(cap, pressed, { 0, 0, 0 }, 0.16, { "EaseOut", "Cubic" })
+  return ClickAnimationHandler { downAnimation = down, upAnimation = up }, { down, up }
+end
+
+-- { body = the trim's model, gauges = the trim's name in `dash.gauges`,
+--   button = { model =, command =, hold = true for a button held down } or nil }
+function dashboards.drive(fields)
+  local camera = dashboard_camera()
   local wheel = at { name = "Wheel", components = { renderer("steering_wheel") } }
   -- The wheel's centre and plane are its own object's: a component that referred to its own object would make a
   -- loop in the data.
@@ -84,22 +124,8 @@ function dashboards.drive(fields)
   end
   local buttons = {}
   if fields.button then
-    -- A click: the cap goes 2.5 cm in, and once in, comes back out. A held button (`hold = true`) stays in until
-    -- the finger lifts.
     local cap = at { name = "Cap", components = { renderer(fields.button.model) } }
-    local pressed = { 0, 0, -0.025 }
-    local moves, handler
-    if fields.button.hold then
-      local push = slide(cap, { 0, 0, 0 }, pressed, 0.06, { "EaseOut", "Quadratic" })
-      local timeline = tweens.timeline { entries = { push } }
-      handler = HoldAnimationHandler { buttonPressAnimation = timeline }
-      moves = { push, timeline }
-    else
-      local down = slide(cap, { 0, 0, 0 }, pressed, 0.06, { "EaseOut", "Quadratic" })
-      local up = slide(cap, pressed, { 0, 0, 0 }, 0.16, { "EaseOut", "Cubic" })
-      handler = ClickAnimationHandler { downAnimation = down, upAnimation = up }
-      moves = { down, up }
-    end
+    local handler, moves = press_moves(cap, fields.button.hold)
     local button = BaseDashboardButton { command = fields.button.command, handlers = { handler } }
     buttons[1] = button
     local components = { renderer("button_bezel"), button, handler,
@@ -110,29 +136,72 @@ function dashboards.drive(fields)
     }
   end
 
-  -- Everything the camera sees rises into view as the dashboard shows and sinks as it hides.
-  -- The timeline lives on the root, as a part that referred to its own object would make a loop in the data.
-  local cockpit = at { name = "Cockpit", children = parts }
-  local rise = slide(cockpit, { 0, -0.62, 0 }, { 0, 0, 0 }, 0.3, { "EaseOut", "Cubic" })
-  local riseTimeline = tweens.timeline { entries = { rise } }
-  local view = SingleTweenAnimation { tweenAnimation = riseTimeline }
+  return dashboard_root(fields.name, camera, parts, function(view)
+    return DriveVehicleDashboard {
+      driverShifter = shifter, driverSteering = steering, buttons = buttons, gauges = gauges, animation = view,
+    }
+  end)
+end
 
-  return at {
-    name = fields.name,
-    components = {
-      DriveVehicleDashboard {
-        driverShifter = shifter, driverSteering = steering, buttons = buttons, gauges = gauges, animation = view,
-      },
-      view, riseTimeline, rise,
-    },
+-- A stick of the joystick dashboards at `place`, its `model` with its boot and its lamp: the on-screen joystick that
+-- re-centres under the finger drives the 3D stick, which leans up to 45 degrees and springs back in a quarter of a
+-- second. The pivot turns the stick's own axes so that it stands out of the dash towards the driver, 35 degrees up,
+-- and leans the finger's way.
+local function stick(place, model)
+  local shaft = at { name = "Shaft", components = { renderer(model) } }
+  local pivot = at { name = "Pivot", rotation = { -55, 180, 0 }, components = { renderer("stick_boot") },
+                     children = { shaft } }
+  local onScreen = DynamicJoystick { radius = 120 }
+  local joystick = DashboardJoystick { uiJoystick = onScreen, joystick = shaft, maxAngle = 45, timeToBack = 0.25 }
+  local lit = at { name = "Lamp", components = { renderer("stick_lamp") } }
+  local locked = at { name = "LampLocked", components = { renderer("stick_lamp_locked") } }
+  local lampAt = { 0, 0, 0.012 + 0.023 - place[3] }
+  local object = at {
+    name = "Joystick", position = place,
+    components = { joystick, SphereCollider { radius = 0.15 },
+                   AvailabilityLook { item = joystick, availableLook = { lit }, lockedLook = { locked } } },
     children = {
-      at { name = "Camera", position = eye, rotation = { 0, 180, 0 }, components = { camera } },
-      -- The dash's light, pinned over the dash so that its small shadow map covers just the dash.
-      at { name = "Light", position = { 0, 0.32, 0 },
-           components = { Light { direction = { 0.35, 0.68, 0.7 }, layers = { layer }, pinned = true } } },
-      cockpit,
+      pivot,
+      at { name = "OnScreenJoystick", components = { onScreen } },
+      at { name = "Lamps", position = lampAt, children = { lit, locked } },
     },
   }
+  return joystick, object
+end
+
+-- The crane dashboard: a chunky stick and the big action button, lit green while they answer and dimmed while the
+-- crane works. { name, body = the trim's model }
+function dashboards.crane(fields)
+  local camera = dashboard_camera()
+  local joystick, stickObject = stick(layout.craneStick, "crane_stick")
+
+  local lit = at { name = "Lit", components = { renderer("action_button") } }
+  local locked = at { name = "Locked", components = { renderer("action_button_locked") } }
+  local cap = at { name = "Cap", children = { lit, locked } }
+  local handler, moves = press_moves(cap, false)
+  local button = BaseDashboardButton { handlers = { handler } }
+  local components = { renderer("button_bezel"), button, handler,
+                       SphereCollider { radius = 0.15, center = { 0, 0, 0.04 } },
+                       AvailabilityLook { item = button, availableLook = { lit }, lockedLook = { locked } } }
+  for _, move in ipairs(moves) do components[#components + 1] = move end
+  -- The command button's bezel and press, half as big again.
+  local buttonObject = at { name = "ActionButton", position = layout.actionButton, scale = { 1.44, 1.44, 1.44 },
+                            components = components, children = { cap } }
+
+  local parts = { at { name = "Body", components = { renderer(fields.body) } }, stickObject, buttonObject }
+  return dashboard_root(fields.name, camera, parts, function(view)
+    return CraneVehicleDashboard { craneButton = button, craneJoystick = joystick, animation = view }
+  end)
+end
+
+-- The joystick dashboard: a stick alone in the middle of the dash. { name, body = the trim's model }
+function dashboards.joystick(fields)
+  local camera = dashboard_camera()
+  local joystick, stickObject = stick(layout.aimStick, "aim_stick")
+  local parts = { at { name = "Body", components = { renderer(fields.body) } }, stickObject }
+  return dashboard_root(fields.name, camera, parts, function(view)
+    return JoystickDashboard { joystick = joystick, animation = view }
+  end)
 end
 
 return dashboards

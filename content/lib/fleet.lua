@@ -3,6 +3,7 @@
 -- skin (see vehicle_rig.vehicle).
 local rig = require "vehicle_rig"
 local dimensions = require "vehicle_dimensions"
+local footprint = require "footprint"
 
 local fleet = {}
 
@@ -198,7 +199,7 @@ function fleet.carCrane(at)
 
   local cabBack, nose = dims.wheelbase / 2 - 0.65, dims.wheelbase / 2 + 1.25
   local truck, skin = rig.vehicle {
-    name = "CarCrane", dashboard = "truck_dashboard",
+    name = "CarCrane", dashboard = "crane_dashboard",
     type = "CarCrane", tuning = rig.with(rig.truck, { comHeight = 0.9 }), dims = dims,
     model = "car_crane", wheel = "truck_wheel",
     hulls = {
@@ -208,33 +209,38 @@ function fleet.carCrane(at)
     footprint = { width = 2.5, length = 7.3, z = -0.15 }, roof = 3.2,
   }
 
-  local function part(name, model, fields)
+  -- What hangs under the hook is on "IgnoreProjector", so that the footprint falls past it onto the ground.
+  local function part(name, model, fields, layer)
     fields = fields or {}
-    fields.name, fields.layer = name, "Vehicle"
+    fields.name, fields.layer = name, layer or "Vehicle"
     if model then fields.components = { MeshRenderer { model = "models/vehicles/" .. model } } end
     return object(fields)
   end
 
   -- The hook: a kinematic point at the sheave that the crane places, and the block below it on a ball joint, held still
-  -- while the truck drives and swinging while the crane works. Its box only senses: it pushes nothing about.
+  -- while the truck drives and swinging while the crane works, but not spinning on its rope. Its box only senses: it
+  -- pushes nothing about.
   local tipEnd = boom.tip.length + boom.head
   local hookPointBody = Body { kinematic = true, mass = 50 }
   local followPoint = part("CraneRootFollowPoint")
+  local drawn, projector = footprint.projector { position = { 0, -0.3, 0 } }
   local hookPoint = part("HookPoint", nil, { position = { 0, -boom.hookDrop, tipEnd }, components = { hookPointBody },
-                                             children = { followPoint } })
-  local takePoint = part("TakeCargoPoint", nil, { position = { 0, -0.65, 0 } })
-  local block = part("HookBlock", "car_crane_hook", { position = { 0, -boom.rope, 0 }, children = { takePoint } })
-  local rope = part("Rope", "car_crane_rope")
-  local rotator = part("HookRotator", nil, { children = { rope, block } })
+                                             children = { followPoint, drawn } })
+  local takePoint = part("TakeCargoPoint", nil, { position = { 0, -0.65, 0 } }, "IgnoreProjector")
+  local block = part("HookBlock", "car_crane_hook", { position = { 0, -boom.rope, 0 }, children = { takePoint } },
+                     "IgnoreProjector")
+  local rope = part("Rope", "car_crane_rope", nil, "IgnoreProjector")
+  local rotator = part("HookRotator", nil, { children = { rope, block } }, "IgnoreProjector")
   local hookBody = Body { kinematic = true, mass = 60, drag = 0.4, angularDrag = 3,
                           centerOfMass = { 0, -boom.rope - 0.3, 0 } }
   local hook = part("Hook", nil, {
     position = { 0, -boom.hookDrop, tipEnd },
     components = { hookBody,
                    BoxCollider { center = { 0, -boom.rope - 0.3, 0 }, size = { 0.34, 0.6, 0.2 }, trigger = true },
-                   Joint { kind = "Point", connectedBody = hookPointBody } },
+                   Joint { connectedBody = hookPointBody, angularX = { mode = "Free" },
+                           angularZ = { mode = "Free" } } },
     children = { rotator },
-  })
+  }, "IgnoreProjector")
 
   local endPoint = part("EndHandPoint", nil, { position = { 0, -0.1, tipEnd } })
   local tip = part("TipSection", "car_crane_boom_tip", { position = { 0, 0, boom.tip.z },
@@ -267,6 +273,30 @@ function fleet.carCrane(at)
     supportData = { lengthData = { size = out.travel, time = 0.6 }, heightData = { size = 1.0, time = 0.4 } },
   }
   skin.components[#skin.components + 1] = skin.supports
+  -- The crane mode: the hook keeps 4.8 m over the truck, and 5.5 m from the turntable.
+  local detector = BoxCollider { center = { 0, 4.8, -0.15 }, size = { 4.6, 0.2, 9.4 }, trigger = true,
+                                 enabled = false }
+  skin.children[#skin.children + 1] = object { name = "HeightDetector", layer = "HeightDetector",
+                                               components = { detector } }
+  local hookFootprint = footprint.info("hook")
+  local craneProjector = footprint.crane(projector)
+  local renderer = function(objectOf) return objectOf.components[1] end
+  skin.craneMode = CarCraneController {
+    craneProjector = craneProjector, projectorInfo = hookFootprint, jawRotator = rotator,
+    craneRigidBody = skin.variant.vehicleRigidbody, heightDetectorCollider = detector,
+    supportController = skin.supports,
+    craneRoot = turntable, craneHandRoot = pivot, endCranePoint = hookPointBody, jawRoot = hookBody,
+    craneRootFollowPoint = followPoint, craneRange = { min = 5.5, max = 0 }, speed = 5,
+    secondCraneHand = renderer(second), thirdCraneHand = renderer(third), endCraneHand = tip, endHandPoint = endPoint,
+    jawHandler = renderer(rope), jaw = block, takeCargoPoint = takePoint, changeHeightSpeed = 3,
+    autoRotateRadius = 6, fullAutoRotateRadius = 1.5, autoMovingSpeed = 5, changeProjectorSizeTime = 0.25,
+    correctPositionTime = 0.4, correctRotationTime = 0.3, changeHandlerLenghtTime = 0.6, delayAfterTake = 0.3,
+    dropFX = "effects/load_landing", dropSound = "sounds/machinery/load_landing",
+  }
+  skin.components[#skin.components + 1] = hookFootprint
+  skin.components[#skin.components + 1] = craneProjector
+  skin.components[#skin.components + 1] = skin.craneMode
+  skin.modes[#skin.modes + 1] = skin.craneMode
   skin.crane = { turntable = turntable, pivot = pivot, second = second, third = third, tip = tip, endPoint = endPoint,
                  hookPoint = hookPoint, hook = hook, rotator = rotator, rope = rope, block = block,
                  takePoint = takePoint, followPoint = followPoint }

@@ -11,4 +11,6 @@ return {
   blue = "3688EE", sky = "A8DDF7", roof = "5F7FC0", plum = "8D6FD6", glass = "2C5486",
   -- guidance, drawn unlit and translucent
   zone = "3CEB6A", trajectory = "35D6FF",
+  -- the footprint under a crane's hook: a press would act, the zone refuses the load, nothing to act on
+  footprintCorrect = "3DF27A", footprintIncorrect = "FF4436", footprintNeutral = "F4F6FA",
 }

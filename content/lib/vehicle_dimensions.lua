@@ -66,10 +66,40 @@ carCrane.boom = {
 }
 carCrane.outriggers = { z = { 1.0, -3.5 }, y = 0.75, halfWidth = 1.2, travel = 1.5, footDrop = 0.45, reach = 1.1 }
 
+-- The log truck: a cab over the front axle, the crane's platform behind it and a bed of log bunks over two rear
+-- axles. `crane` is the top of the platform, where the turntable's origin stands; `arm` gives the crane's parts as
+-- they are modelled, each in its own space: the first bone's pivot on the turntable, the bones' lengths at rest, the
+-- telescope (1 m long, stretched along z), the tip that slides out beyond it and its pulley, which the end piece
+-- hangs from, the rope (1 m long, stretched along y), the grapple head's top, where the rope meets it, and where each
+-- jaw hinges on the head, with the jaw's turn about x that opens it (closed at 0). `bunks` are the z of the bed's
+-- stake pairs and `deck` the bed's top; `hitch` is the tow coupling under the rear, where the log trailer's drawbar
+-- meets it.
+local logTruck = vehicle(2.0, 4.2, 0.5, 0.5, 2, 1.24)
+logTruck.crane = { 0, 1.45, 0.68 }
+logTruck.arm = {
+  firstBone = { 0, 1.1, 0 }, mainLength = 3.0, outerLength = 2.6, telescopeLength = 1.0, tipLength = 0.5,
+  tipPulley = { 0, -0.03, 0.38 }, endPieceLength = 0.45, headTop = 0.22, jawPivot = { 0, -0.17, 0.17 }, jawOpen = -37,
+}
+logTruck.deck = 1.22
+logTruck.bunks = { -0.35, -2.75, -5.15 }
+logTruck.hitch = { 0, 0.82, -5.62 }
+
+-- The log trailer: a bed of log bunks on two axles, its origin under the middle of the bed. Its drawbar's eye is the
+-- king pin, which meets the truck's hitch: coupled, the two positions coincide.
+local logTrailer = { track = 2.0, tyreRadius = 0.5, tyreWidth = 0.5, wheels = {} }
+for i, z in ipairs({ -0.3, -1.54 }) do
+  logTrailer.wheels[#logTrailer.wheels + 1] = { name = "Left" .. i, position = { -1.0, 0.5, z }, mirrored = true }
+  logTrailer.wheels[#logTrailer.wheels + 1] = { name = "Right" .. i, position = { 1.0, 0.5, z } }
+end
+logTrailer.kingPin = { 0, 0.82, 4.3 }
+logTrailer.deck = 1.22
+logTrailer.bunks = { 2.1, -0.2, -2.5 }
+
 -- The drive dashboard faces +z, towards its own camera at `eye`, which looks along -z; the driver's right is -x.
 -- Laid out so that the picture's bottom edge meets y = 0 at z = 0, where the picture is 1.08 m wide. Its moving
 -- parts stand at these places: the steering wheel turns about its z axis, the gear lever slides in its gate
--- between `drive` and `reverse`, and the command button is pressed along -z.
+-- between `drive` and `reverse`, and the command button is pressed along -z. The joystick dashboards' sticks lean
+-- about their pivots.
 local gate = { -0.422, 0.244, 0 }
 local dashboard = {
   eye = { 0, 0.92, 2.8 },
@@ -80,9 +110,14 @@ local dashboard = {
     drive = { gate[1] + 0.03, gate[2] + 0.056, gate[3] + 0.03 },
     reverse = { gate[1] + 0.03, gate[2] - 0.056, gate[3] + 0.03 },
   },
+  -- The joystick dashboards: the pivot of the crane's stick, left of the middle, which comes out of the dash towards
+  -- the driver; the big action button on the right, pressed along -z; the fire truck's stick in the middle.
+  craneStick = { 0.16, 0.262, 0.06 },
+  actionButton = { -0.27, 0.25, 0 },
+  aimStick = { 0, 0.262, 0.06 },
 }
 
 return {
   car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
-  semiTrailer = semiTrailer, carCrane = carCrane, dashboard = dashboard,
+  semiTrailer = semiTrailer, logTruck = logTruck, logTrailer = logTrailer, carCrane = carCrane, dashboard = dashboard,
 }

@@ -234,8 +234,12 @@ function rig.vehicle(desc)
     skin.components[#skin.components + 1] = FallDetector { vehicleInfo = skin.info, vehicleController = skin.physics }
   end
   if desc.dashboard then
-    local dashboard = "dashboards/" .. desc.dashboard
-    skin.components[#skin.components + 1] = DashboardController { dashboardTemplates = { dashboard } }
+    -- One name, or a list of a dashboard of each kind the vehicle's steps ask for: a log truck drives to its yard on
+    -- its drive dashboard and works its crane on the crane dashboard.
+    local names = type(desc.dashboard) == "table" and desc.dashboard or { desc.dashboard }
+    local templates = {}
+    for i, name in ipairs(names) do templates[i] = "dashboards/" .. name end
+    skin.components[#skin.components + 1] = DashboardController { dashboardTemplates = templates }
   end
   append(skin.components, skin.modes)
   skin.children = { object { name = "Body", layer = "Vehicle", components = { renderer(desc.model) } }, follow, task }

@@ -60,7 +60,11 @@ local music = BackgroundMusicController {
 -- The level camera: it draws the street (the dashboard has a camera of its own) and follows the played vehicle at a
 -- quick rate that settles softly, leading the view a little the way the vehicle goes.
 local levelCamera = Camera {
-  layers = { "Default", "Vehicle", "IgnoreRaycast", "ParkingSensor", "FinishZone" }, fieldOfView = 50,
+  layers = {
+    "Default", "Vehicle", "IgnoreRaycast", "ParkingSensor", "FinishZone",
+    "CargoItem", "CargoContainer", "IgnoreProjector",
+  },
+  fieldOfView = 50,
   nearPlane = 0.5, farPlane = 400,
 }
 local cameraController = CameraController {

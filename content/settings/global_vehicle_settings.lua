@@ -1,14 +1,27 @@
 -- Drive tuning shared by every vehicle. Vehicles live on the layer "Vehicle", so that no wheel ray finds its own
 -- vehicle, a trailer or a tower; wheel rays pass through trigger zones ("IgnoreRaycast", "FinishZone") and parking
 -- sensors too. A finish zone meets nothing but parking sensors, so that a vehicle counts as parked by its sensors
--- alone.
+-- alone. Cargo lying about ("CargoItem") rests on the ground, on vehicles and on other cargo; a load on a crane
+-- ("IgnoreProjector"), a cargo zone's area ("CargoContainer") and the surfaces under a hook's travel ("HeightDetector")
+-- meet nothing: the cranes find them by casts alone, and a hanging load never shoves its crane. Wheel rays pass through
+-- all three.
 return GlobalVehicleSettings {
   speedMultiplier = 1,
   stopPowerMultiplier = 1,
   stopDurationMultiplier = 1,
   inputIgnoreDuration = 0.3,
-  wheelData = { scanIgnoreLayers = { "IgnoreRaycast", "Vehicle", "ParkingSensor", "FinishZone" } },
+  wheelData = {
+    scanIgnoreLayers = {
+      "IgnoreRaycast", "Vehicle", "ParkingSensor", "FinishZone", "CargoContainer", "HeightDetector", "IgnoreProjector",
+    },
+  },
   brakesData = { duration = 0.5 },  -- along the default straight stop curve
   steeringData = { speed = 180 },   -- and the default straight steering curve
-  layerCollisions = { { layer = "FinishZone", collidesWith = { "ParkingSensor" } } },
+  layerCollisions = {
+    { layer = "FinishZone", collidesWith = { "ParkingSensor" } },
+    { layer = "CargoItem", collidesWith = { "Default", "Vehicle", "CargoItem" } },
+    { layer = "IgnoreProjector", collidesWith = {} },
+    { layer = "CargoContainer", collidesWith = {} },
+    { layer = "HeightDetector", collidesWith = {} },
+  },
 }

@@ -1,12 +1,18 @@
 #include "cockpit/cockpit_types.h"
 
+#include "cockpit/dashboards/availability_look.h"
 #include "cockpit/dashboards/base_dashboard_button.h"
+#include "cockpit/dashboards/base_joystick.h"
+#include "cockpit/dashboards/crane_vehicle_dashboard.h"
 #include "cockpit/dashboards/dashboard_button_handlers.h"
 #include "cockpit/dashboards/dashboard_controller.h"
 #include "cockpit/dashboards/dashboard_gauge.h"
+#include "cockpit/dashboards/dashboard_joystick.h"
 #include "cockpit/dashboards/dashboard_lever.h"
 #include "cockpit/dashboards/dashboard_steering.h"
 #include "cockpit/dashboards/drive_vehicle_dashboard.h"
+#include "cockpit/dashboards/joystick_dashboard.h"
+#include "cockpit/dashboards/swipe_joystick.h"
 #include "cockpit/guidance/movement_trajectory.h"
 #include "cockpit/guidance/movement_trajectory_settings.h"
 #include "cockpit/guidance/trajectory_line.h"
@@ -39,6 +45,13 @@ void RegisterDashboards(TypeRegistry& types) {
     using Reading = DashboardGauge::Reading;
     types.AddEnum<Reading>("GaugeReading");
     types.AddComponent<DashboardGauge>("DashboardGauge");
+
+    types.AddComponent<BaseJoystick>("BaseJoystick");
+    types.AddComponent<DashboardJoystick>("DashboardJoystick");
+    types.AddComponent<SwipeJoystick>("SwipeJoystick");
+    types.AddComponent<CraneVehicleDashboard>("CraneVehicleDashboard");
+    types.AddComponent<JoystickDashboard>("JoystickDashboard");
+    types.AddComponent<AvailabilityLook>("AvailabilityLook");
 }
 
 void RegisterGuidance(TypeRegistry& types) {

@@ -1,8 +1,17 @@
 #include "vehicles/vehicle_types.h"
 
 #include "engine/content/type_registry.h"
+#include "vehicles/cargo/cargo_container.h"
+#include "vehicles/cargo/cargo_container_change_skin_helper.h"
+#include "vehicles/cargo/cargo_holder.h"
+#include "vehicles/cargo/cargo_item.h"
+#include "vehicles/cargo/log_conveyor.h"
+#include "vehicles/cargo/sorting_cargo_container.h"
+#include "vehicles/crane/car_crane_controller.h"
+#include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_state.h"
 #include "vehicles/crane/crane_support.h"
+#include "vehicles/crane/projector_info.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/machinery/trailer_handler.h"
@@ -133,6 +142,8 @@ void RegisterCrane(TypeRegistry& types) {
     types.AddEnum<Game::CraneSystem::ProjectorState>("ProjectorState");
     types.AddEnum<Game::CraneSystem::CraneControllerState>("CraneControllerState");
     types.AddEnum<Game::Vehicle::PreparedCraneState>("PreparedCraneState");
+    types.AddComponent<Game::CraneSystem::ProjectorInfo>("ProjectorInfo");
+    types.AddComponent<Game::CraneSystem::CraneProjector>("CraneProjector");
 }
 
 void RegisterCarCrane(TypeRegistry& types) {
@@ -141,6 +152,7 @@ void RegisterCarCrane(TypeRegistry& types) {
     types.AddRecord<CraneSupport::SupportData>("CraneSupportData");
     types.AddComponent<CraneSupport>("CraneSupport");
     types.AddComponent<CraneSupportController>("CraneSupportController");
+    types.AddComponent<CarCraneController>("CarCraneController");
 }
 
 void RegisterSound(TypeRegistry& types) {
@@ -150,6 +162,20 @@ void RegisterSound(TypeRegistry& types) {
     types.AddRecord<VehicleSoundSettings::SoundInfo>("SoundInfo");
     types.AddAsset<VehicleSoundSettings>("VehicleSoundSettings");
     types.AddComponent<AudioInfoContainer>("AudioInfoContainer");
+}
+
+void RegisterCargo(TypeRegistry& types) {
+    using namespace Game::CargoSystem;
+    types.AddEnum<CargoType>("CargoType");
+    types.AddEnum<CargoState>("CargoState");
+    types.AddEnum<DropCargoType>("DropCargoType");
+    types.AddComponent<CargoItem>("CargoItem");
+    types.AddComponent<CargoHolder>("CargoHolder");
+    types.AddRecord<CargoContainer::CargoPointInfo>("CargoPointInfo");
+    types.AddComponent<CargoContainer>("CargoContainer");
+    types.AddComponent<SortingCargoContainer>("SortingCargoContainer");
+    types.AddComponent<LogConveyor>("LogConveyor");
+    types.AddComponent<CargoContainerChangeSkinHelper>("CargoContainerChangeSkinHelper");
 }
 
 }  // namespace
@@ -163,4 +189,5 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCrane(types);
     RegisterCarCrane(types);
     RegisterModel(types);
+    RegisterCargo(types);
 }

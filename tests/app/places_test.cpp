@@ -1,8 +1,9 @@
 // The shipped places hold a vehicle where they look as if they would: the ground, kerbs, buildings, the site's ramp,
-// track and pit, and the port's quay, found by casting rays down through their static colliders. Their dressing
-// keeps off the routes the pilot wins the levels by.
+// track and pit, the port's quay and the log yard's apron, found by casting rays down through their static colliders.
+// Their dressing keeps off the routes the pilot wins the levels by, and off the room a crane works in.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/collider.h"
@@ -187,6 +188,27 @@ TEST_F(PlacesTest, ThePortsQuayEndsAtItsEdgeAndTheDocksStandAboveIt) {
 TEST_F(PlacesTest, ThePortsDressingKeepsOffTheRoutesOfItsLevels) {
     Load("scenes/port_preview");
     ExpectRoutesClear({6, 7, 8});
+}
+
+// A log truck stands on the yard's apron at the origin, facing +z: nothing stands within 12 m of it, where its crane
+// swings and its loads are set down, while the yard's shed and log stacks stand where its header says.
+TEST_F(PlacesTest, TheLogYardLeavesACraneRoomAllRoundTheTruck) {
+    Load("scenes/log_yard_preview");
+    ExpectSurfaces({{"the apron", 0, 0, -0.01f, 0.05f},
+                    {"the sawmill shed", 0, 33, 5, 9},
+                    {"a log stack west of the apron", -17.8f, -3, 0.8f, 2.5f},
+                    {"the road in at the gate", 0, -45, -0.05f, 0.1f}});
+    ExpectAllStatic("LogYard");
+    constexpr float HalfWidth = 1.25f, Front = 3.3f, Back = -5.8f, Room = 12, Step = 0.5f;  // m, the truck's outline
+    for (float x = -HalfWidth - Room; x <= HalfWidth + Room; x += Step) {
+        for (float z = Back - Room; z <= Front + Room; z += Step) {
+            const float dx = std::max(std::abs(x) - HalfWidth, 0.0f);
+            const float dz = std::max({z - Front, Back - z, 0.0f});
+            if (std::hypot(dx, dz) > Room) continue;
+            const float y = SurfaceAt(x, z);
+            ASSERT_TRUE(y > -0.05f && y < 0.05f) << fmt::format("something {} m high stands at ({}, {})", y, x, z);
+        }
+    }
 }
 
 }  // namespace

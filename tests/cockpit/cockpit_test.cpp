@@ -40,18 +40,16 @@ Rig CockpitTest::Vehicle(const VehicleTuning& tuning, VehicleType type, std::vec
 }
 
 CockpitTest::DriveVehicleDashboard& CockpitTest::Drive(Rig& rig, BaseInputVehicleController* mode) {
-    auto* dashboard = Dashboards(rig).CreateDashboard<DriveVehicleDashboard>();
-    dashboard->Initialize(mode ? *mode : *rig.driver, DriveVehicleDashboard::DriverDashboardVariant::Drive);
-    Dashboards(rig).ShowDashboard();
-    while (!dashboard->IsShown().Get()) Step();
-    return *dashboard;
+    return Show<DriveVehicleDashboard>(rig, [&](DriveVehicleDashboard& dashboard) {
+        dashboard.Initialize(mode ? *mode : *rig.driver, DriveVehicleDashboard::DriverDashboardVariant::Drive);
+    });
 }
 
-Camera& CockpitTest::DashboardCamera(const DriveVehicleDashboard& dashboard) const {
+Camera& CockpitTest::DashboardCamera(const Game::Input::BaseVehicleDashboard& dashboard) const {
     return *dashboard.Host().FindInChildren<Camera>();
 }
 
-Vec2 CockpitTest::ScreenOf(const DriveVehicleDashboard& dashboard, const Vec3& world) const {
+Vec2 CockpitTest::ScreenOf(const Game::Input::BaseVehicleDashboard& dashboard, const Vec3& world) const {
     return Vec2(DashboardCamera(dashboard).WorldToScreenPoint(world));
 }
 

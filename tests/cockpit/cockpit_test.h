@@ -47,8 +47,18 @@ protected:
     /// Created, bound to the car's driver mode (or `mode`), and shown once its show animation has played.
     DriveVehicleDashboard& Drive(Rig& rig, BaseInputVehicleController* mode = nullptr);
 
-    Camera& DashboardCamera(const DriveVehicleDashboard& dashboard) const;
-    Vec2 ScreenOf(const DriveVehicleDashboard& dashboard, const Vec3& world) const;
+    /// Created by the skin's controller, bound by `initialize` and shown once its show animation has played.
+    template <class T, class Bind>
+    T& Show(Rig& rig, Bind initialize) {
+        auto* dashboard = Dashboards(rig).CreateDashboard<T>();
+        initialize(*dashboard);
+        Dashboards(rig).ShowDashboard();
+        while (!dashboard->IsShown().Get()) Step();
+        return *dashboard;
+    }
+
+    Camera& DashboardCamera(const Game::Input::BaseVehicleDashboard& dashboard) const;
+    Vec2 ScreenOf(const Game::Input::BaseVehicleDashboard& dashboard, const Vec3& world) const;
     /// A point on the wheel's rim, `degrees` clockwise from its top as the driver sees it.
     Vec3 RimPoint(const DriveVehicleDashboard& dashboard, float degrees) const;
 

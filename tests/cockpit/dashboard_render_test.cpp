@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "cockpit/dashboards/base_dashboard_button.h"
+#include "cockpit/dashboards/crane_vehicle_dashboard.h"
+#include "cockpit/dashboards/dashboard_joystick.h"
+#include "cockpit/dashboards/joystick_dashboard.h"
 #include "cockpit/guidance/movement_trajectory.h"
 #include "cockpit_test.h"
 #include "engine/platform/window.h"
@@ -95,7 +99,8 @@ protected:
         return rows;
     }
 
-    void Check(DriveVehicleDashboard& dashboard, const Image& with, const Image& without) {
+    /// The dash covers the bottom 30% of the screen and leaves the street above it.
+    static void CheckCover(const Image& with, const Image& without) {
         const std::vector<float> rows = ChangedRows(with, without);
         const auto share = [&rows](float from, float to) {
             float sum = 0;
@@ -110,7 +115,10 @@ protected:
         size_t top = rows.size();
         while (top > 0 && rows[top - 1] > 0.5f) --top;
         EXPECT_NEAR(1 - float(top) / rows.size(), 0.3f, 0.04f) << "the dash is the bottom 30%";
+    }
 
+    void Check(DriveVehicleDashboard& dashboard, const Image& with, const Image& without) {
+        CheckCover(with, without);
         // The rim's outer edge: its tube lies 3 cm beyond the rim points; the driver's right is the wheel's -x.
         const Vec3 outwards = 0.03f * dashboard.DriverSteering()->Host().Right();
         const float left = ScreenOf(dashboard, RimPoint(dashboard, -90) + outwards).x;
@@ -119,14 +127,18 @@ protected:
     }
 
     /// The street beside the vehicle, then its dashboard shown: the picture of the street alone comes first.
-    DriveVehicleDashboard& ShowOverTheStreet(Rig& rig, Image& without) {
+    template <class Make>
+    auto& ShowOverTheStreet(Rig& rig, Image& without, Make make) {
         Street(rig);
         StartDrawing();
-        DriveVehicleDashboard& dashboard = Drive(rig);
+        auto& dashboard = *make();
         dashboard.Host().SetActive(false);
         without = Frame();
         dashboard.Host().SetActive(true);
         return dashboard;
+    }
+    DriveVehicleDashboard& ShowOverTheStreet(Rig& rig, Image& without) {
+        return ShowOverTheStreet(rig, without, [&] { return &Drive(rig); });
     }
 
     std::unique_ptr<Window> _window;
@@ -159,6 +171,57 @@ TEST_F(DashboardPicture, TheDumpTrucksDashOverTheStreet) {
     const Image with = Frame();
     Keep(with, "dump_truck_dashboard.png");
     Check(dashboard, with, without);
+}
+
+TEST_F(DashboardPicture, TheCraneDashOverTheStreetLitByItsState) {
+    using Game::Input::CraneVehicleDashboard;
+    Rig rig = Vehicle(TruckTuning, VehicleType::EuroTruck, {"dashboards/crane_dashboard"});
+    Dress(rig, "euro_truck", "truck_wheel");
+    auto* mode = rig.object->Add<InputLog>();
+    Image without;
+    CraneVehicleDashboard& dashboard = ShowOverTheStreet(rig, without, [&] {
+        return &Show<CraneVehicleDashboard>(rig, [&](CraneVehicleDashboard& crane) { crane.Initialize(mode); });
+    });
+    const Vec2 stick = ScreenOf(dashboard, dashboard.Joystick()->Host().Position());
+    Press(stick);
+    MoveTo(stick + Vec2(30, -20));
+    StepSeconds(0.2);
+    const Image available = Frame();
+    Keep(available, "crane_dashboard.png");
+    CheckCover(available, without);
+
+    // Locked while the crane works: the button and the stick's lamp dim.
+    Release(stick);
+    dashboard.Button()->ChangeAvailableInput(false);
+    dashboard.Joystick()->ChangeAvailableInput(false);
+    StepSeconds(0.4);
+    const Image locked = Frame();
+    Keep(locked, "crane_dashboard_locked.png");
+    const Vec2 button = ScreenOf(dashboard, dashboard.Button()->Host().Position());
+    const auto green = [&](const Image& image) {
+        const auto pixel = image.Bytes(int(button.x), int(button.y));
+        return int(pixel[1]) - int(pixel[0]);
+    };
+    EXPECT_GT(green(available), 60) << "lit green while it may be pressed";
+    EXPECT_LT(green(locked), 20) << "grey while the crane works";
+}
+
+TEST_F(DashboardPicture, TheJoystickDashOverTheStreet) {
+    using Game::Input::JoystickDashboard;
+    Rig rig = Vehicle(TruckTuning, VehicleType::EuroTruck, {"dashboards/joystick_dashboard"});
+    Dress(rig, "euro_truck", "truck_wheel");
+    auto* mode = rig.object->Add<InputLog>();
+    Image without;
+    JoystickDashboard& dashboard = ShowOverTheStreet(rig, without, [&] {
+        return &Show<JoystickDashboard>(rig, [&](JoystickDashboard& aim) { aim.Initialize(mode); });
+    });
+    const Vec2 stick = ScreenOf(dashboard, dashboard.Joystick()->Host().Position());
+    Press(stick);
+    MoveTo(stick + Vec2(-40, 10));
+    StepSeconds(0.2);
+    const Image with = Frame();
+    Keep(with, "joystick_dashboard.png");
+    CheckCover(with, without);
 }
 
 }  // namespace

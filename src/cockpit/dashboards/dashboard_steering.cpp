@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "cockpit/dashboards/base_vehicle_dashboard.h"
+#include "cockpit/dashboards/dashboard_frame.h"
 #include "engine/content/fields.h"
 #include "engine/input/input_system.h"
 #include "engine/input/pointer_event.h"
@@ -12,25 +13,6 @@
 #include "foundation/shell/game_settings.h"
 
 namespace Game::Input {
-namespace {
-
-const SceneObject& TopOf(const SceneObject& object) {
-    const SceneObject* top = &object;
-    while (top->Parent()) top = top->Parent();
-    return *top;
-}
-
-/// An object's pose in an ancestor's frame (the world's for none), from its local poses alone.
-Pose PoseIn(const SceneObject& object, const SceneObject* frame) {
-    Pose pose;
-    for (const SceneObject* at = &object; at && at != frame; at = at->Parent()) {
-        pose.position = at->LocalRotation() * (at->LocalScale() * pose.position) + at->LocalPosition();
-        pose.rotation = at->LocalRotation() * pose.rotation;
-    }
-    return pose;
-}
-
-}  // namespace
 
 void DashboardSteering::Describe(Fields<DashboardSteering>& fields) {
     fields.Inherit<BaseDashboardItem>();
@@ -51,9 +33,7 @@ SceneObject& DashboardSteering::Root() const {
 }
 
 const SceneObject* DashboardSteering::Frame() const {
-    const SceneObject& top = TopOf(Root());
-    const Camera* camera = steeringDashboardCamera.Get();
-    return camera && &TopOf(camera->Host()) == &top ? &top : nullptr;
+    return DashboardFrame(Root(), steeringDashboardCamera.Get());
 }
 
 void DashboardSteering::SetNewCamera(Camera& camera) {
@@ -77,14 +57,7 @@ void DashboardSteering::RefreshInputPlane() {
 std::optional<Vec3> DashboardSteering::CastToPlane(Vec2 screenPoint) const {
     const Camera* camera = steeringDashboardCamera.Get();
     if (!camera) return std::nullopt;
-    CameraView view = camera->View();
-    view.pose = PoseIn(camera->Host(), Frame());
-    const Ray ray = view.ScreenPointToRay(screenPoint, camera->TargetSize());
-    const float along = glm::dot(_planeNormal, ray.direction);
-    if (std::abs(along) < 1e-6f) return std::nullopt;
-    const float distance = glm::dot(_planePoint - ray.origin, _planeNormal) / along;
-    if (distance < 0) return std::nullopt;
-    return ray.PointAt(distance);
+    return Game::Input::CastToPlane(*camera, Frame(), screenPoint, _planePoint, _planeNormal);
 }
 
 Vec3 DashboardSteering::PlanarOffset(const Vec3& point) const {

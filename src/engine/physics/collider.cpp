@@ -27,6 +27,11 @@ void Collider::OnHostMoved() {
     _physics->Queue(*this);
 }
 
+void Collider::OnHostLayerChanged() {
+    // One set here stays.
+    if (_layer < 0 && _id) _physics->Space().SetLayer(_id, Host().Layer());
+}
+
 ColliderOptions Collider::Options() const {
     return {Layer(), true, trigger, friction, bounce};
 }

@@ -2,8 +2,8 @@
 // static scenery; it changes owner when its object is re-parented or a body comes or goes. Its shape is given in the
 // object's frame, around `center`, and scales with the object.
 //
-// Its layer is its object's layer when it is enabled, unless set here. Friction and bounce mix per pair: the
-// geometric mean of the frictions, the larger bounce.
+// Its layer is its object's layer, followed at once while it is enabled, unless set here. Friction and bounce mix per
+// pair: the geometric mean of the frictions, the larger bounce.
 #pragma once
 
 #include "engine/physics/physics_space.h"
@@ -42,6 +42,7 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void OnHostMoved() override;
+    void OnHostLayerChanged() override;
 
 private:
     friend class Physics;

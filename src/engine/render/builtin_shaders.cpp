@@ -94,6 +94,30 @@ void main() {
 }
 )";
 
+// A picture laid over other surfaces: "_ShadowTex" tinted by the colour, unlit, fogged like what it lies on.
+constexpr const char* DecalVertex = R"(
+out vec2 vUv;
+out float vDepth;
+void main() {
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    vDepth = gl_Position.w;
+    vUv = aUv;
+}
+)";
+
+constexpr const char* DecalFragment = R"(
+uniform vec4 color;
+uniform sampler2D _ShadowTex;
+in vec2 vUv;
+in float vDepth;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(_ShadowTex, vUv) * color;
+    float fog = clamp((vDepth - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) * uFogColor.a;
+    fragColor = vec4(mix(c.rgb, uFogColor.rgb, fog), c.a);
+}
+)";
+
 // Three vertices from gl_VertexID cover the viewport; no buffers needed.
 constexpr const char* FullScreenVertex = R"(
 out vec2 vUv;
@@ -180,6 +204,12 @@ ShaderSource LitShader(std::string_view kindDefine) {
     ShaderSource source{LitVertex, LitFragment, "#define " + std::string(kindDefine) + " 1"};
     source.defaults.SetColor("color", Colors::White);
     source.defaults.SetColor("tint", Colors::Clear);
+    return source;
+}
+
+ShaderSource DecalShader() {
+    ShaderSource source{DecalVertex, DecalFragment};
+    source.defaults.SetColor("color", Colors::White);
     return source;
 }
 

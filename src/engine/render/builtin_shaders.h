@@ -1,5 +1,6 @@
 // Inside the render folder only: the shaders the renderer brings. The lit one draws the look's four material
-// kinds, chosen by a KIND_ define; the others are the shadow caster, the sky gradient and FXAA.
+// kinds, chosen by a KIND_ define; the others are the decal, the shadow caster, the sky gradient, FXAA and the
+// outline pass.
 #pragma once
 
 #include <string_view>
@@ -7,6 +8,8 @@
 #include "engine/render/renderer.h"
 
 ShaderSource LitShader(std::string_view kindDefine);
+/// Properties: color, _ShadowTex.
+ShaderSource DecalShader();
 ShaderSource ShadowCasterShader();
 /// Properties: skyTop, skyHorizon.
 ShaderSource SkyShader();

@@ -1,7 +1,7 @@
-// A material says how a sub-mesh is drawn: which shader ("matte", "gloss", "glass", "unlit" or one registered by
-// name), which named properties it passes to it, which keywords switch shader variants on, its render state and its
-// queue. Materials are plain values: several renderers share one by holding the same shared_ptr, and a renderer
-// that needs its own changes takes a copy (Clone). Per-draw overrides go in a PropertyBlock instead; values no
+// A material says how a sub-mesh is drawn: which shader ("matte", "gloss", "glass", "unlit", "decal" or one
+// registered by name), which named properties it passes to it, which keywords switch shader variants on, its render
+// state and its queue. Materials are plain values: several renderers share one by holding the same shared_ptr, and a
+// renderer that needs its own changes takes a copy (Clone). Per-draw overrides go in a PropertyBlock instead; values no
 // material or block sets come from the renderer's global properties, then from the shader's defaults.
 #pragma once
 
@@ -45,6 +45,8 @@ public:
     static constexpr std::string_view Gloss = "gloss";
     static constexpr std::string_view Glass = "glass";
     static constexpr std::string_view Unlit = "unlit";
+    /// A projector's picture, "_ShadowTex" tinted by "color" (components/projector.h).
+    static constexpr std::string_view Decal = "decal";
     /// The outline pass's two kinds (builtin_shaders.cpp): "_OutlineColor" and "_OutlineWidth" feed the fill.
     static constexpr std::string_view OutlineMask = "outline_mask";
     static constexpr std::string_view OutlineFill = "outline_fill";

@@ -5,9 +5,11 @@
 #include "engine/render/assets/model.h"
 #include "engine/render/assets/render_settings_asset.h"
 #include "engine/render/assets/render_texture.h"
+#include "engine/render/assets/shape_texture.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/projector.h"
 #include "engine/scene/asset_library.h"
 
 namespace {
@@ -43,6 +45,7 @@ RenderSystem::~RenderSystem() {
     // Components outlive the system only while the world is torn down; they must not call back.
     for (auto* list : {&_moving, &_static})
         for (MeshRenderer* renderer : *list) renderer->_system = nullptr;
+    for (Projector* projector : _projectors) projector->_system = nullptr;
 }
 
 void RenderSystem::SetDrawing(bool drawing) {
@@ -50,6 +53,8 @@ void RenderSystem::SetDrawing(bool drawing) {
     _batch = StaticBatch{};
     _models.clear();
     _targets.clear();
+    _textures.clear();
+    for (Projector* projector : _projectors) projector->Forget();
     for (auto* list : {&_moving, &_static})
         for (MeshRenderer* renderer : *list) {
             renderer->_runtimeHandle = {};
@@ -112,6 +117,15 @@ RenderTargetHandle RenderSystem::TargetFor(const RenderTexture& texture) {
         uploaded.size = size;
     }
     return uploaded.target;
+}
+
+TextureHandle RenderSystem::TextureFor(const ShapeTexture& texture) {
+    UploadedTexture& uploaded = _textures[KeyOf(texture)];
+    if (!uploaded.handle) {
+        uploaded.texture = const_cast<ShapeTexture*>(&texture);
+        uploaded.handle = _renderer->CreateTexture(texture.Draw(), texture.smooth);
+    }
+    return uploaded.handle;
 }
 
 std::optional<Quat> RenderSystem::ViewerRotation(int layer) const {
@@ -190,6 +204,18 @@ void RenderSystem::Remove(Light& light) {
     std::erase(_lights, &light);
 }
 
+void RenderSystem::Add(Projector& projector) {
+    projector._system = this;
+    _projectors.push_back(&projector);
+}
+
+void RenderSystem::Remove(Projector& projector) {
+    std::erase(_projectors, &projector);
+    if (projector._handle) _renderer->Destroy(projector._handle);
+    projector.Forget();
+    projector._system = nullptr;
+}
+
 void RenderSystem::Moved(MeshRenderer& renderer) {
     // A static renderer that moves once is likely to move again (a hazard, a crane's load): it leaves the batch
     // for good and is drawn alone, following its object like a moving one.
@@ -210,6 +236,11 @@ void RenderSystem::DropFreedAssets() {
     std::erase_if(_targets, [this](const auto& entry) {
         if (entry.second.texture) return false;
         _renderer->Destroy(entry.second.target);
+        return true;
+    });
+    std::erase_if(_textures, [this](const auto& entry) {
+        if (entry.second.texture) return false;
+        _renderer->Destroy(entry.second.handle);
         return true;
     });
 }
@@ -265,6 +296,7 @@ void RenderSystem::OnDraw() {
             renderer->Prepare(*this);
             renderer->Submit(*_renderer);
         }
+    for (Projector* projector : _projectors) projector->Draw(*this, _moving, _static);
     BeforeEndFrame.Raise(*_renderer);
     _renderer->EndFrame();
 }

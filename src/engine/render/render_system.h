@@ -24,6 +24,8 @@ class Camera;
 class Light;
 class MeshRenderer;
 class Model;
+class Projector;
+class ShapeTexture;
 class RenderSettingsAsset;
 class RenderTexture;
 
@@ -49,6 +51,9 @@ public:
     /// The model's mesh on the GPU, uploaded on first use and again after the model is rebuilt.
     MeshHandle MeshFor(const Model& model);
     RenderTargetHandle TargetFor(const RenderTexture& texture);
+    /// The texture's picture on the GPU, drawn and uploaded on first use. The handle is good until the renderer is
+    /// made anew (`SetDrawing`).
+    TextureHandle TextureFor(const ShapeTexture& texture);
 
     /// The rotation of the first camera (in drawing order) that draws this layer, for things that face the viewer.
     std::optional<Quat> ViewerRotation(int layer) const;
@@ -70,11 +75,16 @@ private:
     friend class Camera;
     friend class Light;
     friend class MeshRenderer;
+    friend class Projector;
 
     struct UploadedModel {
         Ref<Model> model;
         MeshHandle mesh;
         uint64_t version = 0;
+    };
+    struct UploadedTexture {
+        Ref<ShapeTexture> texture;
+        TextureHandle handle;
     };
     struct UploadedTarget {
         Ref<RenderTexture> texture;
@@ -90,6 +100,8 @@ private:
     void Remove(Camera& camera);
     void Add(Light& light);
     void Remove(Light& light);
+    void Add(Projector& projector);
+    void Remove(Projector& projector);
     void StaticChanged() { _batchDirty = true; }
     void DropFreedAssets();
     void RebuildStaticBatch();
@@ -105,8 +117,10 @@ private:
     std::vector<Light*> _lights;
     std::vector<MeshRenderer*> _moving;
     std::vector<MeshRenderer*> _static;
+    std::vector<Projector*> _projectors;
     std::map<uint64_t, UploadedModel> _models;
     std::map<uint64_t, UploadedTarget> _targets;
+    std::map<uint64_t, UploadedTexture> _textures;
 
     StaticBatch _batch;
     /// Static renderers drawn on their own, as they carry property blocks.

@@ -6,11 +6,13 @@
 #include "engine/render/assets/model_shape.h"
 #include "engine/render/assets/render_settings_asset.h"
 #include "engine/render/assets/render_texture.h"
+#include "engine/render/assets/shape_texture.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/path_strip.h"
+#include "engine/render/components/projector.h"
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.AddEnum<CompareFunction>("CompareFunction");
@@ -34,6 +36,8 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.AddAsset<MaterialAsset>("Material");
     types.AddAsset<RenderSettingsAsset>("RenderSettings");
     types.AddAsset<RenderTexture>("RenderTexture");
+    types.AddEnum<TextureShape>("TextureShape");
+    types.AddAsset<ShapeTexture>("ShapeTexture");
 
     types.AddComponent<Camera>("Camera");
     types.AddComponent<Light>("Light");
@@ -42,4 +46,5 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.AddEnum<ParticleSpace>("ParticleSpace");
     types.AddComponent<ParticleSystem>("ParticleSystem");
     types.AddComponent<PathStrip>("PathStrip");
+    types.AddComponent<Projector>("Projector");
 }

@@ -106,6 +106,7 @@ Renderer::Renderer(bool drawing) : _backend(std::make_unique<Backend>()) {
                                 {Material::Glass, "KIND_GLASS"},
                                 {Material::Unlit, "KIND_UNLIT"}})
         b.shaders[std::string(name)] = LitShader(define);
+    b.shaders[std::string(Material::Decal)] = DecalShader();
     b.shaders[std::string(Material::OutlineMask)] = OutlineMaskShader();
     b.shaders[std::string(Material::OutlineFill)] = OutlineFillShader();
     if (!drawing) return;

@@ -81,6 +81,8 @@ protected:
     virtual void OnDestroy() {}
     /// While it watches its object (`SceneObject::Watch`): the object or an ancestor moved.
     virtual void OnHostMoved() {}
+    /// While it watches its object: the object's own layer changed.
+    virtual void OnHostLayerChanged() {}
 
 private:
     friend class World;

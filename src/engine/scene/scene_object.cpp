@@ -110,6 +110,17 @@ void SceneObject::UpdateActiveInHierarchy() {
     _activeInHierarchy = _activeSelf && (!_parent || _parent->_activeInHierarchy) && _scene;
 }
 
+void SceneObject::SetLayer(int layer) {
+    if (layer == _layer) return;
+    _layer = layer;
+    for (size_t i = 0; i < _watchers.size(); ++i) _watchers[i]->OnHostLayerChanged();
+}
+
+void SceneObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
+    for (SceneObject* child : _children) child->SetLayerRecursively(layer);
+}
+
 // ---- pose
 
 void SceneObject::MarkMoved() {

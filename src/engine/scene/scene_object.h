@@ -51,7 +51,11 @@ public:
     bool IsActive() const { return _activeInHierarchy; }
     void SetActive(bool active);
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    /// Reaches at once what mirrors the object (its colliders), so a cast on the old layer misses it in the same
+    /// frame.
+    void SetLayer(int layer);
+    /// This object and every descendant, active or not.
+    void SetLayerRecursively(int layer);
 
     // ---- pose
     const Vec3& LocalPosition() const { return _localPosition; }

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/drop_shadow.h"
+#include "engine/ui/dynamic_joystick.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
@@ -43,4 +44,5 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.AddComponent<Button>("Button");
     types.AddComponent<ScrollView>("ScrollView");
     types.AddComponent<UiModel>("UiModel");
+    types.AddComponent<DynamicJoystick>("DynamicJoystick");
 }

@@ -7,6 +7,7 @@
 #include "foundation/kit/pool/pool_object.h"
 #include "foundation/kit/render/custom_outline.h"
 #include "foundation/kit/render/easy_outline.h"
+#include "foundation/kit/render/layer_changer.h"
 #include "foundation/kit/render/outline.h"
 #include "foundation/kit/render/outline_manager.h"
 #include "foundation/kit/scene_utilities/scene_helpers.h"
@@ -52,6 +53,10 @@ void RegisterKitTypes(TypeRegistry& types) {
     types.AddComponent<Bralkit::UiSystem::SingleTweenAnimation>("SingleTweenAnimation");
     types.AddComponent<Bralkit::UiSystem::DoubleTweenAnimation>("DoubleTweenAnimation");
     types.AddComponent<Bralkit::UiSystem::View>("View");
+
+    types.AddComponent<LayerChanger>("LayerChanger");
+    types.AddComponent<CollectionLayerChanger>("CollectionLayerChanger");
+    types.AddComponent<RecursiveLayerChanger>("RecursiveLayerChanger");
 
     types.AddComponent<Utils::LoopTween>("LoopTween");
     types.AddComponent<Utils::PlayTweenOnEnable>("PlayTweenOnEnable");

@@ -1,4 +1,5 @@
-// The sound and haptic answers to what the player does with a machine: a trailer coupled, the gear lever tapped.
+// The sound and haptic answers to what the player does with a machine: a trailer coupled, the gear lever or a
+// dashboard button tapped.
 #pragma once
 
 #include "foundation/services/provided.h"
@@ -12,6 +13,7 @@ public:
 
     virtual void PlayCoupling() const = 0;
     virtual void PlayTapDashboardShifter() const = 0;
+    virtual void PlayTapDashboardButton() const = 0;
 
 protected:
     ~MachineFeedbacks() = default;

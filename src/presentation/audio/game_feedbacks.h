@@ -98,7 +98,7 @@ public:
     void PlayShowMoneyEffectorFeedback() { PlayLimited(_isShowMoneyActive, showMoneyEffectorFeedback); }
     void PlayXPCollectFeedback() { PlayLimited(_isPlayXPActive, xpCollectFeedback); }
     void PlayMoneyCollectFeedback() { PlayLimited(_isPlayMoneyActive, moneyCollectFeedback); }
-    void PlayTapDashboardButton() const { Play(tapDashboardButton); }
+    void PlayTapDashboardButton() const override { Play(tapDashboardButton); }
     void PlayTapDashboardShifter() const override { Play(tapDashboardShifter); }
     void PlayCoupling() const override { Play(coupling); }
 

@@ -54,13 +54,15 @@ void VehicleVariant::IdleEngineSound() {
     });
 }
 
+Game::Input::BaseVehicleDashboard* VehicleVariant::CurrentDashboard() const {
+    auto* dashboards = Host().Find<Game::Input::DashboardController>();
+    return dashboards ? dashboards->CurrentDashboard().Get().Get() : nullptr;
+}
+
 void VehicleVariant::UpdateBackwardSound(VehicleSoundSettings& sounds) {
     // The beeper follows the drive dashboard's lever; other dashboards leave it as it is.
-    auto* dashboards = Host().Find<Game::Input::DashboardController>();
-    const auto* drive =
-        dashboards ? dynamic_cast<const Game::Input::DriveVehicleDashboard*>(dashboards->CurrentDashboard().Get().Get())
-                   : nullptr;
-    if (!drive) return;
+    Game::Input::DriveVehicleDashboard* drive;
+    if (!TryGetDashboard(drive)) return;
     if (drive->LevelValue() >= 0) {
         _enableBackwardSound = false;
         sounds.StopBackwardSound();

@@ -20,6 +20,10 @@ namespace Draxel::VehiclePhysics {
 class VehicleController;
 }
 
+namespace Game::Input {
+class BaseVehicleDashboard;
+}
+
 namespace Game::Vehicle {
 
 class Driver;
@@ -62,6 +66,13 @@ public:
         return false;
     }
 
+    /// The current dashboard of the skin's dashboard controller, when it is a T.
+    template <class T>
+    bool TryGetDashboard(T*& dashboard) const {
+        dashboard = dynamic_cast<T*>(CurrentDashboard());
+        return dashboard != nullptr;
+    }
+
     /// The engine's start, then its idle following the engine until `StopEngineSound`.
     void StartEngineSound();
     void IdleEngineSound();
@@ -74,6 +85,7 @@ public:
     void UnFreeze();
 
 private:
+    Game::Input::BaseVehicleDashboard* CurrentDashboard() const;
     void UpdateBackwardSound(VehicleSoundSettings& sounds);
 
     Ref<VehicleSoundSettings> _soundSettings;

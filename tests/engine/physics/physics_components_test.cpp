@@ -281,6 +281,37 @@ TEST_F(PhysicsComponents, CastsSeeObjectsMadeThisFrame) {
     EXPECT_NEAR(physics.CastRay({{-2, 10, 0}, -Axes::Up}, 20).distance, 7, 1e-5f);
 }
 
+TEST_F(PhysicsComponents, ALayerChangeReachesTheCollidersAtOnceAndTheRecursiveOneAlsoInactiveChildren) {
+    Physics& physics = GetWorld().System<Physics>();
+    const int lying = GetWorld().LayerIndex("Lying");
+    const int carried = GetWorld().LayerIndex("Carried");
+    const auto hitOn = [&](int layer, float x) {
+        Physics::Hit hit = physics.CastRay({{x, 10, 0}, -Axes::Up}, 20, {.layers = 1u << layer});
+        return hit ? &hit.collider->Host() : nullptr;
+    };
+    SceneObject& load = Crate("load", {0, 1, 0});
+    load.SetLayer(lying);
+    SceneObject& strap = Object("strap", {3, 1, 0}, &load);
+    strap.Add<BoxCollider>();
+    strap.SetLayer(lying);
+    SceneObject& tag = Object("tag", {-3, 1, 0}, &load);
+    tag.Add<BoxCollider>()->SetLayer(lying);  // set on the collider itself
+    strap.SetActive(false);
+    Step();
+
+    load.SetLayerRecursively(carried);
+    EXPECT_EQ(hitOn(lying, 0), nullptr);
+    EXPECT_EQ(hitOn(carried, 0), &load);
+    EXPECT_EQ(strap.Layer(), carried);
+    strap.SetActive(true);
+    EXPECT_EQ(hitOn(carried, 3), &strap);
+    EXPECT_EQ(hitOn(lying, -3), &tag);
+    // The plain form moves the object alone.
+    load.SetLayer(lying);
+    EXPECT_EQ(hitOn(lying, 0), &load);
+    EXPECT_EQ(hitOn(carried, 3), &strap);
+}
+
 TEST_F(PhysicsComponents, AJointHoldsAndBreaksAndTellsItsObject) {
     SceneObject& lamp = Crate("lamp", {0, 5, 0});
     lamp.Find<Body>()->SetMass(50);
