@@ -25,11 +25,6 @@ using CargoSystem::CargoState;
 
 namespace {
 
-/// The picture a load shows under the hook: its own, or none.
-ProjectorInfo* LoadFootprint(const CargoItem& item) {
-    return item.Host().FindInChildren<ProjectorInfo>(true);
-}
-
 constexpr float TakeCastLength = 10;  // m below the footprint that the take looks for cargo
 constexpr float DropCastLength = 100;
 
