@@ -199,7 +199,7 @@ function fleet.carCrane(at)
 
   local cabBack, nose = dims.wheelbase / 2 - 0.65, dims.wheelbase / 2 + 1.25
   local truck, skin = rig.vehicle {
-    name = "CarCrane", dashboard = "crane_dashboard",
+    name = "CarCrane", dashboard = { "truck_dashboard", "crane_dashboard" },
     type = "CarCrane", tuning = rig.with(rig.truck, { comHeight = 0.9 }), dims = dims,
     model = "car_crane", wheel = "truck_wheel",
     hulls = {
