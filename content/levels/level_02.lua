@@ -1,5 +1,5 @@
 -- Level 2, the car: up the main street, right at the first crossing, left up the side street, and into the petrol
--- station's forecourt, beside the pumps.
+-- station's forecourt, in the bay beside the pumps and clear of the canopy, which would hide the car from the camera.
 local fleet = require "fleet"
 local level = require "level"
 local town = require "town"
@@ -17,6 +17,6 @@ return level.scene {
     level.cameraZone { at = { 40, 0, 31 }, size = { 8, 4 }, angle = 0 },
   },
   steps = {
-    level.park { vehicle = carSkin, position = { 51.2, 0, 42 }, extra = { 0.6, 0, 1.2 }, task = "ReachGasStation" },
+    level.park { vehicle = carSkin, position = { 48.4, 0, 42 }, extra = { 0.6, 0, 1.2 }, task = "ReachGasStation" },
   },
 }

@@ -10,8 +10,8 @@ return level.scene {
   name = "Level03", seconds = 60,
   place = { town.place {} },
   vehicles = { car },
-  -- The camera looks west along the street, behind the car, and not north across the corner house.
+  -- The camera looks west along the street from behind the car, turned 10° off its axis like every street camera.
   steps = {
-    level.park { vehicle = carSkin, position = { -37, 0, 23 }, yaw = -90, extra = { 0.8, 0, 2.4 }, cameraAngle = -90 },
+    level.park { vehicle = carSkin, position = { -37, 0, 23 }, yaw = -90, extra = { 0.8, 0, 2.4 }, cameraAngle = -100 },
   },
 }

@@ -10,7 +10,9 @@
 -- the ship beyond; the warehouse's docks 1 to 4 face south at z 85, from x -25 to 5 (`port.docks(port.warehouseAt)`
 -- gives their places). A kerbed island of trees runs along the lane's east side (x 5.8 to 9.8, z -6 to 46), a
 -- planted bed stands east of the gate (x 8.5 to 22, z -48 to -39), and reefers west of it (x -17 to -9, z -37 to
--- -29); workers and pallets keep to the aisles and the apron's edges.
+-- -29); a green walkway runs beside the lane's west edge (x -5.95 to -4.65, z -36 to 46), the staff's break area
+-- stands on the apron's west side (x -20 to -11, z 49 to 59); workers and pallets keep to the aisles and the apron's
+-- edges.
 local palette = require "palette"
 local props = require "props"
 local site = require "building_site"
@@ -24,6 +26,7 @@ local port = {}
 
 port.concrete = mix(palette.pavement, palette.steel, 0.42)
 port.water = "4FA6DE"
+port.walkway = mix(palette.leaf, palette.grass, 0.5)
 port.quayEdge = 34       -- x of the quay's edge
 port.waterLevel = -1.6   -- m below the quay
 port.containerColors = { palette.red, palette.blue, palette.teal, palette.orange, palette.yellow, palette.mint,
@@ -85,7 +88,7 @@ local function container_shapes(color, long, y)
     parts.box { center = { 0, y + 1.3, 0 }, size = { 2.44, 2.6, l }, color = color },
     parts.box { center = { 0, y + 2.61, 0 }, size = { 2.3, 0.02, l - 0.3 }, color = light },
   }
-  local ribs = long and 12 or 6
+  local ribs = long and 8 or 4
   for i = 1, ribs - 1 do
     local z = -l / 2 + l * i / ribs
     g[#g + 1] = parts.box { center = { 0, y + 1.3, z }, size = { 2.52, 2.4, 0.14 }, color = dark }
@@ -233,12 +236,14 @@ end
 -- The yard and the docks ------------------------------------------------------------------------------------------
 
 -- A warehouse `width` by `depth` m (default 40 by 20), its front at +z holding `docks` loading docks: each a roller
--- door over a raised platform with black bumpers, a lamp, and yellow guide lines on the ground for a reversing
--- truck. `port.docks(fields)` gives the docks' places: the ground point a truck's rear should reach, and its yaw.
+-- door of `door` colour over a raised platform with black bumpers, a lamp, and yellow guide lines on the ground for a
+-- reversing truck. `port.docks(fields)` gives the docks' places: the ground point a truck's rear should reach, and
+-- its yaw.
 function port.warehouse(fields)
   local w, d, h = fields.width or 40, fields.depth or 20, 9
   local n = fields.docks or 4
   local wall, trim = fields.wall or mix(palette.sky, palette.white, 0.45), fields.accent or palette.blue
+  local door = fields.door or palette.coral
   local g = {
     parts.shadow { width = w, length = d, softness = 1.2, opacity = 0.35 },
     parts.box { center = { 0, h / 2, -d / 2 }, size = { w, h, d }, color = wall },
@@ -260,7 +265,7 @@ function port.warehouse(fields)
   for i = 0, n - 1 do
     local x = -w / 2 + spacing * (i + 0.5)
     scenery.join(g, {
-      parts.box { center = { x, 2.6, 0.03 }, size = { 3.6, 3.4, 0.06 }, color = palette.steel },
+      parts.box { center = { x, 2.6, 0.03 }, size = { 3.6, 3.4, 0.06 }, color = door },
       parts.box { center = { x, 0.6, 1.5 }, size = { 3.6, 1.2, 3 }, color = port.concrete },
       parts.box { center = { x, 1.21, 1.5 }, size = { 3.4, 0.02, 2.8 }, color = mix(port.concrete, palette.white,
           0.3) },
@@ -555,12 +560,24 @@ function port.dressing()
     },
     -- The island along the lane's east side, from the harbour office to the quay stacks.
     streets.block { from = { 5.8, -6 }, to = { 9.8, 46 }, corner = 1.2, children = {
+      streets.lawn { from = { 6.4, -5.2 }, to = { 9.2, 45.2 }, seed = 30 },
       props.tree { at = { 7.8, y, 5 } }, props.tree { at = { 7.8, y, 15 }, kind = "blossom" },
       props.tree { at = { 7.8, y, 31 } }, props.tree { at = { 7.8, y, 41 }, kind = "blossom" },
       props.bush { at = { 7.2, y, 9.5 }, flowers = palette.yellow }, props.bush { at = { 8.4, y, 35.5 } },
       props.bench { at = { 7.4, y, 25 }, yaw = -90 }, props.bin { at = { 7, y, 27.3 } },
       props.bush { at = { 7.8, y, -2.6 }, flowers = palette.red },
     } },
+    -- The staff's walkway along the lane's west side, painted green between white edges, where people walk from
+    -- the gate to the aisles.
+    scenery.shaped { name = "Walkway", shadows = false, shapes = {
+      streets.flat(-5.95, -36, -4.65, 46, 0.007, port.walkway),
+      streets.flat(-5.95, -36, -5.83, 46, 0.008, palette.white),
+      streets.flat(-4.77, -36, -4.65, 46, 0.008, palette.white),
+    } },
+    worker { at = { -5.3, 0, -14 }, look = 2, yaw = 180 }, worker { at = { -5.3, 0, 23 }, look = 5,
+        pose = "carry" },
+    worker { at = { -8.6, 0, 5.6 }, look = 3, pose = "point", yaw = -60 },
+    worker { at = { -8.4, 0, 33.6 }, look = 4, yaw = 100 },
     port.light_tower { at = { 7.8, y, 20 } },
     port.light_tower { at = { -15.4, 0, -9.5 } }, port.light_tower { at = { -14.6, 0, 20.6 } },
     port.light_tower { at = { -15, 0, 44.6 } }, port.light_tower { at = { 12.5, 0, 84 } },
@@ -576,6 +593,11 @@ function port.dressing()
     worker { at = { -11.6, 0, -38.6 }, look = 5, yaw = 20 }, worker { at = { -17, 0, -38.4 }, look = 2,
         pose = "carry", yaw = -80 },
     worker { at = { 6.8, 0, -36 }, look = 4, yaw = -60 },
+    -- At the trailers' noses in the yard.
+    worker { at = { 23.4, 0, -20.4 }, look = 2, pose = "point", yaw = -90 },
+    worker { at = { 23.2, 0, -9.8 }, look = 5, yaw = -120 },
+    props.pallet { at = { 23.6, 0, -13.6 }, kind = "drums", color = palette.red },
+    props.pallet { at = { 23.6, 0, -29.4 }, kind = "boxes", color = palette.teal },
     -- Aisles between the stacks and the yard before the warehouse.
     props.pallet { at = { -11, 0, -7 }, kind = "boxes", color = palette.red },
     props.pallet { at = { -12.4, 0, -7.2 }, kind = "boxes" }, props.pallet { at = { -11.6, 0, -8.6 }, high = 6 },
@@ -584,6 +606,16 @@ function port.dressing()
     props.pallet { at = { -11.8, 0, 46.8 }, kind = "drums", color = palette.orange },
     props.pallet { at = { -13.2, 0, 47 }, kind = "drums", color = palette.teal },
     props.pallet { at = { -10.6, 0, 45.2 }, high = 7 }, worker { at = { -12.6, 0, 45.2 }, look = 3, yaw = 150 },
+    -- The staff's break area on the apron's west side, short of the docks' approaches: their cabin, tables under
+    -- parasols and flowers.
+    site.cabin { at = { -15.6, 0, 57 }, yaw = 180, color = palette.coral },
+    props.parasol { at = { -17.6, 0, 52.6 }, color = palette.teal }, props.parasol { at = { -13.2, 0, 52.2 },
+        color = palette.yellow },
+    props.flowers { at = { -19.2, 0, 55.5 }, yaw = 180, color = palette.red },
+    props.flowers { at = { -12, 0, 55.5 }, yaw = 180, color = palette.yellow },
+    props.bench { at = { -15.4, 0, 50.2 }, yaw = 0 },
+    worker { at = { -16.5, 0, 51 }, look = 1, yaw = 20 }, worker { at = { -12.2, 0, 50.8 }, look = 6, yaw = -30 },
+    worker { at = { -18.6, 0, 51.2 }, look = 3, yaw = 60 },
     props.pallet { at = { -38, 0, 76 }, kind = "boxes" }, props.pallet { at = { -39.4, 0, 76 }, kind = "boxes",
         color = palette.red },
     props.pallet { at = { -38.6, 0, 77.6 }, kind = "sacks" }, props.pallet { at = { -40.6, 0, 77.4 }, high = 6 },
@@ -696,8 +728,10 @@ function port.place(options)
     props.woods { from = { -110, -90 }, to = { -78, 130 }, seed = 8, spacing = 6 },
     props.woods { from = { -74, 118 }, to = { 50, 130 }, seed = 9, spacing = 6 },
   })
-  for _, z in ipairs { -30, 0, 30, 60 } do
-    children[#children + 1] = site.floodlight { at = { -7, 0, z + 7 }, yaw = 90 }
+  -- Floodlights along the lane's west side, beside the stacks only: the apron before the docks stays open, so that
+  -- nothing tall stands beside a truck backing up to a dock or between it and the camera.
+  for _, z in ipairs { -23, 7, 37 } do
+    children[#children + 1] = site.floodlight { at = { -7, 0, z }, yaw = 90 }
   end
   scenery.join(children, port.dressing())
   scenery.join(children, options.extra or {})

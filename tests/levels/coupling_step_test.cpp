@@ -156,6 +156,24 @@ TEST_F(CouplingStep, ATrailerCoupledBeforeItsHoldBeganIsNeverFrozen) {
     EXPECT_FALSE(trailerBody->IsKinematic()) << "the hold was cancelled by the coupling";
 }
 
+TEST_F(CouplingStep, TheShippedMarkerLiesAlongTheTrailerHoweverItStands) {
+    trailer->Host().SetRotation(FromEuler({0, 90, 0}));  // the trailer's length along world +x
+    CouplingHandler& couple = Coupling(0.5f);
+    Add(couple);
+    Run();
+    StepSeconds(1.5);
+
+    ParticleSystem& pulse = *couple.Marker()->MainEffect();
+    ASSERT_FALSE(pulse.Particles().empty()) << "the marker pulses while the step runs";
+    const auto [low, high] = DrawnExtent(pulse);
+    // Half the footprint, swelling by up to 15 % as each pulse fades.
+    const auto& footprint = *trailer->Host().FindInChildren<Game::Vehicle::ParkingBounds>(true);
+    EXPECT_GE(high.x - low.x, footprint.Length() * 0.5f - 0.01f) << "along the trailer";
+    EXPECT_LE(high.x - low.x, footprint.Length() * 0.5f * 1.15f + 0.01f);
+    EXPECT_GE(high.z - low.z, footprint.Width() * 0.5f - 0.01f) << "across it";
+    EXPECT_LE(high.z - low.z, footprint.Width() * 0.5f * 1.15f + 0.01f);
+}
+
 TEST_F(CouplingStep, WithoutHitchPointsTheStepLogsAndCannotFinish) {
     trailer->CurrentVehicleVariant()->GetVehicleController()->trailer.attachmentPoint = nullptr;
     CouplingHandler& couple = Coupling(0.5f);

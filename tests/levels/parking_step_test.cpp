@@ -4,7 +4,6 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/components/particle_system.h"
-#include "engine/render/mesh_data.h"
 #include "engine/scene/template.h"
 #include "levels/scenario/detect_finish_zone.h"
 #include "levels/scenario/zone_visual.h"
@@ -142,16 +141,7 @@ TEST_F(Parking, TheShippedBayIsPaintedAlongItsStepHoweverTheStepIsTurned) {
 
     ParticleSystem& bay = *zone.zoneVisual->MainEffect();
     ASSERT_FALSE(bay.Particles().empty()) << "the bay shows while its step runs";
-    MeshData mesh;
-    bay.BuildMesh(mesh, NoRotation);
-    ASSERT_GT(mesh.VertexCount(), 0u);
-    Vec3 low(1e9f), high(-1e9f);
-    for (const Vec3& position : mesh.positions) {
-        const bool local = bay.simulationSpace == ParticleSpace::Local;
-        const Vec3 world = local ? bay.Host().TransformPoint(position) : position;
-        low = glm::min(low, world);
-        high = glm::max(high, world);
-    }
+    const auto [low, high] = DrawnExtent(bay);
     // The zone's box: the rectangle and 0.3 m of padding on each side.
     EXPECT_NEAR(high.x - low.x, 6.6f, 0.05f) << "along the step";
     EXPECT_NEAR(high.z - low.z, 2.6f, 0.05f) << "across it";

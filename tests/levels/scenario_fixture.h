@@ -4,10 +4,15 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <glm/common.hpp>
 
 #include "engine/physics/body.h"
 #include "engine/physics/shaped_colliders.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/mesh_data.h"
 #include "levels/scenario/base_mini_scenario_handler.h"
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/scenario_controller.h"
@@ -15,6 +20,20 @@
 #include "vehicles/model/vehicle_variant.h"
 #include "vehicles/modes/driver.h"
 #include "vehicles/vehicle_test.h"
+
+/// The world box, corner to corner, of the particles `effect` draws now: where a marker lies on the ground.
+inline std::pair<Vec3, Vec3> DrawnExtent(const ParticleSystem& effect) {
+    MeshData mesh;
+    effect.BuildMesh(mesh, NoRotation);
+    Vec3 low(1e9f), high(-1e9f);
+    for (const Vec3& position : mesh.positions) {
+        const bool local = effect.simulationSpace == ParticleSpace::Local;
+        const Vec3 world = local ? effect.Host().TransformPoint(position) : position;
+        low = glm::min(low, world);
+        high = glm::max(high, world);
+    }
+    return {low, high};
+}
 
 /// A step whose job the test declares done.
 class ScriptedStep final : public Game::Scenario::BaseScenarioHandler {

@@ -99,7 +99,18 @@ void CouplingHandler::FitMarker() {
     }
 }
 
+void CouplingHandler::TurnMarkerWithTrailer() {
+    ZoneVisual* marker = _zoneVisual.Get();
+    const Game::Vehicle::VehicleVariant* skin = trailer ? trailer->CurrentVehicleVariant() : nullptr;
+    if (!marker || !skin) return;
+    // The footprint is the trailer's, so the pulse lies along the trailer however the level stands it.
+    const Vec3 ahead = ProjectOnPlane(skin->Host().Rotation() * Axes::Forward, Axes::Up);
+    if (glm::dot(ahead, ahead) < 1e-6f) return;
+    marker->Host().SetRotation(LookRotation(ahead));
+}
+
 void CouplingHandler::StartHandler() {
+    TurnMarkerWithTrailer();
     if (ZoneVisual* marker = _zoneVisual.Get()) marker->Show(arrowPoint.Get());
     if (DriverVehicleController* driver = _driverVehicleController.Get()) {
         driver->Started(Bind([this] { BaseScenarioHandler::StartHandler(); }));

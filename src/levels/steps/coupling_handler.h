@@ -51,6 +51,7 @@ protected:
 
 private:
     void FitMarker();
+    void TurnMarkerWithTrailer();
     void Couple();
     void SetTrailerKinematic(bool kinematic);
 
