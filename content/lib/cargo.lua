@@ -50,7 +50,8 @@ local function rayPoints(size)
   local spots = { { 0, 0 }, { hx, hz }, { -hx, hz }, { -hx, -hz }, { hx, -hz } }
   local points = {}
   for i, p in ipairs(spots) do
-    points[i] = object { name = "Ray" .. i, position = { p[1], 0, p[2] } }
+    -- Hung under the footprint, the root's z runs along the jaw's right, where a load's length lies.
+    points[i] = object { name = "Ray" .. i, position = { p[2], 0, p[1] } }
   end
   return points
 end
@@ -104,7 +105,15 @@ end
 -- Zones ---------------------------------------------------------------------------------------------------------
 
 -- The colour a zone is painted in: yard yellow for a source, white for a target, a sorting bin's in its crop's.
-cargo.zoneColors = { source = "FFC72E", target = "FBF8F1", BoxWithCarrot = "FF8A24", BoxWithTomato = "EE3B3B" }
+cargo.zoneColors = { source = "FFC72E", target = "FBF8F1", BoxWithCarrot = "FF8A24", BoxWithTomato = "EE3B3B",
+                     SpruceLog = "A9714B", BirchLog = "FBE9C6", OakLog = "8D6FD6" }
+
+-- What a sorting bin's sign shows of the kind it takes: a model of models/cargo/ and its scale on the sign.
+local signs = {
+  BoxWithCarrot = { model = "crate_carrots", scale = 0.6 }, BoxWithTomato = { model = "crate_tomatoes", scale = 0.6 },
+  SpruceLog = { model = "log_pine", scale = 0.3 }, BirchLog = { model = "log_birch", scale = 0.3 },
+  OakLog = { model = "log_oak", scale = 0.3 },
+}
 
 -- A zone of `size` {width x, length z} at `at`, turned by `yaw`: `role` "source" or "target"; `items` the loads it
 -- holds at first; `sorts` a cargo kind for a sorting bin, which then takes that kind alone and shows a crate of it
@@ -149,12 +158,15 @@ function cargo.zone(fields)
   for _, kerb in ipairs(kerbs) do children[#children + 1] = kerb end
   for _, point in ipairs(points) do children[#children + 1] = point end
   if fields.sorts then
-    local crate = fields.sorts == "BoxWithCarrot" and "crate_carrots" or "crate_tomatoes"
+    local sign = assert(signs[fields.sorts], "no sign for bins of " .. fields.sorts)
+    local k = sign.scale
     children[#children + 1] = object {
       name = "Sign", position = { 0, 0, -l / 2 - 0.9 },
       components = { MeshRenderer { model = "models/cargo/bin_sign", isStatic = true } },
-      children = { object { name = "Crate", position = { 0, 0.34, 0 }, scale = { 0.6, 0.6, 0.6 },
-                            components = { MeshRenderer { model = "models/cargo/" .. crate, isStatic = true } } } },
+      children = { object {
+        name = "Kind", position = { 0, 0.34, 0 }, scale = { k, k, k },
+        components = { MeshRenderer { model = "models/cargo/" .. sign.model, isStatic = true } },
+      } },
     }
   end
   local items = {}

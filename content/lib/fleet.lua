@@ -4,6 +4,7 @@
 local rig = require "vehicle_rig"
 local dimensions = require "vehicle_dimensions"
 local footprint = require "footprint"
+local jawCrane = require "jaw_crane"
 
 local fleet = {}
 
@@ -300,6 +301,32 @@ function fleet.carCrane(at)
   skin.crane = { turntable = turntable, pivot = pivot, second = second, third = third, tip = tip, endPoint = endPoint,
                  hookPoint = hookPoint, hook = hook, rotator = rotator, rope = rope, block = block,
                  takePoint = takePoint, followPoint = followPoint }
+  return place(truck, at), skin
+end
+
+-- The log truck: the truck tuning on six wheels with a loader crane on the platform behind its cab, folded over the
+-- bed while it drives. Its drive dashboard drives it, its crane dashboard works the crane: the stick swings the
+-- grapple over the ground, the button takes or drops a load. It has an air horn.
+function fleet.logTruck(at)
+  local dims = dimensions.logTruck
+  local cabBack, nose = dims.wheelbase / 2 - 0.9, dims.wheelbase / 2 + 1.18
+  local truck, skin = rig.vehicle {
+    name = "LogTruck", dashboard = { "truck_dashboard", "crane_dashboard" },
+    type = "LogTruck", tuning = rig.with(rig.truck, { mass = 9000 }), dims = dims, model = "log_truck/log_truck",
+    wheel = "truck_wheel",
+    hulls = {
+      { center = { 0, 1.55, (cabBack + nose) / 2 }, size = { 2.4, 2.0, nose - cabBack } },
+      { center = { 0, (0.55 + dims.deck) / 2, (cabBack - 5.6) / 2 }, size = { 2.3, dims.deck - 0.55, cabBack + 5.6 } },
+    },
+    footprint = { width = 2.5, length = 8.2, z = -0.9 }, roof = 2.9,
+    hitch = dims.hitch, coupling = true,
+  }
+  local crane, components, mode = jawCrane.arm { position = dims.crane }
+  skin.children[#skin.children + 1] = crane
+  for _, component in ipairs(components) do skin.components[#skin.components + 1] = component end
+  skin.modes[#skin.modes + 1] = mode
+  skin.crane = mode
+  horn(skin, "truck_horn")
   return place(truck, at), skin
 end
 

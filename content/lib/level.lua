@@ -84,6 +84,30 @@ function level.cameraZone(desc)
   }
 end
 
+--- A crane transfer step: with the jaw crane of `vehicle`, move `count` loads from the zone `from` into the zone
+--- `into` (zones of cargo.zone). `task` names the HUD's text ("LoadCargo" by default); the camera takes `camera`
+--- ("LogTruck1").
+function level.transfer(desc)
+  local handler = TransferCargoHandler {
+    unloadContainer = desc.from.components[1], loadedContainer = desc.into.components[1],
+    transferCargoCount = desc.count or 1, taskType = desc.task or "LoadCargo",
+  }
+  return step(desc, handler, { handler }, "Transfer", "LogTruck1")
+end
+
+--- A crane sorting step: with the jaw crane of `vehicle`, put `count` loads from the zones `from` each into the bin
+--- of `into` that takes its kind. `task` is "SortGoods" by default, the camera "LogTruck2".
+function level.sort(desc)
+  local sources, bins = {}, {}
+  for i, zone in ipairs(desc.from) do sources[i] = zone.components[1] end
+  for i, zone in ipairs(desc.into) do bins[i] = zone.components[1] end
+  local handler = SortingCargoHandler {
+    unloadContainers = sources, loadedContainers = bins, transferCargoCount = desc.count or 1,
+    taskType = desc.task or "SortGoods",
+  }
+  return step(desc, handler, { handler }, "Sorting", "LogTruck2")
+end
+
 --- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`,
 --- its `cameraZones` and the `seconds` its countdown starts from (none without).
 function level.scene(desc)

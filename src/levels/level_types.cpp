@@ -19,7 +19,10 @@
 #include "levels/scenario/task_controller.h"
 #include "levels/scenario/zone_visual.h"
 #include "levels/steps/coupling_handler.h"
+#include "levels/steps/crane_cargo_handler.h"
 #include "levels/steps/parking_handler.h"
+#include "levels/steps/sorting_cargo_handler.h"
+#include "levels/steps/transfer_cargo_handler.h"
 #include "levels/steps/uncoupling_handler.h"
 #include "levels/world/level_border_collider.h"
 
@@ -56,6 +59,9 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<ParkingHandler>("ParkingHandler");
     types.AddComponent<CouplingHandler>("CouplingHandler");
     types.AddComponent<UncouplingHandler>("UncouplingHandler");
+    types.AddComponent<CraneCargoHandler>("CraneCargoHandler");
+    types.AddComponent<TransferCargoHandler>("TransferCargoHandler");
+    types.AddComponent<SortingCargoHandler>("SortingCargoHandler");
 }
 
 void RegisterLifecycle(TypeRegistry& types) {

@@ -11,6 +11,9 @@
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_state.h"
 #include "vehicles/crane/crane_support.h"
+#include "vehicles/crane/crane_vehicle_controller.h"
+#include "vehicles/crane/ik_crane_vehicle_controller.h"
+#include "vehicles/crane/jaw_controller.h"
 #include "vehicles/crane/projector_info.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
@@ -144,6 +147,11 @@ void RegisterCrane(TypeRegistry& types) {
     types.AddEnum<Game::Vehicle::PreparedCraneState>("PreparedCraneState");
     types.AddComponent<Game::CraneSystem::ProjectorInfo>("ProjectorInfo");
     types.AddComponent<Game::CraneSystem::CraneProjector>("CraneProjector");
+    using Game::CraneSystem::IKCraneVehicleController;
+    types.AddComponent<Game::CraneSystem::JawController>("JawController");
+    types.AddRecord<IKCraneVehicleController::CraneBone>("CraneBone");
+    types.AddComponent<IKCraneVehicleController>("IKCraneVehicleController");
+    types.AddComponent<Game::CraneSystem::CraneVehicleController>("CraneVehicleController");
 }
 
 void RegisterCarCrane(TypeRegistry& types) {

@@ -1,0 +1,1 @@
+return LevelData { id = 11, scenePath = "levels/level_11", vehicles = { "LogTruck" } }

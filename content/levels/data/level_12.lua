@@ -1,0 +1,1 @@
+return LevelData { id = 12, scenePath = "levels/level_12", vehicles = { "LogTruck" } }
