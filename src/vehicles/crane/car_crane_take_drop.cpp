@@ -117,14 +117,14 @@ void CarCraneController::HangLoad(CargoItem& item, Callback callback) {
     _addedRange = HalfFootprint(*_cargoBoundsCollider);
     craneRange.min += _addedRange;
 
-    // The ray points go with the footprint, level under the hook, and keep the load's own axes: the footprint turns
-    // with the load, so a long load's points stay along its length.
+    // The ray points go with the footprint, level under the hook; their root's z runs along the jaw's right, where
+    // the load's length lies.
     SceneObject& projector = *craneProjector->Projector();
     _raycastsRoot = item.RaycastsRoot();
     if (SceneObject* rays = _raycastsRoot.Get()) {
         rays->SetParent(&projector);
         rays->SetLocalPosition(Vec3(0));
-        rays->SetRotation(FromEuler({0, item.Host().EulerAngles().y, 0}));
+        rays->SetRotation(LookRotation(projector.Right(), projector.Forward()));
     }
     _raycastPoints = item.RaycastPoints();
 

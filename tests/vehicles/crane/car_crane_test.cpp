@@ -76,8 +76,9 @@ protected:
         item->layerChanger = changer;
         item->projectorInfo = footprint;
         item->raycastsRoot = &rays;
+        // As cargo lays them under the footprint: across the crate along x, along its length along z.
         for (const Vec3& corner :
-             {Vec3(0), Vec3(0.5f, 0, 0.35f), Vec3(-0.5f, 0, 0.35f), Vec3(-0.5f, 0, -0.35f), Vec3(0.5f, 0, -0.35f)}) {
+             {Vec3(0), Vec3(0.35f, 0, 0.5f), Vec3(0.35f, 0, -0.5f), Vec3(-0.35f, 0, -0.5f), Vec3(-0.35f, 0, 0.5f)}) {
             SceneObject& point = GetWorld().CreateObject("Ray", &rays);
             point.SetLocalPosition(corner);
             item->raycastPoints.emplace_back(&point);
