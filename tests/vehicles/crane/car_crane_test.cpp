@@ -45,6 +45,10 @@ protected:
         auto* surface = detector.Add<BoxCollider>();
         surface->SetSize({80, 0.1f, 80});
         surface->SetTrigger(true);
+        PlaceCrane();
+    }
+    /// The shipped truck crane at the origin, settled on its wheels.
+    void PlaceCrane() {
         SceneObject& root = GetWorld().Instantiate(*GetWorld().Assets().Load<Template>("vehicles/car_crane"));
         root.SetPosition({0, 0.05f, 0});
         truck = root.Find<Game::Vehicle::VehicleInfo>()->CurrentVehicleVariant();
@@ -286,18 +290,35 @@ TEST_F(CarCrane, APressEndsTheHooksOwnTripAfterADrop) {
 }
 
 TEST_F(CarCrane, APressThatTakesNothingGivesTheFootprintBack) {
-    CargoItem& crate = Crate({-8, 0, 2});
-    Start({&Zone({8, 0, 2}, {3, 3})}, {&Zone({-8, 0, 2}, {3, 3}, {&crate})});
-    ASSERT_TRUE(Steer(crate.Host().Position()));
-    crate.CurrentState().Set(CargoState::Dropped);  // shows Correct, and the take refuses it
-    Idle(0.2);
-    ASSERT_EQ(Footprint(), ProjectorState::Correct);
-    LogRecorder log;
-    EXPECT_TRUE(Press());
-    EXPECT_EQ(log.Count(Log::Level::Error), 1) << log.All();
-    Idle(1);
-    EXPECT_EQ(crane->CurrentState(), CraneControllerState::Movement);
-    EXPECT_NEAR(FootprintSize(), crane->projectorInfo->OrthographicSize(), 1e-3f);
+    struct Case {
+        const char* what;
+        void (*spoil)(CargoItem&);
+    };
+    const Case cases[] = {
+        // Shows Correct, since it is not unavailable, and the take refuses it.
+        {"a crate just dropped", [](CargoItem& crate) { crate.CurrentState().Set(CargoState::Dropped); }},
+        {"a crate without its bounds", [](CargoItem& crate) { crate.boundsCollider = nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GetWorld().Destroy(&truck->Host().Root());
+        Step();
+        PlaceCrane();
+        CargoItem& crate = Crate({-8, 0, 2});
+        Start({&Zone({8, 0, 2}, {3, 3})}, {&Zone({-8, 0, 2}, {3, 3}, {&crate})});
+        ASSERT_TRUE(Steer(crate.Host().Position()));
+        c.spoil(crate);
+        Idle(0.2);
+        ASSERT_EQ(Footprint(), ProjectorState::Correct);
+        LogRecorder log;
+        EXPECT_TRUE(Press());
+        EXPECT_EQ(log.Count(Log::Level::Error), 1) << log.All();
+        Idle(1);
+        EXPECT_EQ(crane->CurrentState(), CraneControllerState::Movement);
+        EXPECT_EQ(crane->CurrentItem(), nullptr);
+        EXPECT_NEAR(FootprintSize(), crane->projectorInfo->OrthographicSize(), 1e-3f);
+        GetWorld().Destroy(&crate.Host());
+    }
 }
 
 TEST_F(CarCrane, WithNoCargoLeftTheHookStaysWhereItDroppedTheLast) {
@@ -330,18 +351,37 @@ TEST_F(CarCrane, ACraneTornDownInTheMiddleOfATakeCallsNobodyBack) {
 }
 
 TEST_F(CarCrane, DesignerDataThatCannotWorkIsToldAndTheCraneStaysStill) {
-    CargoItem& crate = Crate({-8, 0, 2});
-    crane->autoRotateRadius = crane->fullAutoRotateRadius;
-    LogRecorder log;
-    Start({&Zone({8, 0, 2}, {3, 3})}, {&Zone({-8, 0, 2}, {3, 3}, {&crate})});
-    EXPECT_GE(log.Count(Log::Level::Error), 1) << log.All();
-    EXPECT_EQ(crane->CurrentState(), CraneControllerState::None);
-    const Vec3 before = Hook();
-    for (int frame = 0; frame < 30; ++frame) {
-        crane->VehicleInput({1, 0});
+    struct Case {
+        const char* what;
+        void (*spoil)(CarCraneController&);
+        bool targets = true;
+    };
+    const Case cases[] = {
+        {"equal auto-rotate radii", [](CarCraneController& c) { c.autoRotateRadius = c.fullAutoRotateRadius; }},
+        {"no hook speed", [](CarCraneController& c) { c.speed = 0; }},
+        {"no speed for the trip after a drop", [](CarCraneController& c) { c.autoMovingSpeed = 0; }},
+        {"no target zone", [](CarCraneController&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GetWorld().Destroy(&truck->Host().Root());
         Step();
+        PlaceCrane();
+        c.spoil(*crane);
+        CargoItem& crate = Crate({-8, 0, 2});
+        std::vector<CargoContainer*> targets;
+        if (c.targets) targets.push_back(&Zone({8, 0, 2}, {3, 3}));
+        LogRecorder log;
+        Start(targets, {&Zone({-8, 0, 2}, {3, 3}, {&crate})});
+        EXPECT_GE(log.Count(Log::Level::Error), 1) << log.All();
+        EXPECT_EQ(crane->CurrentState(), CraneControllerState::None);
+        const Vec3 before = HookPoint();
+        for (int frame = 0; frame < 30; ++frame) {
+            crane->VehicleInput({1, 0});
+            Step();
+        }
+        EXPECT_LT(glm::distance(HookPoint(), before), 0.01f);
     }
-    EXPECT_LT(glm::distance(Hook(), before), 0.3f);
 }
 
 }  // namespace
