@@ -3,6 +3,7 @@
 -- skin (see vehicle_rig.vehicle).
 local rig = require "vehicle_rig"
 local dimensions = require "vehicle_dimensions"
+local footprint = require "footprint"
 local jawCrane = require "jaw_crane"
 
 local fleet = {}
@@ -187,6 +188,120 @@ function fleet.semiTrailer(at)
     outlineMaterial = "materials/coupling_flash",
   }
   return place(trailer, at), skin
+end
+
+-- The truck crane: the truck tuning on six wheels under a long deck, a turntable over the rear axles with a boom of
+-- four telescoping sections laid forward over the cab, a hook on a rope at its tip and four outriggers that swing out
+-- and press their legs down while the crane works. The sections, the rope and the hook are the parts its crane mode
+-- moves; the names below are what it is given.
+function fleet.carCrane(at)
+  local dims = dimensions.carCrane
+  local boom, out = dims.boom, dims.outriggers
+
+  local cabBack, nose = dims.wheelbase / 2 - 0.65, dims.wheelbase / 2 + 1.25
+  local truck, skin = rig.vehicle {
+    name = "CarCrane", dashboard = { "truck_dashboard", "crane_dashboard" },
+    type = "CarCrane", tuning = rig.with(rig.truck, { comHeight = 0.9 }), dims = dims,
+    model = "car_crane", wheel = "truck_wheel",
+    hulls = {
+      { center = { 0, 1.5, (cabBack + nose) / 2 }, size = { 2.44, 1.9, nose - cabBack } },
+      { center = { 0, 0.9, (cabBack - 3.75) / 2 }, size = { 2.3, 0.8, cabBack + 3.75 } },
+    },
+    footprint = { width = 2.5, length = 7.3, z = -0.15 }, roof = 3.2,
+  }
+
+  -- What hangs under the hook is on "IgnoreProjector", so that the footprint falls past it onto the ground.
+  local function part(name, model, fields, layer)
+    fields = fields or {}
+    fields.name, fields.layer = name, layer or "Vehicle"
+    if model then fields.components = { MeshRenderer { model = "models/vehicles/" .. model } } end
+    return object(fields)
+  end
+
+  -- The hook: a kinematic point at the sheave that the crane places, and the block below it on a ball joint, held still
+  -- while the truck drives and swinging while the crane works, but not spinning on its rope. Its box only senses: it
+  -- pushes nothing about.
+  local tipEnd = boom.tip.length + boom.head
+  local hookPointBody = Body { kinematic = true, mass = 50 }
+  local followPoint = part("CraneRootFollowPoint")
+  local drawn, projector = footprint.projector { position = { 0, -0.3, 0 } }
+  local hookPoint = part("HookPoint", nil, { position = { 0, -boom.hookDrop, tipEnd }, components = { hookPointBody },
+                                             children = { followPoint, drawn } })
+  local takePoint = part("TakeCargoPoint", nil, { position = { 0, -0.65, 0 } }, "IgnoreProjector")
+  local block = part("HookBlock", "car_crane_hook", { position = { 0, -boom.rope, 0 }, children = { takePoint } },
+                     "IgnoreProjector")
+  local rope = part("Rope", "car_crane_rope", nil, "IgnoreProjector")
+  local rotator = part("HookRotator", nil, { children = { rope, block } }, "IgnoreProjector")
+  local hookBody = Body { kinematic = true, mass = 60, drag = 0.4, angularDrag = 3,
+                          centerOfMass = { 0, -boom.rope - 0.3, 0 } }
+  local hook = part("Hook", nil, {
+    position = { 0, -boom.hookDrop, tipEnd },
+    components = { hookBody,
+                   BoxCollider { center = { 0, -boom.rope - 0.3, 0 }, size = { 0.34, 0.6, 0.2 }, trigger = true },
+                   Joint { connectedBody = hookPointBody, angularX = { mode = "Free" },
+                           angularZ = { mode = "Free" } } },
+    children = { rotator },
+  }, "IgnoreProjector")
+
+  local endPoint = part("EndHandPoint", nil, { position = { 0, -0.1, tipEnd } })
+  local tip = part("TipSection", "car_crane_boom_tip", { position = { 0, 0, boom.tip.z },
+                                                         children = { endPoint, hookPoint, hook } })
+  local third = part("ThirdSection", "car_crane_boom_third", { position = { 0, 0, boom.third.z } })
+  local second = part("SecondSection", "car_crane_boom_second", { position = { 0, 0, boom.second.z } })
+  local pivot = part("BoomPivot", nil, {
+    position = dims.pivot, rotation = { boom.restPitch, 0, 0 },
+    children = { part("BaseSection", "car_crane_boom_base"), second, third, tip },
+  })
+  local turntable = part("Turntable", "car_crane_turntable", { position = dims.turntable, children = { pivot } })
+  skin.children[#skin.children + 1] = turntable
+
+  -- The outriggers: on the left a beam's +x points inwards as it stands, on the right it is turned round.
+  local supports = {}
+  for _, z in ipairs(out.z) do
+    for _, side in ipairs({ -1, 1 }) do
+      local leg = part("Leg", "car_crane_outrigger_leg", { position = { -0.04, -out.footDrop, 0 } })
+      local beam = part("Beam", "car_crane_outrigger_beam", { children = { leg } })
+      local support = CraneSupport { mainSupport = beam, supportLeg = leg }
+      supports[#supports + 1] = support
+      skin.children[#skin.children + 1] = part("Outrigger", nil, {
+        position = { side * out.halfWidth, out.y, z }, rotation = { 0, side > 0 and 180 or 0, 0 },
+        components = { support }, children = { beam },
+      })
+    end
+  end
+  skin.supports = CraneSupportController {
+    supports = supports,
+    supportData = { lengthData = { size = out.travel, time = 0.6 }, heightData = { size = 1.0, time = 0.4 } },
+  }
+  skin.components[#skin.components + 1] = skin.supports
+  -- The crane mode: the hook keeps 4.8 m over the truck, and 5.5 m from the turntable.
+  local detector = BoxCollider { center = { 0, 4.8, -0.15 }, size = { 4.6, 0.2, 9.4 }, trigger = true,
+                                 enabled = false }
+  skin.children[#skin.children + 1] = object { name = "HeightDetector", layer = "HeightDetector",
+                                               components = { detector } }
+  local hookFootprint = footprint.info("hook")
+  local craneProjector = footprint.crane(projector)
+  local renderer = function(objectOf) return objectOf.components[1] end
+  skin.craneMode = CarCraneController {
+    craneProjector = craneProjector, projectorInfo = hookFootprint, jawRotator = rotator,
+    craneRigidBody = skin.variant.vehicleRigidbody, heightDetectorCollider = detector,
+    supportController = skin.supports,
+    craneRoot = turntable, craneHandRoot = pivot, endCranePoint = hookPointBody, jawRoot = hookBody,
+    craneRootFollowPoint = followPoint, craneRange = { min = 5.5, max = 0 }, speed = 5,
+    secondCraneHand = renderer(second), thirdCraneHand = renderer(third), endCraneHand = tip, endHandPoint = endPoint,
+    jawHandler = renderer(rope), jaw = block, takeCargoPoint = takePoint, changeHeightSpeed = 3,
+    autoRotateRadius = 6, fullAutoRotateRadius = 1.5, autoMovingSpeed = 5, changeProjectorSizeTime = 0.25,
+    correctPositionTime = 0.4, correctRotationTime = 0.3, changeHandlerLenghtTime = 0.6, delayAfterTake = 0.3,
+    dropFX = "effects/load_landing", dropSound = "sounds/machinery/load_landing",
+  }
+  skin.components[#skin.components + 1] = hookFootprint
+  skin.components[#skin.components + 1] = craneProjector
+  skin.components[#skin.components + 1] = skin.craneMode
+  skin.modes[#skin.modes + 1] = skin.craneMode
+  skin.crane = { turntable = turntable, pivot = pivot, second = second, third = third, tip = tip, endPoint = endPoint,
+                 hookPoint = hookPoint, hook = hook, rotator = rotator, rope = rope, block = block,
+                 takePoint = takePoint, followPoint = followPoint }
+  return place(truck, at), skin
 end
 
 -- The log truck: the truck tuning on six wheels with a loader crane on the platform behind its cab, folded over the

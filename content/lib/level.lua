@@ -108,6 +108,22 @@ function level.sort(desc)
   return step(desc, handler, { handler }, "Sorting", "LogTruck2")
 end
 
+--- A truck crane step: with the truck crane of `vehicle`, move `count` loads from the zones `from` into the zones
+--- `into` (zones of cargo.zone); with `snap` each load glides onto the middle of the zone it was set down in. `task`
+--- names the HUD's text ("LoadCargo" by default); the camera takes `camera` ("CraneTopDown"), turned by
+--- `cameraAngle` degrees (-10): look across the truck at the zones beyond it, so that the hook and the zones stay
+--- above the dashboard.
+function level.carCrane(desc)
+  local sources, targets = {}, {}
+  for i, zone in ipairs(desc.from) do sources[i] = zone.components[1] end
+  for i, zone in ipairs(desc.into) do targets[i] = zone.components[1] end
+  local handler = CarCraneHandler {
+    unloadContainers = sources, loadedContainers = targets, transferCargoCount = desc.count or 1,
+    snapCargoToContainer = desc.snap or false, taskType = desc.task or "LoadCargo",
+  }
+  return step(desc, handler, { handler }, "CarCrane", "CraneTopDown")
+end
+
 --- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`,
 --- its `cameraZones` and the `seconds` its countdown starts from (none without).
 function level.scene(desc)

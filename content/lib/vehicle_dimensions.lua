@@ -46,6 +46,26 @@ semiTrailer.kingPin = { 0, 1.12, 2.6 }
 -- The landing stand's model stands here with its feet on the ground; it rises by `travel` metres once coupled.
 semiTrailer.landingStand = { position = { 0, 0, 0.9 }, travel = 0.4 }
 
+-- The truck crane: three axles under a long deck. The turntable stands on the deck over the rear axles; the boom
+-- pivot is in the turntable's space and the boom's sections along the pivot's +z. Sections are stretched, not slid:
+-- each starts where `z` says and is `length` long at rest, hidden in the one outside it but for its end; the tip's end
+-- point (the rope's sheave) is `head` beyond it. The outriggers' beams lie across the frame at `outriggers.z`, their
+-- outer ends `halfWidth` out, and slide out by `travel`; each leg's foot starts `footDrop` below its beam.
+local carCrane = vehicle(2.1, 4.4, 0.5, 0.5, 2, 1.3)
+carCrane.turntable = { 0, 1.3, -1.75 }
+carCrane.pivot = { 0, 1.35, -0.6 }
+carCrane.boom = {
+  base = { from = -0.8, to = 3.3 },
+  second = { z = 0.2, length = 3.4 },
+  third = { z = 1.6, length = 2.5 },
+  tip = { z = 3.4, length = 2.5 },
+  head = 0.2,
+  restPitch = -4,
+  hookDrop = 0.4,
+  rope = 1.3,
+}
+carCrane.outriggers = { z = { 1.0, -3.5 }, y = 0.75, halfWidth = 1.2, travel = 1.5, footDrop = 0.45, reach = 1.1 }
+
 -- The log truck: a cab over the front axle, the crane's platform behind it and a bed of log bunks over two rear
 -- axles. `crane` is the top of the platform, where the turntable's origin stands; `arm` gives the crane's parts as
 -- they are modelled, each in its own space: the first bone's pivot on the turntable, the bones' lengths at rest, the
@@ -99,5 +119,5 @@ local dashboard = {
 
 return {
   car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
-  semiTrailer = semiTrailer, logTruck = logTruck, logTrailer = logTrailer, dashboard = dashboard,
+  semiTrailer = semiTrailer, logTruck = logTruck, logTrailer = logTrailer, carCrane = carCrane, dashboard = dashboard,
 }

@@ -15,7 +15,8 @@ local screen = ui.view { as = UnlockVehicleScreen, time = 0.3, with = {
   claimButton = claimView, showButtonDelay = 1.2, vehicleNameText = nameText, mainVehicleNameImage = namePanel,
   shadowVehicleNameImage = nameShadow, rewardItemRoot = stage,
   previewTemplates = { "screens/previews/car", "screens/previews/pickup", "screens/previews/police_car",
-                       "screens/previews/dump_truck", "screens/previews/euro_truck", "screens/previews/log_truck" },
+                       "screens/previews/dump_truck", "screens/previews/euro_truck", "screens/previews/log_truck",
+                       "screens/previews/car_crane" },
 } }
 
 local rays = {}

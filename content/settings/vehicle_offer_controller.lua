@@ -7,5 +7,6 @@ return VehicleOfferController {
     { type = "DumpTruck", name = "vehicle_dump_truck", panelMainColor = "FFC72E", panelShadowColor = "B8861A" },
     { type = "EuroTruck", name = "vehicle_euro_truck", panelMainColor = "EE3B3B", panelShadowColor = "B82238" },
     { type = "LogTruck", name = "vehicle_log_truck", panelMainColor = "2E9468", panelShadowColor = "1B5E42" },
+    { type = "CarCrane", name = "vehicle_car_crane", panelMainColor = "22B8AE", panelShadowColor = "137A74" },
   },
 }

@@ -1,5 +1,6 @@
 -- Every vehicle sound. An engine's idle loop is pitched from the low end of its range at rest up to its own pitch
--- with the throttle held; its start overlaps the idle's fade-in and fades out once the engine has caught.
+-- with the throttle held; its start overlaps the idle's fade-in and fades out once the engine has caught. The crane's
+-- motor runs from the low end of its range while the hook stands to the top while it moves at full speed.
 local function engine(type, name, fields)
   fields.type = type
   fields.startEngine = { clip = "sounds/engines/" .. name .. "_start", volume = 0.9 }
@@ -21,4 +22,7 @@ return VehicleSoundSettings {
   stopEngineDelay = 0,
   engineFadeDuration = 1.2,
   stopDuration = 0.6,
+  craneSound = { clip = "sounds/machinery/crane_motor", volume = 0.55 },
+  craneWinchSound = { clip = "sounds/machinery/crane_winch", volume = 0.5 },
+  cranePitchRange = { min = 0.8, max = 1.25 },
 }

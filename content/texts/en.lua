@@ -79,6 +79,7 @@ return {
   summary_vehicle_health = "Vehicle unharmed",
   summary_vehicle_health_hint = "Not a scratch on the way",
   vehicle_car = "Car",
+  vehicle_car_crane = "Truck Crane",
   vehicle_dump_truck = "Dump Truck",
   vehicle_euro_truck = "Truck",
   vehicle_log_truck = "Log Truck",

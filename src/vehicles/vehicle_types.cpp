@@ -7,8 +7,10 @@
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/log_conveyor.h"
 #include "vehicles/cargo/sorting_cargo_container.h"
+#include "vehicles/crane/car_crane_controller.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_state.h"
+#include "vehicles/crane/crane_support.h"
 #include "vehicles/crane/crane_vehicle_controller.h"
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
 #include "vehicles/crane/jaw_controller.h"
@@ -152,6 +154,15 @@ void RegisterCrane(TypeRegistry& types) {
     types.AddComponent<Game::CraneSystem::CraneVehicleController>("CraneVehicleController");
 }
 
+void RegisterCarCrane(TypeRegistry& types) {
+    using namespace Game::CraneSystem;
+    types.AddRecord<CraneSupport::TransformData>("CraneSupportTransformData");
+    types.AddRecord<CraneSupport::SupportData>("CraneSupportData");
+    types.AddComponent<CraneSupport>("CraneSupport");
+    types.AddComponent<CraneSupportController>("CraneSupportController");
+    types.AddComponent<CarCraneController>("CarCraneController");
+}
+
 void RegisterSound(TypeRegistry& types) {
     using Sound = VehicleSoundSettings::SoundType;
     types.AddEnum<Sound>("SoundType");
@@ -184,6 +195,7 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterModes(types);
     RegisterMachinery(types);
     RegisterCrane(types);
+    RegisterCarCrane(types);
     RegisterModel(types);
     RegisterCargo(types);
 }

@@ -1,0 +1,1 @@
+return LevelData { id = 13, scenePath = "levels/level_13", vehicles = { "CarCrane" } }

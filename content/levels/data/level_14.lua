@@ -1,0 +1,1 @@
+return LevelData { id = 14, scenePath = "levels/level_14", vehicles = { "CarCrane" } }

@@ -1,0 +1,4 @@
+-- The truck crane's boom second (vehicle_bodies/car_crane).
+local parts = require "vehicle_parts"
+
+return parts.model(require("vehicle_bodies/car_crane").boomSecond())
