@@ -96,11 +96,12 @@ return scene {
         stage("EuroTruck", { { id = 5 } }),
         stage("Pickup", { { id = 6 }, { id = 7 } }),
         stage("LogTruck", { { id = 8 } }),
-        -- The last stage plays the crane levels once, then levels 1 to 8 for ever; nobody earns what it asks.
-        { missions = { MainMission { isCycle = false,
-                                     levels = { { id = 9 }, { id = 10 }, { id = 11 }, { id = 12 } } },
+        stage("CarCrane", { { id = 9 }, { id = 10 }, { id = 11 }, { id = 12 } }),
+        -- The last stage plays the truck crane's levels once, then levels 1 to 12 for ever; nobody earns what it asks.
+        { missions = { MainMission { isCycle = false, levels = { { id = 13 }, { id = 14 } } },
                        MainMission { levels = { { id = 1 }, { id = 2 }, { id = 3 }, { id = 4 }, { id = 5 }, { id = 6 },
-                                                { id = 7 }, { id = 8 } } } },
+                                                { id = 7 }, { id = 8 }, { id = 9 }, { id = 10 }, { id = 11 },
+                                                { id = 12 } } } },
           completeLevelCount = 1000, unlockVehicleType = "None" },
       },
     } } },

@@ -20,6 +20,7 @@
 #include "foundation/services/playing_level.h"
 #include "vehicles/cargo/cargo_container.h"
 #include "vehicles/cargo/cargo_item.h"
+#include "vehicles/cargo/cargo_search.h"
 #include "vehicles/cargo/sorting_cargo_container.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_support.h"
@@ -431,37 +432,11 @@ void CarCraneController::CheckDrop() {
 // ---- searches
 
 CargoContainer* CarCraneController::GetNearestContainer(const Containers& containers) const {
-    if (containers.empty()) return nullptr;
-    const Vec3 hook = jawRotator->Position();
-    CargoContainer* best = containers.front().Get();
-    float bestDistance = glm::distance(best->Host().Position(), hook);
-    for (size_t i = 1; i < containers.size(); ++i) {
-        CargoContainer* candidate = containers[i].Get();
-        if (!candidate || candidate->CargoItems().empty()) continue;
-        const float distance = glm::distance(candidate->Host().Position(), hook);
-        if (distance < bestDistance) {
-            best = candidate;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    return CargoSystem::NearestContainer(containers, jawRotator->Position());
 }
 
 CargoItem* CarCraneController::GetNearestCargoItem() const {
-    const Vec3 hook = jawRotator->Position();
-    CargoItem* best = nullptr;
-    float bestDistance = INFINITY;
-    for (const Ref<CargoContainer>& container : _unloadContainers) {
-        for (const Ref<CargoItem>& item : container->CargoItems()) {
-            if (!item) continue;
-            const float distance = glm::distance(item->Host().Position(), hook);
-            if (distance < bestDistance) {
-                best = item.Get();
-                bestDistance = distance;
-            }
-        }
-    }
-    return best;
+    return CargoSystem::NearestCargo(_unloadContainers, jawRotator->Position());
 }
 
 int CarCraneController::Layer(const char* name) const {

@@ -13,6 +13,7 @@
 #include "foundation/services/sound_output.h"
 #include "vehicles/cargo/cargo_container.h"
 #include "vehicles/cargo/cargo_item.h"
+#include "vehicles/cargo/cargo_search.h"
 #include "vehicles/cargo/sorting_cargo_container.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
@@ -316,38 +317,11 @@ void CraneVehicleController::GrowFootprint(ProjectorInfo* footprint, float secon
 // ---- searches
 
 CargoContainer* CraneVehicleController::GetNearestContainer(const Containers& containers) const {
-    if (containers.empty()) return nullptr;
-    if (containers.size() == 1) return containers.front().Get();
-    const Vec3 jaw = _jawRotator ? _jawRotator->Position() : Host().Position();
-    CargoContainer* best = containers.front().Get();
-    float bestDistance = best ? glm::distance(best->Host().Position(), jaw) : INFINITY;
-    for (size_t i = 1; i < containers.size(); ++i) {
-        CargoContainer* candidate = containers[i].Get();
-        if (!candidate || candidate->CargoItems().empty()) continue;
-        const float distance = glm::distance(candidate->Host().Position(), jaw);
-        if (distance < bestDistance) {
-            best = candidate;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    return CargoSystem::NearestContainer(containers, _jawRotator ? _jawRotator->Position() : Host().Position());
 }
 
 CargoItem* CraneVehicleController::GetNearestCargo() const {
-    const Vec3 jaw = _jawRotator ? _jawRotator->Position() : Host().Position();
-    CargoItem* best = nullptr;
-    float bestDistance = INFINITY;
-    for (const Ref<CargoContainer>& container : _unloadContainers) {
-        for (const Ref<CargoItem>& item : container->CargoItems()) {
-            if (!item) continue;
-            const float distance = glm::distance(item->Host().Position(), jaw);
-            if (!best || distance < bestDistance) {
-                best = item.Get();
-                bestDistance = distance;
-            }
-        }
-    }
-    return best;
+    return CargoSystem::NearestCargo(_unloadContainers, _jawRotator ? _jawRotator->Position() : Host().Position());
 }
 
 void CraneVehicleController::Play(AudioClip* clip) const {
