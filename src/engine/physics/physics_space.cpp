@@ -69,6 +69,14 @@ PhysicsSpace::State::State() {
     // The query world's tree is only searched, never asked for pairs: a collider that moves must not search it for
     // the pairs it would make.
     queryBroadphase.m_deferedcollide = true;
+    // The pair and event lists keep what they grew to; starting them at the size of a busy scene spares the steps
+    // of a level the allocations of their first growth.
+    for (std::vector<ColliderPair>* pairs : {&overlaps, &nextOverlaps, &touches, &nextTouches, &restingTouches})
+        pairs->reserve(InitialPairs);
+    candidates.reserve(InitialPairs);
+    events.triggers.reserve(InitialPairs);
+    events.collisions.reserve(InitialPairs);
+    events.contacts.reserve(InitialPairs);
 }
 
 PhysicsSpace::State::~State() {

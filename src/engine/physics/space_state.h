@@ -144,6 +144,9 @@ protected:
 };
 
 struct PhysicsSpace::State {
+    /// Trigger overlaps and touching pairs a list makes room for at first.
+    static constexpr size_t InitialPairs = 256;
+
     State();
     ~State();
 

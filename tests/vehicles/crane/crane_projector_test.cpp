@@ -90,7 +90,8 @@ TEST_F(CraneProjectorTest, ASizeChangeStopsWithoutCallingBackWhenTheCraneGoes) {
         1, 0, [&] { called = true; }, 0.5f);
     StepSeconds(0.2);
     const float left = _drawn->orthographicSize;
-    GetWorld().Destroy(&_footprint->Host());
+    // The crane's projector goes; the engine's projector it drove stays to be looked at.
+    GetWorld().Destroy(_footprint);
     StepSeconds(0.5);
     EXPECT_FALSE(called);
     EXPECT_EQ(_drawn->orthographicSize, left);
