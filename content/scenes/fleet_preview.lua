@@ -1,4 +1,5 @@
--- The player's vehicles side by side, each on its wheels with its moving parts in place: a contact sheet for
+-- The player's vehicles side by side, each on its wheels with its moving parts in place (the cranes as their
+-- interface pictures, which hold every part): a contact sheet for
 -- `preview scenes/fleet_preview`, seen from the preview camera's side (it looks along yaw 120).
 local dims = require "vehicle_dimensions"
 
@@ -60,5 +61,9 @@ return object {
                components = renderer("police_car_lamp_blue") },
     })),
     vehicle("Car", "car", spot(6, 7.5), 0, wheels(dims.car.wheels, "car_wheel", 8)),
+    -- The cranes stand behind, as their pictures show them: the log truck's loader folded over its bed, the truck
+    -- crane's boom down on its rest.
+    vehicle("LogTruck", "icons/log_truck", spot(-4, -8), 0, {}),
+    vehicle("CarCrane", "icons/car_crane", spot(7, -8), 0, {}),
   },
 }
