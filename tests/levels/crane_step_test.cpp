@@ -203,6 +203,36 @@ TEST_P(CraneFaults, APressThatFindsNothingToTakeGivesTheFootprintItsSizeBack) {
     EXPECT_NEAR(footprint->orthographicSize, crane->projectorInfo->OrthographicSize(), 1e-3f);
 }
 
+/// The sorting yard: pine and birch logs, a bin for each.
+class CraneSorting : public CraneStep {};
+
+TEST_P(CraneSorting, TheFootprintTurnsRedOverTheOtherBinAndAPressThereKeepsTheLoad) {
+    CargoItem* load = NextLoad();
+    ASSERT_NE(load, nullptr);
+    ASSERT_TRUE(SteerOver(load->Host().Position()));
+    ASSERT_TRUE(Press());
+    load = crane->CurrentItem();
+    ASSERT_NE(load, nullptr);
+    CargoContainer* wrong = nullptr;
+    for (const Ref<CargoContainer>& target : step->Targets())
+        if (target.Get() != ZoneFor(*load)) wrong = target.Get();
+    ASSERT_NE(wrong, nullptr);
+    const Vec3 centre = wrong->Host().Position();
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        if (crane->craneProjector->CurrentState() == ProjectorState::Incorrect) break;
+        const Vec3 off = centre + (Anchor() - load->Host().Position()) - Anchor();
+        const Vec2 along(off.x, off.z);
+        const float distance = glm::length(along);
+        crane->VehicleInput(distance > 0.2f ? along / distance * Clamp(distance / 1.5f, 0.2f, 1.f) : Vec2(0));
+        Step();
+    }
+    ASSERT_EQ(crane->craneProjector->CurrentState(), ProjectorState::Incorrect);
+    ASSERT_TRUE(Press(0.05)) << "a press over the wrong bin calls back at once";
+    EXPECT_EQ(crane->CurrentItem(), load);
+    EXPECT_EQ(crane->CurrentState(), CraneControllerState::TransferCargo);
+    EXPECT_FALSE(wrong->ContainsCargo(*load));
+}
+
 INSTANTIATE_TEST_SUITE_P(JawCraneLevels, CraneStep,
                          testing::Values(CraneLevel{"levels/level_09", "Level09"},
                                          CraneLevel{"levels/level_10", "Level10"},
@@ -210,5 +240,6 @@ INSTANTIATE_TEST_SUITE_P(JawCraneLevels, CraneStep,
                                          CraneLevel{"levels/level_12", "Level12"}),
                          [](const testing::TestParamInfo<CraneLevel>& info) { return std::string(info.param.root); });
 INSTANTIATE_TEST_SUITE_P(LogYard, CraneFaults, testing::Values(CraneLevel{"levels/level_09", "Level09"}));
+INSTANTIATE_TEST_SUITE_P(LogYard, CraneSorting, testing::Values(CraneLevel{"levels/level_12", "Level12"}));
 
 }  // namespace
