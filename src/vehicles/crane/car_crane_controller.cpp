@@ -21,7 +21,7 @@
 #include "vehicles/cargo/cargo_container.h"
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/cargo_search.h"
-#include "vehicles/cargo/sorting_cargo_container.h"
+#include "vehicles/crane/crane_checks.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_support.h"
 #include "vehicles/crane/projector_info.h"
@@ -402,31 +402,13 @@ void CarCraneController::CheckCargo() {
 
 void CarCraneController::CheckDrop() {
     if (_raycastPoints.empty() || !_currentItem) return;
-    const Vec3 down = craneProjector->Projector()->Forward();
-    CastFilter filter;
-    filter.layers = 1u << Layer("CargoContainer");
-    Physics& physics = GetWorld().System<Physics>();
-    for (const Ref<SceneObject>& ray : _raycastPoints) {
-        const SceneObject* point = ray.Get();
-        const Physics::Hit hit =
-            point ? physics.CastRay({point->Position(), down}, CheckLength, filter) : Physics::Hit{};
-        CargoContainer* container = hit ? hit.collider->Host().FindInParents<CargoContainer>(true) : nullptr;
-        const bool isTarget = container && std::ranges::any_of(_loadedContainers, [container](const auto& target) {
-                                  return target.Get() == container;
-                              });
-        if (!isTarget) {
-            craneProjector->ChangeProjectorState(ProjectorState::Neutral);
-            return;
-        }
-        const auto* sorting = dynamic_cast<const CargoSystem::SortingCargoContainer*>(container);
-        if (sorting && sorting->AvailableType() != _currentItem->Type()) {
-            craneProjector->ChangeProjectorState(ProjectorState::Incorrect);
-            return;
-        }
+    const ProjectorState state = ZonesUnderLoad(GetWorld(), _raycastPoints, craneProjector->Projector()->Forward(),
+                                                _loadedContainers, _currentItem->Type());
+    if (state == ProjectorState::Correct) {
+        _preparedState = PreparedCraneState::Empty;
+        _onCorrectPosition.Raise();
     }
-    _preparedState = PreparedCraneState::Empty;
-    _onCorrectPosition.Raise();
-    craneProjector->ChangeProjectorState(ProjectorState::Correct);
+    craneProjector->ChangeProjectorState(state);
 }
 
 // ---- searches

@@ -14,7 +14,7 @@
 #include "vehicles/cargo/cargo_container.h"
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/cargo_search.h"
-#include "vehicles/cargo/sorting_cargo_container.h"
+#include "vehicles/crane/crane_checks.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
 #include "vehicles/crane/jaw_controller.h"
@@ -281,32 +281,14 @@ void CraneVehicleController::CheckCargoUnderHook() {
 }
 
 void CraneVehicleController::CheckZonesUnderLoad() {
-    if (_raycastPoints.empty()) return;
-    const Vec3 down = craneProjector->Projector()->Forward();
-    CastFilter filter;
-    filter.layers = 1u << Layer("CargoContainer");
-    Physics& physics = GetWorld().System<Physics>();
-    for (size_t i = 0; i < _raycastPoints.size(); ++i) {
-        const SceneObject* point = _raycastPoints[i].Get();
-        const Physics::Hit hit =
-            point ? physics.CastRay({point->Position(), down}, CheckLength, filter) : Physics::Hit{};
-        CargoContainer* zone = hit ? hit.collider->Host().FindInParents<CargoContainer>(true) : nullptr;
-        const bool isTarget = zone && std::ranges::any_of(_loadedContainers, [zone](const Ref<CargoContainer>& c) {
-                                  return c.Get() == zone;
-                              });
-        if (!isTarget) {
-            craneProjector->ChangeProjectorState(ProjectorState::Neutral);
-            return;
-        }
-        const auto* sorting = dynamic_cast<const CargoSystem::SortingCargoContainer*>(zone);
-        if (sorting && sorting->AvailableType() != _currentItem->Type()) {
-            craneProjector->ChangeProjectorState(ProjectorState::Incorrect);
-            return;
-        }
+    if (_raycastPoints.empty() || !_currentItem) return;
+    const ProjectorState state = ZonesUnderLoad(GetWorld(), _raycastPoints, craneProjector->Projector()->Forward(),
+                                                _loadedContainers, _currentItem->Type());
+    if (state == ProjectorState::Correct) {
+        _preparedState = PreparedCraneState::Empty;
+        _onCorrectPosition.Raise();
     }
-    _preparedState = PreparedCraneState::Empty;
-    _onCorrectPosition.Raise();
-    craneProjector->ChangeProjectorState(ProjectorState::Correct);
+    craneProjector->ChangeProjectorState(state);
 }
 
 void CraneVehicleController::GrowFootprint(ProjectorInfo* footprint, float seconds) {
