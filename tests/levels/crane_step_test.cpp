@@ -126,6 +126,9 @@ TEST_P(CraneStep, TheGrappleTakesEachLoadAndLaysItInItsZoneUntilTheStepIsDone) {
         load = crane->CurrentItem();
         ASSERT_NE(load, nullptr);
         EXPECT_EQ(load->CurrentState().Get(), CargoState::Transportation);
+        StepSeconds(1);
+        const Vec3 hangs = load->Host().Position() - Hook();
+        EXPECT_LT(glm::length(Vec2(hangs.x, hangs.z)), 0.5f) << "load " << delivered << " hangs in the grapple";
 
         CargoContainer* zone = ZoneFor(*load);
         ASSERT_NE(zone, nullptr);
@@ -145,6 +148,18 @@ TEST_P(CraneStep, TheGrappleTakesEachLoadAndLaysItInItsZoneUntilTheStepIsDone) {
 
 /// What goes wrong is the same on every level; the first one shows it.
 class CraneFaults : public CraneStep {};
+
+TEST_P(CraneFaults, ALoadTakenFarFromItsMiddleEndsInTheGrapplesGrip) {
+    CargoItem* load = NextLoad();
+    ASSERT_NE(load, nullptr);
+    // Near one end of the log: the hook swings to its middle as it lowers, and lags behind on its joint.
+    ASSERT_TRUE(SteerOver(load->Host().Position() + load->Host().Right() * 2.f));
+    ASSERT_TRUE(Press());
+    ASSERT_EQ(crane->CurrentItem(), load);
+    StepSeconds(1);
+    const Vec3 hangs = load->Host().Position() - Hook();
+    EXPECT_LT(glm::length(Vec2(hangs.x, hangs.z)), 0.1f);
+}
 
 TEST_P(CraneFaults, APressOverNothingCallsBackAtOnceAndTakesNothing) {
     ASSERT_TRUE(Press(0.05)) << "the footprint is neutral over the bare apron";
