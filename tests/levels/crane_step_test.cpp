@@ -116,6 +116,7 @@ protected:
 
 TEST_P(CraneStep, TheGrappleTakesEachLoadAndLaysItInItsZoneUntilTheStepIsDone) {
     ASSERT_EQ(crane->CurrentState(), CraneControllerState::Movement);
+    std::vector<std::pair<CargoItem*, CargoContainer*>> laid;
     for (int delivered = 1; delivered <= step->CargoToDeliver(); ++delivered) {
         CargoItem* load = NextLoad();
         ASSERT_NE(load, nullptr) << "load " << delivered;
@@ -141,9 +142,16 @@ TEST_P(CraneStep, TheGrappleTakesEachLoadAndLaysItInItsZoneUntilTheStepIsDone) {
         const Vec3 lies = load->Host().Position() - centre;
         EXPECT_LT(glm::length(Vec2(lies.x, lies.z)), 2.f) << "load " << delivered << " lies in its zone";
         EXPECT_LT(std::abs(lies.y), 0.8f) << "load " << delivered << " lies on its zone's floor";
+        laid.emplace_back(load, zone);
     }
     StepSeconds(1);
     EXPECT_TRUE(step->IsFinished());
+    // Laying the later loads knocks none of the earlier ones off.
+    for (const auto& [load, zone] : laid) {
+        const Vec3 lies = load->Host().Position() - zone->Host().Position();
+        EXPECT_LT(glm::length(Vec2(lies.x, lies.z)), 2.f) << load->Host().Name() << " still lies in its zone";
+        EXPECT_LT(std::abs(lies.y), 0.8f) << load->Host().Name() << " still lies on its zone's floor";
+    }
 }
 
 /// What goes wrong is the same on every level; the first one shows it.
