@@ -42,6 +42,25 @@ engines.truck = {
   airBrake = true, -- hisses as it stops
 }
 
+-- The bulldozer: a big diesel at a slow, lumpy beat, with the clatter of its track links over the sprockets.
+local dozerFiring = 14
+engines.bulldozer = {
+  idle = {
+    { waveform = "Saw", frequency = 2 * dozerFiring, tremolo = { rate = dozerFiring, depth = 0.6 }, lowPass = 300,
+      volume = 0.32 },
+    { waveform = "Square", frequency = dozerFiring, pulseWidth = 0.2, lowPass = 170, volume = 0.32 },
+    { frequency = 3 * dozerFiring, tremolo = { rate = dozerFiring / 2, depth = 0.4 }, volume = 0.1 },
+    { waveform = "Noise", frequency = 3000, tremolo = { waveform = "Square", rate = 2 * dozerFiring, depth = 0.95 },
+      lowPass = 3000, highPass = 700, volume = 0.12 },
+    -- The tracks: a metallic tick at the links' rate.
+    { waveform = "Square", frequency = 1300, tremolo = { waveform = "Square", rate = 8, depth = 0.97 }, lowPass = 2600,
+      highPass = 900, volume = 0.035 },
+  },
+  crankRate = 5,
+  crankSeconds = 1.1,
+  rev = 6,
+}
+
 --- A seamless second of idling.
 function engines.idle(engine)
   local layers = {}

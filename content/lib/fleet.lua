@@ -330,4 +330,49 @@ function fleet.logTruck(at)
   return place(truck, at), skin
 end
 
+-- The bulldozer: a heavy, slow machine on two tracks, driven as the rig drives four wheels inside them, which turn the
+-- sprocket hubs. Its blade is part of its body: a moldboard collider across the front, its cutting edge just clear
+-- of the ground, with end bits turned in that keep what it pushes before it. The blade pushes scrap without counting
+-- as a crash: only the hull's box is the collision tracker's. It has the trucks' dashboard and air horn.
+function fleet.bulldozer(at)
+  local dims = dimensions.bulldozer
+  local blade, t = dims.blade, dims.tracks
+
+  local dozer, skin = rig.vehicle {
+    name = "Bulldozer", dashboard = "truck_dashboard",
+    type = "Bulldozer", dims = dims, model = "bulldozer", wheel = "bulldozer_wheel",
+    tuning = rig.with(rig.truck, {
+      mass = 12000, comHeight = 0.7, mountHeight = 0.8, power = 130, brakeTorque = 14000,
+      spring = { length = 0.45, force = 72000 }, damper = { bump = 3800, rebound = 4600 },
+      antiRoll = { front = 40000, rear = 40000 },
+      speed = { forward = 4.5, backward = 3.5 }, steering = { low = 40, high = 30 }, sound = "Default",
+    }),
+    hulls = { { center = { 0, 1.45, -0.3 }, size = { 2.6, 1.3, 3.6 } } },
+    footprint = { width = 2.7, length = 5.2, z = 0.3 }, roof = 2.7,
+  }
+
+  local h, w = blade.height, blade.width
+  local board = BoxCollider { center = { 0, blade.lift + h / 2, blade.z - 0.12 }, size = { w, h, 0.26 },
+                              friction = 0.3 }
+  skin.components[#skin.components + 1] = board
+  skin.children[#skin.children + 1] = object {
+    name = "Blade", layer = "Vehicle", components = { MeshRenderer { model = "models/vehicles/bulldozer_blade" } },
+  }
+  for _, side in ipairs { -1, 1 } do
+    skin.children[#skin.children + 1] = object {
+      name = "BladeEnd", layer = "Vehicle", position = { side * (w / 2 - 0.05), blade.lift + h * 0.45, blade.z + 0.08 },
+      rotation = { 0, side * 14, 0 },
+      components = { BoxCollider { size = { 0.08, h * 0.8, 0.42 }, friction = 0.3 } },
+    }
+  end
+  -- The track frames under the deck, which keep what climbs the blade off the wheels.
+  for _, side in ipairs { -1, 1 } do
+    skin.components[#skin.components + 1] = BoxCollider {
+      center = { side * t.gauge / 2, 0.62, 0 }, size = { t.width, 0.4, t.groundTo - t.groundFrom + 0.6 },
+    }
+  end
+  horn(skin, "truck_horn")
+  return place(dozer, at), skin
+end
+
 return fleet

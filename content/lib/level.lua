@@ -124,6 +124,31 @@ function level.carCrane(desc)
   return step(desc, handler, { handler }, "CarCrane", "CraneTopDown")
 end
 
+--- A bulldozer step: with `vehicle`, push the scrap `pieces` (of scrap.piece) out of the areas `clear` and into the
+--- areas `fill` (objects of scrap.area). With `showOutline` (default true) the pieces still to push wear their
+--- outlines. `task` names the HUD's text ("MoveObstacle" by default). The camera stands `view.height` m up and
+--- `view.radius` m back (12 and 13: close enough to see the blade and the scrap before it, with the areas above the
+--- dashboard), turned by `cameraAngle` degrees (-10).
+function level.bulldoze(desc)
+  local scrap = require "scrap"
+  local function containers(list)
+    local out = {}
+    for i, area in ipairs(list or {}) do out[i] = area.components[2] end
+    return out
+  end
+  local pieces = {}
+  for i, piece in ipairs(desc.pieces) do pieces[i] = scrap.component(piece) end
+  local handler = BulldozerHandler {
+    containersToClear = containers(desc.clear), containersToFill = containers(desc.fill), scrapList = pieces,
+    showOutline = desc.showOutline ~= false, taskType = desc.task or "MoveObstacle",
+  }
+  local entry = step(desc, handler, { handler }, "Bulldozer", "None")
+  local view = desc.view or {}
+  entry.info.startCameraSettings = { height = view.height or 12, radius = view.radius or 13,
+                                     rotateAngle = desc.cameraAngle or -10 }
+  return entry
+end
+
 --- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`,
 --- its `cameraZones` and the `seconds` its countdown starts from (none without).
 function level.scene(desc)

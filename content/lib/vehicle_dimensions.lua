@@ -95,6 +95,16 @@ logTrailer.kingPin = { 0, 0.82, 4.3 }
 logTrailer.deck = 1.22
 logTrailer.bunks = { 2.1, -0.2, -2.5 }
 
+-- The bulldozer: two tracks `gauge` apart (centre to centre), each `width` wide, running on the ground from
+-- `groundFrom` to `groundTo` (z) round an idler at the front and a sprocket at the back, `height` tall. The rig
+-- drives it on four wheels inside the tracks, where the road wheels are. The blade stands ahead of the tracks: its
+-- cutting edge `lift` above the ground at `z`, `width` across and `height` tall, its arms hinged on the track frames
+-- at `armPivot`.
+local bulldozer = vehicle(2.0, 2.0, 0.42, 0.5, 1)
+bulldozer.tracks = { gauge = 2.0, width = 0.56, groundFrom = -1.45, groundTo = 1.45, height = 0.84, end_ = 0.42 }
+bulldozer.blade = { z = 2.55, lift = 0.1, width = 3.3, height = 1.15, depth = 0.3, armPivot = { 1.02, 0.48, -0.2 } }
+bulldozer.cab = { from = -1.65, to = -0.25, belt = 1.3, roof = 2.6, width = 1.56 }
+
 -- The drive dashboard faces +z, towards its own camera at `eye`, which looks along -z; the driver's right is -x.
 -- Laid out so that the picture's bottom edge meets y = 0 at z = 0, where the picture is 1.08 m wide. Its moving
 -- parts stand at these places: the steering wheel turns about its z axis, the gear lever slides in its gate
@@ -120,4 +130,5 @@ local dashboard = {
 return {
   car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
   semiTrailer = semiTrailer, logTruck = logTruck, logTrailer = logTrailer, carCrane = carCrane, dashboard = dashboard,
+  bulldozer = bulldozer,
 }

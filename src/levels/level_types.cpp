@@ -18,6 +18,7 @@
 #include "levels/scenario/scenario_controller.h"
 #include "levels/scenario/task_controller.h"
 #include "levels/scenario/zone_visual.h"
+#include "levels/steps/bulldozer_handler.h"
 #include "levels/steps/car_crane_handler.h"
 #include "levels/steps/coupling_handler.h"
 #include "levels/steps/crane_cargo_handler.h"
@@ -64,6 +65,7 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<TransferCargoHandler>("TransferCargoHandler");
     types.AddComponent<SortingCargoHandler>("SortingCargoHandler");
     types.AddComponent<CarCraneHandler>("CarCraneHandler");
+    types.AddComponent<BulldozerHandler>("BulldozerHandler");
 }
 
 void RegisterLifecycle(TypeRegistry& types) {

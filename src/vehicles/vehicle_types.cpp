@@ -43,6 +43,8 @@
 #include "vehicles/physics/trailer_stand.h"
 #include "vehicles/physics/vehicle_controller.h"
 #include "vehicles/physics/wheel_controller.h"
+#include "vehicles/scrap/scrap.h"
+#include "vehicles/scrap/scrap_container.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
 
 namespace {
@@ -186,6 +188,14 @@ void RegisterCargo(TypeRegistry& types) {
     types.AddComponent<CargoContainerChangeSkinHelper>("CargoContainerChangeSkinHelper");
 }
 
+void RegisterScrap(TypeRegistry& types) {
+    using namespace Game::Scrap;
+    types.AddEnum<ScrapContainer::ContainerType>("ScrapContainerType");
+    types.AddEnum<ScrapContainer::ContainerState>("ScrapContainerState");
+    types.AddComponent<Scrap>("Scrap");
+    types.AddComponent<ScrapContainer>("ScrapContainer");
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
@@ -198,4 +208,5 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCarCrane(types);
     RegisterModel(types);
     RegisterCargo(types);
+    RegisterScrap(types);
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/impact_sound.h"
 #include "engine/content/type_registry.h"
 
 void RegisterAudioTypes(TypeRegistry& types) {
@@ -13,4 +14,5 @@ void RegisterAudioTypes(TypeRegistry& types) {
     types.AddAsset<AudioMixer>("AudioMixer");
     types.AddComponent<AudioSource>("AudioSource");
     types.AddComponent<AudioListener>("AudioListener");
+    types.AddComponent<ImpactSound>("ImpactSound");
 }

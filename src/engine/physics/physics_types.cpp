@@ -3,6 +3,7 @@
 #include "engine/content/type_registry.h"
 #include "engine/physics/body.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/physics_material.h"
 #include "engine/physics/shaped_colliders.h"
 
 void RegisterPhysicsTypes(TypeRegistry& types) {
@@ -16,4 +17,5 @@ void RegisterPhysicsTypes(TypeRegistry& types) {
     types.AddComponent<CapsuleCollider>("CapsuleCollider");
     types.AddComponent<MeshCollider>("MeshCollider");
     types.AddComponent<Joint>("Joint");
+    types.AddAsset<PhysicsMaterial>("PhysicsMaterial");
 }

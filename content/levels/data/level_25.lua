@@ -1,0 +1,1 @@
+return LevelData { id = 25, scenePath = "levels/level_25", vehicles = { "Bulldozer" } }

@@ -1,0 +1,1 @@
+return LevelData { id = 26, scenePath = "levels/level_26", vehicles = { "Bulldozer" } }

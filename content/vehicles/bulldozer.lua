@@ -1,0 +1,2 @@
+-- The bulldozer: tracks, blade and the trucks' dashboard.
+return (require "fleet").bulldozer()
