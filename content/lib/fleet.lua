@@ -344,7 +344,7 @@ function fleet.bulldozer(at)
     tuning = rig.with(rig.truck, {
       mass = 12000, comHeight = 0.7, mountHeight = 0.8, power = 130, brakeTorque = 14000,
       spring = { length = 0.45, force = 72000 }, damper = { bump = 3800, rebound = 4600 },
-      antiRoll = { front = 40000, rear = 40000 },
+      antiRoll = { front = 14000, rear = 14000 },
       speed = { forward = 4.5, backward = 3.5 }, steering = { low = 40, high = 30 }, sound = "Default",
     }),
     hulls = { { center = { 0, 1.45, -0.3 }, size = { 2.6, 1.3, 3.6 } } },

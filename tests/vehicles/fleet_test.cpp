@@ -165,11 +165,12 @@ protected:
         EXPECT_LT(seen.drift, 0.005f) << "m, the farthest it got from where it settled";
         EXPECT_LT(seen.asleepAfter, 3) << "s until it slept";
     }
-    static const char* const Drivables[6];
+    static const char* const Drivables[7];
 };
 
-const char* const Fleet::Drivables[6] = {"vehicles/car",        "vehicles/pickup",     "vehicles/police_car",
-                                         "vehicles/dump_truck", "vehicles/euro_truck", "vehicles/car_crane"};
+const char* const Fleet::Drivables[7] = {"vehicles/car",        "vehicles/pickup",     "vehicles/police_car",
+                                         "vehicles/dump_truck", "vehicles/euro_truck", "vehicles/car_crane",
+                                         "vehicles/bulldozer"};
 
 TEST_F(Fleet, EveryVehicleLoadsSettlesAndStaysPut) {
     BuildGround(GetWorld(), Vec3(0), 0, 400);
@@ -213,7 +214,8 @@ TEST_F(Fleet, EveryVehicleDrivesSpinsAndSteersItsWheelsAndLeansInABend) {
         vehicle.driver->Started({});
         const Vec3 start = vehicle.Position();
         Drive(vehicle, {0, 1}, 4);
-        EXPECT_GT(vehicle.Position().z - start.z, 12) << "forward";
+        // 12 m, or most of what a slow machine's top speed covers in the time.
+        EXPECT_GT(vehicle.Position().z - start.z, std::min(12.0f, 2.4f * vehicle.TopSpeed())) << "forward";
         EXPECT_NEAR(vehicle.Position().x, start.x, 0.3f) << "straight";
         for (WheelController* wheel : vehicle.Wheels()) EXPECT_GT(wheel->wheel.angularVelocity, 5) << "spinning";
 
@@ -365,6 +367,8 @@ TEST_F(Fleet, EveryVehicleReversesToItsReverseSpeedAndStopsAgain) {
 
 TEST_F(Fleet, EveryVehicleCrashesHeadOnAtSpeedButNotOnAGentleTouchOrAKerb) {
     for (const char* path : Drivables) {
+        // The bulldozer meets what is ahead of it with its blade, which is made to push and is no crash.
+        if (std::string_view(path) == "vehicles/bulldozer") continue;
         SCOPED_TRACE(path);
         SceneObject& ground = BuildGround(GetWorld(), Vec3(0), 0, 400);
         SceneObject& wall = BuildBox(GetWorld(), "Wall", {0, 1.5f, 40}, {12, 3, 1});
