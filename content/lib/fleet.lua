@@ -342,7 +342,7 @@ function fleet.bulldozer(at)
     name = "Bulldozer", dashboard = "truck_dashboard",
     type = "Bulldozer", dims = dims, model = "bulldozer", wheel = "bulldozer_wheel",
     tuning = rig.with(rig.truck, {
-      mass = 12000, comHeight = 0.7, mountHeight = 0.8, power = 130, brakeTorque = 14000,
+      mass = 12000, comHeight = 0.7, mountHeight = 0.67, power = 130, brakeTorque = 14000,
       spring = { length = 0.45, force = 72000 }, damper = { bump = 3800, rebound = 4600 },
       antiRoll = { front = 14000, rear = 14000 },
       speed = { forward = 4.5, backward = 3.5 }, steering = { low = 40, high = 30 }, sound = "Default",
