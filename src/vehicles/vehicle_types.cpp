@@ -44,6 +44,9 @@
 #include "vehicles/physics/vehicle_controller.h"
 #include "vehicles/physics/wheel_controller.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
+#include "vehicles/tow/tow_item.h"
+#include "vehicles/tow/tow_truck_change_skin_helper.h"
+#include "vehicles/tow/tow_truck_vehicle_controller.h"
 
 namespace {
 
@@ -186,6 +189,17 @@ void RegisterCargo(TypeRegistry& types) {
     types.AddComponent<CargoContainerChangeSkinHelper>("CargoContainerChangeSkinHelper");
 }
 
+void RegisterTowTruck(TypeRegistry& types) {
+    using namespace Game::Vehicle;
+    types.AddEnum<TowTruckHandlerType>("TowTruckHandlerType");
+    types.AddComponent<TowItem>("TowItem");
+    types.AddRecord<TowTruckVehicleController::Carriage>("TowTruckCarriage");
+    types.AddRecord<TowTruckVehicleController::JawInfo>("TowTruckJawInfo");
+    types.AddComponent<TowTruckVehicleController>("TowTruckVehicleController");
+    types.AddRecord<TowTruckChangeSkinHelper::SkinInfo>("TowTruckSkinInfo");
+    types.AddComponent<TowTruckChangeSkinHelper>("TowTruckChangeSkinHelper");
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
@@ -198,4 +212,5 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCarCrane(types);
     RegisterModel(types);
     RegisterCargo(types);
+    RegisterTowTruck(types);
 }
