@@ -95,6 +95,15 @@ logTrailer.kingPin = { 0, 0.82, 4.3 }
 logTrailer.deck = 1.22
 logTrailer.bunks = { 2.1, -0.2, -2.5 }
 
+-- The tow truck: the log truck's chassis and crane platform, a flat bed behind, and the boom's jaw frame. The frame
+-- hangs `frame.drop` below the arm's rotator; at rest it is `frame.size` {width, length} between its jaws, which hang
+-- on expanders (`frame.expander` long at scale 1, along -y) from the corners.
+local towTruck = vehicle(2.0, 4.2, 0.5, 0.5, 2, 1.24)
+towTruck.crane = logTruck.crane
+towTruck.arm = logTruck.arm
+towTruck.deck = 1.22
+towTruck.frame = { drop = 0.55, size = { 2.3, 2.6 }, expander = 1 }
+
 -- The drive dashboard faces +z, towards its own camera at `eye`, which looks along -z; the driver's right is -x.
 -- Laid out so that the picture's bottom edge meets y = 0 at z = 0, where the picture is 1.08 m wide. Its moving
 -- parts stand at these places: the steering wheel turns about its z axis, the gear lever slides in its gate
@@ -120,4 +129,5 @@ local dashboard = {
 return {
   car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
   semiTrailer = semiTrailer, logTruck = logTruck, logTrailer = logTrailer, carCrane = carCrane, dashboard = dashboard,
+  towTruck = towTruck,
 }
