@@ -124,6 +124,19 @@ function level.carCrane(desc)
   return step(desc, handler, { handler }, "CarCrane", "CraneTopDown")
 end
 
+--- A tow truck step: with the boom of the tow truck `vehicle`, lift the broken-down `car` (junkyard.brokenCar) onto
+--- the jaw frame, or, given the zone `into` (cargo.zone), set the carried `car` down in it. The camera follows the
+--- point `follow` of the way (0.5) from the truck to the step's `position` (the car's or the zone's place) and takes
+--- `camera` ("CarEvacuation"). `task` is "PickUpBrokenCar" or "PlaceCar" by default.
+function level.tow(desc)
+  local handler = TowTruckHandler {
+    towTruckHandlerType = desc.into and "UnloadCar" or "LoadCar", targetCar = desc.car,
+    container = desc.into and desc.into.components[1] or nil, followPointFactor = desc.follow or 0.5,
+    taskType = desc.task or (desc.into and "PlaceCar" or "PickUpBrokenCar"),
+  }
+  return step(desc, handler, { handler }, "TowTruck", "CarEvacuation")
+end
+
 --- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`,
 --- its `cameraZones` and the `seconds` its countdown starts from (none without).
 function level.scene(desc)
