@@ -18,7 +18,6 @@
 #include "support/temporary_folder.h"
 #include "vehicles/cargo/cargo_container.h"
 #include "vehicles/crane/crane_projector.h"
-#include "vehicles/crane/ik_crane_vehicle_controller.h"
 #include "vehicles/tow/tow_truck_vehicle_controller.h"
 
 namespace {
@@ -59,7 +58,7 @@ protected:
     /// Pushes the stick towards `goal` over the ground, as a thumb would, until the footprint is green over it.
     bool Steer(const Vec3& goal) {
         return Frames(20 * 60, [&] {
-            Vec3 to = goal - tow->craneController->JawRotator()->Position();
+            Vec3 to = goal - tow->craneProjector->Projector()->Position();
             to.y = 0;
             if (glm::length(to) < 0.2f) {
                 if (tow->craneProjector->CurrentState() == ProjectorState::Correct) return true;
@@ -99,7 +98,7 @@ TEST_P(TowTruckLevels, TheCarIsLiftedOrSetDownAndTheLevelIsWon) {
         EXPECT_EQ(car.Parent()->FindInParents<Game::CargoSystem::CargoContainer>(true), step->container.Get());
         EXPECT_NEAR(car.Position().y, 0, 0.3f) << "on the ground";
     } else {
-        EXPECT_TRUE(car.IsChildOf(tow->craneController->Host().Root()) || car.IsChildOf(*tow->carriage.carTransferPoint));
+        EXPECT_TRUE(car.IsChildOf(*tow->carriage.carTransferPoint));
         EXPECT_GT(car.Position().y, 0.5f) << "lifted";
     }
 }
