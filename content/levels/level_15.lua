@@ -9,20 +9,20 @@ local props = require "props"
 local town = require "town"
 local cargo = require "cargo"
 
-local truck, truckSkin = fleet.towTruck { position = { 2.2, 0.05, -4 } }
-local car = junk.brokenCar { at = { -2.1, 0, -2.5 }, color = palette.coral }
+local truck, truckSkin = fleet.towTruck { position = { 2.7, 0.05, -4 } }
+local car = junk.brokenCar { at = { -2.8, 0, -2.5 }, color = palette.coral }
 
 return level.scene {
   name = "Level15", seconds = 90,
   place = {
     town.place {}, car,
-    junk.triangle { at = { -2.1, 0, -8 } },
-    props.cone { at = { -3.2, 0, -6.4 } }, props.cone { at = { -0.9, 0, -6.6 } },
+    junk.triangle { at = { -2.8, 0, -8 } },
+    props.cone { at = { -3.6, 0, -6.4 } }, props.cone { at = { -1.6, 0, -6.6 } },
     -- The hook works 7 m up over the street.
     cargo.heightSurface { at = { 0, 7, -3 }, size = { 24, 24 } },
   },
   vehicles = { truck },
   steps = {
-    level.tow { vehicle = truckSkin, car = car, position = { -2.1, 0, -2.5 } },
+    level.tow { vehicle = truckSkin, car = car, position = { -2.8, 0, -2.5 } },
   },
 }

@@ -390,7 +390,7 @@ function fleet.towTruck(at)
     corners[i] = object { name = "DropRay" .. i, position = { p[1], p[2], 0 } }
   end
   drawn.children = corners
-  local empty = footprint.info("hook", { size = 0.7 })
+  local empty = footprint.info("hook", { size = 0.55 })
   local mode = TowTruckVehicleController {
     carriage = { carTransferPoint = transfer, checkDistancePoint = check, forwardParts = { front, back },
                  sideParts = sliders },
