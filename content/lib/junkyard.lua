@@ -8,8 +8,8 @@
 -- goes with it is a piece of its own (`junk.triangle`), left on the road when the car goes.
 --
 -- `junk.place {}` is the junkyard: a gravel yard inside a corrugated fence, open at the gate to the south (z < -30),
--- stacks of crushed cars round its edges, tyre piles, the office cabin, and the apron in the middle (x -12..12,
--- z -12..14) where a level puts its drop zone (cargo.zone). Metres, degrees.
+-- stacks of crushed cars round the apron, tyre piles, the office cabin, and the apron in the middle (x -8..9,
+-- z -20..4) where a level puts its drop zone (cargo.zone). Metres, degrees.
 local footprint = require "footprint"
 local palette = require "palette"
 local props = require "props"
@@ -136,15 +136,18 @@ end
 
 function junk.place(options)
   options = options or {}
-  local gravel = mix(palette.pavement, palette.slate, 0.35)
+  local gravel = mix(palette.pavement, palette.wood, 0.3)
   local children = {
     streets.field { at = { 0, 0, 0 }, color = mix(palette.grass, palette.pavement, 0.4) },
     site.ground { name = "Gravel", from = { -40, -30 }, to = { 40, 40 }, color = gravel },
     scenery.shaped { name = "Apron", shadows = false, shapes = {
-      streets.flat(-12, -12, 12, 14, 0.004, mix(gravel, palette.road, 0.5)),
-      streets.flat(-5, -30, 5, -12, 0.004, mix(gravel, palette.road, 0.3)),
+      streets.flat(-8, -20, 9, 4, 0.004, mix(gravel, palette.road, 0.4)),
+      streets.flat(-5, -30, 5, -20, 0.004, mix(gravel, palette.road, 0.25)),
+      -- Oil stains where wrecks have stood.
+      streets.flat(-6.5, -2, -4.8, -0.6, 0.006, mix(palette.road, palette.ink, 0.5)),
+      streets.flat(6.8, -14, 8.2, -12.8, 0.006, mix(palette.road, palette.ink, 0.5)),
     } },
-    site.tyre_tracks { points = { { 0, -30 }, { 0, -14 }, { 2, -6 } }, gauge = 2.0 },
+    site.tyre_tracks { points = { { 0, -30 }, { -1, -20 }, { -2, -12 } }, gauge = 2.0 },
     junk.fence { from = { -40, -30 }, to = { -6, -30 } }, junk.fence { from = { 6, -30 }, to = { 40, -30 } },
     junk.fence { from = { 40, -30 }, to = { 40, 40 } }, junk.fence { from = { 40, 40 }, to = { -40, 40 } },
     junk.fence { from = { -40, 40 }, to = { -40, -30 } },
@@ -152,23 +155,29 @@ function junk.place(options)
     site.cabin { at = { -28, 0, -22 }, color = palette.orange, yaw = 90 },
     site.heap { at = { 30, 0, 30 }, size = 7, color = mix(palette.steel, palette.brick, 0.4) },
   }
-  -- Crushed cars stacked along the north and west of the apron, beyond the crane's reach.
+  -- Crushed cars stacked round the apron: a row to the north, a row to the east beyond the drop zones, two by the
+  -- gate.
   local seed = 1
-  for _, x in ipairs { -18, -14, -10, -6, 6, 10, 14, 18 } do
+  for _, x in ipairs { -10, -6, -2, 2, 6, 10 } do
     seed = seed + 1
-    children[#children + 1] = junk.crushed { at = { x, 0, 24 }, yaw = seed * 7 % 20 - 10, count = 2 + seed % 3,
+    children[#children + 1] = junk.crushed { at = { x, 0, 6.5 }, yaw = seed * 7 % 20 - 10, count = 2 + seed % 3,
                                              seed = seed }
   end
-  for _, z in ipairs { -4, 2, 8 } do
+  for _, z in ipairs { -16, -11.5, -7, -2.5 } do
     seed = seed + 1
-    children[#children + 1] = junk.crushed { at = { -22, 0, z }, yaw = 90 + seed % 9, count = 2 + seed % 2,
+    children[#children + 1] = junk.crushed { at = { 10.5, 0, z }, yaw = 90 + seed % 9, count = 2 + seed % 2,
                                              seed = seed }
+  end
+  for _, x in ipairs { -14, 14 } do
+    seed = seed + 1
+    children[#children + 1] = junk.crushed { at = { x, 0, -24 }, yaw = 90, count = 3, seed = seed }
   end
   scenery.join(children, {
-    junk.tyres { at = { 22, 0, -6 }, count = 5 }, junk.tyres { at = { 23.2, 0, -5.2 }, count = 3 },
-    junk.tyres { at = { 22.4, 0, -4.0 }, count = 4 },
-    props.parked_car { at = { 25, 0, 8 }, yaw = 80, color = mix(palette.teal, palette.slate, 0.3) },
-    props.worker { at = { -16, 0, -14 }, look = 2, pose = "point", yaw = 60 },
+    junk.tyres { at = { -9, 0, -8 }, count = 5 }, junk.tyres { at = { -9.8, 0, -7.2 }, count = 3 },
+    junk.tyres { at = { -9.2, 0, -6.0 }, count = 4 }, junk.tyres { at = { 14, 0, 2 }, count = 4 },
+    props.parked_car { at = { -12, 0, 0 }, yaw = 80, color = mix(palette.teal, palette.slate, 0.3) },
+    props.worker { at = { -8, 0, -13 }, look = 2, pose = "point", yaw = 60 },
+    props.pallet { at = { 13.5, 0, -20 }, kind = "drums", color = palette.red },
     site.floodlight { at = { -14, 0, -20 }, yaw = 45 }, site.floodlight { at = { 14, 0, 18 }, yaw = -135 },
     props.woods { from = { -76, -60 }, to = { -46, 80 }, seed = 21, spacing = 6 },
     props.woods { from = { 46, -60 }, to = { 76, 80 }, seed = 22, spacing = 6 },

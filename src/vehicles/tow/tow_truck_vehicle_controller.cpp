@@ -153,6 +153,8 @@ void TowTruckVehicleController::Started(Callback callback) {
     }
     _following = true;
     craneController->RotateJaw(Host().Forward(), StartTurnTime, [this] {
+        // The turn toward the target blends from the truck's front, where the frame now faces, not its stowed pose.
+        _startJawRotate = _jawRotator->Rotation();
         craneController->StartFollow(StartFollowTime, [this] {
             for (const Ref<Collider>& collider : jawColliders)
                 if (collider) collider->SetEnabled(false);
