@@ -398,7 +398,7 @@ function fleet.towTruck(at)
     jawHeightOffset = 0.2, defaultSize = frame.size, craneProjector = craneProjector, projectorInfo = empty,
     rayCount = 8, additionalRayPoints = corners, craneController = ik, additionalCraneOffset = 1.5, speed = 4,
     autoRotateRadius = 5, fullAutoRotateRadius = 1.2, timeToCorrectPosition = 0.4, timeToCorrectRotate = 0.4,
-    timeToChangeSize = 0.5, timeToChangeLenght = 0.8,
+    timeToChangeSize = 0.5, timeToChangeLenght = 0.8, jawSound = "sounds/machinery/tow_jaw",
   }
   skin.children[#skin.children + 1] = crane
   for _, component in ipairs(components) do skin.components[#skin.components + 1] = component end

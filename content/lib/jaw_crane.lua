@@ -48,9 +48,9 @@ local function tine(side)
                   children = { mesh, sensor } }, controller
 end
 
--- `rope` is the rope's scale at work (2 by default). `head`, when given, hangs under the rotator in place of the grapple's two jaws, and the arm comes without a work
--- mode: the caller makes its own from the parts returned after the components (the arm, the footprint's projector
--- and its crane projector).
+-- `rope` is the rope's scale at work (2 by default). `head`, when given, hangs under the rotator in place of the
+-- grapple's two jaws, and the arm comes without a work mode: the caller makes its own from the parts returned after
+-- the components (the arm, the footprint's projector and its crane projector).
 function jawCrane.arm(fields)
   local anchorBody = Body { kinematic = true, useGravity = false }
   local jawBody = Body { mass = 160, drag = 0.6, angularDrag = 3, centerOfMass = { 0, -2, 0 } }

@@ -2,9 +2,11 @@
 // Each step of a chain starts when the one before has ended; every tween and timer belongs to the work mode.
 #include <cmath>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
+#include "foundation/services/sound_output.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
@@ -67,6 +69,11 @@ void TowTruckVehicleController::StopWinch() {
     if (VehicleSoundSettings* sounds = _soundSettings.Get()) sounds->StopCraneWinchSound();
 }
 
+void TowTruckVehicleController::PlayJaws() const {
+    Game::Services::SoundOutput* sounds = Game::Services::SoundOutput::Current();
+    if (sounds && jawSound) sounds->TryPlayAudio(AudioCategoryType::Effects, jawSound.Get());
+}
+
 // ---- pick-up
 
 void TowTruckVehicleController::TakeCar(Callback callback) {
@@ -95,6 +102,7 @@ void TowTruckVehicleController::TakeCar(Callback callback) {
             UpdateJawLenght(depth, [this, area, height, callback] {
                 Winch(_soundSettings->ChangeSizePitch());
                 UpdateJawRange(area, [this, height, callback] {
+                    PlayJaws();
                     Winch(_soundSettings->UpWinchPitch());
                     if (SceneObject* car = _targetCar.Get()) car->SetParent(carriage.carTransferPoint.Get());
                     _towItem->ChangeLayer(Layer("IgnoreProjector"));
@@ -130,6 +138,7 @@ void TowTruckVehicleController::DropCar(Callback callback) {
         UpdateJawLenght(depth, [this, zone, area, callback] {
             Winch(_soundSettings->ChangeSizePitch());
             UpdateJawRange({area.x + jawWidthOffset, area.y}, [this, zone, callback] {
+                PlayJaws();
                 if (SceneObject* car = _targetCar.Get()) car->SetParent(zone.Get());
                 _towItem->ChangeLayer(Layer("CargoItem"));
                 Winch(_soundSettings->UpWinchPitch());

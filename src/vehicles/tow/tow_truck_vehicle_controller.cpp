@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -71,6 +72,7 @@ void TowTruckVehicleController::Describe(Fields<TowTruckVehicleController>& fiel
     fields.Optional("speed", &TowTruckVehicleController::speed);
     fields.Optional("autoRotateRadius", &TowTruckVehicleController::autoRotateRadius);
     fields.Optional("fullAutoRotateRadius", &TowTruckVehicleController::fullAutoRotateRadius);
+    fields.Optional("jawSound", &TowTruckVehicleController::jawSound);
 }
 
 // ---- set-up

@@ -20,6 +20,7 @@
 #include "vehicles/modes/base_vehicle_controller.h"
 #include "vehicles/tow/tow_truck_handler_type.h"
 
+class AudioClip;
 class Collider;
 class Model;
 
@@ -87,6 +88,8 @@ public:
     float speed = 4;                  // m/s of the hook at full stick
     float autoRotateRadius = 5;       // m from the target at which the hook starts turning toward it
     float fullAutoRotateRadius = 1;   // m at which the turn is complete
+    /// Played as the jaws close round the wheels and as they open off them; may be empty.
+    Ref<AudioClip> jawSound;
 
     VehicleControllerType ControllerType() const override { return VehicleControllerType::TowTruckController; }
     void PreInitialize(VehicleVariant&) override {}
@@ -132,6 +135,7 @@ private:
     void HideFootprint();
     void Winch(float pitch);
     void StopWinch();
+    void PlayJaws() const;
 
     void UpdateJawRange(Vec2 size, std::function<void()> callback);
     void UpdateJawLenght(float length, std::function<void()> callback);
