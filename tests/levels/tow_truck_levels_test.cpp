@@ -40,6 +40,11 @@ protected:
         ASSERT_TRUE(session) << error;
         ASSERT_TRUE(
             Frames(600, [] { return Manager() && Manager()->CurrentLevel().Get() && !Manager()->IsLevelCreating(); }));
+        // The tow truck's levels wait outside the campaign, and so outside the storage, until the campaign takes them.
+        auto& storage = Core::LevelSystem::LevelDataStorage::Instance();
+        if (!storage.GetLevelData(id))
+            storage.levelDatas.emplace_back(session->GetWorld().Assets().Load<Core::LevelSystem::LevelData>(
+                fmt::format("levels/data/level_{:02}", id)));
         Manager()->CreateTargetLevel(Bralkit::AssetSystem::LevelLink(id), {});
         ASSERT_TRUE(Frames(600, [&] { return Level() && Level()->Id() == id && !Manager()->IsLevelCreating(); }));
         step = Level()->Host().FindInChildren<Game::Scenario::TowTruckHandler>(true);

@@ -4,8 +4,8 @@
 //
 //   playtest --campaign            from a first launch until every level has been won
 //   playtest --level N             the Nth level, from 1 (the saved level index is N - 1)
-//   playtest --level-id ID         the level of that id, built as the debug console builds one, whether or not
-//                                  the campaign lists it yet
+//   playtest --level-id ID         the level of that id, built in place of the first, also one that the campaign
+//                                  and the level storage do not list yet
 //   playtest --monkey SEED         random touches for --seconds S of game time, then the pilot must win a level
 //   --until K                      with --campaign: stops once K levels have been played
 //   --first-level N                fails unless the first level played is the Nth (a relaunch goes on where it was)
@@ -73,6 +73,11 @@ bool BuildLevel(GameSession& session, int id) {
     };
     for (int frame = 0; frame < 60 * 60 && !ready(); ++frame) session.Frame();
     if (!ready()) return false;
+    // A level that the campaign does not list yet is not in the storage either: its data is found by its id.
+    auto& storage = Core::LevelSystem::LevelDataStorage::Instance();
+    if (!storage.GetLevelData(id))
+        storage.levelDatas.emplace_back(
+            session.GetWorld().Assets().Load<Core::LevelSystem::LevelData>(fmt::format("levels/data/level_{:02}", id)));
     LevelManager::Instance()->CreateTargetLevel(Bralkit::AssetSystem::LevelLink(id), {});
     for (int frame = 0; frame < 60 * 60; ++frame) {
         session.Frame();
