@@ -16,7 +16,7 @@ return level.scene {
   name = "Level15", seconds = 90,
   place = {
     town.place {}, car,
-    junk.triangle { at = { -2.8, 0, -8 } },
+    junk.triangle { at = { -2.8, 0, -7.2 }, yaw = 180 },
     props.cone { at = { -3.6, 0, -6.4 } }, props.cone { at = { -1.6, 0, -6.6 } },
     -- The hook works 7 m up over the street.
     cargo.heightSurface { at = { 0, 7, -3 }, size = { 24, 24 } },

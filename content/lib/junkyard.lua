@@ -22,9 +22,10 @@ local mix = scenery.mix
 
 local junk = {}
 
--- The car's shapes with a raised bonnet, the engine bay under it, a flat tyre and lit hazard lamps.
+-- The car's shapes with a raised bonnet, the engine bay under it, a flat tyre and lit hazard lamps. Its roof is a
+-- deeper shade of its paint, never white, so that the pale footprint of the empty frame shows on it.
 local function broken_shapes(paint)
-  local group = props.car_shapes(paint, palette.white)
+  local group = props.car_shapes(paint, parts.shade(paint, 0.72))
   scenery.join(group, {
     -- The engine bay, dark under the raised bonnet.
     parts.box { center = { 0, 0.86, 1.35 }, size = { 1.5, 0.1, 0.85 }, color = palette.ink },
@@ -70,14 +71,16 @@ function junk.brokenCar(fields)
   return car, item
 end
 
--- A red warning triangle standing on its foot, facing +z.
+-- A red warning triangle on its foot, facing +z and leaning back on its strut, so that a camera high over the road
+-- sees its face.
 function junk.triangle(fields)
+  local lean = { 35, 180, 0 }
   return scenery.shaped { name = "WarningTriangle", at = fields.at, yaw = fields.yaw, shapes = {
-    parts.face { points = { { -0.35, 0 }, { 0.35, 0 }, { 0, 0.6 } }, center = { 0, 0.05, 0 }, color = palette.red,
-                 finish = "glow" },
-    parts.face { points = { { -0.2, 0.1 }, { 0.2, 0.1 }, { 0, 0.45 } }, center = { 0, 0.05, 0.01 },
-                 color = palette.white },
-    parts.box { center = { 0, 0.03, -0.1 }, size = { 0.5, 0.04, 0.3 }, color = palette.slate },
+    parts.face { points = { { -0.45, 0 }, { 0.45, 0 }, { 0, 0.78 } }, center = { 0, 0.04, 0 }, rotation = lean,
+                 color = palette.red, finish = "glow" },
+    parts.face { points = { { -0.26, 0.13 }, { 0.26, 0.13 }, { 0, 0.58 } }, center = { 0, 0.04, 0.012 },
+                 rotation = lean, color = palette.white },
+    parts.box { center = { 0, 0.03, -0.2 }, size = { 0.6, 0.04, 0.36 }, color = palette.slate },
   } }
 end
 
