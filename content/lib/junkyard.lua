@@ -53,7 +53,8 @@ function junk.brokenCar(fields)
   local renderer = MeshRenderer { model = models[paint] }
   local box = BoxCollider { size = { 1.86, 1.4, 3.9 }, center = { 0, 0.75, 0 } }
   local outline = CustomOutline { renderers = { renderer }, width = 9 }
-  local changer = RecursiveLayerChanger {}
+  -- The car is two objects: its own, which holds the collider, and its model's.
+  local changer = CollectionLayerChanger {}
   local shown = footprint.info("towCar")
   local item = TowItem {
     outline = outline, projectorInfo = shown, layerChanger = changer,
@@ -68,6 +69,7 @@ function junk.brokenCar(fields)
     components = { box, outline, shown, changer, item },
     children = { model },
   }
+  changer.changedObjects = { car, model }
   return car, item
 end
 

@@ -106,6 +106,9 @@ TEST_P(TowTruckLevels, TheCarIsLiftedOrSetDownAndTheLevelIsWon) {
     ASSERT_TRUE(Press());
     ASSERT_TRUE(Frames(600, [] { return Level()->IsFinished(); }));
     EXPECT_EQ(Level()->ScenarioStateProperty()->Get(), Game::Scenario::ScenarioState::FinishScenario);
+    // The car and its model go onto the layer of a hanging load and back, through the car's layer changer.
+    const int layer = session->GetWorld().LayerIndex(unloading ? "CargoItem" : "IgnoreProjector");
+    for (const SceneObject* part : {&car, car.Children().front()}) EXPECT_EQ(part->Layer(), layer) << part->Name();
     if (unloading) {
         EXPECT_EQ(car.Parent()->FindInParents<Game::CargoSystem::CargoContainer>(true), step->container.Get());
         EXPECT_NEAR(car.Position().y, 0, 0.3f) << "on the ground";

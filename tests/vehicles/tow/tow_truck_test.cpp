@@ -81,6 +81,13 @@ protected:
         }
         return false;
     }
+    /// The stick let go for a while, so that the hook's swing dies down.
+    void Settle(double seconds = 2) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            tow->VehicleInput({0, 0});
+            Step();
+        }
+    }
     bool Press(double seconds = 8) {
         bool called = false;
         tow->AdditionalButtonInput(Callback(&tow->Host(), [&called] { called = true; }));
@@ -117,6 +124,55 @@ TEST_F(TowTruck, TheRingLiesRoundTheFootprintAndIsGreenOnlyWhenEveryPointMeetsTh
     // Off to the side, a point of the ring misses the car.
     ASSERT_TRUE(Steer({-6.f + 0.93f, 0, 0}));
     EXPECT_EQ(tow->craneProjector->CurrentState(), ProjectorState::Neutral);
+}
+
+TEST_F(TowTruck, TheFrameTurnsToTheCarAsItComesNearAndStaysTurnedGoingAway) {
+    // Far enough off that the frame, out of its stowed pose, starts beyond the outer radius (5 m).
+    TowItem& car = Car({-11.f, 0, 0});
+    car.Host().SetRotation(FromEuler({0, 40, 0}));
+    Start(car.Host());
+    const SceneObject& rotator = *tow->craneController->JawRotator();
+    // Against the car's axis or its reverse, whichever is nearer.
+    const auto offAxis = [&] {
+        const float off = std::abs(DeltaAngle(ToEuler(rotator.Rotation()).y, 40));
+        return std::min(off, 180 - off);
+    };
+    const float start = offAxis();
+    ASSERT_GT(start, 20) << "the frame faces the truck's front at first";
+    // Beyond the outer radius, within the inner one (1.2 m), and out again. The frame hangs from a swinging hook, so
+    // its heading is true to within a few degrees.
+    const Vec3 far(-5.2f, 0, 0.7f), near(-11, 0, 0.3f);
+    ASSERT_GT(glm::distance(far, car.Host().Position()), tow->autoRotateRadius + 0.5f);
+    ASSERT_TRUE(Steer(far));
+    Settle();
+    EXPECT_NEAR(offAxis(), start, 3) << "beyond the outer radius";
+    ASSERT_TRUE(Steer(near));
+    Settle();
+    EXPECT_LT(offAxis(), 3) << "within the inner radius";
+    ASSERT_TRUE(Steer(far));
+    Settle();
+    EXPECT_LT(offAxis(), 3) << "moving away does not turn it back";
+}
+
+TEST_F(TowTruck, TheDropCheckWantsEveryPointOverTheZoneAndNoPointsMeanAnywhere) {
+    TowItem& car = Car({-6.f, 0, 0});
+    tow->ForceLoadCar(car);
+    SceneObject& zone = GetWorld().CreateObject("Zone");
+    zone.SetLayer(GetWorld().LayerIndex("CargoContainer"));
+    zone.SetPosition({-6, 0, 0});
+    auto* area = zone.Add<BoxCollider>();
+    area->SetSize({3.4f, 1, 5.6f});
+    area->SetCenter({0, 0.5f, 0});
+    area->SetTrigger(true);
+    Start(car.Host(), TowTruckHandlerType::UnloadCar, &zone);
+    ASSERT_FALSE(tow->additionalRayPoints.empty());
+    ASSERT_TRUE(Steer({-6.f, 0, 0}));
+    EXPECT_EQ(tow->craneProjector->CurrentState(), ProjectorState::Correct);
+    ASSERT_TRUE(Steer({-6.f + 1.3f, 0, 0}));
+    EXPECT_EQ(tow->craneProjector->CurrentState(), ProjectorState::Neutral) << "two corners off the zone";
+    tow->additionalRayPoints.clear();
+    ASSERT_TRUE(Steer({-2.f, 0, -4.f}));
+    EXPECT_EQ(tow->craneProjector->CurrentState(), ProjectorState::Correct) << "nothing to check";
 }
 
 TEST_F(TowTruck, TheButtonSpreadsTheFrameRoundTheCarThenClosesItAndLiftsTheCar) {
