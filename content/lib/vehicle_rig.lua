@@ -170,8 +170,9 @@ end
 --- `model` and `wheel` model (below models/vehicles/), its `hulls` ({ center, size } boxes; one box of the tuning's
 --- height across the footprint by default), its `footprint` ({ width, length, z }: the parking rectangle), the height
 --- of its `roof`, the layer its hulls stand on when not "Vehicle" (`hullLayer`), a `hitch` position for a trailer,
---- `trailer = true` for a vehicle that is towed, and `coupling = true` for one that tows trailers. It gives the root object and the skin's `components`, `children` and `modes`
---- lists with its `variant`, `physics`, `info` and parking `bounds`, which the vehicle's file may add to.
+--- `trailer = true` for a vehicle that is towed, and `coupling = true` for one that tows trailers. It gives the root
+--- object and the skin's `components`, `children` and `modes` lists with its `variant`, `physics`, `info` and
+--- parking `bounds`, which the vehicle's file may add to.
 function rig.vehicle(desc)
   local tuning, dims, footprint = desc.tuning, desc.dims, desc.footprint
   local skin = {}

@@ -34,7 +34,8 @@ local onRamp = { 0, carrier.deck.top - climb * math.sin(math.rad(ramp.slope)) + 
 return object {
   name = "CarCarrierPreview", rotation = { 0, 150, 0 },
   children = {
-    object { name = "Trailer", components = renderer("car_carrier"), children = add(wheels(carrier.wheels, "truck_wheel"), {
+    object { name = "Trailer", components = renderer("car_carrier"),
+             children = add(wheels(carrier.wheels, "truck_wheel"), {
       object { name = "Tractor", position = truckAt, components = renderer("euro_truck"),
                children = wheels(dims.euroTruck.wheels, "truck_wheel") },
       object { name = "RampLeft", position = { -ramp.x, carrier.deck.top, carrier.deck.back },
