@@ -1,6 +1,6 @@
 -- Level 22, the car carrier: the carrier stands in the main street facing north with a car on each deck. Its ramps
--- come out as the level starts; back the car on the lower deck down the ramps and into the green bay behind the
--- carrier, by the west kerb.
+-- come out as the level starts; back the car on the lower deck straight down the ramps and along the street into the
+-- green bay behind the carrier.
 local fleet = require "fleet"
 local level = require "level"
 local town = require "town"
@@ -21,6 +21,6 @@ return level.scene {
   vehicles = { truck, carrier },
   steps = {
     level.carTransfer { vehicle = lower[2], carrier = carrierSkin, job = "unload", slot = "lower",
-                        position = { -1.5, 0, -22 }, yaw = 180, cameraAngle = 170 },
+                        position = { 1, 0, -20 }, yaw = 180, cameraAngle = 170 },
   },
 }
