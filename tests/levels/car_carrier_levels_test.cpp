@@ -132,19 +132,23 @@ TEST_F(CarCarrierLevels, ACarDrivenUpTheRampsIsFixedOnItsDeckAndRidesWithTheCarr
     EXPECT_LT(glm::length(after - onDeck), 0.01f);
 }
 
-TEST_F(CarCarrierLevels, UnloadingFreesTheCarUnderTheStepAndBackingItDownTheRampsParksIt) {
+TEST_F(CarCarrierLevels, UnloadingFreesTheCarUnderTheStepAndItBacksDownTheRampsOntoTheRoad) {
     Build(22);
     ASSERT_FALSE(HasFailure());
     EXPECT_TRUE(step->carPoint->IsEmpty());
     EXPECT_EQ(car->Host().Parent(), &step->Host());
     EXPECT_FALSE(Kinematic(*car));
     EXPECT_GT(EnabledCarColliders(*car), 0);
-    // The ramps are down before the car reaches the deck's end.
+    EXPECT_TRUE(Kinematic(*carrier));
     ASSERT_TRUE(
         Frames(300, [&] { return controller->trailerAnimations[0]->CurrentState() == VeltweenState::EndState; }));
-    ASSERT_TRUE(Drive(-0.6f, [] { return Level()->IsFinished(); })) << "backed off the deck into the bay";
-    EXPECT_EQ(Level()->ScenarioStateProperty()->Get(), Game::Scenario::ScenarioState::FinishScenario);
-    EXPECT_TRUE(Kinematic(*carrier)) << "without the finish animation the carrier stays held";
+    const SceneObject& carSkin = car->CurrentVehicleVariant()->Host();
+    const float toe = step->carPoint->Host().Position().z - 7;
+    ASSERT_TRUE(Drive(-0.6f, [&] { return carSkin.Position().z < toe - 2; })) << "backed off the deck";
+    Frames(60, [] { return false; });
+    EXPECT_LT(carSkin.Position().y, 0.4f) << "on the road";
+    EXPECT_GT(glm::dot(carSkin.Up(), Axes::Up), 0.99f) << "on its wheels";
+    EXPECT_FALSE(Level()->IsFinished()) << "nothing failed on the way down";
 }
 
 TEST_F(CarCarrierLevels, AFailWhileTheCarDrivesStillFixesItOnTheSlotAndEndsItsParking) {
