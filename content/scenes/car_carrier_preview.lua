@@ -1,6 +1,6 @@
 -- The car carrier as it works: the tractor unit and its trailer with the ramps out on the road, a car on the upper
 -- deck and another halfway up the ramps, for `preview scenes/car_carrier_preview OUT.png`, seen from the preview
--- camera's side (it looks along yaw 120).
+-- camera's side (it looks along yaw 120), or close up from behind with `--own-camera`.
 local dims = require "vehicle_dimensions"
 
 local carrier, ramp = dims.carCarrier, dims.carCarrier.ramp
@@ -31,7 +31,11 @@ local climb = ramp.length * 0.55
 local onRamp = { 0, carrier.deck.top - climb * math.sin(math.rad(ramp.slope)) + 0.05,
                  carrier.deck.back - climb * math.cos(math.rad(ramp.slope)) + 0.6 }
 
-return object {
+return scene { objects = {
+  object { name = "Ground", components = { MeshRenderer { model = Model { shapes = {
+    Box { center = { 0, -0.1, 0 }, size = { 60, 0.2, 60 }, color = "C9C2B4" },
+  } } } } },
+  object {
   name = "CarCarrierPreview", rotation = { 0, 150, 0 },
   children = {
     object { name = "Trailer", components = renderer("car_carrier"),
@@ -48,4 +52,7 @@ return object {
       car(onRamp, -ramp.slope),
     }) },
   },
-}
+  },
+  object { name = "CloseUp", position = { -15, 9, -8 }, rotation = { 22, 62, 0 },
+           components = { Camera { fieldOfView = 45 } } },
+} }

@@ -49,7 +49,15 @@ return parts.model {
       -- Low kerbs that keep a car's wheels on its deck.
       parts.box { center = { 1.16, deck.top + 0.06, middle }, size = { 0.06, 0.12, length - 0.2 },
                   color = palette.steel, finish = "gloss" },
-      parts.box { center = { 1.0, 1.04, 0 }, size = { 0.6, 0.04, 2.6 }, color = palette.ink },
+      -- Mudguards over the axles, with a chrome edge, and a steel toolbox under the front of the deck.
+      parts.box { center = { 1.0, 1.1, 0 }, size = { 0.58, 0.16, 2.7 }, bevel = 0.05, color = palette.ink,
+                  finish = "gloss" },
+      parts.box { center = { 1.0, 1.02, 1.36 }, size = { 0.58, 0.14, 0.05 }, color = palette.ink },
+      parts.box { center = { 1.0, 1.02, -1.36 }, size = { 0.58, 0.14, 0.05 }, color = palette.ink },
+      parts.box { center = { 1.29, 1.1, 0 }, size = { 0.02, 0.04, 2.6 }, color = palette.chrome, finish = "gloss" },
+      parts.box { center = { 0.85, 0.92, 2.9 }, size = { 0.7, 0.5, 1.1 }, bevel = 0.04, color = palette.steel,
+                  finish = "gloss" },
+      parts.box { center = { 1.205, 1.0, 2.9 }, size = { 0.02, 0.06, 0.5 }, color = palette.slate },
       -- Side marker lamps along the lower beam, and the tail lamps.
       parts.lamp_block { center = { 1.28, deck.top - 0.2, deck.back + 0.4 }, size = { 0.04, 0.08, 0.12 },
                          color = parts.amber },
