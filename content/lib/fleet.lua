@@ -335,7 +335,7 @@ end
 -- towed by a tractor unit (`desc.truck`, a skin from fleet.euroTruck) at its king pin. The player drives a car up its
 -- ramps or off them; the carrier itself is not driven in its jobs. Its decks, kerbs, posts and ramps are on
 -- "Default", so that a car's wheel rays ride on them; the spine under the deck is its hull. Two track ramps stow
--- under the lower deck and come out over three seconds, sliding back and tipping onto the road; the upper deck's
+-- under the lower deck and come out in two seconds, sliding back and tipping onto the road; the upper deck's
 -- rear part tilts down. The slots are `skin.slots.lower` and `skin.slots.upper`, each a `TransferCarPoint` that asks
 -- for the ramps out and the tilt as it needs it; `desc.lower` and `desc.upper` are cars that start on them, each
 -- given as { root, skin } from fleet.car.
@@ -381,7 +381,7 @@ function fleet.carCarrier(desc)
                                                components = { motor } }
 
   -- The ramps: out from under the deck, then tipped down onto the road.
-  local slide, tip = 1.8, 1.0
+  local slide, tip = 1.2, 0.8
   local entries = {}
   for _, side in ipairs({ -1, 1 }) do
     local x = side * ramp.x

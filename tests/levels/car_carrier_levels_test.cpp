@@ -9,6 +9,7 @@
 #include "cockpit/dashboards/dashboard_controller.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "foundation/kit/asset_system/level_link.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
@@ -179,11 +180,13 @@ TEST_F(CarCarrierLevels, AStepThatCannotBePlayedLogsWhyAndGoesOnAndItsFinishBear
         const char* name;
         TransferCarHandler::TransferType type;
         bool carrierHasTheMode;
+        bool hasTemplate;
         const char* logged;
     };
     const Case cases[] = {
-        {"no type", TransferCarHandler::TransferType::None, true, "has no transfer type"},
-        {"no transfer mode", TransferCarHandler::TransferType::LoadCar, false, "Not found TransferCarController"},
+        {"no type", TransferCarHandler::TransferType::None, true, true, "has no transfer type"},
+        {"no transfer mode", TransferCarHandler::TransferType::LoadCar, false, true, "Not found TransferCarController"},
+        {"no parking template", TransferCarHandler::TransferType::LoadCar, true, false, "no parking step template"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -193,7 +196,10 @@ TEST_F(CarCarrierLevels, AStepThatCannotBePlayedLogsWhyAndGoesOnAndItsFinishBear
         broken->trailer = test.carrierHasTheMode ? carrier : car;
         broken->carPoint = step->carPoint;
         broken->type = test.type;
+        const Ref<Template> kept = controller->parkingHandlerTemplate;
+        if (!test.hasTemplate) controller->parkingHandlerTemplate = nullptr;
         broken->Initialize(car);
+        controller->parkingHandlerTemplate = kept;
         broken->StartHandler();
         EXPECT_TRUE(log.Has(Log::Level::Error, test.logged));
         EXPECT_EQ(broken->State().Get(), ScenarioHandlerState::Finished) << "the level goes on";

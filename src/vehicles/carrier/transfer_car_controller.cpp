@@ -40,7 +40,10 @@ void TransferCarController::Initialize(bool playFinishAnimation, Game::Vehicle::
     _parkingWatch.Cancel();
     if (SceneObject* earlier = _parkingHandler.Get()) GetWorld().Destroy(earlier);
     _parkingHandler = nullptr;
-    if (!parkingHandlerTemplate) return;
+    if (!parkingHandlerTemplate) {
+        Log::Error("{} has no parking step template", Host().Path());
+        return;
+    }
     SceneObject& step = GetWorld().Instantiate(*parkingHandlerTemplate, &parkingPoint);
     step.SetLocalPose(Vec3(0), NoRotation);
     _parkingHandler = &step;
