@@ -24,6 +24,7 @@
 #include "levels/steps/parking_handler.h"
 #include "levels/steps/sorting_cargo_handler.h"
 #include "levels/steps/tow_truck_handler.h"
+#include "levels/steps/transfer_car_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
 #include "levels/steps/uncoupling_handler.h"
 #include "levels/world/level_border_collider.h"
@@ -66,6 +67,8 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<SortingCargoHandler>("SortingCargoHandler");
     types.AddComponent<CarCraneHandler>("CarCraneHandler");
     types.AddComponent<TowTruckHandler>("TowTruckHandler");
+    types.AddEnum<TransferCarHandler::TransferType>("TransferType");
+    types.AddComponent<TransferCarHandler>("TransferCarHandler");
 }
 
 void RegisterLifecycle(TypeRegistry& types) {

@@ -7,6 +7,8 @@
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/log_conveyor.h"
 #include "vehicles/cargo/sorting_cargo_container.h"
+#include "vehicles/carrier/transfer_car_controller.h"
+#include "vehicles/carrier/transfer_car_point.h"
 #include "vehicles/crane/car_crane_controller.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_state.h"
@@ -200,6 +202,13 @@ void RegisterTowTruck(TypeRegistry& types) {
     types.AddComponent<TowTruckChangeSkinHelper>("TowTruckChangeSkinHelper");
 }
 
+void RegisterCarCarrier(TypeRegistry& types) {
+    using namespace Game::TransferCarTrailer;
+    types.AddRecord<PointRequestAnimationInfo>("PointRequestAnimationInfo");
+    types.AddComponent<TransferCarPoint>("TransferCarPoint");
+    types.AddComponent<TransferCarController>("TransferCarController");
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
@@ -213,4 +222,5 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterModel(types);
     RegisterCargo(types);
     RegisterTowTruck(types);
+    RegisterCarCarrier(types);
 }

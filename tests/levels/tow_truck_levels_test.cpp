@@ -40,7 +40,7 @@ protected:
         ASSERT_TRUE(session) << error;
         ASSERT_TRUE(
             Frames(600, [] { return Manager() && Manager()->CurrentLevel().Get() && !Manager()->IsLevelCreating(); }));
-        // The tow truck's levels wait outside the campaign, and so outside the storage, until the campaign takes them.
+        // The tow truck's levels wait outside the campaign until it takes them; their data may not be listed yet.
         auto& storage = Core::LevelSystem::LevelDataStorage::Instance();
         if (!storage.GetLevelData(id))
             storage.levelDatas.emplace_back(session->GetWorld().Assets().Load<Core::LevelSystem::LevelData>(
