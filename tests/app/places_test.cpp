@@ -211,4 +211,17 @@ TEST_F(PlacesTest, TheLogYardLeavesACraneRoomAllRoundTheTruck) {
     }
 }
 
+// The bulldozer pushes its scrap up the demolition site's lane and into the scrap bay at its end: the lane is bare
+// yard and its dressing keeps off both levels' routes, and the bay's walls stand round a floor of plain yard.
+TEST_F(PlacesTest, TheDemolitionSitesLaneRunsClearIntoTheScrapBay) {
+    Load("scenes/demolition_preview");
+    ExpectSurfaces({{"the lane", 0, 4, -0.01f, 0.05f},
+                    {"the scrap bay's floor", 0, 27, -0.01f, 0.05f},
+                    {"the bay's side wall", -4, 27, 1.5f, 1.7f},
+                    {"the bay's back wall", 0, 30.4f, 1.5f, 1.7f},
+                    {"the warehouse's ruin", -26, 18, 1.1f, 6}});
+    ExpectAllStatic("DemolitionSite");
+    ExpectRoutesClear({25, 26});
+}
+
 }  // namespace
