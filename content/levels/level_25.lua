@@ -8,14 +8,15 @@ local scrap = require "scrap"
 
 local dozer, dozerSkin = fleet.bulldozer { position = { 0, 0.05, -12 } }
 
+-- Two rows, further apart than the blade is wide: a push up the middle of the lane leaves both.
 local pieces = {
-  scrap.piece { kind = "car", at = { -1.8, 0.02, 2 }, yaw = 4 },
-  scrap.piece { kind = "drums", at = { -1.7, 0.02, 4.6 }, yaw = 92 },
-  scrap.piece { kind = "fridge", at = { 1.7, 0.02, 2.4 }, yaw = -6 },
-  scrap.piece { kind = "beams", at = { 1.8, 0.02, 4.4 }, yaw = 3 },
-  scrap.piece { kind = "van", at = { 1.6, 0.02, 6.4 }, yaw = -8 },
+  scrap.piece { kind = "car", at = { -2.5, 0.02, 2 }, yaw = 4 },
+  scrap.piece { kind = "drums", at = { -2.4, 0.02, 4.6 }, yaw = 92 },
+  scrap.piece { kind = "fridge", at = { 2.4, 0.02, 2.4 }, yaw = -6 },
+  scrap.piece { kind = "beams", at = { 2.5, 0.02, 4.4 }, yaw = 3 },
+  scrap.piece { kind = "van", at = { 2.3, 0.02, 6.4 }, yaw = -8 },
 }
-local lot = scrap.area { role = "clear", at = { 0, 0, 4 }, size = { 8, 7 } }
+local lot = scrap.area { role = "clear", at = { 0, 0, 4 }, size = { 9, 7 } }
 
 return level.scene {
   name = "Level25", seconds = 60,
