@@ -155,7 +155,7 @@ end
 --- A bulldozer step: with `vehicle`, push the scrap `pieces` (of scrap.piece) out of the areas `clear` and into the
 --- areas `fill` (objects of scrap.area). With `showOutline` (default true) the pieces still to push wear their
 --- outlines. `task` names the HUD's text ("MoveObstacle" by default). The camera stands `view.height` m up and
---- `view.radius` m back (12 and 13: close enough to see the blade and the scrap before it, with the areas above the
+--- `view.radius` m back (14 and 12: steep enough to see the blade and the scrap before it, with the areas above the
 --- dashboard), turned by `cameraAngle` degrees (-10).
 function level.bulldoze(desc)
   local scrap = require "scrap"
@@ -172,7 +172,7 @@ function level.bulldoze(desc)
   }
   local entry = step(desc, handler, { handler }, "Bulldozer", "None")
   local view = desc.view or {}
-  entry.info.startCameraSettings = { height = view.height or 12, radius = view.radius or 13,
+  entry.info.startCameraSettings = { height = view.height or 14, radius = view.radius or 12,
                                      rotateAngle = desc.cameraAngle or -10 }
   return entry
 end
