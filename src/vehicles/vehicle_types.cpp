@@ -15,6 +15,10 @@
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
 #include "vehicles/crane/jaw_controller.h"
 #include "vehicles/crane/projector_info.h"
+#include "vehicles/forklift/forklift_cargo.h"
+#include "vehicles/forklift/forklift_cargo_container.h"
+#include "vehicles/forklift/forklift_trigger.h"
+#include "vehicles/forklift/forklift_vehicle_controller.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/machinery/trailer_handler.h"
@@ -186,6 +190,16 @@ void RegisterCargo(TypeRegistry& types) {
     types.AddComponent<CargoContainerChangeSkinHelper>("CargoContainerChangeSkinHelper");
 }
 
+void RegisterForklift(TypeRegistry& types) {
+    using namespace Game::CargoSystem;
+    types.AddComponent<ForkliftTrigger>("ForkliftTrigger");
+    types.AddEnum<ForkliftCargo::CargoState>("ForkliftCargoState");
+    types.AddComponent<ForkliftCargo>("ForkliftCargo");
+    types.AddEnum<ForkliftCargoContainer::ContainerState>("ForkliftContainerState");
+    types.AddComponent<ForkliftCargoContainer>("ForkliftCargoContainer");
+    types.AddComponent<ForkliftVehicleController>("ForkliftVehicleController");
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
@@ -198,4 +212,5 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCarCrane(types);
     RegisterModel(types);
     RegisterCargo(types);
+    RegisterForklift(types);
 }
