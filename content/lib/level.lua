@@ -124,6 +124,19 @@ function level.carCrane(desc)
   return step(desc, handler, { handler }, "CarCrane", "CraneTopDown")
 end
 
+--- A forklift step: with the forklift of `vehicle`, set the pallets of `pallets` (objects of pallets.pallet) down
+--- in the slot `into` (of pallets.slot) until it is full. `task` names the HUD's text ("DeliverGoods" by default);
+--- the camera takes `camera` ("Forklift1"), turned by `cameraAngle` degrees (-10).
+function level.forklift(desc)
+  local items = {}
+  for i, pallet in ipairs(desc.pallets) do items[i] = require("pallets").cargoOf(pallet) end
+  local handler = ForkliftCargoHandler {
+    cargoItems = items, cargoContainer = desc.into.components[1], timeToDisableRigidbody = desc.settle or 0.5,
+    taskType = desc.task or "DeliverGoods",
+  }
+  return step(desc, handler, { handler }, "Forklift", "Forklift1")
+end
+
 --- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`,
 --- its `cameraZones` and the `seconds` its countdown starts from (none without).
 function level.scene(desc)

@@ -25,4 +25,5 @@ return VehicleSoundSettings {
   craneSound = { clip = "sounds/machinery/crane_motor", volume = 0.55 },
   craneWinchSound = { clip = "sounds/machinery/crane_winch", volume = 0.5 },
   cranePitchRange = { min = 0.8, max = 1.25 },
+  forkliftSound = { clip = "sounds/machinery/forklift_mast", volume = 0.5 },
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/assets/material_asset.h"
+#include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/projector.h"
 #include "foundation/kit/render/custom_outline.h"
 #include "foundation/kit/render/layer_changer.h"
@@ -36,7 +37,7 @@ void ForkliftCargo::Describe(Fields<ForkliftCargo>& fields) {
 }
 
 void ForkliftCargo::OnCreate() {
-    if (SceneObject* highlight = outlineRenderer.Get()) highlight->SetActive(false);
+    if (MeshRenderer* highlight = outlineRenderer.Get()) highlight->Host().SetActive(false);
     if (Projector* projector = boundsProjector.Get()) {
         MaterialAsset* shared = projector->material.Get();
         _projectorMaterialCopy =
@@ -121,8 +122,14 @@ void ForkliftCargo::OnContainerExit() {
 }
 
 void ForkliftCargo::LockInPlace() {
-    if (SceneObject* highlight = outlineRenderer.Get()) {
+    if (MeshRenderer* renderer = outlineRenderer.Get()) {
+        SceneObject* highlight = &renderer->Host();
         highlight->SetActive(true);
+        for (const Ref<MaterialAsset>& material : renderer->materials) {
+            if (!material) continue;
+            material->floats["_TimeOffset"] = static_cast<float>(GetWorld().Time().time);
+            material->Apply();
+        }
         Ref<SceneObject> shown = highlight;
         _highlightTimer = After(LockHighlightSeconds, [shown] {
             if (shown) shown->SetActive(false);

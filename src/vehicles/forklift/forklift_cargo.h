@@ -21,6 +21,7 @@ class AudioClip;
 class Collider;
 class LayerChanger;
 class Material;
+class MeshRenderer;
 class Projector;
 
 namespace OutlineSystem {
@@ -48,8 +49,9 @@ public:
     /// At the pallet's underside, a little inside it: the elevation ray starts here.
     Ref<SceneObject> cargoRaycastRoot;
     Ref<Game::Vehicle::ForkliftTrigger> topTrigger;
-    /// The lock highlight's object, shown for a second when the pallet locks.
-    Ref<SceneObject> outlineRenderer;
+    /// The lock highlight, shown for a second when the pallet locks; its shared material's "_TimeOffset" is set to
+    /// when the lock happened, in seconds of game time.
+    Ref<MeshRenderer> outlineRenderer;
     /// Off at creation; may be empty.
     Ref<Collider> lockedCollider;
     Ref<OutlineSystem::CustomOutline> outline;
