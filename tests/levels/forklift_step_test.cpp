@@ -60,7 +60,7 @@ protected:
 
     /// Frames of throttle `along` (+1 forward, -1 back) steered towards `goal` until the forklift's centre is
     /// within `near` of it or it has stood still against something for a second; then it brakes to a stop.
-    void DriveTo(Vec2 goal, float along, float near = 0.15f, double seconds = 20) {
+    void DriveTo(Vec2 goal, float along, float near = 0.15f, float fastest = 1.5f, double seconds = 20) {
         double still = 0;
         for (int frame = 0; frame < seconds * 60; ++frame) {
             const SceneObject& car = Forklift().Host();
@@ -69,12 +69,12 @@ protected:
             const Vec2 forward = glm::normalize(Vec2(car.Forward().x, car.Forward().z));
             const Vec2 right(car.Right().x, car.Right().z);
             const Vec2 heading = forward * along;
-            float steer = std::atan2(glm::dot(to, right * along), glm::dot(to, heading)) / 0.6f;
+            float steer = glm::length(to) < 0.8f ? 0.f : std::atan2(glm::dot(to, right * along), glm::dot(to, heading)) / 1.2f;
             steer = Clamp(steer * along, -1.f, 1.f);
             const float speed = glm::length(Vec2(Forklift().Velocity().x, Forklift().Velocity().z));
             still = speed < 0.05f ? still + 1.0 / 60 : 0;
             if (still > 1) break;
-            driver->VehicleInput({steer, speed < 1.5f ? along : 0.f});
+            driver->VehicleInput({steer, speed < fastest ? along : 0.f});
             Step();
         }
         for (int frame = 0; frame < 90; ++frame) {
@@ -111,23 +111,26 @@ protected:
     Game::Input::DriveVehicleDashboard* dashboard = nullptr;
 };
 
-TEST_P(ForkliftLevel, EachPalletIsTakenCarriedAndSetDownInTheSlotUntilTheStepIsDone) {
-    for (const Ref<ForkliftCargo>& ref : step->cargoItems) {
-        ForkliftCargo& pallet = *ref;
+TEST_P(ForkliftLevel, PalletsAreTakenCarriedAndSetDownInTheSlotUntilItIsFull) {
+    const int places = Slot().slotsToFill;
+    for (int placed = 0; placed < places; ++placed) {
+        ForkliftCargo& pallet = *step->cargoItems[static_cast<size_t>(placed)];
         // Up to the pallet, tines first, until the forklift's front meets the load.
         const Vec3 p = pallet.Host().Position(), f = pallet.Host().Forward();
-        DriveTo(Vec2(p.x - f.x * 3.5f, p.z - f.z * 3.5f), 1, 0.3f);
-        DriveTo(Vec2(p.x - f.x * 1.2f, p.z - f.z * 1.2f), 1);
+        PlaceForklift(p - f * 3.f, f);
+        DriveTo(Vec2(p.x - f.x * 1.4f, p.z - f.z * 1.4f), 1, 0.15f, 0.6f);
         ASSERT_EQ(fork->CargoAbove(), &pallet) << pallet.Host().Path();
         Hold(ForkliftVehicleController::ForkUpCommand, 1.5);
         ASSERT_EQ(fork->TakenCargo(), &pallet);
         EXPECT_EQ(pallet.CurrentState().Get(), PalletState::Lifted);
         EXPECT_EQ(Slot().CurrentState().Get(), SlotState::Available);
 
-        // Back out, then from a few metres before the slot straight in and a firm stop, the pallet's middle over
-        // its place.
+        // Back out, then from a few metres before its place in the slot straight in and a firm stop, the pallet's
+        // middle over the place. Places stand 1.5 m apart along the slot.
         DriveTo(Vec2(p.x - f.x * 3.2f, p.z - f.z * 3.2f), -1, 0.3f);
-        const Vec3 s = Slot().Host().Position(), d = Slot().Host().Forward();
+        const SceneObject& slot = Slot().Host();
+        const Vec3 d = slot.Forward();
+        const Vec3 s = slot.Position() + slot.Right() * ((static_cast<float>(placed) - (places - 1) / 2.f) * 1.5f);
         PlaceForklift(s - d * 6.f, d);
         DriveTo(Vec2(s.x - d.x * 1.65f, s.z - d.z * 1.65f), 1, 0.12f);
         EXPECT_EQ(pallet.Host().Parent(), fork->forkTransform.Get()) << "the pallet rode on the fork";
@@ -137,14 +140,16 @@ TEST_P(ForkliftLevel, EachPalletIsTakenCarriedAndSetDownInTheSlotUntilTheStepIsD
         EXPECT_EQ(pallet.CurrentState().Get(), PalletState::Locked);
         EXPECT_EQ(fork->TakenCargo(), nullptr);
         EXPECT_FALSE(dashboard->IgnoreInput());
-        const Vec3 lies = pallet.Host().Position();
-        EXPECT_LT(lies.y, 0.03f) << "the pallet stands on the floor";
+        EXPECT_LT(pallet.Host().Position().y, 0.03f) << "the pallet stands on the floor";
+        if (placed + 1 < places) {
+            EXPECT_EQ(Slot().CurrentState().Get(), SlotState::UnAvailable) << "closed until the next lift";
+        }
         DriveTo(Vec2(s.x - d.x * 4.f, s.z - d.z * 4.f), -1, 0.4f);
     }
     EXPECT_EQ(Slot().CurrentState().Get(), SlotState::Filled);
     EXPECT_TRUE(step->IsFinished());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ForkliftLevel, testing::Values("levels/level_19"));
+INSTANTIATE_TEST_SUITE_P(Shipped, ForkliftLevel, testing::Values("levels/level_19", "levels/level_20"));
 
 }  // namespace
