@@ -7,6 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "foundation/kit/veltweens/veltween_animation.h"
 #include "levels/steps/forklift_cargo_handler.h"
 #include "support/game_test.h"
 #include "support/log_recorder.h"
@@ -151,5 +152,178 @@ TEST_P(ForkliftLevel, PalletsAreTakenCarriedAndSetDownInTheSlotUntilItIsFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ForkliftLevel, testing::Values("levels/level_19", "levels/level_20"));
+
+/// What can go wrong is the same on every level; the first one shows it.
+class ForkliftFaults : public ForkliftLevel {
+protected:
+    ForkliftCargo& FirstPallet() const { return *step->cargoItems.front(); }
+
+    /// Drives up to the first pallet, leant `tilt` degrees to one side, until the forklift's front meets it.
+    void UpToFirstPallet(float tilt = 0) {
+        ForkliftCargo& pallet = FirstPallet();
+        const Vec3 p = pallet.Host().Position(), f = pallet.Host().Forward();
+        if (tilt != 0) pallet.Host().SetRotation(pallet.Host().Rotation() * FromEuler({0, 0, tilt}));
+        PlaceForklift(p - f * 3.f, f);
+        DriveTo(Vec2(p.x - f.x * 1.4f, p.z - f.z * 1.4f), 1, 0.15f, 0.6f);
+    }
+
+    /// A step of its own on the level's forklift, not yet initialised.
+    ForkliftCargoHandler& FreshStep() {
+        auto& fresh = *GetWorld().CreateObject("FreshStep").Add<ForkliftCargoHandler>();
+        fresh.cargoItems = step->cargoItems;
+        fresh.cargoContainer = step->cargoContainer;
+        return fresh;
+    }
+};
+
+TEST_P(ForkliftFaults, APalletTiltedAgainstTheForkIsSeenButNotTaken) {
+    int seen = 0;
+    fork->OnCanTakeCargo().Add(step, [&seen] { ++seen; }).Release();
+    UpToFirstPallet(12);
+    ASSERT_EQ(fork->CargoAbove(), &FirstPallet());
+    const float before = ForkHeight();
+    Hold(ForkliftVehicleController::ForkUpCommand, 0.8);
+    EXPECT_GT(ForkHeight(), before + 0.1f) << "the fork rose";
+    EXPECT_EQ(fork->TakenCargo(), nullptr);
+    EXPECT_EQ(FirstPallet().CurrentState().Get(), PalletState::Grounded);
+    EXPECT_EQ(seen, 1) << "once per sighting";
+}
+
+TEST_P(ForkliftFaults, OutsideItsSlotACarriedPalletGoesNoLowerThanTheCarryHeight) {
+    UpToFirstPallet();
+    Hold(ForkliftVehicleController::ForkUpCommand, 1.5);
+    ASSERT_EQ(fork->TakenCargo(), &FirstPallet());
+    ASSERT_FALSE(FirstPallet().IsInContainerRange().Get());
+    // Held on long after the fork would have reached the bottom.
+    Hold(ForkliftVehicleController::ForkDownCommand, 3);
+    const float carry = fork->forkAnimation->Duration() * fork->bottomAnimationThreshold;
+    EXPECT_NEAR(fork->forkAnimation->CurrentTime(), carry, 0.05f);
+    EXPECT_EQ(fork->TakenCargo(), &FirstPallet());
+    EXPECT_EQ(FirstPallet().CurrentState().Get(), PalletState::Lifted);
+    EXPECT_FALSE(dashboard->IgnoreInput());
+}
+
+TEST_P(ForkliftFaults, ReleasingTheButtonRightAfterATakeStillRaisesThePalletToTheCarryHeight) {
+    UpToFirstPallet();
+    Hold(ForkliftVehicleController::ForkUpCommand, 0.05);
+    ASSERT_EQ(fork->TakenCargo(), &FirstPallet());
+    StepSeconds(1.5);
+    const float carry = fork->forkAnimation->Duration() * fork->bottomAnimationThreshold;
+    EXPECT_GE(fork->forkAnimation->CurrentTime(), carry);
+    EXPECT_LT(fork->forkAnimation->CurrentTime(), carry + 0.1f) << "and pauses there";
+}
+
+TEST_P(ForkliftFaults, APalletPushedIntoItsSlotOnTheGroundLocksAtOnceAndItsWatchEndsItself) {
+    ForkliftCargo& pallet = FirstPallet();
+    Slot().Activate();
+    const size_t watchers = pallet.CurrentState().SubscriberCount();
+    // The watch the slot makes hears Grounded as it subscribes, and ends itself before its handle is kept.
+    pallet.Host().SetPosition(Slot().Host().Position());
+    StepSeconds(0.2);
+    // A static pallet meets the static slot only once it is part of something that moves: the forklift's fork.
+    pallet.Host().SetParent(fork->forkTransform.Get(), true);
+    StepSeconds(0.2);
+    EXPECT_EQ(pallet.CurrentState().Get(), PalletState::Locked);
+    EXPECT_EQ(pallet.CurrentState().SubscriberCount(), watchers) << "no watch of the slot is left on the pallet";
+    ASSERT_EQ(Slot().CargoInPlace().size(), 1u);
+    pallet.CurrentState().Set(PalletState::Lifted);
+    pallet.CurrentState().Set(PalletState::Grounded);
+    EXPECT_EQ(Slot().CargoInPlace().size(), 1u) << "a later grounding adds it no second time";
+}
+
+TEST_P(ForkliftFaults, APalletTakenInsideItsSlotTellsOnceThatItCanBeDroppedAndItsWatchEnds) {
+    UpToFirstPallet();
+    ForkliftCargo& pallet = FirstPallet();
+    pallet.OnContainerEnter();
+    int told = 0;
+    fork->OnCanDropCargo().Add(step, [&told] { ++told; }).Release();
+    const size_t watchers = pallet.IsInContainerRange().SubscriberCount();
+    Hold(ForkliftVehicleController::ForkUpCommand, 0.5);
+    ASSERT_EQ(fork->TakenCargo(), &pallet);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(pallet.IsInContainerRange().SubscriberCount(), watchers);
+    pallet.OnContainerExit();
+    pallet.OnContainerEnter();
+    EXPECT_EQ(told, 1) << "once per take";
+}
+
+TEST_P(ForkliftFaults, ALockedPalletThatTipsOverStillCountsAsTilted) {
+    ForkliftCargo& pallet = FirstPallet();
+    pallet.LockInPlace();
+    ASSERT_EQ(pallet.CurrentState().Get(), PalletState::Locked);
+    pallet.Host().SetRotation(pallet.Host().Rotation() * FromEuler({55, 0, 0}));
+    Step();
+    EXPECT_EQ(pallet.CurrentState().Get(), PalletState::Tilted);
+}
+
+TEST_P(ForkliftFaults, DesignerDataWithoutPalletsOrWithoutAForkIsReportedAndWiresNothing) {
+    {
+        ForkliftCargoHandler& fresh = FreshStep();
+        fresh.cargoItems.clear();
+        LogRecorder log;
+        fresh.Initialize(vehicle);
+        EXPECT_TRUE(log.Has(Log::Level::Error, "has no pallets"));
+        EXPECT_EQ(fresh.Dashboard(), nullptr);
+        fresh.StartHandler();
+        EXPECT_EQ(fresh.State().Get(), Game::Scenario::ScenarioHandlerState::Started);
+    }
+    {
+        auto& modes = vehicle->CurrentVehicleVariant()->controllers;
+        std::erase_if(modes, [&](const Ref<BaseVehicleController>& mode) { return mode.Get() == fork; });
+        ForkliftCargoHandler& fresh = FreshStep();
+        LogRecorder log;
+        const size_t watchers = FirstPallet().CurrentState().SubscriberCount();
+        fresh.Initialize(vehicle);
+        EXPECT_TRUE(log.Has(Log::Level::Error, "does not contain ForkliftVehicleController"));
+        EXPECT_EQ(fresh.Dashboard(), nullptr);
+        EXPECT_EQ(FirstPallet().CurrentState().SubscriberCount(), watchers) << "it watches no pallet";
+        fresh.StartHandler();
+        fresh.FinishHandler(false, {});
+    }
+}
+
+TEST_P(ForkliftFaults, FinishingBearsComingTwiceBeforeTheStartOrWithTheDashboardGone) {
+    int calls = 0;
+    const Callback counted(step, [&calls] { ++calls; });
+    ForkliftCargoHandler& early = FreshStep();
+    early.FinishHandler(false, counted);
+    early.FinishHandler(false, counted);
+
+    ForkliftCargoHandler& late = FreshStep();
+    late.Initialize(vehicle);
+    late.StartHandler();
+    ASSERT_NE(late.Dashboard(), nullptr);
+    GetWorld().Destroy(&late.Dashboard()->Host());
+    Step();
+    late.FinishHandler(true, counted);
+    late.FinishHandler(false, counted);
+    Step(2);
+    EXPECT_EQ(calls, 4);
+}
+
+TEST_P(ForkliftFaults, ThePalletsLoseTheirBodiesForTheStepAndGetThemBackAsTheyWere) {
+    ForkliftCargo& pallet = FirstPallet();
+    Body& body = *pallet.Host().Add<Body>();
+    body.SetMass(420);
+    body.SetDrag(0.3f);
+    body.SetAngularDrag(0.7f);
+    ForkliftCargoHandler& fresh = FreshStep();
+    fresh.timeToDisableRigidbody = 0.5f;
+    fresh.Initialize(vehicle);
+    StepSeconds(0.3);
+    EXPECT_NE(pallet.Host().Find<Body>(), nullptr) << "not before its time";
+    StepSeconds(0.4);
+    EXPECT_EQ(pallet.Host().Find<Body>(), nullptr);
+    ASSERT_EQ(fresh.RemovedBodies().size(), 1u);
+    fresh.FinishHandler(true, {});
+    const Body* back = pallet.Host().Find<Body>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->Mass(), 420);
+    EXPECT_FLOAT_EQ(back->Drag(), 0.3f);
+    EXPECT_FLOAT_EQ(back->AngularDrag(), 0.7f);
+    EXPECT_TRUE(fresh.RemovedBodies().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ForkliftFaults, testing::Values("levels/level_19"));
 
 }  // namespace
