@@ -230,8 +230,8 @@ function pallets.slot(fields)
   local show = SingleTweenAnimation { tweenAnimation = timeline }
   local children = {
     object { name = "Paint", position = { 0, 0.012, 0 },
-             components = { MeshRenderer { model = cargo.paintModel(w, l, fields.color or palette.white), isStatic = true,
-                                           castShadows = false } } },
+             components = { MeshRenderer { model = cargo.paintModel(w, l, fields.color or palette.white),
+                                           isStatic = true, castShadows = false } } },
     marker,
   }
   -- A place mark on the floor for each pallet, so that the slot reads as so many places.
@@ -245,7 +245,8 @@ function pallets.slot(fields)
   local container = ForkliftCargoContainer { slotsToFill = fields.slots or count, zoneFX = bay, showAnimation = show }
   -- The trigger is on the slot's own object, which hears what enters it.
   return object {
-    name = fields.name or "PalletSlot", layer = "ForkliftZone", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
+    name = fields.name or "PalletSlot", layer = "ForkliftZone", position = fields.at,
+    rotation = { 0, fields.yaw or 0, 0 },
     components = { container, area, grow, timeline, show }, children = children,
   }
 end

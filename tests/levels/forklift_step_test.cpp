@@ -70,7 +70,8 @@ protected:
             const Vec2 forward = glm::normalize(Vec2(car.Forward().x, car.Forward().z));
             const Vec2 right(car.Right().x, car.Right().z);
             const Vec2 heading = forward * along;
-            float steer = glm::length(to) < 0.8f ? 0.f : std::atan2(glm::dot(to, right * along), glm::dot(to, heading)) / 1.2f;
+            float steer =
+                glm::length(to) < 0.8f ? 0.f : std::atan2(glm::dot(to, right * along), glm::dot(to, heading)) / 1.2f;
             steer = Clamp(steer * along, -1.f, 1.f);
             const float speed = glm::length(Vec2(Forklift().Velocity().x, Forklift().Velocity().z));
             still = speed < 0.05f ? still + 1.0 / 60 : 0;

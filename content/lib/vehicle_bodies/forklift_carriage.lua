@@ -26,7 +26,8 @@ return function()
     return {
       -- Each tine: its shank up the carriage's face and its blade along the ground, tapered at the tip.
       parts.box { center = { x, 0.3, 0.07 }, size = { 0.12, 0.5, 0.05 }, bevel = 0.01, color = palette.ink },
-      parts.profile { points = { { 0.05, top - 0.05, 0 }, { 0.05, top, 0 }, { length, top, 0 }, { length, top - 0.04, 0 } },
+      parts.profile { points = { { 0.05, top - 0.05, 0 }, { 0.05, top, 0 }, { length, top, 0 },
+                                 { length, top - 0.04, 0 } },
                       width = 0.12, offset = x, bevel = 0.008, color = palette.ink },
     }
   end)

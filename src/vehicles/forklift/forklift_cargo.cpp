@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/content/fields.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/content/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/assets/material_asset.h"
@@ -105,7 +105,8 @@ void ForkliftCargo::CheckElevation() {
     CastFilter filter;
     for (const std::string& name : raycastIgnoreLayer) filter.layers &= ~(1u << GetWorld().LayerIndex(name));
     filter.hitTriggers = false;
-    const Physics::Hit hit = GetWorld().System<Physics>().CastRay({root->Position(), -Host().Up()}, groundedHeight, filter);
+    const Physics::Hit hit =
+        GetWorld().System<Physics>().CastRay({root->Position(), -Host().Up()}, groundedHeight, filter);
     if (!hit) return;
     _currentState.Set(CargoState::Grounded);
     StopElevationCheck();

@@ -62,7 +62,7 @@ public:
     Ref<Projector> boundsProjector;
     Color projectorDefaultColor{1, 1, 1, 0.6f};
     Color projectorInRangeColor{0.3f, 0.9f, 0.4f, 0.8f};
-    float failTiltAngle = 50;  // degrees
+    float failTiltAngle = 50;     // degrees
     float groundedHeight = 0.2f;  // m
     /// How many of its colliders must be inside a slot for it to count as in range.
     int parkingCollidersAmount = 4;

@@ -47,7 +47,8 @@ void ForkliftVehicleController::PreInitialize(VehicleVariant& vehicleVariant) {
     fork.SetBeginState();
     _atBegin = Listen(fork.OnSetBeginState().listeners, [this] { StopSound(); });
     _atEnd = Listen(fork.OnSetEndState().listeners, [this] { StopSound(); });
-    _bottomTriggerDisposable = Observe(bottomTrigger->CollisionsAmount(), [this](int amount) { AllowLower(amount == 0); });
+    _bottomTriggerDisposable =
+        Observe(bottomTrigger->CollisionsAmount(), [this](int amount) { AllowLower(amount == 0); });
     SetTopTrigger();
 }
 
