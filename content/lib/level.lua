@@ -124,6 +124,21 @@ function level.carCrane(desc)
   return step(desc, handler, { handler }, "CarCrane", "CraneTopDown")
 end
 
+--- A car-carrier step with the car `vehicle` and the carrier `carrier` (a skin from fleet.carCarrier): "load" drives
+--- the car up the ramps onto the slot `slot` ("lower" or "upper"); "unload" drives the car on that slot off and
+--- into the bay at `position`, turned by `yaw`. With `finish` the ramps go back in and the carrier is free to move at
+--- the step's end. `task` names the HUD's text ("GetOnCarCarrier" loading, "ReachGreenArea" unloading); the camera
+--- takes `camera` ("Car1").
+function level.carTransfer(desc)
+  local loading = desc.job == "load"
+  local handler = TransferCarHandler {
+    trailer = desc.carrier.info, carPoint = desc.carrier.slots[desc.slot or "lower"],
+    type = loading and "LoadCar" or "UnloadCar", playFinishAnimation = desc.finish or false,
+    taskType = desc.task or (loading and "GetOnCarCarrier" or "ReachGreenArea"),
+  }
+  return step(desc, handler, { handler }, loading and "Loading" or "Unloading", "Car1")
+end
+
 --- A forklift step: with the forklift of `vehicle`, set the pallets of `pallets` (objects of pallets.pallet) down
 --- in the slot `into` (of pallets.slot) until it is full. `task` names the HUD's text ("DeliverGoods" by default);
 --- the camera takes `camera` ("Forklift1"), turned by `cameraAngle` degrees (-10).

@@ -24,6 +24,7 @@
 #include "levels/steps/forklift_cargo_handler.h"
 #include "levels/steps/parking_handler.h"
 #include "levels/steps/sorting_cargo_handler.h"
+#include "levels/steps/transfer_car_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
 #include "levels/steps/uncoupling_handler.h"
 #include "levels/world/level_border_collider.h"
@@ -65,6 +66,8 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<TransferCargoHandler>("TransferCargoHandler");
     types.AddComponent<SortingCargoHandler>("SortingCargoHandler");
     types.AddComponent<CarCraneHandler>("CarCraneHandler");
+    types.AddEnum<TransferCarHandler::TransferType>("TransferType");
+    types.AddComponent<TransferCarHandler>("TransferCarHandler");
     // The forklift's step.
     types.AddRecord<ForkliftCargoHandler::CargoRigidbodyInfo>("CargoRigidbodyInfo");
     types.AddComponent<ForkliftCargoHandler>("ForkliftCargoHandler");

@@ -7,6 +7,8 @@
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/log_conveyor.h"
 #include "vehicles/cargo/sorting_cargo_container.h"
+#include "vehicles/carrier/transfer_car_controller.h"
+#include "vehicles/carrier/transfer_car_point.h"
 #include "vehicles/crane/car_crane_controller.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_state.h"
@@ -190,6 +192,13 @@ void RegisterCargo(TypeRegistry& types) {
     types.AddComponent<CargoContainerChangeSkinHelper>("CargoContainerChangeSkinHelper");
 }
 
+void RegisterCarCarrier(TypeRegistry& types) {
+    using namespace Game::TransferCarTrailer;
+    types.AddRecord<PointRequestAnimationInfo>("PointRequestAnimationInfo");
+    types.AddComponent<TransferCarPoint>("TransferCarPoint");
+    types.AddComponent<TransferCarController>("TransferCarController");
+}
+
 void RegisterForklift(TypeRegistry& types) {
     using namespace Game::CargoSystem;
     types.AddComponent<ForkliftTrigger>("ForkliftTrigger");
@@ -212,5 +221,6 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCarCrane(types);
     RegisterModel(types);
     RegisterCargo(types);
+    RegisterCarCarrier(types);
     RegisterForklift(types);
 }

@@ -30,6 +30,7 @@
 #include "game_session.h"
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
+#include "levels/lifecycle/mission_manager.h"
 #include "monkey.h"
 #include "pilot.h"
 #include "referee.h"
@@ -54,8 +55,17 @@ struct Plan {
     double limit = 0;
 };
 
+/// The levels the campaign plays: a level in the storage that no mission lists yet waits outside the campaign.
 int LevelCount() {
-    return static_cast<int>(Core::LevelSystem::LevelDataStorage::Instance().LevelDatas().size());
+    const auto* missions = Core::MissionSystem::MissionManager::InstanceIfExist();
+    if (!missions) return static_cast<int>(Core::LevelSystem::LevelDataStorage::Instance().LevelDatas().size());
+    std::set<int> ids;
+    for (const auto& stage : missions->MissionsProgressInfos()) {
+        for (const auto& mission : stage.missions) {
+            for (const auto& link : mission.Levels()) ids.insert(link.id);
+        }
+    }
+    return static_cast<int>(ids.size());
 }
 
 int Play(GameSession& session, const Routes& routes, const Plan& plan) {
