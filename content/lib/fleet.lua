@@ -331,6 +331,94 @@ function fleet.logTruck(at)
   return place(truck, at), skin
 end
 
+-- The tow truck: the log truck's chassis with a blue cab and a white body, and on the platform behind the cab the
+-- loader's boom with a jaw frame under its hook in place of a grapple: a spine, a cross bar at each end that slides
+-- along it, a slider at each end of a bar that runs across it, and under each slider a jaw on a ram. The crane
+-- dashboard works it: the stick swings the frame over a broken-down car or the drop zone, the button lifts the car
+-- or sets it down. A car that a level hangs under `skin.carRoot` starts on the frame.
+function fleet.towTruck(at)
+  local dims = dimensions.towTruck
+  local frame = dims.frame
+  local cabBack, nose = dims.wheelbase / 2 - 0.9, dims.wheelbase / 2 + 1.18
+  local truck, skin = rig.vehicle {
+    name = "TowTruck", dashboard = { "truck_dashboard", "crane_dashboard" },
+    type = "TowTruck", tuning = rig.with(rig.truck, { mass = 8500 }), dims = dims, model = "tow_truck/tow_truck",
+    wheel = "truck_wheel",
+    hulls = {
+      { center = { 0, 1.55, (cabBack + nose) / 2 }, size = { 2.4, 2.0, nose - cabBack } },
+      { center = { 0, (0.55 + dims.deck) / 2, (cabBack - 5.6) / 2 }, size = { 2.3, dims.deck - 0.55, cabBack + 5.6 } },
+    },
+    footprint = { width = 2.5, length = 8.2, z = -0.9 }, roof = 2.9,
+  }
+
+  local layer = "IgnoreProjector"
+  local function piece(name, model, fields)
+    fields = fields or {}
+    fields.name, fields.layer = name, layer
+    if model then fields.components = { MeshRenderer { model = "models/vehicles/tow_truck/" .. model } } end
+    return object(fields)
+  end
+  local jaws, sliders = {}, {}
+  local function bar(name, z)
+    local children = {}
+    for _, side in ipairs { -1, 1 } do
+      local expander = piece("Expander", "frame_expander", { scale = { 1, 0.5, 1 } })
+      -- The prongs reach inwards: the left jaw is the right one mirrored.
+      local jaw = piece("Jaw", nil, { position = { 0, -0.5, 0 }, children = {
+        piece("JawShape", "frame_jaw", { scale = { side, 1, 1 } }) } })
+      local slider = piece("Slider", "frame_slider", { position = { side * frame.size[1] / 2, -0.2, 0 },
+                                                       children = { expander, jaw } })
+      jaws[#jaws + 1] = { jaw = jaw, jawExpander = expander }
+      sliders[#sliders + 1] = slider
+      children[#children + 1] = slider
+    end
+    return piece(name, "frame_bar", { position = { 0, -0.12, z }, children = children })
+  end
+  local front, back = bar("FrontBar", frame.size[2] / 2), bar("RearBar", -frame.size[2] / 2)
+  local transfer = piece("CarTransferPoint")
+  -- The jaws' prongs stand 0.93 m below a raised jaw's slider: lowering by the depth to this point puts them under
+  -- the wheels of a car on the ground, and a lifted car hangs this far below the transfer point.
+  local check = piece("CheckDistancePoint", nil, { position = { 0, -0.93, 0 } })
+  local carriage = piece("Carriage", "frame_spine", { position = { 0, -frame.drop, 0 },
+                                                      children = { front, back, transfer, check } })
+
+  local crane, components, ik, drawn, craneProjector = jawCrane.arm {
+    position = dims.crane, head = carriage, rope = 1.2,
+  }
+  -- The drop check: the four corners of a carried car's footprint, under the footprint's projector.
+  local corners = {}
+  for i, p in ipairs { { 0.75, 1.6 }, { -0.75, 1.6 }, { -0.75, -1.6 }, { 0.75, -1.6 } } do
+    corners[i] = object { name = "DropRay" .. i, position = { p[1], p[2], 0 } }
+  end
+  drawn.children = corners
+  local empty = footprint.info("hook", { size = 0.55 })
+  local mode = TowTruckVehicleController {
+    carriage = { carTransferPoint = transfer, checkDistancePoint = check, forwardParts = { front, back },
+                 sideParts = sliders },
+    jawInfos = jaws, jawExpanderMesh = "models/vehicles/tow_truck/frame_expander", jawWidthOffset = 0.5,
+    jawHeightOffset = 0.2, defaultSize = frame.size, craneProjector = craneProjector, projectorInfo = empty,
+    rayCount = 8, additionalRayPoints = corners, craneController = ik, additionalCraneOffset = 1.5, speed = 4,
+    autoRotateRadius = 5, fullAutoRotateRadius = 1.2, timeToCorrectPosition = 0.4, timeToCorrectRotate = 0.4,
+    timeToChangeSize = 0.5, timeToChangeLenght = 0.8, jawSound = "sounds/machinery/tow_jaw",
+  }
+  skin.children[#skin.children + 1] = crane
+  for _, component in ipairs(components) do skin.components[#skin.components + 1] = component end
+  skin.components[#skin.components + 1] = empty
+  skin.components[#skin.components + 1] = mode
+  skin.modes[#skin.modes + 1] = mode
+  skin.crane = mode
+  -- A car placed here is hung on the frame as the truck is made.
+  skin.carRoot = object { name = "CarRoot" }
+  skin.children[#skin.children + 1] = skin.carRoot
+  local carrier = TowTruckChangeSkinHelper {
+    skinInfos = { { type = "Default", towTruckController = mode, carRoot = skin.carRoot } },
+  }
+  truck.components[#truck.components + 1] = carrier
+  skin.info.changeSkinHelpers = { carrier }
+  horn(skin, "truck_horn")
+  return place(truck, at), skin
+end
+
 -- The car carrier's trailer: a lower deck along its whole length and an upper deck over its front part, on two axles,
 -- towed by a tractor unit (`desc.truck`, a skin from fleet.euroTruck) at its king pin. The player drives a car up its
 -- ramps or off them; the carrier itself is not driven in its jobs. Its decks, kerbs, posts and ramps are on

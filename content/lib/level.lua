@@ -124,6 +124,19 @@ function level.carCrane(desc)
   return step(desc, handler, { handler }, "CarCrane", "CraneTopDown")
 end
 
+--- A tow truck step: with the boom of the tow truck `vehicle`, lift the broken-down `car` (junkyard.brokenCar) onto
+--- the jaw frame, or, given the zone `into` (cargo.zone), set the carried `car` down in it. The camera follows the
+--- point `follow` of the way (0.5) from the truck to the step's `position` (the car's or the zone's place) and takes
+--- `camera` ("CarEvacuation"). `task` is "PickUpBrokenCar" or "PlaceCar" by default.
+function level.tow(desc)
+  local handler = TowTruckHandler {
+    towTruckHandlerType = desc.into and "UnloadCar" or "LoadCar", targetCar = desc.car,
+    container = desc.into and desc.into.components[1] or nil, followPointFactor = desc.follow or 0.5,
+    taskType = desc.task or (desc.into and "PlaceCar" or "PickUpBrokenCar"),
+  }
+  return step(desc, handler, { handler }, "TowTruck", "CarEvacuation")
+end
+
 --- A car-carrier step with the car `vehicle` and the carrier `carrier` (a skin from fleet.carCarrier): "load" drives
 --- the car up the ramps onto the slot `slot` ("lower" or "upper"); "unload" drives the car on that slot off and
 --- into the bay at `position`, turned by `yaw`. With `finish` the ramps go back in and the carrier is free to move at

@@ -95,6 +95,14 @@ logTrailer.kingPin = { 0, 0.82, 4.3 }
 logTrailer.deck = 1.22
 logTrailer.bunks = { 2.1, -0.2, -2.5 }
 
+-- The tow truck: the log truck's chassis and crane platform, a flat bed behind, and the boom's jaw frame. The frame
+-- hangs `frame.drop` below the arm's rotator; at rest it is `frame.size` {width, length} between its jaws, which hang
+-- on expanders (`frame.expander` long at scale 1, along -y) from the corners.
+local towTruck = vehicle(2.0, 4.2, 0.5, 0.5, 2, 1.24)
+towTruck.crane = logTruck.crane
+towTruck.arm = logTruck.arm
+towTruck.deck = 1.22
+towTruck.frame = { drop = 0.55, size = { 2.3, 2.6 }, expander = 1 }
 -- The car carrier's trailer: two axles under a lower deck that runs its whole length, an upper deck on posts above
 -- it, and two track ramps stowed under the lower deck. Its origin is under the middle of its axles' span. `deck` and
 -- `upper` are each deck's top, thickness and ends along z; the upper deck's rear part, behind `hinge`, tilts its
@@ -164,5 +172,5 @@ local dashboard = {
 return {
   car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
   semiTrailer = semiTrailer, carCarrier = carCarrier, logTruck = logTruck, logTrailer = logTrailer, carCrane = carCrane,
-  dashboard = dashboard, forklift = forklift,
+  dashboard = dashboard, towTruck = towTruck, forklift = forklift,
 }

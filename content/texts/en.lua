@@ -84,6 +84,7 @@ return {
   vehicle_euro_truck = "Truck",
   vehicle_forklift = "Forklift",
   vehicle_log_truck = "Log Truck",
+  vehicle_tow_truck = "Tow Truck",
   vehicle_police_car = "Police Car",
   vehicle_pickup = "Pickup",
 }

@@ -24,6 +24,7 @@
 #include "levels/steps/forklift_cargo_handler.h"
 #include "levels/steps/parking_handler.h"
 #include "levels/steps/sorting_cargo_handler.h"
+#include "levels/steps/tow_truck_handler.h"
 #include "levels/steps/transfer_car_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
 #include "levels/steps/uncoupling_handler.h"
@@ -66,6 +67,7 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<TransferCargoHandler>("TransferCargoHandler");
     types.AddComponent<SortingCargoHandler>("SortingCargoHandler");
     types.AddComponent<CarCraneHandler>("CarCraneHandler");
+    types.AddComponent<TowTruckHandler>("TowTruckHandler");
     types.AddEnum<TransferCarHandler::TransferType>("TransferType");
     types.AddComponent<TransferCarHandler>("TransferCarHandler");
     // The forklift's step.

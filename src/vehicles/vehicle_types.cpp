@@ -50,6 +50,9 @@
 #include "vehicles/physics/vehicle_controller.h"
 #include "vehicles/physics/wheel_controller.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
+#include "vehicles/tow/tow_item.h"
+#include "vehicles/tow/tow_truck_change_skin_helper.h"
+#include "vehicles/tow/tow_truck_vehicle_controller.h"
 
 namespace {
 
@@ -192,6 +195,17 @@ void RegisterCargo(TypeRegistry& types) {
     types.AddComponent<CargoContainerChangeSkinHelper>("CargoContainerChangeSkinHelper");
 }
 
+void RegisterTowTruck(TypeRegistry& types) {
+    using namespace Game::Vehicle;
+    types.AddEnum<TowTruckHandlerType>("TowTruckHandlerType");
+    types.AddComponent<TowItem>("TowItem");
+    types.AddRecord<TowTruckVehicleController::Carriage>("TowTruckCarriage");
+    types.AddRecord<TowTruckVehicleController::JawInfo>("TowTruckJawInfo");
+    types.AddComponent<TowTruckVehicleController>("TowTruckVehicleController");
+    types.AddRecord<TowTruckChangeSkinHelper::SkinInfo>("TowTruckSkinInfo");
+    types.AddComponent<TowTruckChangeSkinHelper>("TowTruckChangeSkinHelper");
+}
+
 void RegisterCarCarrier(TypeRegistry& types) {
     using namespace Game::TransferCarTrailer;
     types.AddRecord<PointRequestAnimationInfo>("PointRequestAnimationInfo");
@@ -221,6 +235,7 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCarCrane(types);
     RegisterModel(types);
     RegisterCargo(types);
+    RegisterTowTruck(types);
     RegisterCarCarrier(types);
     RegisterForklift(types);
 }
