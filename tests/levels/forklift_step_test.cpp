@@ -190,6 +190,17 @@ TEST_P(ForkliftFaults, APalletTiltedAgainstTheForkIsSeenButNotTaken) {
     EXPECT_EQ(seen, 1) << "once per sighting";
 }
 
+TEST_P(ForkliftFaults, DrivenHardAgainstAPalletTheForkStillTakesIt) {
+    ForkliftCargo& pallet = FirstPallet();
+    const Vec3 p = pallet.Host().Position(), f = pallet.Host().Forward();
+    PlaceForklift(p - f * 5.f, f);
+    DriveTo(Vec2(p.x, p.z), 1, 0.15f, 5.f, 4);
+    ASSERT_EQ(fork->CargoAbove(), &pallet);
+    EXPECT_TRUE(fork->CanLiftFork());
+    Hold(ForkliftVehicleController::ForkUpCommand, 0.6);
+    EXPECT_EQ(fork->TakenCargo(), &pallet);
+}
+
 TEST_P(ForkliftFaults, OutsideItsSlotACarriedPalletGoesNoLowerThanTheCarryHeight) {
     UpToFirstPallet();
     Hold(ForkliftVehicleController::ForkUpCommand, 1.5);
