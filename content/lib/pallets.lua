@@ -171,7 +171,7 @@ function pallets.pallet(fields)
   }
   local root = object { name = "RaycastRoot", position = { 0, 0.18, 0 } }
   local projector = Projector {
-    orthographicSize = l / 2 + 0.08, aspectRatio = (w + 0.16) / (l + 0.16), nearPlane = 0, farPlane = 4,
+    orthographicSize = l / 2 + 0.22, aspectRatio = (w + 0.44) / (l + 0.44), nearPlane = 0, farPlane = 4,
     ignoreLayers = { "IgnoreProjector", "VehicleDashboard", "Vehicle" }, material = "materials/footprint",
     texture = "textures/footprints/box",
   }
@@ -182,7 +182,10 @@ function pallets.pallet(fields)
   local highlight = object { name = "LockHighlight", components = { flash } }
   local renderer = MeshRenderer { model = "models/cargo/pallet_" .. kind }
   local outline = CustomOutline { renderers = { renderer }, width = 9 }
-  local changer = CollectionLayerChanger { changedObjects = { load } }
+  -- The goods and the solid quarters leave for "IgnoreProjector" while the pallet rides, so that its footprint
+  -- falls past them onto the ground.
+  local shown = object { name = "Goods", layer = "CargoItem", components = { renderer } }
+  local changer = CollectionLayerChanger { changedObjects = { load, shown } }
   local pallet = ForkliftCargo {
     raycastIgnoreLayer = { "IgnoreProjector", "Vehicle", "ForkliftZone", "IgnoreRaycast", "VehicleDashboard" },
     cargoRaycastRoot = root, topTrigger = topZone, outlineRenderer = flash, outline = outline,
@@ -192,8 +195,8 @@ function pallets.pallet(fields)
   }
   local made = object {
     name = fields.name or "Pallet", layer = "CargoItem", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
-    components = { renderer, outline, changer, pallet },
-    children = { load, over, root, footprint, highlight },
+    components = { outline, changer, pallet },
+    children = { shown, load, over, root, footprint, highlight },
   }
   cargoOf[made] = pallet
   return made
