@@ -67,6 +67,11 @@ return object {
     vehicle("CarCrane", "icons/car_crane", spot(7, -8), 0, {}),
     -- The tow truck behind them, its jaw frame hanging over its bed.
     vehicle("TowTruck", "icons/tow_truck", spot(1.5, -16), 0, {}),
+    -- The forklift beside it, its fork down and a pallet of boxes before its tines.
+    vehicle("Forklift", "icons/forklift", spot(9, -16), 0, {
+      object { name = "Pallet", position = { 0, 0, 1.75 },
+               components = { MeshRenderer { model = "models/cargo/pallet_boxes" } } },
+    }),
     -- The bulldozer at the far end of the back row, its blade towards the camera's side.
     vehicle("Bulldozer", "icons/bulldozer", spot(-7, -16), 0, {}),
   },
