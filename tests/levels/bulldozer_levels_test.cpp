@@ -78,8 +78,12 @@ TEST_P(BulldozerLevels, TheAreasToClearStartFullAndTheBladePushesTheScrapWithout
     for (const Ref<Game::Scrap::Scrap>& piece : step->scrapList)
         EXPECT_GT(piece->outline->Width(), 0) << "still to push";
 
-    // Straight up the lane at full throttle for long enough to cross both areas, as a finger held on the wheel does.
+    // Straight up the lane at full throttle for long enough to cross both areas, as a finger held on the wheel does,
+    // lined up behind the first piece.
     Game::Vehicle::VehicleVariant& skin = *step->vehicle->CurrentVehicleVariant();
+    SceneObject& dozer = step->vehicle->Host();
+    dozer.SetPosition({step->scrapList.front()->Host().Position().x, dozer.Position().y, dozer.Position().z});
+    Frames(30, [] { return false; });
     Game::Vehicle::DriverVehicleController* driver = nullptr;
     ASSERT_TRUE(skin.TryGetController(driver));
     const float bladeTop = skin.Host().Position().y + 1.25f;
