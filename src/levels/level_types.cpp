@@ -24,6 +24,7 @@
 #include "levels/steps/parking_handler.h"
 #include "levels/steps/sorting_cargo_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
+#include "levels/steps/rigid_hitch_handler.h"
 #include "levels/steps/uncoupling_handler.h"
 #include "levels/world/level_border_collider.h"
 
@@ -64,6 +65,8 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<TransferCargoHandler>("TransferCargoHandler");
     types.AddComponent<SortingCargoHandler>("SortingCargoHandler");
     types.AddComponent<CarCraneHandler>("CarCraneHandler");
+    types.AddEnum<RigidHitchHandler::RigidHitchType>("RigidHitchType");
+    types.AddComponent<RigidHitchHandler>("RigidHitchHandler");
 }
 
 void RegisterLifecycle(TypeRegistry& types) {

@@ -44,6 +44,8 @@
 #include "vehicles/physics/vehicle_controller.h"
 #include "vehicles/physics/wheel_controller.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
+#include "vehicles/tow/rigid_hitch.h"
+#include "vehicles/tow/rigid_hitch_vehicle_controller.h"
 
 namespace {
 
@@ -186,6 +188,11 @@ void RegisterCargo(TypeRegistry& types) {
     types.AddComponent<CargoContainerChangeSkinHelper>("CargoContainerChangeSkinHelper");
 }
 
+void RegisterTowBar(TypeRegistry& types) {
+    types.AddComponent<RigidHitch>("RigidHitch");
+    types.AddComponent<RigidHitchVehicleController>("RigidHitchVehicleController");
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
@@ -198,4 +205,5 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCarCrane(types);
     RegisterModel(types);
     RegisterCargo(types);
+    RegisterTowBar(types);
 }
