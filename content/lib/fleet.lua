@@ -357,7 +357,7 @@ function fleet.pickupRigidHitch(at)
   }
   skin.children[#skin.children + 1] = object {
     name = "TowBar", layer = "Vehicle", position = bar.hitch,
-    components = { Body { mass = 15, kinematic = true }, hitch },
+    components = { Body { mass = 60, kinematic = true }, hitch },
     children = { beam, clamp },
   }
   skin.children[#skin.children + 1] = object {
