@@ -382,12 +382,9 @@ function fleet.brokenCar(at)
     model = "broken_car", wheel = "car_wheel", footprint = { width = 1.86, length = 3.8, z = 0 }, roof = 1.7,
     hitch = dimensions.pickup.towBar.grip, trailer = true,
   }
-  for _, corner in ipairs { { 0.62, 0.66, 1.84 }, { -0.62, 0.66, 1.84 }, { 0.62, 0.72, -1.84 },
-                            { -0.62, 0.72, -1.84 } } do
-    local lamp, flash = rig.flasher("broken_car_hazard", corner, 1, 0.8)
-    flash.playOnStart = true
-    skin.children[#skin.children + 1] = lamp
-  end
+  local lamps, flash = rig.flasher("broken_car_hazard", { 0, 0, 0 }, 1, 0.8)
+  flash.playOnStart = true
+  skin.children[#skin.children + 1] = lamps
   return place(car, at), skin
 end
 

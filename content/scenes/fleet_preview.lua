@@ -65,5 +65,6 @@ return object {
     -- crane's boom down on its rest.
     vehicle("LogTruck", "icons/log_truck", spot(-4, -8), 0, {}),
     vehicle("CarCrane", "icons/car_crane", spot(7, -8), 0, {}),
+    vehicle("PickupRigidHitch", "icons/pickup_rigid_hitch", spot(-4, -16), 0, {}),
   },
 }

@@ -85,4 +85,5 @@ return {
   vehicle_log_truck = "Log Truck",
   vehicle_police_car = "Police Car",
   vehicle_pickup = "Pickup",
+  vehicle_pickup_rigid_hitch = "Tow Bar Pickup",
 }

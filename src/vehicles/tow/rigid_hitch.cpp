@@ -21,6 +21,9 @@ namespace {
 constexpr float FrontYawLimit = 60;  // degrees either way the bar swings behind the towing vehicle
 constexpr float FrontMassScale = 10;
 constexpr float BackMassScale = 100;
+/// m of the ground ray: any ground the clamp can ride over, and short enough that the ray crosses few of the level's
+/// bounds (an endless one would cross them all, every frame).
+constexpr float GroundRayLength = 50;
 
 SceneObject* GripPoint(const VehicleController& vehicle) {
     return vehicle.trailer.AttachmentPoint();
@@ -286,9 +289,8 @@ float RigidHitch::GroundPitch() const {
     const VehicleController* towing = _towing.Get();
     if (!clamp || !towing) return defaultAngles.min;
     const Vec3 down = -clamp->Up();
-    Physics::Hit hit =
-        GetWorld().System<Physics>().CastRay({clamp->Position(), down}, std::numeric_limits<float>::infinity(),
-                                             {.layers = _groundMask, .hitTriggers = false});
+    Physics::Hit hit = GetWorld().System<Physics>().CastRay({clamp->Position(), down}, GroundRayLength,
+                                                            {.layers = _groundMask, .hitTriggers = false});
     if (!hit) return defaultAngles.min;
     const SceneObject& vehicle = towing->Host();
     Vec3 reach = hit.point + clamp->Up() * liftHeight - Host().Position();
