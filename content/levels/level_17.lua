@@ -22,7 +22,8 @@ return level.scene {
     level.cameraZone { at = { 8, 0, 64 }, size = { 4, 8 }, angle = 90 },
   },
   steps = {
-    level.towTake { vehicle = pickupSkin, car = carSkin, position = { 2, 0, 30 } },
+    -- Backing up to the car, the camera looks south over the pickup at it.
+    level.towTake { vehicle = pickupSkin, car = carSkin, position = { 2, 0, 30 }, cameraAngle = 180 },
     level.towDrop { vehicle = pickupSkin, position = { 22, 0, 62 }, yaw = 90, task = "ReachTowYard" },
   },
 }

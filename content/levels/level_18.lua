@@ -20,6 +20,8 @@ return level.scene {
     -- East along the first cross street, then north up the side street.
     level.cameraZone { at = { 12, 0, 18 }, size = { 4, 8 }, angle = 90 },
     level.cameraZone { at = { 40, 0, 27 }, size = { 8, 4 }, angle = 0 },
+    -- Passing the car on the left lane, the camera swings round to look back over the pickup at it, for backing up.
+    level.cameraZone { at = { 38.5, 0, 40 }, size = { 2.5, 4 }, angle = 180 },
     -- With the car on the bar: west along the second cross street, then south down the main street.
     level.cameraZone { at = { 32, 0, 66 }, size = { 4, 8 }, angle = -90 },
     level.cameraZone { at = { -2, 0, 59 }, size = { 4, 3 }, angle = 180 },

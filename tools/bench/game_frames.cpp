@@ -156,9 +156,10 @@ BENCHMARK(FrameSimulateCrane)->Name("Frame/simulate_crane")->Unit(benchmark::kMi
 constexpr int TowFrameLevel = 18;
 
 /// Frames of the longer tow-bar level while the pilot tows the car through its corners, with the heap allocations
-/// made in its physics steps. The level is built by its id, as the debug console builds one, after the first level.
+/// made in its physics steps. The level is built by its id, as the debug console builds one, in a game that has got
+/// as far as the port level: as a player meets it, past the first levels and their guide lines.
 void FrameSimulateTow(benchmark::State& state) {
-    DrivenLevel game(1, false);
+    DrivenLevel game(FrameLevel, false);
     if (!game.IsDriving()) return state.SkipWithError("no level came up");
     LevelManager& manager = *LevelManager::Instance();
     manager.CreateTargetLevel(Bralkit::AssetSystem::LevelLink(TowFrameLevel), {});
@@ -171,6 +172,8 @@ void FrameSimulateTow(benchmark::State& state) {
     const auto* bar = CurrentLevel()->Host().Root().FindInChildren<Game::Vehicle::RigidHitch>(true);
     if (!bar) return state.SkipWithError("the level has no tow bar");
     for (int frame = 0; frame < 90 * 60 && game.IsDriving() && !bar->IsTowing(); ++frame) game.Frame();
+    // A few seconds on, the take's step has handed over to the next and the pair is on its way.
+    for (int frame = 0; frame < WarmUpSeconds * 60 && game.IsDriving(); ++frame) game.Frame();
     if (!bar->IsTowing()) return state.SkipWithError("the pilot never took the car");
     auto& watch = game.session->GetWorld().System<StepAllocations>();
     MeasureFrames(state, game, [&watch] { watch.counting = true; });

@@ -57,7 +57,6 @@ void TrajectoryLine::Initialize(Draxel::VehiclePhysics::VehicleController& contr
     const MovementTrajectoryData& data = MovementTrajectorySettings::Instance().Data();
     if (data.singleLineWidthFactor > 0) lineWidth = data.singleLineWidthFactor * track * 0.5f;
     meshCreator->width = lineWidth;
-    _builtPoints.clear();
     _meshRenderer = &RendererOf(meshCreator->Host());
     SetLineVisible(false);
 }
@@ -101,11 +100,7 @@ void TrajectoryLine::UpdateLine(float steerAngle) {
     const std::array<Vec3, 4> points = ControlPoints(steerAngle);
     const float total = BezierPath({points.begin(), points.end()}).Length();
     // The strip is built only as far as it is drawn, and the opacity goes per draw, so the material stays shared.
-    std::vector<Vec3> drawn = FirstPart(points, DrawnLength(steerAngle, total), total);
-    if (drawn != _builtPoints) {
-        _builtPoints = drawn;
-        meshCreator->SetPoints(std::move(drawn));
-    }
+    meshCreator->SetPoints(FirstPart(points, DrawnLength(steerAngle, total), total));
     if (MeshRenderer* renderer = _meshRenderer.Get())
         renderer->Properties().SetColor("color", Color(1, 1, 1, Opacity(steerAngle)));
 }

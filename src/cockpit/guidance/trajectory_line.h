@@ -7,7 +7,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -40,8 +39,7 @@ public:
     /// Track and wheelbase in metres; the vehicle's kind is the VehicleInfo's above the controller. Leaves the line
     /// invisible.
     void Initialize(Draxel::VehiclePhysics::VehicleController& controller, float track, float wheelbase);
-    /// Rebuilds the strip for a steer angle, degrees, positive to the right; a strip of the same shape as the last is
-    /// kept, which spares every frame of driving straight on, or with the wheel held, a new mesh.
+    /// Rebuilds the strip for a steer angle, degrees, positive to the right.
     void UpdateLine(float steerAngle);
     void SetLineVisible(bool visible);
     bool IsVisible() const;
@@ -63,7 +61,6 @@ private:
     float _mainAlpha = 0;
     TweenHandle _mainAlphaTween;
     bool _isForward = true;
-    std::vector<Vec3> _builtPoints;  // of the strip as it was last built
 };
 
 }  // namespace Game::MovementTrajectorySystem

@@ -5,9 +5,9 @@
 //
 // Mass scales say how much heavier than it is the solver should take each body to be, for this joint alone, so that a
 // light link between two heavy bodies is moved by them and does not shake them. The solver has no such weights: it
-// stands in for them by working a joint of unequal scales harder (twenty passes a step more than the space's ten for
-// each tenfold of their ratio, up to sixty) and by correcting most of its error within the step, which holds such a
-// chain about eight times as firmly as plain joints.
+// stands in for them by working a joint of unequal scales harder (ten passes a step more than the space's ten for each
+// tenfold of their ratio, up to sixty) and by correcting most of its error within the step, which holds such a chain
+// several times as firmly as plain joints.
 #pragma once
 
 #include <array>

@@ -56,7 +56,7 @@ int JointSettings::SolverPasses() const {
     const float ratio = std::max(own, connected) / std::min(own, connected);
     if (ratio < 1.5f) return 0;
     const int tenfolds = static_cast<int>(std::ceil(std::log10(ratio) - 1e-4f));
-    return std::min(BasePasses * (1 + 2 * tenfolds), MostPasses);
+    return std::min(BasePasses * (1 + tenfolds), MostPasses);
 }
 
 void PhysicsSpace::State::BuildConstraint(uint32_t slot) {

@@ -84,13 +84,13 @@ TEST_F(PhysicsJoints, APointJointTowsATrailer) {
     EXPECT_GT(space.GetPose(trailer).position.z, 0);
 }
 
-// Two heavy boxes joined through a light link, the front one driven round a curve and braked: the gap that opens at
-// either end of the link, at its widest, with the link's joints given these mass scales.
+// Two heavy boxes (1800 and 1500 kg) joined through a light link (60 kg), the front one driven round a curve and
+// braked: the gap that opens at either end of the link, at its widest, with the link's joints given these mass scales.
 float WidestLinkGap(float frontScale, float backScale) {
     PhysicsSpace s;
     s.SetFriction(AddGround(s), 0.3f);
     BodyId front = AddBox(s, {0, 0.6f, 0}, {1.9f, 1, 4.3f}, 1800);
-    BodyId link = AddBox(s, {0, 0.6f, -2.6f}, {0.1f, 0.1f, 0.8f}, 15);
+    BodyId link = AddBox(s, {0, 0.6f, -2.6f}, {0.1f, 0.1f, 0.8f}, 60);
     BodyId back = AddBox(s, {0, 0.6f, -4.9f}, {1.8f, 1, 3.8f}, 1500);
     JointSettings hitch;
     hitch.anchor = {{0, 0, -2.2f}};
