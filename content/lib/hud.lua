@@ -9,7 +9,7 @@ local palette = require "palette"
 local tweens = require "tweens"
 local hud = {}
 
-local icons = { heart = "\u{e87d}", timer = "\u{e425}", parking = "\u{e54f}" }
+local icons = { heart = "\u{e87d}", timer = "\u{e425}", flag = "\u{e153}" }
 -- The pills' look: the ink at 85%, a white rim and a soft shadow.
 local pillColor, rim = "262B45D9", 6
 local topMargin = 40 -- reference pixels from the screen's top to the pills
@@ -212,7 +212,7 @@ local function taskBubble(fields)
                   borderWidth = 6, borderColor = "FFFFFF" },
         DropShadow { offset = { 0, -6 }, softness = 12, color = "262B4559" },
       }, children = {
-        (text { name = "Icon", text = icons.parking, size = 64, box = { 92, 92 }, outline = "1F7A3A" }),
+        (text { name = "Icon", text = icons.flag, size = 64, box = { 92, 92 }, outline = "1F7A3A" }),
       } },
       object { name = "Label", components = { labelRect, label } },
     },

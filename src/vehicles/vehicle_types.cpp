@@ -7,6 +7,8 @@
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/log_conveyor.h"
 #include "vehicles/cargo/sorting_cargo_container.h"
+#include "vehicles/carrier/transfer_car_controller.h"
+#include "vehicles/carrier/transfer_car_point.h"
 #include "vehicles/crane/car_crane_controller.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_state.h"
@@ -46,6 +48,9 @@
 #include "vehicles/sound/vehicle_sound_settings.h"
 #include "vehicles/tow/rigid_hitch.h"
 #include "vehicles/tow/rigid_hitch_vehicle_controller.h"
+#include "vehicles/tow/tow_item.h"
+#include "vehicles/tow/tow_truck_change_skin_helper.h"
+#include "vehicles/tow/tow_truck_vehicle_controller.h"
 
 namespace {
 
@@ -188,6 +193,24 @@ void RegisterCargo(TypeRegistry& types) {
     types.AddComponent<CargoContainerChangeSkinHelper>("CargoContainerChangeSkinHelper");
 }
 
+void RegisterTowTruck(TypeRegistry& types) {
+    using namespace Game::Vehicle;
+    types.AddEnum<TowTruckHandlerType>("TowTruckHandlerType");
+    types.AddComponent<TowItem>("TowItem");
+    types.AddRecord<TowTruckVehicleController::Carriage>("TowTruckCarriage");
+    types.AddRecord<TowTruckVehicleController::JawInfo>("TowTruckJawInfo");
+    types.AddComponent<TowTruckVehicleController>("TowTruckVehicleController");
+    types.AddRecord<TowTruckChangeSkinHelper::SkinInfo>("TowTruckSkinInfo");
+    types.AddComponent<TowTruckChangeSkinHelper>("TowTruckChangeSkinHelper");
+}
+
+void RegisterCarCarrier(TypeRegistry& types) {
+    using namespace Game::TransferCarTrailer;
+    types.AddRecord<PointRequestAnimationInfo>("PointRequestAnimationInfo");
+    types.AddComponent<TransferCarPoint>("TransferCarPoint");
+    types.AddComponent<TransferCarController>("TransferCarController");
+}
+
 void RegisterTowBar(TypeRegistry& types) {
     types.AddComponent<RigidHitch>("RigidHitch");
     types.AddComponent<RigidHitchVehicleController>("RigidHitchVehicleController");
@@ -205,5 +228,7 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCarCrane(types);
     RegisterModel(types);
     RegisterCargo(types);
+    RegisterTowTruck(types);
+    RegisterCarCarrier(types);
     RegisterTowBar(types);
 }

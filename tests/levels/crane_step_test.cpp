@@ -116,6 +116,7 @@ protected:
 
 TEST_P(CraneStep, TheGrappleTakesEachLoadAndLaysItInItsZoneUntilTheStepIsDone) {
     ASSERT_EQ(crane->CurrentState(), CraneControllerState::Movement);
+    std::vector<std::pair<CargoItem*, CargoContainer*>> laid;
     for (int delivered = 1; delivered <= step->CargoToDeliver(); ++delivered) {
         CargoItem* load = NextLoad();
         ASSERT_NE(load, nullptr) << "load " << delivered;
@@ -126,6 +127,9 @@ TEST_P(CraneStep, TheGrappleTakesEachLoadAndLaysItInItsZoneUntilTheStepIsDone) {
         load = crane->CurrentItem();
         ASSERT_NE(load, nullptr);
         EXPECT_EQ(load->CurrentState().Get(), CargoState::Transportation);
+        StepSeconds(1);
+        const Vec3 hangs = load->Host().Position() - Hook();
+        EXPECT_LT(glm::length(Vec2(hangs.x, hangs.z)), 0.5f) << "load " << delivered << " hangs in the grapple";
 
         CargoContainer* zone = ZoneFor(*load);
         ASSERT_NE(zone, nullptr);
@@ -138,13 +142,32 @@ TEST_P(CraneStep, TheGrappleTakesEachLoadAndLaysItInItsZoneUntilTheStepIsDone) {
         const Vec3 lies = load->Host().Position() - centre;
         EXPECT_LT(glm::length(Vec2(lies.x, lies.z)), 2.f) << "load " << delivered << " lies in its zone";
         EXPECT_LT(std::abs(lies.y), 0.8f) << "load " << delivered << " lies on its zone's floor";
+        laid.emplace_back(load, zone);
     }
     StepSeconds(1);
     EXPECT_TRUE(step->IsFinished());
+    // Laying the later loads knocks none of the earlier ones off.
+    for (const auto& [load, zone] : laid) {
+        const Vec3 lies = load->Host().Position() - zone->Host().Position();
+        EXPECT_LT(glm::length(Vec2(lies.x, lies.z)), 2.f) << load->Host().Name() << " still lies in its zone";
+        EXPECT_LT(std::abs(lies.y), 0.8f) << load->Host().Name() << " still lies on its zone's floor";
+    }
 }
 
 /// What goes wrong is the same on every level; the first one shows it.
 class CraneFaults : public CraneStep {};
+
+TEST_P(CraneFaults, ALoadTakenFarFromItsMiddleEndsInTheGrapplesGrip) {
+    CargoItem* load = NextLoad();
+    ASSERT_NE(load, nullptr);
+    // Near one end of the log: the hook swings to its middle as it lowers, and lags behind on its joint.
+    ASSERT_TRUE(SteerOver(load->Host().Position() + load->Host().Right() * 2.f));
+    ASSERT_TRUE(Press());
+    ASSERT_EQ(crane->CurrentItem(), load);
+    StepSeconds(1);
+    const Vec3 hangs = load->Host().Position() - Hook();
+    EXPECT_LT(glm::length(Vec2(hangs.x, hangs.z)), 0.1f);
+}
 
 TEST_P(CraneFaults, APressOverNothingCallsBackAtOnceAndTakesNothing) {
     ASSERT_TRUE(Press(0.05)) << "the footprint is neutral over the bare apron";

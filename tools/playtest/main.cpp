@@ -4,8 +4,8 @@
 //
 //   playtest --campaign            from a first launch until every level has been won
 //   playtest --level N             the Nth level, from 1 (the saved level index is N - 1)
-//   playtest --level-id ID         the level of that id, built as the debug console builds one, whether or not
-//                                  the campaign lists it yet
+//   playtest --level-id ID         the level of that id, built in place of the first, also one that the campaign
+//                                  does not list yet
 //   playtest --monkey SEED         random touches for --seconds S of game time, then the pilot must win a level
 //   --until K                      with --campaign: stops once K levels have been played
 //   --first-level N                fails unless the first level played is the Nth (a relaunch goes on where it was)
@@ -35,6 +35,7 @@
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
 #include "levels/lifecycle/level_manager.h"
+#include "levels/lifecycle/mission_manager.h"
 #include "monkey.h"
 #include "pilot.h"
 #include "referee.h"
@@ -60,8 +61,17 @@ struct Plan {
     double limit = 0;
 };
 
+/// The levels the campaign plays: a level in the storage that no mission lists yet waits outside the campaign.
 int LevelCount() {
-    return static_cast<int>(Core::LevelSystem::LevelDataStorage::Instance().LevelDatas().size());
+    const auto* missions = Core::MissionSystem::MissionManager::InstanceIfExist();
+    if (!missions) return static_cast<int>(Core::LevelSystem::LevelDataStorage::Instance().LevelDatas().size());
+    std::set<int> ids;
+    for (const auto& stage : missions->MissionsProgressInfos()) {
+        for (const auto& mission : stage.missions) {
+            for (const auto& link : mission.Levels()) ids.insert(link.id);
+        }
+    }
+    return static_cast<int>(ids.size());
 }
 
 /// Waits for the first level, then builds the level `id` in its place; false when the game never gets there.
@@ -73,6 +83,11 @@ bool BuildLevel(GameSession& session, int id) {
     };
     for (int frame = 0; frame < 60 * 60 && !ready(); ++frame) session.Frame();
     if (!ready()) return false;
+    // Data that the storage does not list yet is found by its id.
+    auto& storage = Core::LevelSystem::LevelDataStorage::Instance();
+    if (!storage.GetLevelData(id))
+        storage.levelDatas.emplace_back(
+            session.GetWorld().Assets().Load<Core::LevelSystem::LevelData>(fmt::format("levels/data/level_{:02}", id)));
     LevelManager::Instance()->CreateTargetLevel(Bralkit::AssetSystem::LevelLink(id), {});
     for (int frame = 0; frame < 60 * 60; ++frame) {
         session.Frame();

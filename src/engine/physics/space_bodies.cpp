@@ -48,6 +48,18 @@ void PhysicsSpace::State::PlaceBody(BodyRecord& body, const Pose& pose, bool tel
     if (teleport && body.rigid->getBroadphaseHandle()) dynamics.updateSingleAabb(body.rigid.get());
     SyncBodyQueries(body);
     Wake(body);
+    WakeJoined(body);
+}
+
+// A joint to a kinematic or sleeping body joins no island of the solver, so nothing else wakes a body that hangs
+// from one that code moves.
+void PhysicsSpace::State::WakeJoined(const BodyRecord& body) {
+    for (uint32_t slot = 0; slot < joints.Size(); ++slot) {
+        const JointRecord& joint = joints[slot];
+        if (!joint.alive || joint.broken || joint.body == NoSlot || joint.other == NoSlot) continue;
+        if (&bodies[joint.body] == &body) Wake(bodies[joint.other]);
+        if (&bodies[joint.other] == &body) Wake(bodies[joint.body]);
+    }
 }
 
 void PhysicsSpace::State::AddToWorld(BodyRecord& body) {

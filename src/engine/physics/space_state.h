@@ -211,6 +211,7 @@ struct PhysicsSpace::State {
     // Bodies (space_bodies.cpp)
     Pose BodyPose(const BodyRecord& body) const;
     void PlaceBody(BodyRecord& body, const Pose& pose, bool teleport);
+    void WakeJoined(const BodyRecord& body);
     void RefreshMass(uint32_t slot);
     void ApplyFreezes(BodyRecord& body);
     void ApplyContinuous(BodyRecord& body);

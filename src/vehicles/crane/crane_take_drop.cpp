@@ -27,6 +27,7 @@ constexpr float JawTime = 0.2f;        // s of every clench and release
 constexpr float ReleaseWait = 0.4f;    // s from the release to the jaws' rest
 constexpr float TakeCastLength = 10;
 constexpr float DropCastLength = 100;
+constexpr float SettleInGripTime = 0.4f;  // s in which a load taken off-centre slides into the grapple's grip
 
 }  // namespace
 
@@ -134,6 +135,7 @@ void CraneVehicleController::FinishTake(CargoItem& item, Callback callback) {
     item.ChangeLayer(Layer("IgnoreProjector"));
     item.StartTransportation();
     item.Host().SetParent(_jawRotator.Get());
+    SettleInGrip(item);
     craneController->FinishTake([this, callback = std::move(callback)] {
         GrowFootprint(_currentItem ? _currentItem->ProjectorInfo() : projectorInfo.Get(), FootprintTime);
         ProjectorCheck();
@@ -142,6 +144,18 @@ void CraneVehicleController::FinishTake(CargoItem& item, Callback callback) {
             _currentCraneState = _currentItem ? CraneControllerState::TransferCargo : CraneControllerState::Movement;
         callback();
     });
+}
+
+/// The grapple swings on its joint, so it may close a little beside the load's centre: the load then slides under
+/// the grip as it is lifted, instead of hanging off it for the rest of the carry.
+void CraneVehicleController::SettleInGrip(CargoItem& item) {
+    const Vec3 start = item.Host().LocalPosition();
+    Ref<CargoItem> held = &item;
+    Tween(this, 0.0f, 1.0f, SettleInGripTime, [held, start](float t) {
+        if (!held) return;
+        const float left = 1 - Clamp01(t);
+        held->Host().SetLocalPosition(Vec3(start.x * left, start.y, start.z * left));
+    }).SetTarget(this);
 }
 
 // ---- drop

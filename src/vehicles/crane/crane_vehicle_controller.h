@@ -118,6 +118,7 @@ private:
     void TakeSequence(Callback callback);
     void LowerOntoItem(CargoSystem::CargoItem& item, Callback callback);
     void TakeSignal(CargoSystem::CargoItem& item, const std::shared_ptr<int>& signals, const Callback& callback);
+    void SettleInGrip(CargoSystem::CargoItem& item);
     void FinishTake(CargoSystem::CargoItem& item, Callback callback);
     void DropSequence(Callback callback);
     void Release(CargoSystem::CargoItem& item, CargoSystem::CargoContainer& container, Callback callback);

@@ -66,6 +66,27 @@ TEST_F(PhysicsJoints, AJointBreaksAboveItsForce) {
     }
 }
 
+TEST_F(PhysicsJoints, ABodyAsleepOnAJointFollowsTheKinematicBodyItHangsFrom) {
+    // A hook hanging from a crane's tip, which code moves: once both have stood still long enough to sleep, the
+    // tip's next move must wake the hook, though a joint to a kinematic body joins no island of the solver.
+    BodyId tip = Box({0, 6, 0}, Vec3(0.3f));
+    space.SetKinematic(tip, true);
+    BodyId hook = Box({0, 4, 0}, Vec3(0.4f), 50);
+    JointSettings rope{JointSettings::Kind::Point};
+    rope.anchor = {{0, 2, 0}};
+    space.CreateJoint(hook, tip, rope);
+    StepUntilAsleep(space, hook);
+    for (int i = 0; i < 50; ++i) {
+        space.MoveKinematic(tip, {{i * 0.06f, 6, 0}, NoRotation});
+        space.Step();
+    }
+    Seconds(1);
+    // It swings under the tip's new place, held at the rope's end.
+    const Pose held = space.GetPose(hook);
+    EXPECT_NEAR(glm::distance(held.position + held.rotation * Vec3(0, 2, 0), space.GetPose(tip).position), 0, 0.05f);
+    EXPECT_GT(held.position.x, 1.5f);
+}
+
 TEST_F(PhysicsJoints, APointJointTowsATrailer) {
     BodyId truck = Box({0, 0.6f, 0}, {2, 1, 4}, 8000);
     BodyId trailer = Box({0, 0.6f, -5}, {2, 1, 4}, 6000);
