@@ -27,7 +27,7 @@ return level.scene {
     level.cameraZone { at = { -2, 0, 59 }, size = { 4, 3 }, angle = 180 },
   },
   steps = {
-    level.towTake { vehicle = pickupSkin, car = carSkin, position = { 42, 0, 36 } },
+    level.towTake { vehicle = pickupSkin, car = carSkin, position = { 42, 0, 36 }, camera = "Car1" },
     level.towDrop { vehicle = pickupSkin, position = { -2, 0, 45.7 }, yaw = 180, task = "ReachTowYard" },
   },
 }
