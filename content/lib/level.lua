@@ -152,6 +152,19 @@ function level.carTransfer(desc)
   return step(desc, handler, { handler }, loading and "Loading" or "Unloading", "Car1")
 end
 
+--- A forklift step: with the forklift of `vehicle`, set the pallets of `pallets` (objects of pallets.pallet) down
+--- in the slot `into` (of pallets.slot) until it is full. `task` names the HUD's text ("DeliverGoods" by default);
+--- the camera takes `camera` ("Forklift1"), turned by `cameraAngle` degrees (-10).
+function level.forklift(desc)
+  local items = {}
+  for i, pallet in ipairs(desc.pallets) do items[i] = require("pallets").cargoOf(pallet) end
+  local handler = ForkliftCargoHandler {
+    cargoItems = items, cargoContainer = desc.into.components[1], timeToDisableRigidbody = desc.settle or 0.5,
+    taskType = desc.task or "DeliverGoods",
+  }
+  return step(desc, handler, { handler }, "Forklift", "Forklift1")
+end
+
 --- A tow-bar take: reverse `vehicle` (the tow-bar pickup's skin) up to `car` (a broken-down car's skin) standing at
 --- `position`; a pulse round the car marks it, and the bar takes the car once the two grip points are within
 --- `distance` m (1.2) and lined up. The camera takes `camera` ("Car2", close and steep): turn it by `cameraAngle`

@@ -82,6 +82,7 @@ return {
   vehicle_car_crane = "Truck Crane",
   vehicle_dump_truck = "Dump Truck",
   vehicle_euro_truck = "Truck",
+  vehicle_forklift = "Forklift",
   vehicle_log_truck = "Log Truck",
   vehicle_tow_truck = "Tow Truck",
   vehicle_police_car = "Police Car",

@@ -17,6 +17,10 @@
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
 #include "vehicles/crane/jaw_controller.h"
 #include "vehicles/crane/projector_info.h"
+#include "vehicles/forklift/forklift_cargo.h"
+#include "vehicles/forklift/forklift_cargo_container.h"
+#include "vehicles/forklift/forklift_trigger.h"
+#include "vehicles/forklift/forklift_vehicle_controller.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/machinery/trailer_handler.h"
@@ -211,6 +215,16 @@ void RegisterCarCarrier(TypeRegistry& types) {
     types.AddComponent<TransferCarController>("TransferCarController");
 }
 
+void RegisterForklift(TypeRegistry& types) {
+    using namespace Game::CargoSystem;
+    types.AddComponent<ForkliftTrigger>("ForkliftTrigger");
+    types.AddEnum<ForkliftCargo::CargoState>("ForkliftCargoState");
+    types.AddComponent<ForkliftCargo>("ForkliftCargo");
+    types.AddEnum<ForkliftCargoContainer::ContainerState>("ForkliftContainerState");
+    types.AddComponent<ForkliftCargoContainer>("ForkliftCargoContainer");
+    types.AddComponent<ForkliftVehicleController>("ForkliftVehicleController");
+}
+
 void RegisterTowBar(TypeRegistry& types) {
     types.AddComponent<RigidHitch>("RigidHitch");
     types.AddComponent<RigidHitchVehicleController>("RigidHitchVehicleController");
@@ -230,5 +244,6 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCargo(types);
     RegisterTowTruck(types);
     RegisterCarCarrier(types);
+    RegisterForklift(types);
     RegisterTowBar(types);
 }
