@@ -72,5 +72,6 @@ return object {
       object { name = "Pallet", position = { 0, 0, 1.75 },
                components = { MeshRenderer { model = "models/cargo/pallet_boxes" } } },
     }),
+    vehicle("PickupRigidHitch", "icons/pickup_rigid_hitch", spot(-4, -16), 0, {}),
   },
 }
