@@ -72,6 +72,7 @@ return object {
       object { name = "Pallet", position = { 0, 0, 1.75 },
                components = { MeshRenderer { model = "models/cargo/pallet_boxes" } } },
     }),
+    vehicle("PickupRigidHitch", "icons/pickup_rigid_hitch", spot(-4, -16), 0, {}),
     -- The bulldozer at the far end of the back row, its blade towards the camera's side.
     vehicle("Bulldozer", "icons/bulldozer", spot(-7, -16), 0, {}),
   },

@@ -87,5 +87,6 @@ return {
   vehicle_tow_truck = "Tow Truck",
   vehicle_police_car = "Police Car",
   vehicle_pickup = "Pickup",
+  vehicle_pickup_rigid_hitch = "Tow Bar Pickup",
   vehicle_bulldozer = "Bulldozer",
 }

@@ -24,6 +24,7 @@
 #include "levels/steps/crane_cargo_handler.h"
 #include "levels/steps/forklift_cargo_handler.h"
 #include "levels/steps/parking_handler.h"
+#include "levels/steps/rigid_hitch_handler.h"
 #include "levels/steps/sorting_cargo_handler.h"
 #include "levels/steps/tow_truck_handler.h"
 #include "levels/steps/transfer_car_handler.h"
@@ -74,6 +75,8 @@ void RegisterSteps(TypeRegistry& types) {
     // The forklift's step.
     types.AddRecord<ForkliftCargoHandler::CargoRigidbodyInfo>("CargoRigidbodyInfo");
     types.AddComponent<ForkliftCargoHandler>("ForkliftCargoHandler");
+    types.AddEnum<RigidHitchHandler::RigidHitchType>("RigidHitchType");
+    types.AddComponent<RigidHitchHandler>("RigidHitchHandler");
     types.AddComponent<BulldozerHandler>("BulldozerHandler");
 }
 

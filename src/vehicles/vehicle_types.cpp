@@ -52,6 +52,8 @@
 #include "vehicles/scrap/scrap.h"
 #include "vehicles/scrap/scrap_container.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
+#include "vehicles/tow/rigid_hitch.h"
+#include "vehicles/tow/rigid_hitch_vehicle_controller.h"
 #include "vehicles/tow/tow_item.h"
 #include "vehicles/tow/tow_truck_change_skin_helper.h"
 #include "vehicles/tow/tow_truck_vehicle_controller.h"
@@ -225,6 +227,11 @@ void RegisterForklift(TypeRegistry& types) {
     types.AddComponent<ForkliftVehicleController>("ForkliftVehicleController");
 }
 
+void RegisterTowBar(TypeRegistry& types) {
+    types.AddComponent<RigidHitch>("RigidHitch");
+    types.AddComponent<RigidHitchVehicleController>("RigidHitchVehicleController");
+}
+
 void RegisterScrap(TypeRegistry& types) {
     using namespace Game::Scrap;
     types.AddEnum<ScrapContainer::ContainerType>("ScrapContainerType");
@@ -248,5 +255,6 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterTowTruck(types);
     RegisterCarCarrier(types);
     RegisterForklift(types);
+    RegisterTowBar(types);
     RegisterScrap(types);
 }
