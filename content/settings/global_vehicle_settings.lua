@@ -4,7 +4,7 @@
 -- alone. Cargo lying about ("CargoItem") rests on the ground, on vehicles and on other cargo; a load on a crane
 -- ("IgnoreProjector"), a cargo zone's area ("CargoContainer") and the surfaces under a hook's travel ("HeightDetector")
 -- meet nothing: the cranes find them by casts alone, and a hanging load never shoves its crane. Wheel rays pass through
--- all three.
+-- all three. A fire's box ("Fire") meets nothing either: the water gun finds it by its cast.
 return GlobalVehicleSettings {
   speedMultiplier = 1,
   stopPowerMultiplier = 1,
@@ -13,6 +13,8 @@ return GlobalVehicleSettings {
   wheelData = {
     scanIgnoreLayers = {
       "IgnoreRaycast", "Vehicle", "ParkingSensor", "FinishZone", "CargoContainer", "HeightDetector", "IgnoreProjector",
+      -- What a fire's stream finds it by.
+      "Fire",
     },
   },
   brakesData = { duration = 0.5 },  -- along the default straight stop curve
@@ -23,5 +25,6 @@ return GlobalVehicleSettings {
     { layer = "IgnoreProjector", collidesWith = {} },
     { layer = "CargoContainer", collidesWith = {} },
     { layer = "HeightDetector", collidesWith = {} },
+    { layer = "Fire", collidesWith = {} },
   },
 }

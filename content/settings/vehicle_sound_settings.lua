@@ -25,4 +25,5 @@ return VehicleSoundSettings {
   craneSound = { clip = "sounds/machinery/crane_motor", volume = 0.55 },
   craneWinchSound = { clip = "sounds/machinery/crane_winch", volume = 0.5 },
   cranePitchRange = { min = 0.8, max = 1.25 },
+  fireTruckSound = { clip = "sounds/machinery/fire_pump", volume = 0.6 },
 }

@@ -21,6 +21,7 @@
 #include "levels/steps/car_crane_handler.h"
 #include "levels/steps/coupling_handler.h"
 #include "levels/steps/crane_cargo_handler.h"
+#include "levels/steps/fire_handler.h"
 #include "levels/steps/parking_handler.h"
 #include "levels/steps/sorting_cargo_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
@@ -64,6 +65,7 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<TransferCargoHandler>("TransferCargoHandler");
     types.AddComponent<SortingCargoHandler>("SortingCargoHandler");
     types.AddComponent<CarCraneHandler>("CarCraneHandler");
+    types.AddComponent<FireHandler>("FireHandler");
 }
 
 void RegisterLifecycle(TypeRegistry& types) {

@@ -15,6 +15,11 @@
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
 #include "vehicles/crane/jaw_controller.h"
 #include "vehicles/crane/projector_info.h"
+#include "vehicles/fire/fire_controller.h"
+#include "vehicles/fire/fire_effect_info.h"
+#include "vehicles/fire/fire_place.h"
+#include "vehicles/fire/water_gun.h"
+#include "vehicles/fire/water_stream.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/machinery/trailer_handler.h"
@@ -186,6 +191,16 @@ void RegisterCargo(TypeRegistry& types) {
     types.AddComponent<CargoContainerChangeSkinHelper>("CargoContainerChangeSkinHelper");
 }
 
+void RegisterFire(TypeRegistry& types) {
+    using namespace Game::Fire;
+    types.AddRecord<AnimationInfo>("AnimationInfo");
+    types.AddRecord<FireEffectInfo>("FireEffectInfo");
+    types.AddComponent<FirePlace>("FirePlace");
+    types.AddComponent<WaterStream>("WaterStream");
+    types.AddComponent<WaterGun>("WaterGun");
+    types.AddComponent<FireController>("FireController");
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
@@ -198,4 +213,5 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCarCrane(types);
     RegisterModel(types);
     RegisterCargo(types);
+    RegisterFire(types);
 }
