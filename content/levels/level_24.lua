@@ -20,7 +20,7 @@ return level.scene {
   steps = {
     level.park { vehicle = truckSkin, position = { 1.8, 0, -22 }, extra = { 0.8, 0, 1.6 }, task = "ReachFire",
                  camera = "EuroTruck1" },
-    level.fire { vehicle = truckSkin, fires = { shedFire, hutFire, carFire }, at = { 4, 1, -13 },
+    level.fire { vehicle = truckSkin, fires = { shedFire, hutFire, carFire }, at = { 4.5, 1, -13 }, cameraAngle = 8,
                  camera = "FireTruck2" },
   },
 }

@@ -14,21 +14,21 @@ local fire = {}
 -- The flames of a blaze `size` across: tongues of flame licking up, with smoke and embers leaving them.
 local function flames(size)
   local smoke = ParticleSystem {
-    rate = 5 + 3 * size, lifetime = { 2.4, 3.4 }, speed = { 0.9, 1.5 }, spread = 14, radius = 0.25 * size,
+    rate = 7, lifetime = { 2.4, 3.4 }, speed = { 0.9, 1.5 }, spread = 14, radius = 0.25 * size,
     startSize = { 0.8, 0.8, 0.8 }, sizeScale = { 0.8, 1.3 }, endSize = 3.2, spin = { -30, 30 },
     startColor = "3E4150C8", endColor = "8A8E9E00", simulationSpace = "Local", maxParticles = 60,
     model = "models/smoke_puff", material = "materials/contact_shadow",
   }
   local embers = ParticleSystem {
-    rate = 10 + 4 * size, lifetime = { 0.8, 1.4 }, speed = { 1.8, 3.4 }, spread = 32, radius = 0.3 * size,
+    rate = 14, lifetime = { 0.8, 1.4 }, speed = { 1.8, 3.4 }, spread = 32, radius = 0.3,
     startSize = { 0.07, 0.07, 0.07 }, sizeScale = { 0.7, 1.4 }, endSize = 0.3, gravity = -0.04,
     startColor = "FFC25A", endColor = "FF3A1000", simulationSpace = "Local", maxParticles = 60,
     material = "materials/flame",
   }
   return ParticleSystem {
-    rate = 16 + 10 * size, lifetime = { 0.55, 0.95 }, speed = { 0.7, 1.5 }, spread = 10, radius = 0.32 * size,
-    startSize = { 0.55, 0.9, 0.55 }, sizeScale = { 0.8, 1.25 }, endSize = 0.25, spin = { -60, 60 },
-    startRotation = { 0, 360 }, startColor = "FFFFFF", endColor = "6A1A0A", simulationSpace = "Local",
+    rate = 26, lifetime = { 0.6, 1.0 }, speed = { 0.7, 1.4 }, spread = 10, radius = 0.45,
+    startSize = { 1.1, 1.7, 1.1 }, sizeScale = { 0.8, 1.25 }, endSize = 0.15, spin = { -60, 60 },
+    startRotation = { 0, 360 }, startColor = "FFE08A", endColor = "F2452A60", simulationSpace = "Local",
     maxParticles = 90, model = "models/flame_tongue", material = "materials/flame",
   }, smoke, embers
 end
@@ -98,10 +98,27 @@ end
 function fire.car(desc)
   local car = props.parked_car { at = desc.at, yaw = desc.yaw, color = desc.color or palette.ink,
                                  roof = parts.shade(palette.slate, 0.6) }
-  local blaze, place = fire.blaze { at = { 0, 0.9, 0.9 }, size = 1.2, box = { 2.0, 1.2, 4.0 }, putOut = desc.putOut }
+  -- The box takes in the car's own, so that the stream finds the fire wherever it hits the car.
+  local blaze, place = fire.blaze { at = { 0, 0.9, 0.9 }, size = 1.2, box = { 2.1, 1.6, 4.1 }, putOut = desc.putOut }
   blaze.children[#blaze.children].position = { 0, -0.9, -0.9 }
   car.children[#car.children + 1] = blaze
   return car, place
+end
+
+--- A fire in an upstairs window of a building whose front faces along `yaw` (degrees; 90 faces +x), `at` the
+--- window's middle on the front: flames licking out of it and up the wall, which is sooted round it. `putOut` as
+--- for a blaze.
+function fire.window(desc)
+  local blaze, place = fire.blaze { at = { 0, -0.6, 0.5 }, size = 1.5, box = { 2.6, 2.4, 1.2 }, putOut = desc.putOut }
+  local soot = scenery.shaped {
+    name = "Soot", shadows = false,
+    shapes = {
+      parts.face { points = buildings.rect(2.2, 2.6, 0.6), center = { 0, 0.5, 0.09 }, color = "2A2730" },
+      parts.face { points = buildings.rect(1.1, 1.3), center = { 0, -0.1, 0.1 }, color = "1A1418" },
+    },
+  }
+  return object { name = desc.name or "WindowFire", position = desc.at, rotation = { 0, desc.yaw or 0, 0 },
+                  children = { soot, blaze } }, place
 end
 
 --- A burning house at `at`, turned by `yaw` (its front along +z), fire in its upstairs windows; `house` holds the

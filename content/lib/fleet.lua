@@ -341,7 +341,7 @@ function fleet.fireTruck(at)
   local cabBack, nose = dims.wheelbase / 2 - 0.95, dims.wheelbase / 2 + 1.2
   local truck, skin = rig.vehicle {
     name = "FireTruck", dashboard = { "truck_dashboard", "joystick_dashboard" },
-    type = "FireTruck", tuning = rig.with(rig.truck, { mass = 9000, speed = { forward = 9 } }), dims = dims,
+    type = "FireTruck", tuning = rig.with(rig.truck, { speed = { forward = 9 } }), dims = dims,
     model = "fire_truck", wheel = "truck_wheel",
     hulls = {
       { center = { 0, 1.55, (cabBack + nose) / 2 }, size = { 2.4, 2.0, nose - cabBack } },
@@ -374,7 +374,7 @@ function fleet.fireTruck(at)
     maxParticles = 60, startColor = "F4FBFFC0", endColor = "E8F6FF00", model = "models/vehicles/coupling_puff",
     material = "materials/water",
   }
-  local jet = WaterJet { radius = 0.07, endRadius = 0.26, sag = 0.5, color = "DDF2FFB8", material = "materials/water",
+  local jet = WaterJet { radius = 0.1, endRadius = 0.34, sag = 0.6, color = "E6F6FFE0", material = "materials/water",
                          spray = spray }
   local stream = WaterStream { mainParticle = drops, particleSystems = { drops }, jet = jet, lengthMultiplier = 3 }
   local nozzle = object {
@@ -397,7 +397,9 @@ function fleet.fireTruck(at)
     setHorizontalAnimation = { duration = 0.8 }, resetHorizontalAnimation = { duration = 0.8 },
     resetVerticalAnimation = { duration = 0.5 }, layerMask = { "Default", "Fire" },
   }
-  skin.fireMode = FireController { waterGun = waterGun }
+  -- A full stick swings the aim 1.5 degrees a frame sideways and 1 up or down, as fast as the pivots follow, so
+  -- that the stream moves with the thumb and stops when it lets go.
+  skin.fireMode = FireController { waterGun = waterGun, waterGunSensitivity = { 1.5, -1 } }
   skin.components[#skin.components + 1] = waterGun
   skin.components[#skin.components + 1] = skin.fireMode
   skin.modes[#skin.modes + 1] = skin.fireMode

@@ -1,6 +1,6 @@
--- Flames and embers: they add their light to what is behind them, so that they glow over smoke and walls alike.
+-- Flames and embers: flat, unlit and see-through at their edges as the particles fade, drawn over the smoke.
 return Material {
   kind = "unlit",
   queue = 3020,
-  state = { blend = "Additive", depthWrite = false, cull = "Off" },
+  state = { blend = "Alpha", depthWrite = false, cull = "Off" },
 }

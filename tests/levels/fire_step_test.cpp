@@ -83,8 +83,9 @@ protected:
             const Vec3 have = nozzle.Forward();
             const float yaw = SignedAngle(Vec2(have.x, have.z), Vec2(want.x, want.z));
             const float pitch = glm::degrees(std::asin(have.y) - std::asin(want.y));
-            // Degrees a frame that close on the target, as a thumb would ease off near it.
-            fireMode->VehicleInput({Clamp(-yaw / 50, -0.05f, 0.05f), Clamp(-pitch / 30, -0.05f, 0.05f)});
+            // The stick that closes on the target within the frame, as far as a full stick goes.
+            const Vec2 sensitivity = fireMode->waterGunSensitivity;
+            fireMode->VehicleInput({Clamp(-yaw / sensitivity.x, -1.f, 1.f), Clamp(pitch / sensitivity.y, -1.f, 1.f)});
             Step();
         }
         if (!fire.IsCompleted())

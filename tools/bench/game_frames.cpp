@@ -1,5 +1,6 @@
-// Whole frames of the real game: a level being driven by the pilot, simulated and drawn, and the heaviest crane level
-// while the pilot works the crane; the launch up to the first level; and a level switch. Each boots the game as
+// Whole frames of the real game: a level being driven by the pilot, simulated and drawn, the heaviest crane level
+// while the pilot works the crane, and a fire level drawn while the pilot puts its fires out; the launch up to the
+// first level; and a level switch. Each boots the game as
 // playtest does, on a scratch data folder.
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,11 @@ constexpr int FrameLevel = 7;
 /// The crane level the crane frame figures are taken on, from 1: loading logs onto the log truck's bed in the yard,
 /// the heaviest of the crane levels by instructions a frame.
 constexpr int CraneFrameLevel = 9;
+/// The fire level the fire frame figures are taken on, from 1: three fires burning at once, the truck's stream on
+/// them.
+constexpr int FireFrameLevel = 24;
+/// The fire level's step in which its fires are put out, from 0.
+constexpr int FireStep = 1;
 /// The heaviest level to build.
 constexpr int HeaviestLevel = 7;
 /// Seconds of driving before a frame is measured: the level is up, the dashboard shown, the vehicle moving.
@@ -173,6 +179,29 @@ void FrameDraw(benchmark::State& state) {
     state.counters["draws"] = renderer.LastFrameStats().drawCalls;
 }
 BENCHMARK(FrameDraw)->Name("Frame/draw")->Unit(benchmark::kMillisecond)->Iterations(120);
+
+/// The fire level's frames drawn as `Frame/draw` draws level 7's, once the water is on the first fire: the flames,
+/// smoke and embers of all three, the jet and its spray.
+void FrameDrawFire(benchmark::State& state) {
+    DrivenLevel game(FireFrameLevel, true);
+    const auto inFireStep = [] {
+        const Core::LevelSystem::Level* level = CurrentLevel();
+        const auto* scenario = level ? level->scenarioController.Get() : nullptr;
+        const auto* step = scenario ? scenario->CurrentScenarioInfo() : nullptr;
+        return step && step - scenario->ScenarioInfos().data() == FireStep;
+    };
+    while (game.IsDriving() && !inFireStep() && game.session->FrameCount() < 60 * 60) game.Frame();
+    for (int frame = 0; frame < 90 && game.IsDriving(); ++frame) game.Frame();
+    if (!game.IsDriving() || !inFireStep()) return state.SkipWithError("the fires are not being put out");
+    Renderer& renderer = game.session->GetWorld().System<RenderSystem>().GetRenderer();
+    for (auto _ : state) {
+        game.Frame();
+        renderer.Finish();
+        if (!game.IsDriving()) return state.SkipWithError("the level ended while it was measured");
+    }
+    state.counters["draws"] = renderer.LastFrameStats().drawCalls;
+}
+BENCHMARK(FrameDrawFire)->Name("Frame/draw_fire")->Unit(benchmark::kMillisecond)->Iterations(120);
 
 void Boot(benchmark::State& state) {
     for (auto _ : state) {

@@ -14,6 +14,10 @@
 // empty hook the nearest outlined load, with one on the hook the zone that is lit for it), drags the stick from its
 // centre towards it as the level camera shows it, further the further it is, and lets go over it. Once the
 // footprint under the hook turns green it taps the action button, and waits while the button stays locked.
+//
+// A fire step needs no route either: with the joystick dashboard up, the pilot picks the nearest fire still burning
+// and leans the stick the way the water must go to land on it (towards the flames as the level camera shows them,
+// and down while it flies well beyond), and lets go once it splashes on them (pilot_fire.cpp).
 #pragma once
 
 #include <optional>
@@ -42,10 +46,14 @@ class CargoItem;
 namespace Game::CraneSystem {
 class CraneProjector;
 }
+namespace Game::Fire {
+class FirePlace;
+}
 namespace Game::Input {
 class BaseVehicleDashboard;
 class CraneVehicleDashboard;
 class DriveVehicleDashboard;
+class JoystickDashboard;
 }  // namespace Game::Input
 namespace Game::Vehicle {
 class VehicleInfo;
@@ -96,6 +104,7 @@ private:
     std::optional<Vec3> CraneGoal(const Vec3& hook) const;
     /// Holds the stick and leans it `lean` (screen right and up, at most 1 long) from where the finger went down.
     void LeanStick(Game::Input::CraneVehicleDashboard& dashboard, Vec2 lean);
+    void AimWater(Game::Input::JoystickDashboard& dashboard, const Game::Vehicle::VehicleInfo& vehicle);
     /// Where a dashboard widget is on screen, seen through the dashboard's own camera.
     std::optional<Vec2> OnDashboard(const Game::Input::BaseVehicleDashboard& dashboard,
                                     const SceneObject& widget) const;
@@ -153,6 +162,13 @@ private:
     bool _craneLookedOver = false;
     /// When the hook came to stand over its goal, s of game time; negative while it is not there.
     double _overGoalSince = -1;
+
+    /// The level's fires, found once a step; the one the water is on, how big its flames were when last seen to
+    /// shrink, and since when.
+    std::vector<Ref<Game::Fire::FirePlace>> _fires;
+    Ref<Game::Fire::FirePlace> _watchedFire;
+    float _watchedFlames = 0;
+    double _watchedSince = 0;
 
     bool _holding = false;
     float _fingerAngle = 0;  // degrees from the wheel's top, clockwise

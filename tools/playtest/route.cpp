@@ -20,6 +20,7 @@ struct LegData {
         fields.Optional("press", &LegData::press);
         fields.Optional("wait", &LegData::wait);
         fields.Optional("crane", &LegData::crane);
+        fields.Optional("aim", &LegData::aim);
     }
     std::string drive;
     std::vector<Vec2> path;
@@ -28,6 +29,7 @@ struct LegData {
     std::string press;
     float wait = -1;
     bool crane = false;
+    bool aim = false;
 };
 
 struct StepData {
@@ -70,11 +72,13 @@ std::optional<RouteLeg> MakeLeg(const LegData& data, std::string& error) {
         leg.command = data.press;
     } else if (data.crane) {
         leg.kind = RouteLeg::Kind::Crane;
+    } else if (data.aim) {
+        leg.kind = RouteLeg::Kind::Aim;
     } else if (data.wait >= 0) {  // a drive leg's "wait" is its time limit
         leg.kind = RouteLeg::Kind::Wait;
         leg.seconds = data.wait;
     } else {
-        error = "a leg drives, presses, waits or works the crane";
+        error = "a leg drives, presses, waits, works the crane or aims the water";
     }
     if (!error.empty()) return std::nullopt;
     return leg;

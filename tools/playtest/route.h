@@ -1,7 +1,7 @@
 // The pilot's routes, kept beside the tool in routes.json: per level, per scenario step, the legs the pilot plays in
 // order. A leg drives along a path (x, z points on the ground, forward or in reverse, coming to rest at its last
-// point when it stops), presses a dashboard command, waits, or works the crane, which needs nothing more: the pilot
-// finds the loads and zones itself. A level's route may also name a `way` to lose it.
+// point when it stops), presses a dashboard command, waits, or works the crane or the water gun, which need nothing
+// more: the pilot finds the loads and zones, or the fires, itself. A level's route may also name a `way` to lose it.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +14,7 @@
 #include "engine/core/math.h"
 
 struct RouteLeg {
-    enum class Kind { Drive, Press, Wait, Crane };
+    enum class Kind { Drive, Press, Wait, Crane, Aim };
     Kind kind = Kind::Drive;
     /// Drive: +1 forward, -1 reverse.
     int gear = 1;

@@ -1,5 +1,5 @@
-// The water jet: a tube from the nozzle to where the water lands, sagging with its reach, its spray kept at its end,
-// and the last water running out to the end once it is stopped.
+// The water jet: a tube from the nozzle to where the water lands, arcing more the further it reaches, its spray kept
+// at its end, and the last water running out to the end once it is stopped.
 #include <gtest/gtest.h>
 
 #include "engine/render/components/particle_system.h"
@@ -15,20 +15,21 @@ Bounds JetBounds(float length, float tail = 0) {
     return BuildWaterJet(shape).ComputeBounds();
 }
 
-TEST(WaterJetMesh, ReachesFromItsTailToItsLengthAndSagsMoreTheFurtherItReaches) {
+TEST(WaterJetMesh, ReachesFromItsTailToItsEndOnTheAxisAndArcsMoreTheFurtherItReaches) {
     for (const float length : {2.f, 8.f, 19.f}) {
         const Bounds bounds = JetBounds(length);
         const JetShape shape;
         EXPECT_NEAR(bounds.min.z, 0, 1e-4f) << length;
         EXPECT_NEAR(bounds.max.z, length, 1e-4f) << length;
-        // The lowest point lies under the end's drop below the axis, by no more than the end's widest ripple.
-        const float drop = JetDrop(length, length, shape.sag);
-        EXPECT_LT(bounds.min.y, -drop) << length;
-        EXPECT_GT(bounds.min.y, -drop - shape.endRadius * (1 + shape.ripple) - 1e-3f) << length;
+        // The top of the arc, at the middle, and at most its widest ripple above it.
+        const float rise = -JetDrop(length / 2, length, shape.sag);
+        EXPECT_GT(bounds.max.y, rise) << length;
+        EXPECT_LT(bounds.max.y, rise + shape.endRadius * (1 + shape.ripple)) << length;
     }
-    EXPECT_NEAR(JetDrop(10, 10, 0.4f), 0.4f, 1e-6f);
-    EXPECT_NEAR(JetDrop(20, 20, 0.4f), 1.6f, 1e-6f) << "the sag grows with the square of the reach";
-    EXPECT_NEAR(JetDrop(5, 20, 0.4f), 0.1f, 1e-6f);
+    EXPECT_EQ(JetDrop(0, 10, 0.4f), 0);
+    EXPECT_EQ(JetDrop(10, 10, 0.4f), 0) << "the water lands on the axis, where the stream hits";
+    EXPECT_NEAR(JetDrop(5, 10, 0.4f), -0.1f, 1e-6f);
+    EXPECT_NEAR(JetDrop(10, 20, 0.4f), -0.4f, 1e-6f) << "the arc grows with the square of the reach";
     EXPECT_NEAR(JetBounds(10, 6).min.z, 6, 1e-4f) << "a stopped jet starts where its last water is";
     EXPECT_EQ(BuildWaterJet(JetShape{.length = 5, .tail = 5}).VertexCount(), 0u);
     EXPECT_EQ(BuildWaterJet(JetShape{.length = 0}).VertexCount(), 0u);
@@ -58,7 +59,7 @@ TEST_F(WaterJetTest, KeepsItsSprayAtTheEndAndRunsOutWhenStopped) {
     EXPECT_TRUE(jet->IsShown());
     const Vec3 end = spray->Host().LocalPosition();
     EXPECT_NEAR(end.z, 12, 1e-5f);
-    EXPECT_NEAR(end.y, -JetDrop(12, 12, jet->sag), 1e-5f);
+    EXPECT_NEAR(end.y, 0, 1e-5f);
     jet->SetLength(4);
     EXPECT_NEAR(spray->Host().LocalPosition().z, 4, 1e-5f) << "the spray follows where the water lands";
 

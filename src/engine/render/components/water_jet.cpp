@@ -18,10 +18,11 @@ constexpr float RippleWavelength = 0.9f;
 
 float JetDrop(float along, float length, float sag) {
     if (length <= 0) return 0;
-    // A parabola through the nozzle whose drop at the end grows with the square of the reach.
+    // A parabola through the nozzle and the end, bowing up between them by a quarter of the sag at the middle; the
+    // bow grows with the square of the reach.
     const float reach = length / 10;
     const float t = along / length;
-    return sag * reach * reach * t * t;
+    return sag * reach * reach * (t * t - t);
 }
 
 MeshData BuildWaterJet(const JetShape& shape) {
@@ -80,7 +81,7 @@ JetShape WaterJet::Shape() const {
 }
 
 Vec3 WaterJet::EndPoint() const {
-    return {0, -JetDrop(_length, _length, sag), _length};
+    return {0, 0, _length};
 }
 
 void WaterJet::SetLength(float metres) {
