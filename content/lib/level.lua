@@ -124,6 +124,67 @@ function level.carCrane(desc)
   return step(desc, handler, { handler }, "CarCrane", "CraneTopDown")
 end
 
+--- A tow truck step: with the boom of the tow truck `vehicle`, lift the broken-down `car` (junkyard.brokenCar) onto
+--- the jaw frame, or, given the zone `into` (cargo.zone), set the carried `car` down in it. The camera follows the
+--- point `follow` of the way (0.5) from the truck to the step's `position` (the car's or the zone's place) and takes
+--- `camera` ("CarEvacuation"). `task` is "PickUpBrokenCar" or "PlaceCar" by default.
+function level.tow(desc)
+  local handler = TowTruckHandler {
+    towTruckHandlerType = desc.into and "UnloadCar" or "LoadCar", targetCar = desc.car,
+    container = desc.into and desc.into.components[1] or nil, followPointFactor = desc.follow or 0.5,
+    taskType = desc.task or (desc.into and "PlaceCar" or "PickUpBrokenCar"),
+  }
+  return step(desc, handler, { handler }, "TowTruck", "CarEvacuation")
+end
+
+--- A car-carrier step with the car `vehicle` and the carrier `carrier` (a skin from fleet.carCarrier): "load" drives
+--- the car up the ramps onto the slot `slot` ("lower" or "upper"); "unload" drives the car on that slot off and
+--- into the bay at `position`, turned by `yaw`. With `finish` the ramps go back in and the carrier is free to move at
+--- the step's end. `task` names the HUD's text ("GetOnCarCarrier" loading, "ReachGreenArea" unloading); the camera
+--- takes `camera` ("Car1").
+function level.carTransfer(desc)
+  local loading = desc.job == "load"
+  local handler = TransferCarHandler {
+    trailer = desc.carrier.info, carPoint = desc.carrier.slots[desc.slot or "lower"],
+    type = loading and "LoadCar" or "UnloadCar", playFinishAnimation = desc.finish or false,
+    taskType = desc.task or (loading and "GetOnCarCarrier" or "ReachGreenArea"),
+  }
+  return step(desc, handler, { handler }, loading and "Loading" or "Unloading", "Car1")
+end
+
+--- A forklift step: with the forklift of `vehicle`, set the pallets of `pallets` (objects of pallets.pallet) down
+--- in the slot `into` (of pallets.slot) until it is full. `task` names the HUD's text ("DeliverGoods" by default);
+--- the camera takes `camera` ("Forklift1"), turned by `cameraAngle` degrees (-10).
+function level.forklift(desc)
+  local items = {}
+  for i, pallet in ipairs(desc.pallets) do items[i] = require("pallets").cargoOf(pallet) end
+  local handler = ForkliftCargoHandler {
+    cargoItems = items, cargoContainer = desc.into.components[1], timeToDisableRigidbody = desc.settle or 0.5,
+    taskType = desc.task or "DeliverGoods",
+  }
+  return step(desc, handler, { handler }, "Forklift", "Forklift1")
+end
+
+--- A tow-bar take: reverse `vehicle` (the tow-bar pickup's skin) up to `car` (a broken-down car's skin) standing at
+--- `position`; a pulse round the car marks it, and the bar takes the car once the two grip points are within
+--- `distance` m (1.2) and lined up. The camera takes `camera` ("Car2", close and steep): turn it by `cameraAngle`
+--- to look back over the pickup at the car.
+function level.towTake(desc)
+  local handler = RigidHitchHandler {
+    type = "TakeCar", visualZoneTemplate = "levels/coupling_zone", bounds = desc.car.bounds, trailer = desc.car.info,
+    minimalDistance = desc.distance or 1.2, updateTriggerCount = true, taskType = desc.task or "ReachBrokenCar",
+  }
+  return step(desc, handler, { handler }, "TowTake", "Car2")
+end
+
+--- A tow-bar put-down: park `vehicle` and the car on its bar in the zone centred at `position` (turned by `yaw`), which
+--- holds the pair lying along its z axis with the pickup's nose at +z, then the bar puts the car down.
+function level.towDrop(desc)
+  local handler = RigidHitchHandler { type = "DropCar", parkingHandlerTemplate = "levels/tow_drop_bay",
+                                      taskType = desc.task or "ReachTowYard" }
+  return step(desc, handler, { handler }, "TowDrop", "CarEvacuation2")
+end
+
 --- A fire step: with the water gun of `vehicle` (the fire truck's skin, standing still), put out every fire of
 --- `fires` (FirePlaces of fire.lua). The camera follows the step's own object, placed `at` {x, y, z} (best between
 --- the truck and the fires, a little above the ground), through the preset `camera` ("FireTruck1") turned by

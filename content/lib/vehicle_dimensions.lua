@@ -23,6 +23,10 @@ end
 
 local car = vehicle(1.6, 2.6, 0.35, 0.32, 1)
 local pickup = vehicle(1.6, 2.6, 0.35, 0.34, 1)
+-- The tow bar's pivot under the rear bumper, where the clamp folds back to at rest, and how far behind the pivot the
+-- clamp holds a towed car; a car's grip point is under the middle of its front bumper.
+pickup.towBar = { hitch = { 0, 0.4, -2.36 }, rest = { 0, 0.42, -2.72 }, reach = 1.25, rideHeight = 0.54,
+                  grip = { 0, 0.32, 1.98 } }
 local policeCar = vehicle(1.6, 2.6, 0.35, 0.32, 1)
 -- The light bar's lamps are models of their own, so that each colour can flash.
 policeCar.lamps = { red = { position = { -0.39, 1.77, -0.35 } }, blue = { position = { 0.39, 1.77, -0.35 } } }
@@ -95,6 +99,55 @@ logTrailer.kingPin = { 0, 0.82, 4.3 }
 logTrailer.deck = 1.22
 logTrailer.bunks = { 2.1, -0.2, -2.5 }
 
+-- The tow truck: the log truck's chassis and crane platform, a flat bed behind, and the boom's jaw frame. The frame
+-- hangs `frame.drop` below the arm's rotator; at rest it is `frame.size` {width, length} between its jaws, which hang
+-- on expanders (`frame.expander` long at scale 1, along -y) from the corners.
+local towTruck = vehicle(2.0, 4.2, 0.5, 0.5, 2, 1.24)
+towTruck.crane = logTruck.crane
+towTruck.arm = logTruck.arm
+towTruck.deck = 1.22
+towTruck.frame = { drop = 0.55, size = { 2.3, 2.6 }, expander = 1 }
+-- The car carrier's trailer: two axles under a lower deck that runs its whole length, an upper deck on posts above
+-- it, and two track ramps stowed under the lower deck. Its origin is under the middle of its axles' span. `deck` and
+-- `upper` are each deck's top, thickness and ends along z; the upper deck's rear part, behind `hinge`, tilts its
+-- rear end down by `tilt` degrees. Each ramp's origin is its hinge, at its front end on its top face: stowed under
+-- the deck at `stowed`, it slides back to the deck's rear edge and tips down onto the road by `slope` degrees, its
+-- toe `toeGap` m over the ground so that it rests on nothing. `slots` are where a carried car's origin stands.
+local carCarrier = { track = 2.0, tyreRadius = 0.5, tyreWidth = 0.5, wheels = {} }
+for i, z in ipairs({ -0.62, 0.62 }) do
+  carCarrier.wheels[#carCarrier.wheels + 1] = { name = "Left" .. i, position = { -1.0, 0.5, z }, mirrored = true }
+  carCarrier.wheels[#carCarrier.wheels + 1] = { name = "Right" .. i, position = { 1.0, 0.5, z } }
+end
+carCarrier.kingPin = { 0, 1.12, 4.8 }
+carCarrier.deck = { top = 1.3, thick = 0.1, front = 5.2, back = -2.8, width = 2.5 }
+carCarrier.upper = { top = 3.3, thick = 0.1, front = 5.2, back = 0.2, hinge = 1.4, tilt = 12 }
+carCarrier.posts = { x = 1.2, z = { 4.95, 1.4, 0.35 } }
+carCarrier.ramp = { length = 4.8, width = 0.7, x = 0.8, toeGap = 0.02, stowed = { 0, 1.19, 2.0 } }
+carCarrier.ramp.slope = math.deg(math.asin((carCarrier.deck.top - carCarrier.ramp.toeGap) / carCarrier.ramp.length))
+carCarrier.slots = { lower = { 0, 1.3, -0.4 }, upper = { 0, 3.3, 3.3 } }
+
+-- The forklift: big driven wheels under the mast and small ones under the counterweight that steer, each pair on a
+-- mount of its own height. The mast stands at `mast` (its channels' middle), and the fork carriage's origin at
+-- `carriage`, on the ground with the fork down; it rises by `lift` over `liftSeconds`. The tines reach from the
+-- carriage's face along +z for `tineLength`, `tineGap` apart between their middles, their top `tineTop` above the
+-- carriage's origin. `hullFront` is where the forklift's solid front ends, just behind the carriage.
+local forklift = { track = 1.0, tyreRadius = 0.3, tyreWidth = 0.24, wheelbase = 1.3, wheels = {
+  { name = "FrontLeft", position = { -0.5, 0.3, 0.55 }, mirrored = true, mount = 0.45 },
+  { name = "FrontRight", position = { 0.5, 0.3, 0.55 }, mount = 0.45 },
+  { name = "RearLeft", position = { -0.43, 0.22, -0.75 }, mirrored = true, steers = true, counterSteers = true,
+    radius = 0.22, width = 0.18, mount = 0.37, model = "forklift_rear_wheel" },
+  { name = "RearRight", position = { 0.43, 0.22, -0.75 }, steers = true, counterSteers = true,
+    radius = 0.22, width = 0.18, mount = 0.37, model = "forklift_rear_wheel" },
+} }
+forklift.mast = { 0, 0, 0.98 }
+forklift.carriage = { 0, 0, 1.1 }
+forklift.lift = 1.6
+forklift.liftSeconds = 3
+forklift.tineLength = 1.1
+forklift.tineGap = 0.6
+forklift.tineTop = 0.08
+forklift.hullFront = 1.1
+
 -- The drive dashboard faces +z, towards its own camera at `eye`, which looks along -z; the driver's right is -x.
 -- Laid out so that the picture's bottom edge meets y = 0 at z = 0, where the picture is 1.08 m wide. Its moving
 -- parts stand at these places: the steering wheel turns about its z axis, the gear lever slides in its gate
@@ -113,6 +166,9 @@ local dashboard = {
   -- The joystick dashboards: the pivot of the crane's stick, left of the middle, which comes out of the dash towards
   -- the driver; the big action button on the right, pressed along -z; the fire truck's stick in the middle.
   craneStick = { 0.16, 0.262, 0.06 },
+  -- The forklift's two held buttons, one over the other where the others have their one command button.
+  forkUpButton = { 0.42, 0.292, 0 },
+  forkDownButton = { 0.42, 0.124, 0 },
   actionButton = { -0.27, 0.25, 0 },
   aimStick = { 0, 0.262, 0.06 },
 }
@@ -127,5 +183,6 @@ fireTruck.lamps = { red = { position = { -0.42, 2.66, 2.5 } }, blue = { position
 return {
   fireTruck = fireTruck,
   car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
-  semiTrailer = semiTrailer, logTruck = logTruck, logTrailer = logTrailer, carCrane = carCrane, dashboard = dashboard,
+  semiTrailer = semiTrailer, carCarrier = carCarrier, logTruck = logTruck, logTrailer = logTrailer, carCrane = carCrane,
+  dashboard = dashboard, towTruck = towTruck, forklift = forklift,
 }

@@ -92,20 +92,22 @@ local function renderer(model, fields)
   return MeshRenderer(fields)
 end
 
--- A wheel at its suspension mount, its visual posed by the wheel, mirrored on the left.
+-- A wheel at its suspension mount, its visual posed by the wheel, mirrored on the left. A place may name its own
+-- `radius`, `width`, `model` and `mount` height where a vehicle's wheels differ in size, as a forklift's do.
 local function wheel(place, tuning, share, model, dims)
+  local mountHeight = place.mount or tuning.mountHeight
   local tyre = object { name = "Tyre", layer = "Vehicle", scale = { place.mirrored and -1 or 1, 1, 1 },
-                        components = { renderer(model) } }
+                        components = { renderer(place.model or model) } }
   local visual = object { name = "Visual", layer = "Vehicle",
-                          position = { 0, place.position[2] - tuning.mountHeight, 0 }, children = { tyre } }
+                          position = { 0, place.position[2] - mountHeight, 0 }, children = { tyre } }
   local controller = WheelController {
-    wheel = { tireRadius = dims.tyreRadius, width = dims.tyreWidth, visual = visual },
+    wheel = { tireRadius = place.radius or dims.tyreRadius, width = place.width or dims.tyreWidth, visual = visual },
     spring = { maxLength = tuning.spring.length, maxForce = tuning.spring.force * share },
     damper = { unitBumpForce = tuning.damper.bump * share, unitReboundForce = tuning.damper.rebound * share },
     activeFrictionPreset = "Generic",
   }
   local mount = object {
-    name = place.name, layer = "Vehicle", position = { place.position[1], tuning.mountHeight, place.position[3] },
+    name = place.name, layer = "Vehicle", position = { place.position[1], mountHeight, place.position[3] },
     components = { controller }, children = { visual },
   }
   return mount, controller
@@ -121,7 +123,7 @@ local function axles(dims, tuning, model, steers)
     children[#children + 1] = mount
     local z = place.position[3]
     if not byZ[z] then
-      byZ[z] = { steers = place.steers }
+      byZ[z] = { steers = place.steers, counter = place.counterSteers }
       order[#order + 1] = z
     end
     byZ[z][place.mirrored and "left" or "right"] = controller
@@ -138,7 +140,7 @@ local function axles(dims, tuning, model, steers)
     list[#list + 1] = {
       leftWheel = { wheelController = pair.left }, rightWheel = { wheelController = pair.right },
       geometry = {
-        steerCoefficient = steering and 1 or 0,
+        steerCoefficient = steering and (pair.counter and -1 or 1) or 0,
         antiRollBarForce = pair.steers and tuning.antiRoll.front or tuning.antiRoll.rear / math.max(rearCount, 1),
       },
     }
@@ -169,9 +171,10 @@ end
 --- A vehicle. `desc` gives its `name`, `type` (VehicleType), `tuning`, `dims` (from vehicle_dimensions), its body
 --- `model` and `wheel` model (below models/vehicles/), its `hulls` ({ center, size } boxes; one box of the tuning's
 --- height across the footprint by default), its `footprint` ({ width, length, z }: the parking rectangle), the height
---- of its `roof`, a `hitch` position for a trailer, `trailer = true` for a vehicle that is towed, and `coupling =
---- true` for one that tows trailers. It gives the root object and the skin's `components`, `children` and `modes`
---- lists with its `variant`, `physics`, `info` and parking `bounds`, which the vehicle's file may add to.
+--- of its `roof`, the layer its hulls stand on when not "Vehicle" (`hullLayer`), a `hitch` position for a trailer,
+--- `trailer = true` for a vehicle that is towed, and `coupling = true` for one that tows trailers. It gives the root
+--- object and the skin's `components`, `children` and `modes` lists with its `variant`, `physics`, `info` and
+--- parking `bounds`, which the vehicle's file may add to.
 function rig.vehicle(desc)
   local tuning, dims, footprint = desc.tuning, desc.dims, desc.footprint
   local skin = {}
@@ -226,7 +229,8 @@ function rig.vehicle(desc)
   local tracker = CollisionTracker { vehicleInfo = skin.info, vehicleController = skin.physics,
                                      detectorColliders = hulls }
 
-  skin.components = append({ body }, hulls)
+  skin.components = { body }
+  if not desc.hullLayer then append(skin.components, hulls) end
   append(skin.components, { skin.physics, bounds, tracker, skin.variant })
   if driver then skin.components[#skin.components + 1] = driver end
   -- Lying on its side or roof for a moment fails the level; a trailer fails through what tows it.
@@ -244,6 +248,9 @@ function rig.vehicle(desc)
   append(skin.components, skin.modes)
   skin.children = { object { name = "Body", layer = "Vehicle", components = { renderer(desc.model) } }, follow, task }
   if hitch then skin.children[#skin.children + 1] = hitch end
+  if desc.hullLayer then
+    skin.children[#skin.children + 1] = object { name = "Hull", layer = desc.hullLayer, components = hulls }
+  end
   append(skin.children, wheelObjects)
   append(skin.children, sensorObjects)
   -- A trigger over the hull that the level's camera zones hear; on a layer that wheel rays and finish zones ignore.

@@ -65,5 +65,13 @@ return object {
     -- crane's boom down on its rest.
     vehicle("LogTruck", "icons/log_truck", spot(-4, -8), 0, {}),
     vehicle("CarCrane", "icons/car_crane", spot(7, -8), 0, {}),
+    -- The tow truck behind them, its jaw frame hanging over its bed.
+    vehicle("TowTruck", "icons/tow_truck", spot(1.5, -16), 0, {}),
+    -- The forklift beside it, its fork down and a pallet of boxes before its tines.
+    vehicle("Forklift", "icons/forklift", spot(9, -16), 0, {
+      object { name = "Pallet", position = { 0, 0, 1.75 },
+               components = { MeshRenderer { model = "models/cargo/pallet_boxes" } } },
+    }),
+    vehicle("PickupRigidHitch", "icons/pickup_rigid_hitch", spot(-4, -16), 0, {}),
   },
 }

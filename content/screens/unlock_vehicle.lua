@@ -17,6 +17,8 @@ local screen = ui.view { as = UnlockVehicleScreen, time = 0.3, with = {
   previewTemplates = { "screens/previews/car", "screens/previews/pickup", "screens/previews/police_car",
                        "screens/previews/dump_truck", "screens/previews/euro_truck", "screens/previews/log_truck",
                        "screens/previews/car_crane",
+                       "screens/previews/forklift",
+                       "screens/previews/pickup_rigid_hitch",
                        "screens/previews/fire_truck" },
 } }
 

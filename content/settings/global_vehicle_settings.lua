@@ -4,7 +4,9 @@
 -- alone. Cargo lying about ("CargoItem") rests on the ground, on vehicles and on other cargo; a load on a crane
 -- ("IgnoreProjector"), a cargo zone's area ("CargoContainer") and the surfaces under a hook's travel ("HeightDetector")
 -- meet nothing: the cranes find them by casts alone, and a hanging load never shoves its crane. Wheel rays pass through
--- all three. A fire's box ("Fire") meets nothing either: the water gun finds it by its cast.
+-- all three, and through the forklift's zones ("ForkliftZone"). A car's hull stands on "CarCollider", which meets
+-- everything "Vehicle" does; a car carrier switches it off while the car rides on a deck. A fire's box ("Fire")
+-- meets nothing either: the water gun finds it by its cast.
 return GlobalVehicleSettings {
   speedMultiplier = 1,
   stopPowerMultiplier = 1,
@@ -13,6 +15,7 @@ return GlobalVehicleSettings {
   wheelData = {
     scanIgnoreLayers = {
       "IgnoreRaycast", "Vehicle", "ParkingSensor", "FinishZone", "CargoContainer", "HeightDetector", "IgnoreProjector",
+      "CarCollider", "ForkliftZone",
       -- What a fire's stream finds it by.
       "Fire",
     },
@@ -21,10 +24,13 @@ return GlobalVehicleSettings {
   steeringData = { speed = 180 },   -- and the default straight steering curve
   layerCollisions = {
     { layer = "FinishZone", collidesWith = { "ParkingSensor" } },
-    { layer = "CargoItem", collidesWith = { "Default", "Vehicle", "CargoItem" } },
+    { layer = "CargoItem", collidesWith = { "Default", "Vehicle", "CargoItem", "CarCollider" } },
     { layer = "IgnoreProjector", collidesWith = {} },
     { layer = "CargoContainer", collidesWith = {} },
     { layer = "HeightDetector", collidesWith = {} },
+    -- The forklift's trigger zones (under and over its fork, on a pallet's top, a pallet's slot) meet what is solid
+    -- about, and a pallet riding on the fork.
+    { layer = "ForkliftZone", collidesWith = { "Default", "Vehicle", "CargoItem", "IgnoreProjector" } },
     { layer = "Fire", collidesWith = {} },
   },
 }

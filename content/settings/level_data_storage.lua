@@ -6,6 +6,10 @@ return LevelDataStorage {
     "levels/data/level_05", "levels/data/level_06", "levels/data/level_07", "levels/data/level_08",
     "levels/data/level_09", "levels/data/level_10", "levels/data/level_11", "levels/data/level_12",
     "levels/data/level_13", "levels/data/level_14",
+    "levels/data/level_15", "levels/data/level_16",
+    "levels/data/level_17", "levels/data/level_18",
+    "levels/data/level_19", "levels/data/level_20",
+    "levels/data/level_21", "levels/data/level_22",
     -- The fire truck.
     "levels/data/level_23", "levels/data/level_24" },
 }

@@ -4,6 +4,9 @@ return ShopManager {
   shopItems = {
     "shop/items/car", "shop/items/pickup", "shop/items/police_car", "shop/items/dump_truck", "shop/items/euro_truck",
     "shop/items/log_truck", "shop/items/car_crane",
+    "shop/items/tow_truck",
+    "shop/items/forklift",
+    "shop/items/pickup_rigid_hitch",
     "shop/items/fire_truck",
   },
   costValues = {},

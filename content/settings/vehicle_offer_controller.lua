@@ -8,6 +8,10 @@ return VehicleOfferController {
     { type = "EuroTruck", name = "vehicle_euro_truck", panelMainColor = "EE3B3B", panelShadowColor = "B82238" },
     { type = "LogTruck", name = "vehicle_log_truck", panelMainColor = "2E9468", panelShadowColor = "1B5E42" },
     { type = "CarCrane", name = "vehicle_car_crane", panelMainColor = "22B8AE", panelShadowColor = "137A74" },
+    { type = "TowTruck", name = "vehicle_tow_truck", panelMainColor = "3688EE", panelShadowColor = "1F4FA0" },
+    { type = "Forklift", name = "vehicle_forklift", panelMainColor = "56B553", panelShadowColor = "347A32" },
+    { type = "PickupRigidHitch", name = "vehicle_pickup_rigid_hitch", panelMainColor = "FFC72E",
+      panelShadowColor = "B8861A" },
     { type = "FireTruck", name = "vehicle_fire_truck", panelMainColor = "EE3B3B", panelShadowColor = "A82430" },
   },
 }

@@ -83,7 +83,10 @@ return {
   vehicle_fire_truck = "Fire Truck",
   vehicle_dump_truck = "Dump Truck",
   vehicle_euro_truck = "Truck",
+  vehicle_forklift = "Forklift",
   vehicle_log_truck = "Log Truck",
+  vehicle_tow_truck = "Tow Truck",
   vehicle_police_car = "Police Car",
   vehicle_pickup = "Pickup",
+  vehicle_pickup_rigid_hitch = "Tow Bar Pickup",
 }

@@ -21,9 +21,13 @@
 #include "levels/steps/car_crane_handler.h"
 #include "levels/steps/coupling_handler.h"
 #include "levels/steps/crane_cargo_handler.h"
+#include "levels/steps/forklift_cargo_handler.h"
 #include "levels/steps/fire_handler.h"
 #include "levels/steps/parking_handler.h"
+#include "levels/steps/rigid_hitch_handler.h"
 #include "levels/steps/sorting_cargo_handler.h"
+#include "levels/steps/tow_truck_handler.h"
+#include "levels/steps/transfer_car_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
 #include "levels/steps/uncoupling_handler.h"
 #include "levels/world/level_border_collider.h"
@@ -65,6 +69,14 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<TransferCargoHandler>("TransferCargoHandler");
     types.AddComponent<SortingCargoHandler>("SortingCargoHandler");
     types.AddComponent<CarCraneHandler>("CarCraneHandler");
+    types.AddComponent<TowTruckHandler>("TowTruckHandler");
+    types.AddEnum<TransferCarHandler::TransferType>("TransferType");
+    types.AddComponent<TransferCarHandler>("TransferCarHandler");
+    // The forklift's step.
+    types.AddRecord<ForkliftCargoHandler::CargoRigidbodyInfo>("CargoRigidbodyInfo");
+    types.AddComponent<ForkliftCargoHandler>("ForkliftCargoHandler");
+    types.AddEnum<RigidHitchHandler::RigidHitchType>("RigidHitchType");
+    types.AddComponent<RigidHitchHandler>("RigidHitchHandler");
     types.AddComponent<FireHandler>("FireHandler");
 }
 

@@ -7,6 +7,8 @@
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/log_conveyor.h"
 #include "vehicles/cargo/sorting_cargo_container.h"
+#include "vehicles/carrier/transfer_car_controller.h"
+#include "vehicles/carrier/transfer_car_point.h"
 #include "vehicles/crane/car_crane_controller.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_state.h"
@@ -15,6 +17,10 @@
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
 #include "vehicles/crane/jaw_controller.h"
 #include "vehicles/crane/projector_info.h"
+#include "vehicles/forklift/forklift_cargo.h"
+#include "vehicles/forklift/forklift_cargo_container.h"
+#include "vehicles/forklift/forklift_trigger.h"
+#include "vehicles/forklift/forklift_vehicle_controller.h"
 #include "vehicles/fire/fire_controller.h"
 #include "vehicles/fire/fire_effect_info.h"
 #include "vehicles/fire/fire_place.h"
@@ -49,6 +55,11 @@
 #include "vehicles/physics/vehicle_controller.h"
 #include "vehicles/physics/wheel_controller.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
+#include "vehicles/tow/rigid_hitch.h"
+#include "vehicles/tow/rigid_hitch_vehicle_controller.h"
+#include "vehicles/tow/tow_item.h"
+#include "vehicles/tow/tow_truck_change_skin_helper.h"
+#include "vehicles/tow/tow_truck_vehicle_controller.h"
 
 namespace {
 
@@ -191,6 +202,39 @@ void RegisterCargo(TypeRegistry& types) {
     types.AddComponent<CargoContainerChangeSkinHelper>("CargoContainerChangeSkinHelper");
 }
 
+void RegisterTowTruck(TypeRegistry& types) {
+    using namespace Game::Vehicle;
+    types.AddEnum<TowTruckHandlerType>("TowTruckHandlerType");
+    types.AddComponent<TowItem>("TowItem");
+    types.AddRecord<TowTruckVehicleController::Carriage>("TowTruckCarriage");
+    types.AddRecord<TowTruckVehicleController::JawInfo>("TowTruckJawInfo");
+    types.AddComponent<TowTruckVehicleController>("TowTruckVehicleController");
+    types.AddRecord<TowTruckChangeSkinHelper::SkinInfo>("TowTruckSkinInfo");
+    types.AddComponent<TowTruckChangeSkinHelper>("TowTruckChangeSkinHelper");
+}
+
+void RegisterCarCarrier(TypeRegistry& types) {
+    using namespace Game::TransferCarTrailer;
+    types.AddRecord<PointRequestAnimationInfo>("PointRequestAnimationInfo");
+    types.AddComponent<TransferCarPoint>("TransferCarPoint");
+    types.AddComponent<TransferCarController>("TransferCarController");
+}
+
+void RegisterForklift(TypeRegistry& types) {
+    using namespace Game::CargoSystem;
+    types.AddComponent<ForkliftTrigger>("ForkliftTrigger");
+    types.AddEnum<ForkliftCargo::CargoState>("ForkliftCargoState");
+    types.AddComponent<ForkliftCargo>("ForkliftCargo");
+    types.AddEnum<ForkliftCargoContainer::ContainerState>("ForkliftContainerState");
+    types.AddComponent<ForkliftCargoContainer>("ForkliftCargoContainer");
+    types.AddComponent<ForkliftVehicleController>("ForkliftVehicleController");
+}
+
+void RegisterTowBar(TypeRegistry& types) {
+    types.AddComponent<RigidHitch>("RigidHitch");
+    types.AddComponent<RigidHitchVehicleController>("RigidHitchVehicleController");
+}
+
 void RegisterFire(TypeRegistry& types) {
     using namespace Game::Fire;
     types.AddRecord<AnimationInfo>("AnimationInfo");
@@ -213,5 +257,9 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCarCrane(types);
     RegisterModel(types);
     RegisterCargo(types);
+    RegisterTowTruck(types);
+    RegisterCarCarrier(types);
+    RegisterForklift(types);
+    RegisterTowBar(types);
     RegisterFire(types);
 }

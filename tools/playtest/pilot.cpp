@@ -107,12 +107,6 @@ int NearestPointAhead(const std::vector<Vec2>& path, Vec2 at, int from) {
     return nearest;
 }
 
-/// Whether a player sees the zone lit: its marker shows, or, for a zone without one, it takes drops.
-bool IsLit(const CargoContainer& zone) {
-    if (zone.visualFX) return zone.visualFX->Host().IsActive();
-    return zone.containerArea && zone.containerArea->IsEnabled();
-}
-
 /// The publisher's card over the game, if one is up: the SDK shows it under its own persistent root.
 Publisher::AdvertCard* ShownAdvertCard(World& world) {
     for (SceneObject* root : world.PersistentScene().Roots()) {
@@ -152,9 +146,16 @@ constexpr double ReadingSeconds = 1.5;
 
 }  // namespace
 
+/// Whether a player sees the zone lit: its marker shows, or, for a zone without one, it takes drops.
+bool IsLit(const Game::CargoSystem::CargoContainer& zone) {
+    if (zone.visualFX) return zone.visualFX->Host().IsActive();
+    return zone.containerArea && zone.containerArea->IsEnabled();
+}
+
 void Pilot::LetGo() {
     if (_holding) _session.TouchUp(WheelFinger, _fingerAt);
     _holding = false;
+    ReleaseCommand();
 }
 
 void Pilot::Act() {
@@ -232,6 +233,7 @@ void Pilot::Drive(DriveVehicleDashboard& dashboard, const Game::Vehicle::Vehicle
         case RouteLeg::Kind::Drive: return DriveLeg(leg, dashboard, vehicle);
         case RouteLeg::Kind::Press: return PressCommand(leg, dashboard);
         case RouteLeg::Kind::Crane: return LetGo();  // played once the crane dashboard is up
+        case RouteLeg::Kind::Hold: return HoldCommand(leg, dashboard, vehicle);
         case RouteLeg::Kind::Aim: return LetGo();    // played once the joystick dashboard is up
         case RouteLeg::Kind::Wait:
             LetGo();
@@ -293,6 +295,11 @@ void Pilot::DriveLeg(const RouteLeg& leg, DriveVehicleDashboard& dashboard, cons
     if (_backingOut) return BackOut(leg, dashboard, at, std::abs(speed), bearing);
 
     if (!ShiftTo(leg.gear, dashboard)) return;
+    if (leg.untilGreen && FootprintShowsGreen(vehicle)) {
+        LetGo();
+        if (std::abs(speed) < Standing) NextLeg();
+        return;
+    }
     if (leg.seconds > 0 && now - _legStarted > leg.seconds) {
         if (leg.stop) LetGo();
         return NextLeg();
@@ -372,9 +379,12 @@ void Pilot::LookOverCraneStep(const Game::Vehicle::VehicleInfo& vehicle) {
         for (CargoContainer* zone : root->FindAllInChildren<CargoContainer>(true))
             if (std::ranges::find(_zones, zone, &Ref<CargoContainer>::Get) == _zones.end()) _zones.emplace_back(zone);
     }
+    _craneSkin = const_cast<SceneObject*>(skin);
+    LookOverTowCars(roots);
 }
 
 std::optional<Vec3> Pilot::CraneGoal(const Vec3& hook) const {
+    if (!_towCars.empty()) return TowGoal(hook);
     const bool carrying = std::ranges::any_of(_cargo, [](const Ref<CargoItem>& item) {
         return item && item->CurrentState().Get() == CargoState::Transportation;
     });

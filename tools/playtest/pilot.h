@@ -15,6 +15,10 @@
 // centre towards it as the level camera shows it, further the further it is, and lets go over it. Once the
 // footprint under the hook turns green it taps the action button, and waits while the button stays locked.
 //
+// The forklift's fork moves while its button is held: the pilot holds it, watching the fork carriage climb or sink
+// on the mast, and lets go once it has moved as far as the route says or has stopped of itself. Driving a pallet to
+// its slot, it stops as soon as the footprint under the pallet turns green (pilot_forklift.cpp).
+//
 // A fire step needs no route either: with the joystick dashboard up, the pilot picks the nearest fire still burning
 // and leans the stick the way the water must go to land on it (towards the flames as the level camera shows them,
 // and down while it flies well beyond), and lets go once it splashes on them (pilot_fire.cpp).
@@ -43,6 +47,17 @@ namespace Game::CargoSystem {
 class CargoContainer;
 class CargoItem;
 }  // namespace Game::CargoSystem
+namespace Game::Vehicle {
+class TowItem;
+}
+
+namespace Game::CargoSystem {
+class CargoContainer;
+}
+
+/// Whether a player sees the zone lit: its marker shows, or, for a zone without one, it takes drops.
+bool IsLit(const Game::CargoSystem::CargoContainer& zone);
+
 namespace Game::CraneSystem {
 class CraneProjector;
 }
@@ -102,6 +117,9 @@ private:
     /// Where the hook should go on the ground: the nearest outlined load, or with a load on the hook the nearest
     /// zone lit for it; none while there is neither.
     std::optional<Vec3> CraneGoal(const Vec3& hook) const;
+    /// The tow truck's lesson (pilot_tow.cpp): the cars it may lift, and where its frame should go.
+    void LookOverTowCars(const std::vector<const SceneObject*>& roots);
+    std::optional<Vec3> TowGoal(const Vec3& hook) const;
     /// Holds the stick and leans it `lean` (screen right and up, at most 1 long) from where the finger went down.
     void LeanStick(Game::Input::CraneVehicleDashboard& dashboard, Vec2 lean);
     void AimWater(Game::Input::JoystickDashboard& dashboard, const Game::Vehicle::VehicleInfo& vehicle);
@@ -111,6 +129,14 @@ private:
     /// Taps the HUD's restart once for this level; false when it is not there to tap.
     bool Restart();
     void PressCommand(const RouteLeg& leg, Game::Input::DriveVehicleDashboard& dashboard);
+    /// Holds a dashboard button until the fork has moved the leg's rise, or stands still.
+    void HoldCommand(const RouteLeg& leg, Game::Input::DriveVehicleDashboard& dashboard,
+                     const Game::Vehicle::VehicleInfo& vehicle);
+    void ReleaseCommand();
+    /// How high the fork carriage stands on the mast, m; none for a vehicle without one.
+    static std::optional<float> ForkHeight(const Game::Vehicle::VehicleInfo& vehicle);
+    /// Whether the footprint painted under a pallet on the fork shows green.
+    static bool FootprintShowsGreen(const Game::Vehicle::VehicleInfo& vehicle);
     bool ShiftTo(int gear, Game::Input::DriveVehicleDashboard& dashboard);
     /// Holds the wheel (or lets it go) and moves the finger towards the steering wanted, in [-1, 1].
     void Steer(bool hold, float steering, Game::Input::DriveVehicleDashboard& dashboard);
@@ -159,6 +185,8 @@ private:
     std::vector<Ref<Game::CargoSystem::CargoItem>> _cargo;
     std::vector<Ref<Game::CargoSystem::CargoContainer>> _zones;
     Ref<Game::CraneSystem::CraneProjector> _footprint;
+    std::vector<Ref<Game::Vehicle::TowItem>> _towCars;
+    Ref<SceneObject> _craneSkin;
     bool _craneLookedOver = false;
     /// When the hook came to stand over its goal, s of game time; negative while it is not there.
     double _overGoalSince = -1;
@@ -171,6 +199,12 @@ private:
     double _watchedSince = 0;
 
     bool _holding = false;
+    /// A finger held on a dashboard button, and what the fork did since it went down.
+    bool _holdingButton = false;
+    Vec2 _buttonAt{0};
+    float _forkFrom = 0;
+    float _forkWas = 0;
+    double _forkStillSince = 0;
     float _fingerAngle = 0;  // degrees from the wheel's top, clockwise
     Vec2 _fingerAt{0};
     Vec2 _stickPressedAt{0};  // where the finger went down on the stick

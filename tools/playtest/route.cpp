@@ -20,6 +20,9 @@ struct LegData {
         fields.Optional("press", &LegData::press);
         fields.Optional("wait", &LegData::wait);
         fields.Optional("crane", &LegData::crane);
+        fields.Optional("hold", &LegData::hold);
+        fields.Optional("rise", &LegData::rise);
+        fields.Optional("green", &LegData::green);
         fields.Optional("aim", &LegData::aim);
     }
     std::string drive;
@@ -29,6 +32,9 @@ struct LegData {
     std::string press;
     float wait = -1;
     bool crane = false;
+    std::string hold;
+    float rise = 0;
+    bool green = false;
     bool aim = false;
 };
 
@@ -66,7 +72,12 @@ std::optional<RouteLeg> MakeLeg(const LegData& data, std::string& error) {
         leg.stop = data.stop;
         leg.speed = data.speed;
         leg.seconds = std::max(data.wait, 0.0f);
+        leg.untilGreen = data.green;
         if (leg.path.empty()) error = "a drive leg needs a path";
+    } else if (!data.hold.empty()) {
+        leg.kind = RouteLeg::Kind::Hold;
+        leg.command = data.hold;
+        leg.rise = data.rise;
     } else if (!data.press.empty()) {
         leg.kind = RouteLeg::Kind::Press;
         leg.command = data.press;
@@ -78,7 +89,7 @@ std::optional<RouteLeg> MakeLeg(const LegData& data, std::string& error) {
         leg.kind = RouteLeg::Kind::Wait;
         leg.seconds = data.wait;
     } else {
-        error = "a leg drives, presses, waits, works the crane or aims the water";
+        error = "a leg drives, presses, holds, waits, works the crane or aims the water";
     }
     if (!error.empty()) return std::nullopt;
     return leg;
