@@ -14,22 +14,22 @@ local fire = {}
 -- The flames of a blaze `size` across: tongues of flame licking up, with smoke and embers leaving them.
 local function flames(size)
   local smoke = ParticleSystem {
-    rate = 7, lifetime = { 2.4, 3.4 }, speed = { 0.9, 1.5 }, spread = 14, radius = 0.25 * size,
-    startSize = { 0.8, 0.8, 0.8 }, sizeScale = { 0.8, 1.3 }, endSize = 3.2, spin = { -30, 30 },
-    startColor = "3E4150C8", endColor = "8A8E9E00", simulationSpace = "Local", maxParticles = 60,
+    rate = 5, lifetime = { 2.4, 3.4 }, speed = { 0.9, 1.5 }, spread = 14, radius = 0.25 * size,
+    startSize = { 0.9, 0.9, 0.9 }, sizeScale = { 0.8, 1.3 }, endSize = 3, spin = { -30, 30 },
+    startColor = "3E4150C8", endColor = "8A8E9E00", simulationSpace = "Local", maxParticles = 24,
     model = "models/smoke_puff", material = "materials/contact_shadow",
   }
   local embers = ParticleSystem {
     rate = 14, lifetime = { 0.8, 1.4 }, speed = { 1.8, 3.4 }, spread = 32, radius = 0.3,
     startSize = { 0.07, 0.07, 0.07 }, sizeScale = { 0.7, 1.4 }, endSize = 0.3, gravity = -0.04,
-    startColor = "FFC25A", endColor = "FF3A1000", simulationSpace = "Local", maxParticles = 60,
+    startColor = "FFC25A", endColor = "FF3A1000", simulationSpace = "Local", maxParticles = 30,
     material = "materials/flame",
   }
   return ParticleSystem {
     rate = 26, lifetime = { 0.6, 1.0 }, speed = { 0.7, 1.4 }, spread = 10, radius = 0.45,
     startSize = { 1.1, 1.7, 1.1 }, sizeScale = { 0.8, 1.25 }, endSize = 0.15, spin = { -60, 60 },
     startRotation = { 0, 360 }, startColor = "FFE08A", endColor = "F2452A60", simulationSpace = "Local",
-    maxParticles = 90, model = "models/flame_tongue", material = "materials/flame",
+    maxParticles = 40, model = "models/flame_tongue", material = "materials/flame",
   }, smoke, embers
 end
 
@@ -109,7 +109,7 @@ end
 --- window's middle on the front: flames licking out of it and up the wall, which is sooted round it. `putOut` as
 --- for a blaze.
 function fire.window(desc)
-  local blaze, place = fire.blaze { at = { 0, -0.6, 0.5 }, size = 1.5, box = { 2.6, 2.4, 1.2 }, putOut = desc.putOut }
+  local blaze, place = fire.blaze { at = { 0, -1.0, 0.6 }, size = 1.5, box = { 2.8, 3.0, 1.4 }, putOut = desc.putOut }
   local soot = scenery.shaped {
     name = "Soot", shadows = false,
     shapes = {

@@ -695,13 +695,13 @@ function fleet.fireTruck(at)
   local drops = ParticleSystem {
     playOnStart = false, rate = 70, lifetime = { 0.3, 0.36 }, speed = { 30, 30 }, spread = 1.5, radius = 0.05,
     startSize = { 0.12, 0.12, 0.12 }, sizeScale = { 0.7, 1.3 }, endSize = 2.5, maxParticles = 60,
-    startColor = "E8F6FFB0", endColor = "CFEFFF30", model = "models/vehicles/coupling_puff",
+    startColor = "E8F6FFB0", endColor = "CFEFFF30", model = "models/droplet",
     material = "materials/water",
   }
   local spray = ParticleSystem {
     playOnStart = false, rate = 40, lifetime = { 0.35, 0.7 }, speed = { 1.5, 3.5 }, spread = 70, radius = 0.3,
     gravity = 0.6, drag = 1, startSize = { 0.25, 0.25, 0.25 }, sizeScale = { 0.7, 1.4 }, endSize = 2.2,
-    maxParticles = 60, startColor = "F4FBFFC0", endColor = "E8F6FF00", model = "models/vehicles/coupling_puff",
+    maxParticles = 40, startColor = "F4FBFFC0", endColor = "E8F6FF00", model = "models/droplet",
     material = "materials/water",
   }
   local jet = WaterJet { radius = 0.1, endRadius = 0.34, sag = 0.6, color = "E6F6FFE0", material = "materials/water",

@@ -38,11 +38,6 @@ constexpr int FrameLevel = 7;
 /// The crane level the crane frame figures are taken on, from 1: loading logs onto the log truck's bed in the yard,
 /// the heaviest of the crane levels by instructions a frame.
 constexpr int CraneFrameLevel = 9;
-/// The fire level the fire frame figures are taken on, from 1: three fires burning at once, the truck's stream on
-/// them.
-constexpr int FireFrameLevel = 24;
-/// The fire level's step in which its fires are put out, from 0.
-constexpr int FireStep = 1;
 /// The heaviest level to build.
 constexpr int HeaviestLevel = 7;
 /// Seconds of driving before a frame is measured: the level is up, the dashboard shown, the vehicle moving.
@@ -212,17 +207,31 @@ void FrameDraw(benchmark::State& state) {
 }
 BENCHMARK(FrameDraw)->Name("Frame/draw")->Unit(benchmark::kMillisecond)->Iterations(120);
 
+/// The fire level the fire frame figures are taken on: three fires burning at once.
+constexpr int FireFrameLevel = 24;
+/// The fire level's step in which its fires are put out, from 0.
+constexpr int FireStep = 1;
+
 /// The fire level's frames drawn as `Frame/draw` draws level 7's, once the water is on the first fire: the flames,
-/// smoke and embers of all three, the jet and its spray.
+/// smoke and embers of all three, the jet and its spray. The level is built by its id, as the tow frames' is.
 void FrameDrawFire(benchmark::State& state) {
-    DrivenLevel game(FireFrameLevel, true);
+    DrivenLevel game(FrameLevel, true);
+    if (!game.IsDriving()) return state.SkipWithError("no level came up");
+    LevelManager& manager = *LevelManager::Instance();
+    manager.CreateTargetLevel(Bralkit::AssetSystem::LevelLink(FireFrameLevel), {});
+    const auto built = [&] {
+        return !manager.IsLevelCreating() && CurrentLevel() && CurrentLevel()->Id() == FireFrameLevel;
+    };
+    for (int frame = 0; frame < 600 && !built(); ++frame) game.session->Frame();
+    if (!built()) return state.SkipWithError("the fire level was not built");
+    game.pilot = std::make_unique<Pilot>(*game.session, PilotRoutes());
     const auto inFireStep = [] {
-        const Core::LevelSystem::Level* level = CurrentLevel();
-        const auto* scenario = level ? level->scenarioController.Get() : nullptr;
+        const auto* scenario = CurrentLevel() ? CurrentLevel()->ScenarioController() : nullptr;
         const auto* step = scenario ? scenario->CurrentScenarioInfo() : nullptr;
         return step && step - scenario->ScenarioInfos().data() == FireStep;
     };
-    while (game.IsDriving() && !inFireStep() && game.session->FrameCount() < 60 * 60) game.Frame();
+    for (int frame = 0; frame < 90 * 60 && game.IsDriving() && !inFireStep(); ++frame) game.Frame();
+    // A second and a half on, the gun has turned to the fires and the water is on.
     for (int frame = 0; frame < 90 && game.IsDriving(); ++frame) game.Frame();
     if (!game.IsDriving() || !inFireStep()) return state.SkipWithError("the fires are not being put out");
     Renderer& renderer = game.session->GetWorld().System<RenderSystem>().GetRenderer();
