@@ -234,7 +234,7 @@ void Pilot::Drive(DriveVehicleDashboard& dashboard, const Game::Vehicle::Vehicle
         case RouteLeg::Kind::Press: return PressCommand(leg, dashboard);
         case RouteLeg::Kind::Crane: return LetGo();  // played once the crane dashboard is up
         case RouteLeg::Kind::Hold: return HoldCommand(leg, dashboard, vehicle);
-        case RouteLeg::Kind::Aim: return LetGo();    // played once the joystick dashboard is up
+        case RouteLeg::Kind::Aim: return LetGo();  // played once the joystick dashboard is up
         case RouteLeg::Kind::Wait:
             LetGo();
             if (_session.GetWorld().Time().time - _legStarted >= leg.seconds) NextLeg();
