@@ -1,6 +1,6 @@
 -- Level 17, the tow bar: a car has broken down on the main street's right lane, its bonnet up; back the pickup up to
 -- it until the bar can grip its front bumper, then tow it up the street, right at the second crossing, and leave it
--- in the marked bay on the cross street's right lane.
+-- in the marked bay on the cross street's right lane; then drive on to the next bay and watch the bar let it down.
 local fleet = require "fleet"
 local level = require "level"
 local props = require "props"
@@ -25,5 +25,7 @@ return level.scene {
     -- Backing up to the car, the camera looks south over the pickup at it.
     level.towTake { vehicle = pickupSkin, car = carSkin, position = { 2, 0, 30 }, cameraAngle = 180 },
     level.towDrop { vehicle = pickupSkin, position = { 22, 0, 62 }, yaw = 90, task = "ReachTowYard" },
+    -- Driving off, the player sees the bar set the car down behind the pickup.
+    level.park { vehicle = pickupSkin, position = { 36, 0, 62 }, yaw = 90, task = "ReachGreenArea" },
   },
 }

@@ -1,7 +1,7 @@
 -- Level 18, a longer tow: up the main street, right at the first crossing and left up the side street, where a car
 -- has broken down on the right lane past the crossing; pass it, pull in ahead of it and back up to it. Then tow it on
 -- up the side street, left along the second cross street and left again down the main street, and leave it in the
--- marked bay on the main street's far lane.
+-- marked bay on the main street's far lane; then drive on to the next bay and watch the bar let it down.
 local fleet = require "fleet"
 local level = require "level"
 local props = require "props"
@@ -29,5 +29,7 @@ return level.scene {
   steps = {
     level.towTake { vehicle = pickupSkin, car = carSkin, position = { 42, 0, 36 }, camera = "Car1" },
     level.towDrop { vehicle = pickupSkin, position = { -2, 0, 45.7 }, yaw = 180, task = "ReachTowYard" },
+    -- Driving off, the player sees the bar set the car down behind the pickup.
+    level.park { vehicle = pickupSkin, position = { -2, 0, 33 }, yaw = 180, task = "ReachGreenArea" },
   },
 }

@@ -22,6 +22,12 @@ local announcer = AnnouncerController {
   texts = { "PraiseGreat", "PraiseAwesome", "PraiseNiceJob", "PraisePerfect", "PraiseSuper", "PraiseWellDone" },
 }
 
+local function everyLevel(count)
+  local levels = {}
+  for id = 1, count do levels[id] = { id = id } end
+  return levels
+end
+
 local function stage(unlocks, levels)
   return { missions = { MainMission { levels = levels } }, completeLevelCount = #levels, unlockVehicleType = unlocks }
 end
@@ -97,11 +103,13 @@ return scene {
         stage("Pickup", { { id = 6 }, { id = 7 } }),
         stage("LogTruck", { { id = 8 } }),
         stage("CarCrane", { { id = 9 }, { id = 10 }, { id = 11 }, { id = 12 } }),
-        -- The last stage plays the truck crane's levels once, then levels 1 to 12 for ever; nobody earns what it asks.
-        { missions = { MainMission { isCycle = false, levels = { { id = 13 }, { id = 14 } } },
-                       MainMission { levels = { { id = 1 }, { id = 2 }, { id = 3 }, { id = 4 }, { id = 5 }, { id = 6 },
-                                                { id = 7 }, { id = 8 }, { id = 9 }, { id = 10 }, { id = 11 },
-                                                { id = 12 } } } },
+        stage("TowTruck", { { id = 13 }, { id = 14 } }),
+        stage("PickupRigidHitch", { { id = 15 }, { id = 16 } }),
+        stage("Forklift", { { id = 17 }, { id = 18 } }),
+        -- The last stage plays the forklift's and the car carrier's levels once, then every level for ever; nobody
+        -- earns what it asks.
+        { missions = { MainMission { isCycle = false, levels = { { id = 19 }, { id = 20 }, { id = 21 }, { id = 22 } } },
+                       MainMission { levels = everyLevel(22) } },
           completeLevelCount = 1000, unlockVehicleType = "None" },
       },
     } } },

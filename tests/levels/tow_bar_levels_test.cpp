@@ -6,49 +6,26 @@
 
 #include "engine/physics/joint.h"
 #include "engine/scene/world.h"
-#include "foundation/kit/asset_system/level_link.h"
-#include "game_session.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_manager.h"
 #include "levels/scenario/scenario_state.h"
 #include "pilot.h"
 #include "route.h"
-#include "support/temporary_folder.h"
+#include "support/game_level_test.h"
 #include "vehicles/tow/rigid_hitch.h"
 
 namespace {
 
-using Core::LevelSystem::LevelManager;
 using Game::Vehicle::RigidHitch;
 
-class TowBarLevels : public testing::TestWithParam<int> {
+class TowBarLevels : public GameLevelTest, public testing::WithParamInterface<int> {
 protected:
     void Build(int id) {
-        GameSession::Options options;
-        options.dataFolder = data.Path();
-        std::string error;
-        session = GameSession::Start(options, error);
-        ASSERT_TRUE(session) << error;
-        ASSERT_TRUE(Frames(600, [] { return Level() && !Manager()->IsLevelCreating(); }));
-        Manager()->CreateTargetLevel(Bralkit::AssetSystem::LevelLink(id), {});
-        ASSERT_TRUE(Frames(600, [&] { return Level() && Level()->Id() == id && !Manager()->IsLevelCreating(); }));
+        ASSERT_NO_FATAL_FAILURE(BuildLevel(id));
         bar = Level()->Host().Root().FindInChildren<RigidHitch>(true);
         ASSERT_TRUE(bar);
     }
-    static LevelManager* Manager() { return LevelManager::InstanceIfExist(); }
-    static Core::LevelSystem::Level* Level() { return Manager() ? Manager()->CurrentLevel().Get().Get() : nullptr; }
 
-    template <class Done>
-    bool Frames(int count, Done done) {
-        for (int frame = 0; frame < count; ++frame) {
-            if (done()) return true;
-            session->Frame();
-        }
-        return done();
-    }
-
-    TemporaryFolder data;
-    std::unique_ptr<GameSession> session;
     RigidHitch* bar = nullptr;
 };
 
