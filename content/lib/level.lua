@@ -185,6 +185,16 @@ function level.towDrop(desc)
   return step(desc, handler, { handler }, "TowDrop", "CarEvacuation2")
 end
 
+--- A fire step: with the water gun of `vehicle` (the fire truck's skin, standing still), put out every fire of
+--- `fires` (FirePlaces of fire.lua). The camera follows the step's own object, placed `at` {x, y, z} (best between
+--- the truck and the fires, a little above the ground), through the preset `camera` ("FireTruck1") turned by
+--- `cameraAngle` degrees (-10). `task` names the HUD's text ("ExtinguishFire" by default).
+function level.fire(desc)
+  local handler = FireHandler { firePlaces = desc.fires, taskType = desc.task or "ExtinguishFire" }
+  desc.position = desc.at
+  return step(desc, handler, { handler }, "Fire", "FireTruck1")
+end
+
 --- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`,
 --- its `cameraZones` and the `seconds` its countdown starts from (none without).
 function level.scene(desc)

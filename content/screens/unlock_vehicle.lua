@@ -18,7 +18,8 @@ local screen = ui.view { as = UnlockVehicleScreen, time = 0.3, with = {
                        "screens/previews/dump_truck", "screens/previews/euro_truck", "screens/previews/log_truck",
                        "screens/previews/car_crane",
                        "screens/previews/forklift",
-                       "screens/previews/pickup_rigid_hitch" },
+                       "screens/previews/pickup_rigid_hitch",
+                       "screens/previews/fire_truck" },
 } }
 
 local rays = {}

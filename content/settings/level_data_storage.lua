@@ -9,5 +9,7 @@ return LevelDataStorage {
     "levels/data/level_15", "levels/data/level_16",
     "levels/data/level_17", "levels/data/level_18",
     "levels/data/level_19", "levels/data/level_20",
-    "levels/data/level_21", "levels/data/level_22" },
+    "levels/data/level_21", "levels/data/level_22",
+    -- The fire truck.
+    "levels/data/level_23", "levels/data/level_24" },
 }

@@ -12,5 +12,6 @@ return VehicleOfferController {
     { type = "Forklift", name = "vehicle_forklift", panelMainColor = "56B553", panelShadowColor = "347A32" },
     { type = "PickupRigidHitch", name = "vehicle_pickup_rigid_hitch", panelMainColor = "FFC72E",
       panelShadowColor = "B8861A" },
+    { type = "FireTruck", name = "vehicle_fire_truck", panelMainColor = "EE3B3B", panelShadowColor = "A82430" },
   },
 }

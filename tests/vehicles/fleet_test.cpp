@@ -165,11 +165,12 @@ protected:
         EXPECT_LT(seen.drift, 0.005f) << "m, the farthest it got from where it settled";
         EXPECT_LT(seen.asleepAfter, 3) << "s until it slept";
     }
-    static const char* const Drivables[6];
+    static const char* const Drivables[7];
 };
 
-const char* const Fleet::Drivables[6] = {"vehicles/car",        "vehicles/pickup",     "vehicles/police_car",
-                                         "vehicles/dump_truck", "vehicles/euro_truck", "vehicles/car_crane"};
+const char* const Fleet::Drivables[7] = {"vehicles/car",        "vehicles/pickup",     "vehicles/police_car",
+                                         "vehicles/dump_truck", "vehicles/euro_truck", "vehicles/car_crane",
+                                         "vehicles/fire_truck"};
 
 TEST_F(Fleet, EveryVehicleLoadsSettlesAndStaysPut) {
     BuildGround(GetWorld(), Vec3(0), 0, 400);
@@ -243,7 +244,7 @@ TEST_F(Fleet, EveryVehicleDrivesSpinsAndSteersItsWheelsAndLeansInABend) {
 TEST_F(Fleet, EveryVehicleAndTheTrailerStandStillOnASlopeAndFallAsleep) {
     const char* const standing[] = {"vehicles/car",        "vehicles/pickup",     "vehicles/police_car",
                                     "vehicles/dump_truck", "vehicles/euro_truck", "vehicles/semi_trailer",
-                                    "vehicles/car_crane"};
+                                    "vehicles/car_crane",  "vehicles/fire_truck"};
     constexpr float Slope = 10;
     for (const char* path : standing) {
         for (float yaw : {0.0f, 180.0f, 90.0f}) {
