@@ -26,6 +26,6 @@ return level.scene {
     level.towTake { vehicle = pickupSkin, car = carSkin, position = { 2, 0, 30 }, cameraAngle = 180 },
     level.towDrop { vehicle = pickupSkin, position = { 22, 0, 62 }, yaw = 90, task = "ReachTowYard" },
     -- Driving off, the player sees the bar set the car down behind the pickup.
-    level.park { vehicle = pickupSkin, position = { 36, 0, 62 }, yaw = 90, task = "ReachGreenArea" },
+    level.park { vehicle = pickupSkin, position = { 36, 0, 62 }, yaw = 90, task = "ReachGreenArea", cameraAngle = 90 },
   },
 }

@@ -30,6 +30,7 @@ return level.scene {
     level.towTake { vehicle = pickupSkin, car = carSkin, position = { 42, 0, 36 }, camera = "Car1" },
     level.towDrop { vehicle = pickupSkin, position = { -2, 0, 45.7 }, yaw = 180, task = "ReachTowYard" },
     -- Driving off, the player sees the bar set the car down behind the pickup.
-    level.park { vehicle = pickupSkin, position = { -2, 0, 33 }, yaw = 180, task = "ReachGreenArea" },
+    level.park { vehicle = pickupSkin, position = { -2, 0, 33 }, yaw = 180, task = "ReachGreenArea",
+                 cameraAngle = 180 },
   },
 }

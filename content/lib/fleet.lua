@@ -660,6 +660,83 @@ function fleet.brokenCar(at)
   return place(car, at), skin
 end
 
+-- The fire truck: the truck tuning on four wheels, a light bar whose red and blue lamps flash with the siren
+-- ("switch_lights", on by themselves the first time its drive dashboard appears), and a water gun on its roof behind
+-- the cab. At a fire its joystick dashboard aims the gun: the turret turns it (yaw) and the barrel tilts it (pitch);
+-- the jet and its spray reach from the nozzle to where the water lands.
+function fleet.fireTruck(at)
+  local dims = dimensions.fireTruck
+  local gun = dims.gun
+
+  local cabBack, nose = dims.wheelbase / 2 - 0.95, dims.wheelbase / 2 + 1.2
+  local truck, skin = rig.vehicle {
+    name = "FireTruck", dashboard = { "truck_dashboard", "joystick_dashboard" },
+    type = "FireTruck", tuning = rig.with(rig.truck, { speed = { forward = 9 } }), dims = dims,
+    model = "fire_truck", wheel = "truck_wheel",
+    hulls = {
+      { center = { 0, 1.55, (cabBack + nose) / 2 }, size = { 2.4, 2.0, nose - cabBack } },
+      { center = { 0, 1.5, (cabBack - 3.35) / 2 }, size = { 2.4, 1.9, cabBack + 3.35 } },
+    },
+    footprint = { width = 2.5, length = 6.8, z = -0.1 }, roof = 2.9,
+  }
+
+  local red, redFlash = rig.flasher("fire_truck_lamp_red", dims.lamps.red.position, 1)
+  local blue, blueFlash = rig.flasher("fire_truck_lamp_blue", dims.lamps.blue.position, 2)
+  local siren = AudioInfoContainer { audioInfo = { clip = "sounds/machinery/fire_siren", volume = 0.5 } }
+  skin.children[#skin.children + 1] = red
+  skin.children[#skin.children + 1] = blue
+  skin.components[#skin.components + 1] = siren
+  skin.components[#skin.components + 1] = FireTruck {
+    vehicleVariant = skin.variant, lights = { redFlash, blueFlash }, sirenContainer = siren,
+  }
+
+  -- The water: drops that fly as far as the stream reaches (the stream sets their speed to three times its length,
+  -- and they live a third of a second), the jet drawn to where it lands and the spray there.
+  local drops = ParticleSystem {
+    playOnStart = false, rate = 70, lifetime = { 0.3, 0.36 }, speed = { 30, 30 }, spread = 1.5, radius = 0.05,
+    startSize = { 0.12, 0.12, 0.12 }, sizeScale = { 0.7, 1.3 }, endSize = 2.5, maxParticles = 60,
+    startColor = "E8F6FFB0", endColor = "CFEFFF30", model = "models/droplet",
+    material = "materials/water",
+  }
+  local spray = ParticleSystem {
+    playOnStart = false, rate = 40, lifetime = { 0.35, 0.7 }, speed = { 1.5, 3.5 }, spread = 70, radius = 0.3,
+    gravity = 0.6, drag = 1, startSize = { 0.25, 0.25, 0.25 }, sizeScale = { 0.7, 1.4 }, endSize = 2.2,
+    maxParticles = 40, startColor = "F4FBFFC0", endColor = "E8F6FF00", model = "models/droplet",
+    material = "materials/water",
+  }
+  local jet = WaterJet { radius = 0.1, endRadius = 0.34, sag = 0.6, color = "E6F6FFE0", material = "materials/water",
+                         spray = spray }
+  local stream = WaterStream { mainParticle = drops, particleSystems = { drops }, jet = jet, lengthMultiplier = 3 }
+  local nozzle = object {
+    name = "Nozzle", layer = "Vehicle", position = gun.nozzle, components = { stream, jet },
+    children = {
+      object { name = "Drops", layer = "Vehicle", rotation = { 90, 0, 0 }, components = { drops } },
+      -- The spray leaves upwards from where the water lands.
+      object { name = "Spray", layer = "Vehicle", components = { spray } },
+    },
+  }
+  local barrel = object { name = "Barrel", layer = "Vehicle", position = gun.pitch,
+                          components = { MeshRenderer { model = "models/vehicles/fire_truck_barrel" } },
+                          children = { nozzle } }
+  local turret = object { name = "Turret", layer = "Vehicle", position = gun.yaw,
+                          components = { MeshRenderer { model = "models/vehicles/fire_truck_turret" } },
+                          children = { barrel } }
+  skin.children[#skin.children + 1] = turret
+  local waterGun = WaterGun {
+    horizontalRoot = turret, verticalRoot = barrel, waterStream = stream,
+    setHorizontalAnimation = { duration = 0.8 }, resetHorizontalAnimation = { duration = 0.8 },
+    resetVerticalAnimation = { duration = 0.5 }, layerMask = { "Default", "Fire" },
+  }
+  -- A full stick swings the aim 1.5 degrees a frame sideways and 1 up or down, as fast as the pivots follow, so
+  -- that the stream moves with the thumb and stops when it lets go.
+  skin.fireMode = FireController { waterGun = waterGun, waterGunSensitivity = { 1.5, -1 } }
+  skin.components[#skin.components + 1] = waterGun
+  skin.components[#skin.components + 1] = skin.fireMode
+  skin.modes[#skin.modes + 1] = skin.fireMode
+  skin.gun = { turret = turret, barrel = barrel, nozzle = nozzle }
+  return place(truck, at), skin
+end
+
 -- The bulldozer: a heavy, slow machine on two tracks, driven as the rig drives four wheels inside them, which turn the
 -- sprocket hubs. Its blade is part of its body: a moldboard collider across the front, its cutting edge just clear
 -- of the ground, with end bits turned in that keep what it pushes before it. The blade pushes scrap without counting

@@ -185,6 +185,16 @@ function level.towDrop(desc)
   return step(desc, handler, { handler }, "TowDrop", "CarEvacuation2")
 end
 
+--- A fire step: with the water gun of `vehicle` (the fire truck's skin, standing still), put out every fire of
+--- `fires` (FirePlaces of fire.lua). The camera follows the step's own object, placed `at` {x, y, z} (best between
+--- the truck and the fires, a little above the ground), through the preset `camera` ("FireTruck1") turned by
+--- `cameraAngle` degrees (-10). `task` names the HUD's text ("ExtinguishFire" by default).
+function level.fire(desc)
+  local handler = FireHandler { firePlaces = desc.fires, taskType = desc.task or "ExtinguishFire" }
+  desc.position = desc.at
+  return step(desc, handler, { handler }, "Fire", "FireTruck1")
+end
+
 --- A bulldozer step: with `vehicle`, push the scrap `pieces` (of scrap.piece) out of the areas `clear` and into the
 --- areas `fill` (objects of scrap.area). With `showOutline` (default true) the pieces still to push wear their
 --- outlines. `task` names the HUD's text ("MoveObstacle" by default). The camera stands `view.height` m up and

@@ -183,7 +183,15 @@ local dashboard = {
   aimStick = { 0, 0.262, 0.06 },
 }
 
+-- The fire truck: a cab over the front axle and a locker body behind it on one rear axle. The water gun stands on
+-- the body's roof behind the cab: its yaw pivot turns on the turret, its pitch pivot carries the barrel, whose nozzle
+-- is `nozzle` along the barrel. The ladder lies along the left of the roof.
+local fireTruck = vehicle(2.0, 3.9, 0.5, 0.5, 1)
+fireTruck.gun = { yaw = { 0.42, 2.62, 0.35 }, pitch = { 0, 0.34, 0 }, nozzle = { 0, 0, 1.15 } }
+fireTruck.lamps = { red = { position = { -0.42, 2.66, 2.5 } }, blue = { position = { 0.42, 2.66, 2.5 } } }
+
 return {
+  fireTruck = fireTruck,
   car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
   semiTrailer = semiTrailer, carCarrier = carCarrier, logTruck = logTruck, logTrailer = logTrailer, carCrane = carCrane,
   dashboard = dashboard, towTruck = towTruck, forklift = forklift,

@@ -19,6 +19,7 @@ local screen = ui.view { as = UnlockVehicleScreen, time = 0.3, with = {
                        "screens/previews/car_crane",
                        "screens/previews/forklift",
                        "screens/previews/pickup_rigid_hitch",
+                       "screens/previews/fire_truck",
                        "screens/previews/bulldozer" },
 } }
 

@@ -5,7 +5,8 @@
 -- ("IgnoreProjector"), a cargo zone's area ("CargoContainer") and the surfaces under a hook's travel ("HeightDetector")
 -- meet nothing: the cranes find them by casts alone, and a hanging load never shoves its crane. Wheel rays pass through
 -- all three, and through the forklift's zones ("ForkliftZone"). A car's hull stands on "CarCollider", which meets
--- everything "Vehicle" does; a car carrier switches it off while the car rides on a deck.
+-- everything "Vehicle" does; a car carrier switches it off while the car rides on a deck. A fire's box ("Fire")
+-- meets nothing either: the water gun finds it by its cast.
 return GlobalVehicleSettings {
   speedMultiplier = 1,
   stopPowerMultiplier = 1,
@@ -15,6 +16,8 @@ return GlobalVehicleSettings {
     scanIgnoreLayers = {
       "IgnoreRaycast", "Vehicle", "ParkingSensor", "FinishZone", "CargoContainer", "HeightDetector", "IgnoreProjector",
       "CarCollider", "ForkliftZone",
+      -- What a fire's stream finds it by.
+      "Fire",
     },
   },
   brakesData = { duration = 0.5 },  -- along the default straight stop curve
@@ -28,5 +31,6 @@ return GlobalVehicleSettings {
     -- The forklift's trigger zones (under and over its fork, on a pallet's top, a pallet's slot) meet what is solid
     -- about, and a pallet riding on the fork.
     { layer = "ForkliftZone", collidesWith = { "Default", "Vehicle", "CargoItem", "IgnoreProjector" } },
+    { layer = "Fire", collidesWith = {} },
   },
 }

@@ -10,5 +10,8 @@ return LevelDataStorage {
     "levels/data/level_17", "levels/data/level_18",
     "levels/data/level_19", "levels/data/level_20",
     "levels/data/level_21", "levels/data/level_22",
+    -- The fire truck.
+    "levels/data/level_23", "levels/data/level_24",
+    -- The bulldozer.
     "levels/data/level_25", "levels/data/level_26" },
 }

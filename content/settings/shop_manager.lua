@@ -7,6 +7,7 @@ return ShopManager {
     "shop/items/tow_truck",
     "shop/items/forklift",
     "shop/items/pickup_rigid_hitch",
+    "shop/items/fire_truck",
     "shop/items/bulldozer",
   },
   costValues = {},

@@ -9,6 +9,7 @@ return UnlockVehicleController {
     "shop/items/tow_truck",
     "shop/items/forklift",
     "shop/items/pickup_rigid_hitch",
+    "shop/items/fire_truck",
     "shop/items/bulldozer",
   },
   delayBeforeShowFX = 0.5,

@@ -12,6 +12,7 @@ return VehicleOfferController {
     { type = "Forklift", name = "vehicle_forklift", panelMainColor = "56B553", panelShadowColor = "347A32" },
     { type = "PickupRigidHitch", name = "vehicle_pickup_rigid_hitch", panelMainColor = "FFC72E",
       panelShadowColor = "B8861A" },
+    { type = "FireTruck", name = "vehicle_fire_truck", panelMainColor = "EE3B3B", panelShadowColor = "A82430" },
     { type = "Bulldozer", name = "vehicle_bulldozer", panelMainColor = "FF8A24", panelShadowColor = "B85A10" },
   },
 }

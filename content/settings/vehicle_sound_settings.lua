@@ -32,4 +32,5 @@ return VehicleSoundSettings {
   upWinchPitch = 1.15,
   changeSizePitch = 1.35,
   forkliftSound = { clip = "sounds/machinery/forklift_mast", volume = 0.5 },
+  fireTruckSound = { clip = "sounds/machinery/fire_pump", volume = 0.6 },
 }

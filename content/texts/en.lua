@@ -80,6 +80,7 @@ return {
   summary_vehicle_health_hint = "Not a scratch on the way",
   vehicle_car = "Car",
   vehicle_car_crane = "Truck Crane",
+  vehicle_fire_truck = "Fire Truck",
   vehicle_dump_truck = "Dump Truck",
   vehicle_euro_truck = "Truck",
   vehicle_forklift = "Forklift",

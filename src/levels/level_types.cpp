@@ -22,6 +22,7 @@
 #include "levels/steps/car_crane_handler.h"
 #include "levels/steps/coupling_handler.h"
 #include "levels/steps/crane_cargo_handler.h"
+#include "levels/steps/fire_handler.h"
 #include "levels/steps/forklift_cargo_handler.h"
 #include "levels/steps/parking_handler.h"
 #include "levels/steps/rigid_hitch_handler.h"
@@ -77,6 +78,7 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<ForkliftCargoHandler>("ForkliftCargoHandler");
     types.AddEnum<RigidHitchHandler::RigidHitchType>("RigidHitchType");
     types.AddComponent<RigidHitchHandler>("RigidHitchHandler");
+    types.AddComponent<FireHandler>("FireHandler");
     types.AddComponent<BulldozerHandler>("BulldozerHandler");
 }
 

@@ -17,6 +17,11 @@
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
 #include "vehicles/crane/jaw_controller.h"
 #include "vehicles/crane/projector_info.h"
+#include "vehicles/fire/fire_controller.h"
+#include "vehicles/fire/fire_effect_info.h"
+#include "vehicles/fire/fire_place.h"
+#include "vehicles/fire/water_gun.h"
+#include "vehicles/fire/water_stream.h"
 #include "vehicles/forklift/forklift_cargo.h"
 #include "vehicles/forklift/forklift_cargo_container.h"
 #include "vehicles/forklift/forklift_trigger.h"
@@ -232,6 +237,16 @@ void RegisterTowBar(TypeRegistry& types) {
     types.AddComponent<RigidHitchVehicleController>("RigidHitchVehicleController");
 }
 
+void RegisterFire(TypeRegistry& types) {
+    using namespace Game::Fire;
+    types.AddRecord<AnimationInfo>("AnimationInfo");
+    types.AddRecord<FireEffectInfo>("FireEffectInfo");
+    types.AddComponent<FirePlace>("FirePlace");
+    types.AddComponent<WaterStream>("WaterStream");
+    types.AddComponent<WaterGun>("WaterGun");
+    types.AddComponent<FireController>("FireController");
+}
+
 void RegisterScrap(TypeRegistry& types) {
     using namespace Game::Scrap;
     types.AddEnum<ScrapContainer::ContainerType>("ScrapContainerType");
@@ -256,5 +271,6 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCarCarrier(types);
     RegisterForklift(types);
     RegisterTowBar(types);
+    RegisterFire(types);
     RegisterScrap(types);
 }

@@ -165,12 +165,12 @@ protected:
         EXPECT_LT(seen.drift, 0.005f) << "m, the farthest it got from where it settled";
         EXPECT_LT(seen.asleepAfter, 3) << "s until it slept";
     }
-    static const char* const Drivables[7];
+    static const char* const Drivables[8];
 };
 
-const char* const Fleet::Drivables[7] = {"vehicles/car",        "vehicles/pickup",     "vehicles/police_car",
+const char* const Fleet::Drivables[8] = {"vehicles/car",        "vehicles/pickup",     "vehicles/police_car",
                                          "vehicles/dump_truck", "vehicles/euro_truck", "vehicles/car_crane",
-                                         "vehicles/bulldozer"};
+                                         "vehicles/fire_truck", "vehicles/bulldozer"};
 
 TEST_F(Fleet, EveryVehicleLoadsSettlesAndStaysPut) {
     BuildGround(GetWorld(), Vec3(0), 0, 400);
@@ -245,7 +245,7 @@ TEST_F(Fleet, EveryVehicleDrivesSpinsAndSteersItsWheelsAndLeansInABend) {
 TEST_F(Fleet, EveryVehicleAndTheTrailerStandStillOnASlopeAndFallAsleep) {
     const char* const standing[] = {"vehicles/car",        "vehicles/pickup",     "vehicles/police_car",
                                     "vehicles/dump_truck", "vehicles/euro_truck", "vehicles/semi_trailer",
-                                    "vehicles/car_crane"};
+                                    "vehicles/car_crane",  "vehicles/fire_truck"};
     constexpr float Slope = 10;
     for (const char* path : standing) {
         for (float yaw : {0.0f, 180.0f, 90.0f}) {

@@ -1,5 +1,6 @@
-// Whole frames of the real game: a level being driven by the pilot, simulated and drawn, and the heaviest crane level
-// while the pilot works the crane; the launch up to the first level; and a level switch. Each boots the game as
+// Whole frames of the real game: a level being driven by the pilot, simulated and drawn, the heaviest crane level
+// while the pilot works the crane, and a fire level drawn while the pilot puts its fires out; the launch up to the
+// first level; and a level switch. Each boots the game as
 // playtest does, on a scratch data folder.
 #include <benchmark/benchmark.h>
 
@@ -205,6 +206,43 @@ void FrameDraw(benchmark::State& state) {
     state.counters["draws"] = renderer.LastFrameStats().drawCalls;
 }
 BENCHMARK(FrameDraw)->Name("Frame/draw")->Unit(benchmark::kMillisecond)->Iterations(120);
+
+/// The fire level the fire frame figures are taken on: three fires burning at once.
+constexpr int FireFrameLevel = 24;
+/// The fire level's step in which its fires are put out, from 0.
+constexpr int FireStep = 1;
+
+/// The fire level's frames drawn as `Frame/draw` draws level 7's, once the water is on the first fire: the flames,
+/// smoke and embers of all three, the jet and its spray. The level is built by its id, as the tow frames' is.
+void FrameDrawFire(benchmark::State& state) {
+    DrivenLevel game(FrameLevel, true);
+    if (!game.IsDriving()) return state.SkipWithError("no level came up");
+    LevelManager& manager = *LevelManager::Instance();
+    manager.CreateTargetLevel(Bralkit::AssetSystem::LevelLink(FireFrameLevel), {});
+    const auto built = [&] {
+        return !manager.IsLevelCreating() && CurrentLevel() && CurrentLevel()->Id() == FireFrameLevel;
+    };
+    for (int frame = 0; frame < 600 && !built(); ++frame) game.session->Frame();
+    if (!built()) return state.SkipWithError("the fire level was not built");
+    game.pilot = std::make_unique<Pilot>(*game.session, PilotRoutes());
+    const auto inFireStep = [] {
+        const auto* scenario = CurrentLevel() ? CurrentLevel()->ScenarioController() : nullptr;
+        const auto* step = scenario ? scenario->CurrentScenarioInfo() : nullptr;
+        return step && step - scenario->ScenarioInfos().data() == FireStep;
+    };
+    for (int frame = 0; frame < 90 * 60 && game.IsDriving() && !inFireStep(); ++frame) game.Frame();
+    // A second and a half on, the gun has turned to the fires and the water is on.
+    for (int frame = 0; frame < 90 && game.IsDriving(); ++frame) game.Frame();
+    if (!game.IsDriving() || !inFireStep()) return state.SkipWithError("the fires are not being put out");
+    Renderer& renderer = game.session->GetWorld().System<RenderSystem>().GetRenderer();
+    for (auto _ : state) {
+        game.Frame();
+        renderer.Finish();
+        if (!game.IsDriving()) return state.SkipWithError("the level ended while it was measured");
+    }
+    state.counters["draws"] = renderer.LastFrameStats().drawCalls;
+}
+BENCHMARK(FrameDrawFire)->Name("Frame/draw_fire")->Unit(benchmark::kMillisecond)->Iterations(120);
 
 void Boot(benchmark::State& state) {
     for (auto _ : state) {

@@ -13,6 +13,7 @@
 #include "cockpit/dashboards/dashboard_lever.h"
 #include "cockpit/dashboards/dashboard_steering.h"
 #include "cockpit/dashboards/drive_vehicle_dashboard.h"
+#include "cockpit/dashboards/joystick_dashboard.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/components/camera.h"
@@ -192,6 +193,7 @@ void Pilot::Act() {
         _backOuts = 0;
         _craneLookedOver = false;
         _overGoalSince = -1;
+        _fires.clear();
     }
 
     Game::Vehicle::VehicleInfo* vehicle = scenario.CurrentVehicle().Get().Get();
@@ -212,6 +214,7 @@ void Pilot::Act() {
         _session.Shot(fmt::format("level{:02}_step{}_{:02}", level->Id(), step + 1, _stepShots));
     }
     if (auto* crane = dynamic_cast<CraneVehicleDashboard*>(dashboard)) return WorkCrane(*crane, *vehicle);
+    if (auto* aim = dynamic_cast<Game::Input::JoystickDashboard*>(dashboard)) return AimWater(*aim, *vehicle);
     if (auto* drive = dynamic_cast<DriveVehicleDashboard*>(dashboard)) return Drive(*drive, *vehicle);
     LetGo();
 }
@@ -231,6 +234,7 @@ void Pilot::Drive(DriveVehicleDashboard& dashboard, const Game::Vehicle::Vehicle
         case RouteLeg::Kind::Press: return PressCommand(leg, dashboard);
         case RouteLeg::Kind::Crane: return LetGo();  // played once the crane dashboard is up
         case RouteLeg::Kind::Hold: return HoldCommand(leg, dashboard, vehicle);
+        case RouteLeg::Kind::Aim: return LetGo();  // played once the joystick dashboard is up
         case RouteLeg::Kind::Wait:
             LetGo();
             if (_session.GetWorld().Time().time - _legStarted >= leg.seconds) NextLeg();

@@ -18,6 +18,10 @@
 // The forklift's fork moves while its button is held: the pilot holds it, watching the fork carriage climb or sink
 // on the mast, and lets go once it has moved as far as the route says or has stopped of itself. Driving a pallet to
 // its slot, it stops as soon as the footprint under the pallet turns green (pilot_forklift.cpp).
+//
+// A fire step needs no route either: with the joystick dashboard up, the pilot picks the nearest fire still burning
+// and leans the stick the way the water must go to land on it (towards the flames as the level camera shows them,
+// and down while it flies well beyond), and lets go once it splashes on them (pilot_fire.cpp).
 #pragma once
 
 #include <optional>
@@ -57,10 +61,14 @@ bool IsLit(const Game::CargoSystem::CargoContainer& zone);
 namespace Game::CraneSystem {
 class CraneProjector;
 }
+namespace Game::Fire {
+class FirePlace;
+}
 namespace Game::Input {
 class BaseVehicleDashboard;
 class CraneVehicleDashboard;
 class DriveVehicleDashboard;
+class JoystickDashboard;
 }  // namespace Game::Input
 namespace Game::Vehicle {
 class VehicleInfo;
@@ -114,6 +122,7 @@ private:
     std::optional<Vec3> TowGoal(const Vec3& hook) const;
     /// Holds the stick and leans it `lean` (screen right and up, at most 1 long) from where the finger went down.
     void LeanStick(Game::Input::CraneVehicleDashboard& dashboard, Vec2 lean);
+    void AimWater(Game::Input::JoystickDashboard& dashboard, const Game::Vehicle::VehicleInfo& vehicle);
     /// Where a dashboard widget is on screen, seen through the dashboard's own camera.
     std::optional<Vec2> OnDashboard(const Game::Input::BaseVehicleDashboard& dashboard,
                                     const SceneObject& widget) const;
@@ -181,6 +190,13 @@ private:
     bool _craneLookedOver = false;
     /// When the hook came to stand over its goal, s of game time; negative while it is not there.
     double _overGoalSince = -1;
+
+    /// The level's fires, found once a step; the one the water is on, how big its flames were when last seen to
+    /// shrink, and since when.
+    std::vector<Ref<Game::Fire::FirePlace>> _fires;
+    Ref<Game::Fire::FirePlace> _watchedFire;
+    float _watchedFlames = 0;
+    double _watchedSince = 0;
 
     bool _holding = false;
     /// A finger held on a dashboard button, and what the fork did since it went down.

@@ -23,6 +23,7 @@ struct LegData {
         fields.Optional("hold", &LegData::hold);
         fields.Optional("rise", &LegData::rise);
         fields.Optional("green", &LegData::green);
+        fields.Optional("aim", &LegData::aim);
     }
     std::string drive;
     std::vector<Vec2> path;
@@ -34,6 +35,7 @@ struct LegData {
     std::string hold;
     float rise = 0;
     bool green = false;
+    bool aim = false;
 };
 
 struct StepData {
@@ -81,11 +83,13 @@ std::optional<RouteLeg> MakeLeg(const LegData& data, std::string& error) {
         leg.command = data.press;
     } else if (data.crane) {
         leg.kind = RouteLeg::Kind::Crane;
+    } else if (data.aim) {
+        leg.kind = RouteLeg::Kind::Aim;
     } else if (data.wait >= 0) {  // a drive leg's "wait" is its time limit
         leg.kind = RouteLeg::Kind::Wait;
         leg.seconds = data.wait;
     } else {
-        error = "a leg drives, presses, holds, waits or works the crane";
+        error = "a leg drives, presses, holds, waits, works the crane or aims the water";
     }
     if (!error.empty()) return std::nullopt;
     return leg;

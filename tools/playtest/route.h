@@ -1,9 +1,9 @@
 // The pilot's routes, kept beside the tool in routes.json: per level, per scenario step, the legs the pilot plays in
 // order. A leg drives along a path (x, z points on the ground, forward or in reverse, coming to rest at its last
-// point when it stops), presses a dashboard command, waits, or works the crane, which needs nothing more: the pilot
-// finds the loads and zones itself. A hold leg keeps a finger on a dashboard button, as the forklift's fork needs,
-// until the fork has moved `rise` metres, or has stopped by itself. A drive leg may also end as soon as the carried
-// pallet's footprint shows green. A level's route may also name a `way` to lose it.
+// point when it stops), presses a dashboard command, waits, or works the crane or the water gun, which need nothing
+// more: the pilot finds the loads and zones, or the fires, itself. A hold leg keeps a finger on a dashboard button,
+// as the forklift's fork needs, until the fork has moved `rise` metres, or has stopped by itself. A drive leg may
+// also end as soon as the carried pallet's footprint shows green. A level's route may also name a `way` to lose it.
 #pragma once
 
 #include <filesystem>
@@ -16,7 +16,7 @@
 #include "engine/core/math.h"
 
 struct RouteLeg {
-    enum class Kind { Drive, Press, Wait, Crane, Hold };
+    enum class Kind { Drive, Press, Wait, Crane, Hold, Aim };
     Kind kind = Kind::Drive;
     /// Drive: +1 forward, -1 reverse.
     int gear = 1;

@@ -13,6 +13,7 @@
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/path_strip.h"
 #include "engine/render/components/projector.h"
+#include "engine/render/components/water_jet.h"
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.AddEnum<CompareFunction>("CompareFunction");
@@ -46,5 +47,6 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.AddEnum<ParticleSpace>("ParticleSpace");
     types.AddComponent<ParticleSystem>("ParticleSystem");
     types.AddComponent<PathStrip>("PathStrip");
+    types.AddComponent<WaterJet>("WaterJet");
     types.AddComponent<Projector>("Projector");
 }

@@ -1,0 +1,1 @@
+return LevelData { id = 24, scenePath = "levels/level_24", vehicles = { "FireTruck" } }
