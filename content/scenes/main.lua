@@ -106,10 +106,10 @@ return scene {
         stage("TowTruck", { { id = 13 }, { id = 14 } }),
         stage("PickupRigidHitch", { { id = 15 }, { id = 16 } }),
         stage("Forklift", { { id = 17 }, { id = 18 } }),
-        -- The last stage plays the forklift's and the car carrier's levels once, then every level for ever; nobody
-        -- earns what it asks.
-        { missions = { MainMission { isCycle = false, levels = { { id = 19 }, { id = 20 }, { id = 21 }, { id = 22 } } },
-                       MainMission { levels = everyLevel(22) } },
+        stage("FireTruck", { { id = 19 }, { id = 20 }, { id = 21 }, { id = 22 } }),
+        -- The last stage plays the fire truck's levels once, then every level for ever; nobody earns what it asks.
+        { missions = { MainMission { isCycle = false, levels = { { id = 23 }, { id = 24 } } },
+                       MainMission { levels = everyLevel(24) } },
           completeLevelCount = 1000, unlockVehicleType = "None" },
       },
     } } },
