@@ -8,11 +8,14 @@
 #include "engine/render/assets/render_texture.h"
 #include "engine/render/assets/shape_texture.h"
 #include "engine/render/components/camera.h"
+#include "engine/render/components/heap_shape.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/paint_mask.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/path_strip.h"
 #include "engine/render/components/projector.h"
+#include "engine/render/components/stalk_field.h"
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.AddEnum<CompareFunction>("CompareFunction");
@@ -47,4 +50,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.AddComponent<ParticleSystem>("ParticleSystem");
     types.AddComponent<PathStrip>("PathStrip");
     types.AddComponent<Projector>("Projector");
+    types.AddComponent<PaintMask>("PaintMask");
+    types.AddComponent<StalkField>("StalkField");
+    types.AddComponent<HeapShape>("HeapShape");
 }
