@@ -10,6 +10,7 @@
 #include "engine/render/components/camera.h"
 #include "engine/render/components/heap_shape.h"
 #include "engine/render/components/light.h"
+#include "engine/render/components/mask_brush.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/paint_mask.h"
 #include "engine/render/components/particle_system.h"
@@ -53,4 +54,5 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.AddComponent<PaintMask>("PaintMask");
     types.AddComponent<StalkField>("StalkField");
     types.AddComponent<HeapShape>("HeapShape");
+    types.AddComponent<MaskBrush>("MaskBrush");
 }

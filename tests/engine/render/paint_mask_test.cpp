@@ -2,6 +2,7 @@
 #include "engine/render/components/paint_mask.h"
 #include "engine/render/assets/material_asset.h"
 #include "engine/render/components/heap_shape.h"
+#include "engine/render/components/mask_brush.h"
 #include "engine/render/components/stalk_field.h"
 #include "engine/render/scene_render_fixture.h"
 
@@ -84,6 +85,37 @@ TEST_F(PaintMaskTest, IsReadyTheFrameAfterItsStartAndSamplesItsCountAtTheInterva
     EXPECT_EQ(mask.MarkedPixels(), 600);
     Step(120);
     EXPECT_EQ(readies, 1);
+}
+
+TEST_F(PaintMaskTest, ABrushPaintsAllTheGroundItSweptOverAndNothingBesideItOrWhileOff) {
+    PaintMask& mask = Mask();
+    mask.Host().SetActive(true);
+    SceneObject& cutter = GetWorld().CreateObject("Cutter");
+    cutter.SetPosition({-1.5f, 0.5f, -0.5f});
+    MaskBrush* brush = cutter.Add<MaskBrush>();
+    brush->width = 0.6f;
+    brush->depth = 0.2f;
+    Step();
+    EXPECT_EQ(mask.MarkedPixelsNow(), 0);
+
+    brush->SetOn(true);
+    Step();
+    // 6 pixels across, 2 deep.
+    EXPECT_EQ(mask.MarkedPixelsNow(), 12);
+    // Three metres in one frame: the strip between is painted whole.
+    cutter.SetPosition({1.5f, 0.5f, -0.5f});
+    cutter.SetRotation(FromEuler({0, 90, 0}));
+    Step();
+    EXPECT_EQ(mask.ValueAt(Vec3(0, 0, -0.5f)), 255);
+    EXPECT_EQ(mask.ValueAt(Vec3(0, 0, -0.1f)), 0);
+    EXPECT_EQ(mask.ValueAt(Vec3(0, 0, -0.9f)), 0);
+    EXPECT_EQ(mask.MarkedPixelsNow(), CountAbove(mask));
+
+    brush->SetOn(false);
+    const int marked = mask.MarkedPixelsNow();
+    cutter.SetPosition({0, 0.5f, 0.6f});
+    Step();
+    EXPECT_EQ(mask.MarkedPixelsNow(), marked);
 }
 
 TEST_F(PaintMaskTest, StalksStandOnlyWhereTheShapeLeavesRoomAndRebuildOnlyWhenItIsReshaped) {

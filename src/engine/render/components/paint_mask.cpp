@@ -27,6 +27,20 @@ void PaintMask::OnCreate() {
     _sampled = _marked;
 }
 
+namespace {
+
+struct EnabledMasks {
+    std::vector<PaintMask*> list;
+};
+
+}  // namespace
+
+const std::vector<PaintMask*>& PaintMask::Enabled(World& world) { return world.Singleton<EnabledMasks>().list; }
+
+void PaintMask::OnEnable() { GetWorld().Singleton<EnabledMasks>().list.push_back(this); }
+
+void PaintMask::OnDisable() { std::erase(GetWorld().Singleton<EnabledMasks>().list, this); }
+
 void PaintMask::OnStart() {
     _readyCall = NextFrame([this] {
         _ready = true;

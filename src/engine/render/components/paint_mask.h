@@ -12,6 +12,7 @@
 // renderer on the mask's own object), as their property `textureProperty`. Row 0 is the plane's -z edge; u runs along
 // +x and v along +z (`WorldToMask`).
 #pragma once
+// A `MaskBrush` (mask_brush.h) paints every enabled mask it passes over.
 
 #include <cstdint>
 #include <span>
@@ -24,6 +25,7 @@
 #include "engine/scene/component.h"
 
 class MeshRenderer;
+class World;
 
 class PaintMask final : public Component {
 public:
@@ -70,8 +72,13 @@ public:
     TextureHandle Texture() const { return _texture; }
     const Image& Pixels() const { return _image; }
 
+    /// The enabled masks, in the order they were enabled.
+    static const std::vector<PaintMask*>& Enabled(World& world);
+
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
