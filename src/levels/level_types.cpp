@@ -21,6 +21,8 @@
 #include "levels/steps/car_crane_handler.h"
 #include "levels/steps/coupling_handler.h"
 #include "levels/steps/crane_cargo_handler.h"
+#include "levels/steps/harvester_field.h"
+#include "levels/steps/harvester_handler.h"
 #include "levels/steps/parking_handler.h"
 #include "levels/steps/sorting_cargo_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
@@ -64,6 +66,10 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<TransferCargoHandler>("TransferCargoHandler");
     types.AddComponent<SortingCargoHandler>("SortingCargoHandler");
     types.AddComponent<CarCraneHandler>("CarCraneHandler");
+    using Game::Harvester::CutCornController;
+    types.AddRecord<CutCornController::AutoCompleteData>("AutoCompleteData");
+    types.AddComponent<CutCornController>("CutCornController");
+    types.AddComponent<HarvesterHandler>("HarvesterHandler");
 }
 
 void RegisterLifecycle(TypeRegistry& types) {

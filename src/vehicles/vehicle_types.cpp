@@ -15,6 +15,8 @@
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
 #include "vehicles/crane/jaw_controller.h"
 #include "vehicles/crane/projector_info.h"
+#include "vehicles/harvest/harvester_controller.h"
+#include "vehicles/harvest/harvester_logic.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/machinery/trailer_handler.h"
@@ -186,6 +188,15 @@ void RegisterCargo(TypeRegistry& types) {
     types.AddComponent<CargoContainerChangeSkinHelper>("CargoContainerChangeSkinHelper");
 }
 
+void RegisterHarvest(TypeRegistry& types) {
+    using namespace Game::Harvester;
+    types.AddComponent<HarvesterController>("HarvesterController");
+    types.AddComponent<HarvesterLogicHandler>("HarvesterLogicHandler");
+    types.AddComponent<HarvesterCollectHandler>("HarvesterCollectHandler");
+    types.AddComponent<HarvesterDropHandler>("HarvesterDropHandler");
+    types.AddComponent<HarvesterPackHandler>("HarvesterPackHandler");
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
@@ -198,4 +209,5 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCarCrane(types);
     RegisterModel(types);
     RegisterCargo(types);
+    RegisterHarvest(types);
 }

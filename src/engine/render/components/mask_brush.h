@@ -12,7 +12,7 @@ class MaskBrush final : public Component {
 public:
     static void Describe(Fields<MaskBrush>& fields);
 
-    float width = 2;  // m
+    float width = 2;     // m
     float depth = 0.5f;  // m
     int value = 255;
     bool on = false;

@@ -35,11 +35,17 @@ struct EnabledMasks {
 
 }  // namespace
 
-const std::vector<PaintMask*>& PaintMask::Enabled(World& world) { return world.Singleton<EnabledMasks>().list; }
+const std::vector<PaintMask*>& PaintMask::Enabled(World& world) {
+    return world.Singleton<EnabledMasks>().list;
+}
 
-void PaintMask::OnEnable() { GetWorld().Singleton<EnabledMasks>().list.push_back(this); }
+void PaintMask::OnEnable() {
+    GetWorld().Singleton<EnabledMasks>().list.push_back(this);
+}
 
-void PaintMask::OnDisable() { std::erase(GetWorld().Singleton<EnabledMasks>().list, this); }
+void PaintMask::OnDisable() {
+    std::erase(GetWorld().Singleton<EnabledMasks>().list, this);
+}
 
 void PaintMask::OnStart() {
     _readyCall = NextFrame([this] {
