@@ -15,6 +15,7 @@
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
 #include "vehicles/crane/jaw_controller.h"
 #include "vehicles/crane/projector_info.h"
+#include "vehicles/harvest/alongside_follower.h"
 #include "vehicles/harvest/harvester_controller.h"
 #include "vehicles/harvest/harvester_logic.h"
 #include "vehicles/machinery/dump_truck.h"
@@ -195,6 +196,7 @@ void RegisterHarvest(TypeRegistry& types) {
     types.AddComponent<HarvesterCollectHandler>("HarvesterCollectHandler");
     types.AddComponent<HarvesterDropHandler>("HarvesterDropHandler");
     types.AddComponent<HarvesterPackHandler>("HarvesterPackHandler");
+    types.AddComponent<AlongsideFollower>("AlongsideFollower");
 }
 
 }  // namespace
