@@ -24,14 +24,15 @@ local function horn(skin, clip)
   skin.components[#skin.components + 1] = VehicleHorn { vehicleVariant = skin.variant, hornContainer = sound }
 end
 
--- The player's first car: the car tuning as it stands, with a horn.
+-- The player's first car: the car tuning as it stands, with a horn. Its hull is on "CarCollider", which a car
+-- carrier's slot switches off while the car rides on its deck.
 function fleet.car(at)
   local dims = dimensions.car
 
   local car, skin = rig.vehicle {
     name = "Car", dashboard = "car_dashboard",
     type = "Car", tuning = rig.car, dims = dims, model = "car", wheel = "car_wheel",
-    footprint = { width = 1.86, length = 3.8, z = 0 }, roof = 1.7,
+    footprint = { width = 1.86, length = 3.8, z = 0 }, roof = 1.7, hullLayer = "CarCollider",
   }
   horn(skin, "car_horn")
   return place(car, at), skin
@@ -328,6 +329,214 @@ function fleet.logTruck(at)
   skin.crane = mode
   horn(skin, "truck_horn")
   return place(truck, at), skin
+end
+
+-- The tow truck: the log truck's chassis with a blue cab and a white body, and on the platform behind the cab the
+-- loader's boom with a jaw frame under its hook in place of a grapple: a spine, a cross bar at each end that slides
+-- along it, a slider at each end of a bar that runs across it, and under each slider a jaw on a ram. The crane
+-- dashboard works it: the stick swings the frame over a broken-down car or the drop zone, the button lifts the car
+-- or sets it down. A car that a level hangs under `skin.carRoot` starts on the frame.
+function fleet.towTruck(at)
+  local dims = dimensions.towTruck
+  local frame = dims.frame
+  local cabBack, nose = dims.wheelbase / 2 - 0.9, dims.wheelbase / 2 + 1.18
+  local truck, skin = rig.vehicle {
+    name = "TowTruck", dashboard = { "truck_dashboard", "crane_dashboard" },
+    type = "TowTruck", tuning = rig.with(rig.truck, { mass = 8500 }), dims = dims, model = "tow_truck/tow_truck",
+    wheel = "truck_wheel",
+    hulls = {
+      { center = { 0, 1.55, (cabBack + nose) / 2 }, size = { 2.4, 2.0, nose - cabBack } },
+      { center = { 0, (0.55 + dims.deck) / 2, (cabBack - 5.6) / 2 }, size = { 2.3, dims.deck - 0.55, cabBack + 5.6 } },
+    },
+    footprint = { width = 2.5, length = 8.2, z = -0.9 }, roof = 2.9,
+  }
+
+  local layer = "IgnoreProjector"
+  local function piece(name, model, fields)
+    fields = fields or {}
+    fields.name, fields.layer = name, layer
+    if model then fields.components = { MeshRenderer { model = "models/vehicles/tow_truck/" .. model } } end
+    return object(fields)
+  end
+  local jaws, sliders = {}, {}
+  local function bar(name, z)
+    local children = {}
+    for _, side in ipairs { -1, 1 } do
+      local expander = piece("Expander", "frame_expander", { scale = { 1, 0.5, 1 } })
+      -- The prongs reach inwards: the left jaw is the right one mirrored.
+      local jaw = piece("Jaw", nil, { position = { 0, -0.5, 0 }, children = {
+        piece("JawShape", "frame_jaw", { scale = { side, 1, 1 } }) } })
+      local slider = piece("Slider", "frame_slider", { position = { side * frame.size[1] / 2, -0.2, 0 },
+                                                       children = { expander, jaw } })
+      jaws[#jaws + 1] = { jaw = jaw, jawExpander = expander }
+      sliders[#sliders + 1] = slider
+      children[#children + 1] = slider
+    end
+    return piece(name, "frame_bar", { position = { 0, -0.12, z }, children = children })
+  end
+  local front, back = bar("FrontBar", frame.size[2] / 2), bar("RearBar", -frame.size[2] / 2)
+  local transfer = piece("CarTransferPoint")
+  -- The jaws' prongs stand 0.93 m below a raised jaw's slider: lowering by the depth to this point puts them under
+  -- the wheels of a car on the ground, and a lifted car hangs this far below the transfer point.
+  local check = piece("CheckDistancePoint", nil, { position = { 0, -0.93, 0 } })
+  local carriage = piece("Carriage", "frame_spine", { position = { 0, -frame.drop, 0 },
+                                                      children = { front, back, transfer, check } })
+
+  local crane, components, ik, drawn, craneProjector = jawCrane.arm {
+    position = dims.crane, head = carriage, rope = 1.2,
+  }
+  -- The drop check: the four corners of a carried car's footprint, under the footprint's projector.
+  local corners = {}
+  for i, p in ipairs { { 0.75, 1.6 }, { -0.75, 1.6 }, { -0.75, -1.6 }, { 0.75, -1.6 } } do
+    corners[i] = object { name = "DropRay" .. i, position = { p[1], p[2], 0 } }
+  end
+  drawn.children = corners
+  local empty = footprint.info("hook", { size = 0.55 })
+  local mode = TowTruckVehicleController {
+    carriage = { carTransferPoint = transfer, checkDistancePoint = check, forwardParts = { front, back },
+                 sideParts = sliders },
+    jawInfos = jaws, jawExpanderMesh = "models/vehicles/tow_truck/frame_expander", jawWidthOffset = 0.5,
+    jawHeightOffset = 0.2, defaultSize = frame.size, craneProjector = craneProjector, projectorInfo = empty,
+    rayCount = 8, additionalRayPoints = corners, craneController = ik, additionalCraneOffset = 1.5, speed = 4,
+    autoRotateRadius = 5, fullAutoRotateRadius = 1.2, timeToCorrectPosition = 0.4, timeToCorrectRotate = 0.4,
+    timeToChangeSize = 0.5, timeToChangeLenght = 0.8, jawSound = "sounds/machinery/tow_jaw",
+  }
+  skin.children[#skin.children + 1] = crane
+  for _, component in ipairs(components) do skin.components[#skin.components + 1] = component end
+  skin.components[#skin.components + 1] = empty
+  skin.components[#skin.components + 1] = mode
+  skin.modes[#skin.modes + 1] = mode
+  skin.crane = mode
+  -- A car placed here is hung on the frame as the truck is made.
+  skin.carRoot = object { name = "CarRoot" }
+  skin.children[#skin.children + 1] = skin.carRoot
+  local carrier = TowTruckChangeSkinHelper {
+    skinInfos = { { type = "Default", towTruckController = mode, carRoot = skin.carRoot } },
+  }
+  truck.components[#truck.components + 1] = carrier
+  skin.info.changeSkinHelpers = { carrier }
+  horn(skin, "truck_horn")
+  return place(truck, at), skin
+end
+
+-- The car carrier's trailer: a lower deck along its whole length and an upper deck over its front part, on two axles,
+-- towed by a tractor unit (`desc.truck`, a skin from fleet.euroTruck) at its king pin. The player drives a car up its
+-- ramps or off them; the carrier itself is not driven in its jobs. Its decks, kerbs, posts and ramps are on
+-- "Default", so that a car's wheel rays ride on them; the spine under the deck is its hull. Two track ramps stow
+-- under the lower deck and come out in two seconds, sliding back and tipping onto the road; the upper deck's
+-- rear part tilts down. The slots are `skin.slots.lower` and `skin.slots.upper`, each a `TransferCarPoint` that asks
+-- for the ramps out and the tilt as it needs it; `desc.lower` and `desc.upper` are cars that start on them, each
+-- given as { root, skin } from fleet.car.
+function fleet.carCarrier(desc)
+  local dims = dimensions.carCarrier
+  local deck, upper, ramp = dims.deck, dims.upper, dims.ramp
+  local middle, length = (deck.front + deck.back) / 2, deck.front - deck.back
+
+  local trailer, skin = rig.vehicle {
+    name = "CarCarrier", type = "EuroTruckWithTrailer", tuning = rig.with(rig.semiTrailer, { mass = 7000 }),
+    dims = dims, model = "car_carrier", wheel = "truck_wheel",
+    hulls = { { center = { 0, deck.top - 0.22, middle }, size = { 0.8, 0.2, length - 0.3 } } },
+    footprint = { width = deck.width, length = length, z = middle }, roof = upper.top + 0.4,
+    hitch = dims.kingPin, trailer = true, comZ = 0.8,
+  }
+
+  local function solid(name, at, boxes, fields)
+    local colliders = {}
+    for i, box in ipairs(boxes) do colliders[i] = BoxCollider { center = box[1], size = box[2] } end
+    for _, extra in ipairs(fields and fields.components or {}) do colliders[#colliders + 1] = extra end
+    return object { name = name, layer = "Default", position = at, children = fields and fields.children,
+                    components = colliders }
+  end
+
+  -- The fixed decks, the kerbs along the lower one and the posts between them.
+  local postHeight = upper.top - upper.thick - deck.top
+  local fixed = upper.front - upper.hinge
+  local boxes = {
+    { { 0, deck.top - deck.thick / 2, middle }, { deck.width, deck.thick, length } },
+    { { 0, upper.top - upper.thick / 2, upper.hinge + fixed / 2 }, { deck.width, upper.thick, fixed } },
+  }
+  for _, side in ipairs({ -1, 1 }) do
+    boxes[#boxes + 1] = { { side * 1.16, deck.top + 0.06, middle }, { 0.06, 0.12, length - 0.2 } }
+    for _, z in ipairs(dims.posts.z) do
+      boxes[#boxes + 1] = { { side * dims.posts.x, deck.top + postHeight / 2, z }, { 0.14, postHeight, 0.14 } }
+    end
+  end
+  skin.children[#skin.children + 1] = solid("Decks", nil, boxes)
+
+  -- The motor that drives the ramps out and in, heard from the trailer's tail.
+  local motor = AudioSource { clip = "sounds/machinery/carrier_ramps", group = "Effects", spatial = true }
+  skin.children[#skin.children + 1] = object { name = "RampMotor", position = { 0, deck.top, deck.back },
+                                               components = { motor } }
+
+  -- The ramps: out from under the deck, then tipped down onto the road.
+  local slide, tip = 1.2, 0.8
+  local entries = {}
+  for _, side in ipairs({ -1, 1 }) do
+    local x = side * ramp.x
+    local rampObject = solid("Ramp", { x, ramp.stowed[2], ramp.stowed[3] },
+                             { { { 0, -0.04, -ramp.length / 2 }, { ramp.width, 0.08, ramp.length } } },
+                             { components = { MeshRenderer { model = "models/vehicles/car_carrier_ramp" } } })
+    skin.children[#skin.children + 1] = rampObject
+    local out = VeltweenPosition {
+      target = rampObject, duration = slide, easingMethod = "EaseInOut", easingType = "Sine",
+      startPosition = { x, ramp.stowed[2], ramp.stowed[3] }, endPosition = { x, deck.top, deck.back },
+    }
+    local down = VeltweenRotation {
+      target = rampObject, duration = tip, easingMethod = "EaseInOut", easingType = "Sine",
+      startRotation = { 0, 0, 0 }, endRotation = { -ramp.slope, 0, 0 },
+    }
+    if side < 0 then
+      out.tweenEvents = { { eventName = "out", time = 0.02, executeFlag = "Forward",
+                            currentEvent = { call(motor, "Play") } } }
+      down.tweenEvents = { { eventName = "in", time = tip - 0.02, executeFlag = "Backward",
+                             currentEvent = { call(motor, "Play") } } }
+    end
+    skin.components[#skin.components + 1] = out
+    skin.components[#skin.components + 1] = down
+    entries[#entries + 1] = { tween = out }
+    entries[#entries + 1] = { tween = down, delay = slide }
+  end
+  local ramps = VeltweenAnimation { tweensInfos = entries, duration = slide + tip }
+
+  -- The upper deck's rear part, tilting about its hinge.
+  local tiltObject = solid("UpperTilt", { 0, upper.top, upper.hinge },
+                           { { { 0, -upper.thick / 2, -(upper.hinge - upper.back) / 2 },
+                               { deck.width, upper.thick, upper.hinge - upper.back } } },
+                           { components = { MeshRenderer { model = "models/vehicles/car_carrier_tilt" } } })
+  skin.children[#skin.children + 1] = tiltObject
+  local tilt, tiltTween = rig.motion("rotation", tiltObject, { 0, 0, 0 }, { -upper.tilt, 0, 0 }, 1.5)
+
+  -- The slots, each asking for the deck as it needs it.
+  local function slot(name, at, tilted, car)
+    local point = TransferCarPoint {
+      requestAnimations = { { tweenAnimation = ramps, state = "EndState" },
+                            { tweenAnimation = tilt, state = tilted and "EndState" or "BeginState" } },
+      currentVehicle = car and car[2].info,
+    }
+    local slotObject = object { name = name, position = at, components = { point } }
+    -- A carried car rides under its slot, standing on the deck.
+    if car then
+      car[1].position, car[1].rotation = { 0, 0, 0 }, { 0, 0, 0 }
+      slotObject.children = { car[1] }
+    end
+    skin.children[#skin.children + 1] = slotObject
+    return point, slotObject
+  end
+  local lower, lowerObject = slot("LowerSlot", dims.slots.lower, false, desc.lower)
+  local upperPoint, upperObject = slot("UpperSlot", dims.slots.upper, true, desc.upper)
+  skin.slots = { lower = lower, upper = upperPoint, lowerObject = lowerObject, upperObject = upperObject }
+
+  skin.transfer = TransferCarController {
+    parkingHandlerTemplate = "levels/transfer_parking", truckVehicleInfo = desc.truck.info,
+    trailerRigidbody = skin.variant.vehicleRigidbody, trailerAnimations = { ramps, tilt },
+    transferPoints = { lower, upperPoint },
+  }
+  skin.components[#skin.components + 1] = tiltTween
+  skin.components[#skin.components + 1] = tilt
+  skin.components[#skin.components + 1] = ramps
+  skin.components[#skin.components + 1] = skin.transfer
+  skin.modes[#skin.modes + 1] = skin.transfer
+  return place(trailer, desc), skin
 end
 
 -- The combine harvester: a heavy, slow machine on big drive wheels with the header hung before its cab. When its

@@ -21,6 +21,8 @@ footprint.kinds = {
   container = { size = 1.45, aspect = 2.4 },
   panel = { size = 0.8, aspect = 2.2 },
   car = { size = 1.15, aspect = 2.1 },
+  -- A car on the tow truck's frame lies along the frame's forward axis, the picture's up.
+  towCar = { size = 2.1, aspect = 0.48, texture = "tow_car" },
 }
 
 function footprint.projector(fields)
@@ -51,7 +53,7 @@ function footprint.info(kind, fields)
   assert(sizes, "no footprint for " .. tostring(kind))
   fields = fields or {}
   return ProjectorInfo {
-    projectorTexture = "textures/footprints/" .. kind,
+    projectorTexture = "textures/footprints/" .. (sizes.texture or kind),
     orthographicSize = fields.size or sizes.size, aspectRatio = fields.aspect or sizes.aspect,
   }
 end

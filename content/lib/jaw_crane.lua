@@ -48,12 +48,20 @@ local function tine(side)
                   children = { mesh, sensor } }, controller
 end
 
+-- `rope` is the rope's scale at work (2 by default). `head`, when given, hangs under the rotator in place of the
+-- grapple's two jaws, and the arm comes without a work mode: the caller makes its own from the parts returned after
+-- the components (the arm, the footprint's projector and its crane projector).
 function jawCrane.arm(fields)
   local anchorBody = Body { kinematic = true, useGravity = false }
   local jawBody = Body { mass = 160, drag = 0.6, angularDrag = 3, centerOfMass = { 0, -2, 0 } }
-  local front, frontJaw = tine(1)
-  local back, backJaw = tine(-1)
-  local rotator = part("JawRotator", "crane_grapple_head", { position = { 0, -0.6, 0 }, children = { front, back } })
+  local front, frontJaw, back, backJaw
+  if not fields.head then
+    front, frontJaw = tine(1)
+    back, backJaw = tine(-1)
+  end
+  local rotator = part("JawRotator", "crane_grapple_head", { position = { 0, -0.6, 0 },
+                                                             children = fields.head and { fields.head }
+                                                                        or { front, back } })
   local rope = part("Rope", "crane_rope", { scale = { 1, 0.6, 1 } })
   local ropeRenderer = rope.components[1]
   local follow = object { name = "CraneFollowPoint", layer = arm }
@@ -95,10 +103,12 @@ function jawCrane.arm(fields)
                                                                                          availableAngle = 160 },
     finishBone = finish, endCrane = endCrane, expander = expander.components[1], continuationSecondBone = tip,
     craneFollowPoint = follow, jaw = jawBody, jawFollowPoint = anchorBody, jawRotator = rotator,
-    jointHandler = ropeRenderer, jawOffset = 0.15, changeHeightSpeed = 4, jawLenght = 2, jawLenghtWithCargo = 1.2,
+    jointHandler = ropeRenderer, jawOffset = 0.15, changeHeightSpeed = 4, jawLenght = fields.rope or 2,
+    jawLenghtWithCargo = 1.2,
   }
-  local hookFootprint = footprint.info("hook")
   local crane = footprint.crane(projector)
+  if fields.head then return mount, { ik, crane }, ik, drawn, crane end
+  local hookFootprint = footprint.info("hook")
   local mode = CraneVehicleController {
     craneProjector = crane, projectorInfo = hookFootprint, craneRange = { min = fields.minRange or 3.2, max = 9 },
     speed = fields.speed or 4.5, craneController = ik, jawControllers = { frontJaw, backJaw },

@@ -124,6 +124,34 @@ function level.carCrane(desc)
   return step(desc, handler, { handler }, "CarCrane", "CraneTopDown")
 end
 
+--- A tow truck step: with the boom of the tow truck `vehicle`, lift the broken-down `car` (junkyard.brokenCar) onto
+--- the jaw frame, or, given the zone `into` (cargo.zone), set the carried `car` down in it. The camera follows the
+--- point `follow` of the way (0.5) from the truck to the step's `position` (the car's or the zone's place) and takes
+--- `camera` ("CarEvacuation"). `task` is "PickUpBrokenCar" or "PlaceCar" by default.
+function level.tow(desc)
+  local handler = TowTruckHandler {
+    towTruckHandlerType = desc.into and "UnloadCar" or "LoadCar", targetCar = desc.car,
+    container = desc.into and desc.into.components[1] or nil, followPointFactor = desc.follow or 0.5,
+    taskType = desc.task or (desc.into and "PlaceCar" or "PickUpBrokenCar"),
+  }
+  return step(desc, handler, { handler }, "TowTruck", "CarEvacuation")
+end
+
+--- A car-carrier step with the car `vehicle` and the carrier `carrier` (a skin from fleet.carCarrier): "load" drives
+--- the car up the ramps onto the slot `slot` ("lower" or "upper"); "unload" drives the car on that slot off and
+--- into the bay at `position`, turned by `yaw`. With `finish` the ramps go back in and the carrier is free to move at
+--- the step's end. `task` names the HUD's text ("GetOnCarCarrier" loading, "ReachGreenArea" unloading); the camera
+--- takes `camera` ("Car1").
+function level.carTransfer(desc)
+  local loading = desc.job == "load"
+  local handler = TransferCarHandler {
+    trailer = desc.carrier.info, carPoint = desc.carrier.slots[desc.slot or "lower"],
+    type = loading and "LoadCar" or "UnloadCar", playFinishAnimation = desc.finish or false,
+    taskType = desc.task or (loading and "GetOnCarCarrier" or "ReachGreenArea"),
+  }
+  return step(desc, handler, { handler }, loading and "Loading" or "Unloading", "Car1")
+end
+
 --- A harvester step: drive the combine of `vehicle` over the field of `field` (the controller farm.place gives)
 --- until `percent` (0.9) of its corn is cut, holding the wheel to drive and turn the reel. `task` names the HUD's
 --- text ("HarvestField" by default); the camera takes `camera` ("Tractor1"), turned by `cameraAngle` degrees.

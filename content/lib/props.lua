@@ -420,44 +420,47 @@ end
 
 -- A parked car of `color` with a `roof` colour (white by default), facing +z: a traffic car's shape on dark wheels,
 -- held by one box.
+-- The shapes of that car, for a piece of one's own (a broken-down car for the tow truck).
+function props.car_shapes(paint, roof)
+  local front, rear, r = 1.3, -1.3, 0.35
+  local nose, tail = 1.9, -1.9
+  local group = {
+    parts.shadow { width = 1.5, length = 3.4 },
+    parts.body {
+      points = { { tail, 0.27, 0 }, { tail, 0.9, 0.2 }, { nose - 0.3, 0.92, 0.22 }, { nose, 0.78, 0.2 },
+                 { nose, 0.27, 0 } },
+      arches = { { z = front, radius = 0.41, steps = 5 }, { z = rear, radius = 0.41, steps = 5 } }, axleHeight = r,
+      width = 1.8, bevel = 0.1, color = paint,
+    },
+    parts.chassis { center = { 0, 0.45, 0 }, size = { 1.3, 0.4, 3.4 } },
+    parts.box { center = { 0, 1.2, -0.45 }, size = { 1.6, 0.56, 2.0 }, bevel = 0.12, color = roof },
+    parts.box { center = { 0, 1.19, -0.45 }, size = { 1.64, 0.4, 1.8 }, bevel = 0.08, color = palette.glass,
+                finish = "glass" },
+    parts.box { center = { 0, 0.42, nose - 0.02 }, size = { 1.86, 0.2, 0.2 }, bevel = 0.06, color = palette.chrome,
+                finish = "gloss" },
+    parts.box { center = { 0, 0.42, tail + 0.02 }, size = { 1.86, 0.2, 0.2 }, bevel = 0.06, color = palette.chrome,
+                finish = "gloss" },
+  }
+  for _, s in ipairs { 1, -1 } do
+    group[#group + 1] = parts.box { center = { s * 0.6, 0.7, nose }, size = { 0.3, 0.14, 0.06 }, color = palette.lamp,
+                                    finish = "glow" }
+    group[#group + 1] = parts.box { center = { s * 0.62, 0.74, tail }, size = { 0.3, 0.14, 0.06 }, color = parts.tail,
+                                    finish = "glow" }
+    for _, z in ipairs { front, rear } do
+      group[#group + 1] = parts.lathe {
+        profile = { { 0, -0.15 }, { 0.3, -0.15 }, { 0.35, -0.1 }, { 0.35, 0.1 }, { 0.3, 0.15 }, { 0, 0.15 } },
+        segments = 10, color = parts.tyre, position = { s * 0.8, r, z }, rotation = { 0, 0, 90 },
+      }
+      group[#group + 1] = parts.lathe { profile = { { 0.2, 0 }, { 0, 0.02 } }, segments = 8, color = palette.steel,
+                                        position = { s * 0.96, r, z }, rotation = { 0, 0, -90 * s } }
+    end
+  end
+  return group
+end
+
 function props.parked_car(fields)
   local paint, roof = fields.color or palette.blue, fields.roof or palette.white
-  local model = shared("car" .. paint .. roof, function()
-    local front, rear, r = 1.3, -1.3, 0.35
-    local nose, tail = 1.9, -1.9
-    local group = {
-      parts.shadow { width = 1.5, length = 3.4 },
-      parts.body {
-        points = { { tail, 0.27, 0 }, { tail, 0.9, 0.2 }, { nose - 0.3, 0.92, 0.22 }, { nose, 0.78, 0.2 },
-                   { nose, 0.27, 0 } },
-        arches = { { z = front, radius = 0.41, steps = 5 }, { z = rear, radius = 0.41, steps = 5 } }, axleHeight = r,
-        width = 1.8, bevel = 0.1, color = paint,
-      },
-      parts.chassis { center = { 0, 0.45, 0 }, size = { 1.3, 0.4, 3.4 } },
-      parts.box { center = { 0, 1.2, -0.45 }, size = { 1.6, 0.56, 2.0 }, bevel = 0.12, color = roof },
-      parts.box { center = { 0, 1.19, -0.45 }, size = { 1.64, 0.4, 1.8 }, bevel = 0.08, color = palette.glass,
-                  finish = "glass" },
-      parts.box { center = { 0, 0.42, nose - 0.02 }, size = { 1.86, 0.2, 0.2 }, bevel = 0.06, color = palette.chrome,
-                  finish = "gloss" },
-      parts.box { center = { 0, 0.42, tail + 0.02 }, size = { 1.86, 0.2, 0.2 }, bevel = 0.06, color = palette.chrome,
-                  finish = "gloss" },
-    }
-    for _, s in ipairs { 1, -1 } do
-      group[#group + 1] = parts.box { center = { s * 0.6, 0.7, nose }, size = { 0.3, 0.14, 0.06 }, color = palette.lamp,
-                                      finish = "glow" }
-      group[#group + 1] = parts.box { center = { s * 0.62, 0.74, tail }, size = { 0.3, 0.14, 0.06 }, color = parts.tail,
-                                      finish = "glow" }
-      for _, z in ipairs { front, rear } do
-        group[#group + 1] = parts.lathe {
-          profile = { { 0, -0.15 }, { 0.3, -0.15 }, { 0.35, -0.1 }, { 0.35, 0.1 }, { 0.3, 0.15 }, { 0, 0.15 } },
-          segments = 10, color = parts.tyre, position = { s * 0.8, r, z }, rotation = { 0, 0, 90 },
-        }
-        group[#group + 1] = parts.lathe { profile = { { 0.2, 0 }, { 0, 0.02 } }, segments = 8, color = palette.steel,
-                                          position = { s * 0.96, r, z }, rotation = { 0, 0, -90 * s } }
-      end
-    end
-    return scenery.model(group)
-  end)
+  local model = shared("car" .. paint .. roof, function() return scenery.model(props.car_shapes(paint, roof)) end)
   return piece("ParkedCar", fields, model, { { size = { 1.86, 1.4, 3.9 }, center = { 0, 0.75, 0 } } })
 end
 

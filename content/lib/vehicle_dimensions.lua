@@ -95,6 +95,33 @@ logTrailer.kingPin = { 0, 0.82, 4.3 }
 logTrailer.deck = 1.22
 logTrailer.bunks = { 2.1, -0.2, -2.5 }
 
+-- The tow truck: the log truck's chassis and crane platform, a flat bed behind, and the boom's jaw frame. The frame
+-- hangs `frame.drop` below the arm's rotator; at rest it is `frame.size` {width, length} between its jaws, which hang
+-- on expanders (`frame.expander` long at scale 1, along -y) from the corners.
+local towTruck = vehicle(2.0, 4.2, 0.5, 0.5, 2, 1.24)
+towTruck.crane = logTruck.crane
+towTruck.arm = logTruck.arm
+towTruck.deck = 1.22
+towTruck.frame = { drop = 0.55, size = { 2.3, 2.6 }, expander = 1 }
+-- The car carrier's trailer: two axles under a lower deck that runs its whole length, an upper deck on posts above
+-- it, and two track ramps stowed under the lower deck. Its origin is under the middle of its axles' span. `deck` and
+-- `upper` are each deck's top, thickness and ends along z; the upper deck's rear part, behind `hinge`, tilts its
+-- rear end down by `tilt` degrees. Each ramp's origin is its hinge, at its front end on its top face: stowed under
+-- the deck at `stowed`, it slides back to the deck's rear edge and tips down onto the road by `slope` degrees, its
+-- toe `toeGap` m over the ground so that it rests on nothing. `slots` are where a carried car's origin stands.
+local carCarrier = { track = 2.0, tyreRadius = 0.5, tyreWidth = 0.5, wheels = {} }
+for i, z in ipairs({ -0.62, 0.62 }) do
+  carCarrier.wheels[#carCarrier.wheels + 1] = { name = "Left" .. i, position = { -1.0, 0.5, z }, mirrored = true }
+  carCarrier.wheels[#carCarrier.wheels + 1] = { name = "Right" .. i, position = { 1.0, 0.5, z } }
+end
+carCarrier.kingPin = { 0, 1.12, 4.8 }
+carCarrier.deck = { top = 1.3, thick = 0.1, front = 5.2, back = -2.8, width = 2.5 }
+carCarrier.upper = { top = 3.3, thick = 0.1, front = 5.2, back = 0.2, hinge = 1.4, tilt = 12 }
+carCarrier.posts = { x = 1.2, z = { 4.95, 1.4, 0.35 } }
+carCarrier.ramp = { length = 4.8, width = 0.7, x = 0.8, toeGap = 0.02, stowed = { 0, 1.19, 2.0 } }
+carCarrier.ramp.slope = math.deg(math.asin((carCarrier.deck.top - carCarrier.ramp.toeGap) / carCarrier.ramp.length))
+carCarrier.slots = { lower = { 0, 1.3, -0.4 }, upper = { 0, 3.3, 3.3 } }
+
 -- The combine harvester: big drive wheels under the cab and small steering ones behind, shown on one physics
 -- size. The header hangs from its pivot at the top of the feeder, in front of the cab, and tips down by
 -- `header.lowered` degrees (positive lowers its front) to cut; its cutting bar is `header.width` wide, `header.bar` in
@@ -137,6 +164,7 @@ local dashboard = {
 
 return {
   car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
-  semiTrailer = semiTrailer, logTruck = logTruck, logTrailer = logTrailer, carCrane = carCrane, dashboard = dashboard,
+  semiTrailer = semiTrailer, carCarrier = carCarrier, logTruck = logTruck, logTrailer = logTrailer, carCrane = carCrane,
+  dashboard = dashboard, towTruck = towTruck,
   harvester = harvester, grainTractor = grainTractor,
 }

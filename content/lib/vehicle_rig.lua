@@ -169,9 +169,10 @@ end
 --- A vehicle. `desc` gives its `name`, `type` (VehicleType), `tuning`, `dims` (from vehicle_dimensions), its body
 --- `model` and `wheel` model (below models/vehicles/), its `hulls` ({ center, size } boxes; one box of the tuning's
 --- height across the footprint by default), its `footprint` ({ width, length, z }: the parking rectangle), the height
---- of its `roof`, a `hitch` position for a trailer, `trailer = true` for a vehicle that is towed, and `coupling =
---- true` for one that tows trailers. It gives the root object and the skin's `components`, `children` and `modes`
---- lists with its `variant`, `physics`, `info` and parking `bounds`, which the vehicle's file may add to.
+--- of its `roof`, the layer its hulls stand on when not "Vehicle" (`hullLayer`), a `hitch` position for a trailer,
+--- `trailer = true` for a vehicle that is towed, and `coupling = true` for one that tows trailers. It gives the root
+--- object and the skin's `components`, `children` and `modes` lists with its `variant`, `physics`, `info` and
+--- parking `bounds`, which the vehicle's file may add to.
 function rig.vehicle(desc)
   local tuning, dims, footprint = desc.tuning, desc.dims, desc.footprint
   local skin = {}
@@ -226,7 +227,8 @@ function rig.vehicle(desc)
   local tracker = CollisionTracker { vehicleInfo = skin.info, vehicleController = skin.physics,
                                      detectorColliders = hulls }
 
-  skin.components = append({ body }, hulls)
+  skin.components = { body }
+  if not desc.hullLayer then append(skin.components, hulls) end
   append(skin.components, { skin.physics, bounds, tracker, skin.variant })
   if driver then skin.components[#skin.components + 1] = driver end
   -- Lying on its side or roof for a moment fails the level; a trailer fails through what tows it.
@@ -244,6 +246,9 @@ function rig.vehicle(desc)
   append(skin.components, skin.modes)
   skin.children = { object { name = "Body", layer = "Vehicle", components = { renderer(desc.model) } }, follow, task }
   if hitch then skin.children[#skin.children + 1] = hitch end
+  if desc.hullLayer then
+    skin.children[#skin.children + 1] = object { name = "Hull", layer = desc.hullLayer, components = hulls }
+  end
   append(skin.children, wheelObjects)
   append(skin.children, sensorObjects)
   -- A trigger over the hull that the level's camera zones hear; on a layer that wheel rays and finish zones ignore.

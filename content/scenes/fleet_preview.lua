@@ -65,5 +65,7 @@ return object {
     -- crane's boom down on its rest.
     vehicle("LogTruck", "icons/log_truck", spot(-4, -8), 0, {}),
     vehicle("CarCrane", "icons/car_crane", spot(7, -8), 0, {}),
+    -- The tow truck behind them, its jaw frame hanging over its bed.
+    vehicle("TowTruck", "icons/tow_truck", spot(1.5, -16), 0, {}),
   },
 }

@@ -4,7 +4,8 @@
 -- alone. Cargo lying about ("CargoItem") rests on the ground, on vehicles and on other cargo; a load on a crane
 -- ("IgnoreProjector"), a cargo zone's area ("CargoContainer") and the surfaces under a hook's travel ("HeightDetector")
 -- meet nothing: the cranes find them by casts alone, and a hanging load never shoves its crane. Wheel rays pass through
--- all three.
+-- all three. A car's hull stands on "CarCollider", which meets everything "Vehicle" does; a car carrier switches it
+-- off while the car rides on a deck.
 return GlobalVehicleSettings {
   speedMultiplier = 1,
   stopPowerMultiplier = 1,
@@ -13,13 +14,14 @@ return GlobalVehicleSettings {
   wheelData = {
     scanIgnoreLayers = {
       "IgnoreRaycast", "Vehicle", "ParkingSensor", "FinishZone", "CargoContainer", "HeightDetector", "IgnoreProjector",
+      "CarCollider",
     },
   },
   brakesData = { duration = 0.5 },  -- along the default straight stop curve
   steeringData = { speed = 180 },   -- and the default straight steering curve
   layerCollisions = {
     { layer = "FinishZone", collidesWith = { "ParkingSensor" } },
-    { layer = "CargoItem", collidesWith = { "Default", "Vehicle", "CargoItem" } },
+    { layer = "CargoItem", collidesWith = { "Default", "Vehicle", "CargoItem", "CarCollider" } },
     { layer = "IgnoreProjector", collidesWith = {} },
     { layer = "CargoContainer", collidesWith = {} },
     { layer = "HeightDetector", collidesWith = {} },

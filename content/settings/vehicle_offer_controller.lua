@@ -8,5 +8,6 @@ return VehicleOfferController {
     { type = "EuroTruck", name = "vehicle_euro_truck", panelMainColor = "EE3B3B", panelShadowColor = "B82238" },
     { type = "LogTruck", name = "vehicle_log_truck", panelMainColor = "2E9468", panelShadowColor = "1B5E42" },
     { type = "CarCrane", name = "vehicle_car_crane", panelMainColor = "22B8AE", panelShadowColor = "137A74" },
+    { type = "TowTruck", name = "vehicle_tow_truck", panelMainColor = "3688EE", panelShadowColor = "1F4FA0" },
   },
 }

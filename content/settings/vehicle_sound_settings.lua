@@ -25,4 +25,8 @@ return VehicleSoundSettings {
   craneSound = { clip = "sounds/machinery/crane_motor", volume = 0.55 },
   craneWinchSound = { clip = "sounds/machinery/crane_winch", volume = 0.5 },
   cranePitchRange = { min = 0.8, max = 1.25 },
+  -- The winch lower paying out and higher hauling in; the tow truck's frame spreading and closing higher still.
+  downWinchPitch = 0.85,
+  upWinchPitch = 1.15,
+  changeSizePitch = 1.35,
 }

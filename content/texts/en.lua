@@ -85,6 +85,7 @@ return {
   vehicle_dump_truck = "Dump Truck",
   vehicle_euro_truck = "Truck",
   vehicle_log_truck = "Log Truck",
+  vehicle_tow_truck = "Tow Truck",
   vehicle_police_car = "Police Car",
   vehicle_pickup = "Pickup",
 }

@@ -25,6 +25,8 @@
 #include "levels/steps/harvester_handler.h"
 #include "levels/steps/parking_handler.h"
 #include "levels/steps/sorting_cargo_handler.h"
+#include "levels/steps/tow_truck_handler.h"
+#include "levels/steps/transfer_car_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
 #include "levels/steps/uncoupling_handler.h"
 #include "levels/world/level_border_collider.h"
@@ -66,6 +68,9 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<TransferCargoHandler>("TransferCargoHandler");
     types.AddComponent<SortingCargoHandler>("SortingCargoHandler");
     types.AddComponent<CarCraneHandler>("CarCraneHandler");
+    types.AddComponent<TowTruckHandler>("TowTruckHandler");
+    types.AddEnum<TransferCarHandler::TransferType>("TransferType");
+    types.AddComponent<TransferCarHandler>("TransferCarHandler");
     using Game::Harvester::CutCornController;
     types.AddRecord<CutCornController::AutoCompleteData>("AutoCompleteData");
     types.AddComponent<CutCornController>("CutCornController");

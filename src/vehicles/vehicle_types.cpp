@@ -7,6 +7,8 @@
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/cargo/log_conveyor.h"
 #include "vehicles/cargo/sorting_cargo_container.h"
+#include "vehicles/carrier/transfer_car_controller.h"
+#include "vehicles/carrier/transfer_car_point.h"
 #include "vehicles/crane/car_crane_controller.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/crane/crane_state.h"
@@ -47,6 +49,9 @@
 #include "vehicles/physics/vehicle_controller.h"
 #include "vehicles/physics/wheel_controller.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
+#include "vehicles/tow/tow_item.h"
+#include "vehicles/tow/tow_truck_change_skin_helper.h"
+#include "vehicles/tow/tow_truck_vehicle_controller.h"
 
 namespace {
 
@@ -189,6 +194,24 @@ void RegisterCargo(TypeRegistry& types) {
     types.AddComponent<CargoContainerChangeSkinHelper>("CargoContainerChangeSkinHelper");
 }
 
+void RegisterTowTruck(TypeRegistry& types) {
+    using namespace Game::Vehicle;
+    types.AddEnum<TowTruckHandlerType>("TowTruckHandlerType");
+    types.AddComponent<TowItem>("TowItem");
+    types.AddRecord<TowTruckVehicleController::Carriage>("TowTruckCarriage");
+    types.AddRecord<TowTruckVehicleController::JawInfo>("TowTruckJawInfo");
+    types.AddComponent<TowTruckVehicleController>("TowTruckVehicleController");
+    types.AddRecord<TowTruckChangeSkinHelper::SkinInfo>("TowTruckSkinInfo");
+    types.AddComponent<TowTruckChangeSkinHelper>("TowTruckChangeSkinHelper");
+}
+
+void RegisterCarCarrier(TypeRegistry& types) {
+    using namespace Game::TransferCarTrailer;
+    types.AddRecord<PointRequestAnimationInfo>("PointRequestAnimationInfo");
+    types.AddComponent<TransferCarPoint>("TransferCarPoint");
+    types.AddComponent<TransferCarController>("TransferCarController");
+}
+
 void RegisterHarvest(TypeRegistry& types) {
     using namespace Game::Harvester;
     types.AddComponent<HarvesterController>("HarvesterController");
@@ -211,5 +234,7 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCarCrane(types);
     RegisterModel(types);
     RegisterCargo(types);
+    RegisterTowTruck(types);
+    RegisterCarCarrier(types);
     RegisterHarvest(types);
 }

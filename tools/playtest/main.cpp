@@ -4,6 +4,8 @@
 //
 //   playtest --campaign            from a first launch until every level has been won
 //   playtest --level N             the Nth level, from 1 (the saved level index is N - 1)
+//   playtest --level-id ID         the level of that id, built in place of the first, also one that the campaign
+//                                  does not list yet
 //   playtest --monkey SEED         random touches for --seconds S of game time, then the pilot must win a level
 //   --until K                      with --campaign: stops once K levels have been played
 //   --first-level N                fails unless the first level played is the Nth (a relaunch goes on where it was)
@@ -27,9 +29,13 @@
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "foundation/kit/asset_system/level_link.h"
 #include "game_session.h"
+#include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
+#include "levels/lifecycle/level_manager.h"
+#include "levels/lifecycle/mission_manager.h"
 #include "monkey.h"
 #include "pilot.h"
 #include "referee.h"
@@ -50,12 +56,45 @@ struct Plan {
     bool trace = false;
     double shotEvery = 0;  // s of game time
     int level = 0;
+    int levelId = 0;
     /// Game seconds before the run gives up.
     double limit = 0;
 };
 
+/// The levels the campaign plays: a level in the storage that no mission lists yet waits outside the campaign.
 int LevelCount() {
-    return static_cast<int>(Core::LevelSystem::LevelDataStorage::Instance().LevelDatas().size());
+    const auto* missions = Core::MissionSystem::MissionManager::InstanceIfExist();
+    if (!missions) return static_cast<int>(Core::LevelSystem::LevelDataStorage::Instance().LevelDatas().size());
+    std::set<int> ids;
+    for (const auto& stage : missions->MissionsProgressInfos()) {
+        for (const auto& mission : stage.missions) {
+            for (const auto& link : mission.Levels()) ids.insert(link.id);
+        }
+    }
+    return static_cast<int>(ids.size());
+}
+
+/// Waits for the first level, then builds the level `id` in its place; false when the game never gets there.
+bool BuildLevel(GameSession& session, int id) {
+    using Core::LevelSystem::LevelManager;
+    const auto ready = [] {
+        LevelManager* levels = LevelManager::InstanceIfExist();
+        return levels && levels->CurrentLevel().Get() && !levels->IsLevelCreating();
+    };
+    for (int frame = 0; frame < 60 * 60 && !ready(); ++frame) session.Frame();
+    if (!ready()) return false;
+    // Data that the storage does not list yet is found by its id.
+    auto& storage = Core::LevelSystem::LevelDataStorage::Instance();
+    if (!storage.GetLevelData(id))
+        storage.levelDatas.emplace_back(
+            session.GetWorld().Assets().Load<Core::LevelSystem::LevelData>(fmt::format("levels/data/level_{:02}", id)));
+    LevelManager::Instance()->CreateTargetLevel(Bralkit::AssetSystem::LevelLink(id), {});
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        session.Frame();
+        const Core::LevelSystem::Level* level = LevelManager::Instance()->CurrentLevel().Get().Get();
+        if (ready() && level && level->Id() == id) return true;
+    }
+    return false;
 }
 
 int Play(GameSession& session, const Routes& routes, const Plan& plan) {
@@ -69,6 +108,13 @@ int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     if (!plan.losingWay.empty()) expected = {"lost", "won"};
     std::vector<std::string> results;
     Referee referee(session);
+    if (plan.levelId > 0) {
+        if (!BuildLevel(session, plan.levelId)) {
+            std::fprintf(stderr, "playtest: the level of id %d could not be built\n", plan.levelId);
+            return 1;
+        }
+        referee.Forget();
+    }
     std::set<int> won;
     bool allWon = true;
     int played = 0;
@@ -139,6 +185,7 @@ int main(int argc, char** argv) {
     std::string data, shots, routesFile = PLAYTEST_ROUTES;
     app.add_flag("--campaign", plan.campaign, "from a first launch until every level has been won");
     app.add_option("--level", plan.level, "the Nth level, from 1")->check(CLI::PositiveNumber);
+    app.add_option("--level-id", plan.levelId, "the level of this id")->check(CLI::PositiveNumber);
     app.add_option("--monkey", plan.monkey, "random touches from this seed, then the pilot must win a level");
     app.add_option("--seconds", plan.monkeySeconds, "how long the monkey plays, s of game time");
     app.add_option("--data", data, "the data folder (default: a fresh temporary one)");
@@ -152,10 +199,10 @@ int main(int argc, char** argv) {
     app.add_option("--until", plan.until, "with --campaign: stop once this many levels have been played");
     app.add_option("--first-level", plan.firstLevel, "fail unless the first level played is this one");
     CLI11_PARSE(app, argc, argv);
-    if (static_cast<int>(plan.campaign) + static_cast<int>(plan.level > 0) +
+    if (static_cast<int>(plan.campaign) + static_cast<int>(plan.level > 0) + static_cast<int>(plan.levelId > 0) +
             static_cast<int>(plan.monkey.has_value()) !=
         1) {
-        std::fprintf(stderr, "playtest: give one of --campaign, --level N and --monkey SEED\n");
+        std::fprintf(stderr, "playtest: give one of --campaign, --level N, --level-id ID and --monkey SEED\n");
         return 2;
     }
 

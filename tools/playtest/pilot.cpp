@@ -106,12 +106,6 @@ int NearestPointAhead(const std::vector<Vec2>& path, Vec2 at, int from) {
     return nearest;
 }
 
-/// Whether a player sees the zone lit: its marker shows, or, for a zone without one, it takes drops.
-bool IsLit(const CargoContainer& zone) {
-    if (zone.visualFX) return zone.visualFX->Host().IsActive();
-    return zone.containerArea && zone.containerArea->IsEnabled();
-}
-
 /// The publisher's card over the game, if one is up: the SDK shows it under its own persistent root.
 Publisher::AdvertCard* ShownAdvertCard(World& world) {
     for (SceneObject* root : world.PersistentScene().Roots()) {
@@ -150,6 +144,12 @@ const char* ScreenName(ScreenSystem::ScreenType type) {
 constexpr double ReadingSeconds = 1.5;
 
 }  // namespace
+
+/// Whether a player sees the zone lit: its marker shows, or, for a zone without one, it takes drops.
+bool IsLit(const Game::CargoSystem::CargoContainer& zone) {
+    if (zone.visualFX) return zone.visualFX->Host().IsActive();
+    return zone.containerArea && zone.containerArea->IsEnabled();
+}
 
 void Pilot::LetGo() {
     if (_holding) _session.TouchUp(WheelFinger, _fingerAt);
@@ -368,9 +368,12 @@ void Pilot::LookOverCraneStep(const Game::Vehicle::VehicleInfo& vehicle) {
         for (CargoContainer* zone : root->FindAllInChildren<CargoContainer>(true))
             if (std::ranges::find(_zones, zone, &Ref<CargoContainer>::Get) == _zones.end()) _zones.emplace_back(zone);
     }
+    _craneSkin = const_cast<SceneObject*>(skin);
+    LookOverTowCars(roots);
 }
 
 std::optional<Vec3> Pilot::CraneGoal(const Vec3& hook) const {
+    if (!_towCars.empty()) return TowGoal(hook);
     const bool carrying = std::ranges::any_of(_cargo, [](const Ref<CargoItem>& item) {
         return item && item->CurrentState().Get() == CargoState::Transportation;
     });

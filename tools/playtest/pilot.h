@@ -39,6 +39,17 @@ namespace Game::CargoSystem {
 class CargoContainer;
 class CargoItem;
 }  // namespace Game::CargoSystem
+namespace Game::Vehicle {
+class TowItem;
+}
+
+namespace Game::CargoSystem {
+class CargoContainer;
+}
+
+/// Whether a player sees the zone lit: its marker shows, or, for a zone without one, it takes drops.
+bool IsLit(const Game::CargoSystem::CargoContainer& zone);
+
 namespace Game::CraneSystem {
 class CraneProjector;
 }
@@ -94,6 +105,9 @@ private:
     /// Where the hook should go on the ground: the nearest outlined load, or with a load on the hook the nearest
     /// zone lit for it; none while there is neither.
     std::optional<Vec3> CraneGoal(const Vec3& hook) const;
+    /// The tow truck's lesson (pilot_tow.cpp): the cars it may lift, and where its frame should go.
+    void LookOverTowCars(const std::vector<const SceneObject*>& roots);
+    std::optional<Vec3> TowGoal(const Vec3& hook) const;
     /// Holds the stick and leans it `lean` (screen right and up, at most 1 long) from where the finger went down.
     void LeanStick(Game::Input::CraneVehicleDashboard& dashboard, Vec2 lean);
     /// Where a dashboard widget is on screen, seen through the dashboard's own camera.
@@ -150,6 +164,8 @@ private:
     std::vector<Ref<Game::CargoSystem::CargoItem>> _cargo;
     std::vector<Ref<Game::CargoSystem::CargoContainer>> _zones;
     Ref<Game::CraneSystem::CraneProjector> _footprint;
+    std::vector<Ref<Game::Vehicle::TowItem>> _towCars;
+    Ref<SceneObject> _craneSkin;
     bool _craneLookedOver = false;
     /// When the hook came to stand over its goal, s of game time; negative while it is not there.
     double _overGoalSince = -1;

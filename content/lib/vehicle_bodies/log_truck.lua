@@ -9,7 +9,6 @@ local placing = require "placing"
 local dims = require("vehicle_dimensions").logTruck
 local log = require "vehicle_bodies/log_bunks"
 
-local paint, roof = log.paint, log.roof
 local front, r = dims.wheelbase / 2, dims.tyreRadius
 local cabBack, nose = front - 0.8, front + 1.18
 local crane, deck = dims.crane, dims.deck
@@ -17,8 +16,8 @@ local bedFront, bedBack = crane[3] - 0.63, dims.bunks[3] - 0.3
 local rear = dims.wheels[3].position[3]   -- the first rear axle
 local rear2 = dims.wheels[5].position[3]  -- the second
 
--- The cab and its fittings: the dump truck's build, green.
-local function cab()
+-- The cab and its fittings: the dump truck's build, in `paint` with a `roof` colour.
+local function cab(paint, roof)
   return {
     parts.body {
       points = { { cabBack, 0.48, 0 }, { cabBack, 1.57, 0 }, { nose - 0.03, 1.57, 0 }, { nose, 0.48, 0 } },
@@ -59,7 +58,7 @@ end
 
 -- The crane's platform: a box on the frame behind the cab, topped with tread plate round the turntable's seat,
 -- the operator's levers on the right, an oil tank on the left and a stabiliser leg folded up at each side.
-local function platform()
+local function platform(paint)
   local z0, z1 = bedFront - 0.02, cabBack - 0.02
   local mid, length = (z0 + z1) / 2, z1 - z0
   local group = {
@@ -141,13 +140,16 @@ local function bed()
   }
 end
 
-return function()
+-- `look` may give another `paint` and `roof` for the cab and the platform's tank, and a `bed` builder of its own
+-- (the tow truck's).
+return function(look)
+  look = look or {}
   return {
     placing.place({ position = { 0, 0, (nose + bedBack) / 2 } },
                   { parts.shadow { width = 2.1, length = nose - bedBack + 0.2 } }),
-    cab(),
-    platform(),
-    bed(),
+    cab(look.paint or log.paint, look.roof or log.roof),
+    platform(look.paint or log.paint),
+    look.bed and look.bed { front = bedFront, back = bedBack, rear = rear, rear2 = rear2 } or bed(),
   }
 end
 

@@ -4,9 +4,10 @@
 // parking mode's sensors are on only while the step runs; the zone calls back once enough of them are inside, and
 // the step then reports Finished and stops the vehicle in the same physics event. The step binds the skin's drive
 // dashboard to the driving mode. Finishing tears down once: a second FinishHandler (a fail while winding down) only
-// passes its callback on.
+// passes its callback on. A machine may run one inside its own step (the car carrier does) through its NestedStep face.
 #pragma once
 
+#include "foundation/services/nested_step.h"
 #include "levels/scenario/base_scenario_handler.h"
 
 class Template;
@@ -21,7 +22,7 @@ namespace Game::Scenario {
 
 class DetectFinishZone;
 
-class ParkingHandler final : public BaseScenarioHandler {
+class ParkingHandler final : public BaseScenarioHandler, public Game::Services::NestedStep {
 public:
     static void Describe(Fields<ParkingHandler>& fields);
 
@@ -37,6 +38,11 @@ public:
     void Initialize(Game::Vehicle::VehicleInfo* currentVehicle) override;
     void StartHandler() override;
     void FinishHandler(bool success, Callback callback) override;
+
+    void PrepareNested(Game::Vehicle::VehicleInfo& currentVehicle) override { Initialize(&currentVehicle); }
+    void StartNested() override { StartHandler(); }
+    void FinishNested(bool success) override { FinishHandler(success, {}); }
+    bool NestedFinished() const override { return IsFinished(); }
 
 protected:
     void OnCreate() override;

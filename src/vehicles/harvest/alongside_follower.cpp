@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/content/fields.h"
+#include "engine/scene/world.h"
 
 namespace Game::Harvester {
 

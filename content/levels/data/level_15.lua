@@ -1,0 +1,1 @@
+return LevelData { id = 15, scenePath = "levels/level_15", vehicles = { "TowTruck" } }

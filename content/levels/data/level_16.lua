@@ -1,0 +1,1 @@
+return LevelData { id = 16, scenePath = "levels/level_16", vehicles = { "TowTruck" } }

@@ -1,0 +1,1 @@
+return LevelData { id = 21, scenePath = "levels/level_21", vehicles = { "Car" } }

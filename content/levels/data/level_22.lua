@@ -1,0 +1,1 @@
+return LevelData { id = 22, scenePath = "levels/level_22", vehicles = { "Car" } }
