@@ -552,7 +552,7 @@ function fleet.harvester(at)
     type = "Crawler", dims = dims, model = "harvester", wheel = "harvester_wheel",
     tuning = rig.with(rig.truck, {
       mass = 9500, comHeight = 1.0, hullHeight = 2.2, power = 90,
-      speed = { forward = 5.5, backward = 3 }, steering = { low = 36, high = 28 },
+      speed = { forward = 5.5, backward = 3 }, steering = { low = 42, high = 30 },
     }),
     hulls = {
       { center = { 0, 1.8, -0.95 }, size = { 2.0, 1.9, 4.3 } },

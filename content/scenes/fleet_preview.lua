@@ -67,5 +67,7 @@ return object {
     vehicle("CarCrane", "icons/car_crane", spot(7, -8), 0, {}),
     -- The tow truck behind them, its jaw frame hanging over its bed.
     vehicle("TowTruck", "icons/tow_truck", spot(1.5, -16), 0, {}),
+    -- The combine harvester beside it, its header down.
+    vehicle("Crawler", "icons/harvester", spot(9, -17), 0, {}),
   },
 }
