@@ -551,7 +551,7 @@ function fleet.harvester(at)
     name = "Harvester", dashboard = "truck_dashboard",
     type = "Crawler", dims = dims, model = "harvester", wheel = "harvester_wheel",
     tuning = rig.with(rig.truck, {
-      mass = 9500, comHeight = 1.0, hullHeight = 2.2, power = 90,
+      mass = 9500, comHeight = 1.0, hullHeight = 2.2, power = 90, sound = "Tractor",
       speed = { forward = 5.5, backward = 3 }, steering = { low = 42, high = 30 },
     }),
     hulls = {
@@ -611,11 +611,13 @@ function fleet.harvester(at)
       endSize = 0.8, startColor = "F2C14E", endColor = "F2C14E",
       model = "models/vehicles/coupling_puff", material = "materials/matte",
     }
+    local pour = AudioSource { clip = "sounds/machinery/grain_pour", group = "Effects", spatial = true, loop = true,
+                               volume = 0.7 }
     tube.children = { object { name = "Grain", layer = "Vehicle", position = { 0, 0.15, 4.8 },
-                               rotation = { 90, 0, 0 }, components = { stream } } }
+                               rotation = { 90, 0, 0 }, components = { stream, pour } } }
     logic = HarvesterDropHandler {
       harvesterTube = tube, harvesterTrailer = at.trailer.root, trailerHeap = at.trailer.heap,
-      dropInTrailerFX = stream, dropTime = 1.4, dropDelay = 0.5, smoothSpeed = 3, timeToStart = 0.8,
+      dropInTrailerFX = stream, dropSound = pour, dropTime = 1.4, dropDelay = 0.5, smoothSpeed = 3, timeToStart = 0.8,
     }
   elseif kind == "pack" then
     local spawn = object { name = "BalePoint", layer = "Vehicle", position = dims.bale, rotation = { 0, 180, 0 } }

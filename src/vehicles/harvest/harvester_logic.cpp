@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
@@ -56,6 +57,7 @@ void HarvesterDropHandler::Describe(Fields<HarvesterDropHandler>& fields) {
     fields.Required("harvesterTrailer", &HarvesterDropHandler::harvesterTrailer);
     fields.Required("trailerHeap", &HarvesterDropHandler::trailerHeap);
     fields.Optional("dropInTrailerFX", &HarvesterDropHandler::dropInTrailerFX);
+    fields.Optional("dropSound", &HarvesterDropHandler::dropSound);
     fields.Optional("dropTime", &HarvesterDropHandler::dropTime);
     fields.Optional("dropDelay", &HarvesterDropHandler::dropDelay);
     fields.Optional("smoothSpeed", &HarvesterDropHandler::smoothSpeed);
@@ -110,7 +112,7 @@ void HarvesterDropHandler::CollectCorn(float percent) {
     if (!_startDropFX) {
         _startDropFX = true;
         _dropTimer = After(dropDelay, [this, percent] {
-            if (ParticleSystem* stream = dropInTrailerFX.Get()) stream->Play();
+            SwitchStream(true);
             ShowTrailerHeap(percent);
         });
     }
@@ -119,13 +121,18 @@ void HarvesterDropHandler::CollectCorn(float percent) {
 
 void HarvesterDropHandler::ShowTrailerHeap(float percent) {
     TweenHeapTo(*this, trailerHeap.Get(), percent, dropTime, DropTween, [this] {
-        if (ParticleSystem* stream = dropInTrailerFX.Get()) stream->Stop();
+        SwitchStream(false);
         _startDropFX = false;
     });
 }
 
+void HarvesterDropHandler::SwitchStream(bool on) {
+    if (ParticleSystem* stream = dropInTrailerFX.Get()) on ? stream->Play() : stream->Stop();
+    if (AudioSource* pour = dropSound.Get()) on ? pour->Play() : pour->Stop();
+}
+
 void HarvesterDropHandler::FinishHandler(Callback callback) {
-    if (ParticleSystem* stream = dropInTrailerFX.Get()) stream->Stop();
+    SwitchStream(false);
     _dropTimer.Cancel();
     _followTubeToTrailer.Cancel();
     _turn.Kill();

@@ -14,6 +14,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
+class AudioSource;
 class Body;
 class Collider;
 class HeapShape;
@@ -59,6 +60,7 @@ public:
     Ref<SceneObject> harvesterTrailer;  // where the tube aims
     Ref<HeapShape> trailerHeap;
     Ref<ParticleSystem> dropInTrailerFX;
+    Ref<AudioSource> dropSound;  // the pour, heard while the stream flows; may be empty
     float dropTime = 1;        // s of each heap tween in the trailer
     float dropDelay = 0.5f;    // s before the stream starts
     float smoothSpeed = 3;     // how fast the aim follows the trailer, per second
@@ -76,6 +78,7 @@ private:
     Quat AimAt(const Vec3& point) const;
     void FollowTrailer();
     void ShowTrailerHeap(float percent);
+    void SwitchStream(bool on);
 
     Quat _initRotate{1, 0, 0, 0};
     Vec3 _followPoint{0};
