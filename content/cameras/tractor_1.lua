@@ -1,3 +1,4 @@
--- A combine harvester in its field: high and well back, pitched down steeply enough that the header's whole width,
--- the cut swath behind it and the standing corn ahead show above the dashboard, with the grain tank in view.
-return CameraPreset { type = "Tractor1", height = 24, radius = 19, offset = { y = 0, z = 3 } }
+-- A combine harvester in its field: high over it and pitched down steeply, so that the field shows all round the
+-- harvester whichever way it drives (away from the camera, towards it or turning at a headland), the header's whole
+-- width, the cut swath and the standing corn above the dashboard, with the grain tank in view.
+return CameraPreset { type = "Tractor1", height = 30, radius = 9, offset = { y = 0, z = 0 } }

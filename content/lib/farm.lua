@@ -8,7 +8,6 @@
 -- clear, where the harvester turns at the headlands. Fences run round x -60 to 60, z -60 to 70.
 local palette = require "palette"
 local props = require "props"
-local site = require "building_site"
 local scenery = require "scenery"
 local streets = require "streets"
 
@@ -49,23 +48,24 @@ end
 function farm.barn(fields)
   local w, d, eave, ridge = fields.width or 10, fields.depth or 14, 5, 8.5
   local red, white = palette.brick, palette.white
+  local gable = { { -w / 2, 0 }, { w / 2, 0 }, { 0, ridge - eave - 0.3 } }
   local shapes = {
     parts.box { center = { 0, 0.3, 0 }, size = { w + 0.3, 0.6, d + 0.3 }, color = palette.steel },
     parts.box { center = { 0, eave / 2 + 0.3, 0 }, size = { w, eave, d }, color = red },
     parts.profile { points = { { -w / 2 - 0.6, eave + 0.2, 0 }, { 0, ridge, 0.1 }, { w / 2 + 0.6, eave + 0.2, 0 } },
                     width = d + 0.8, bevel = 0.1, color = palette.slate, rotation = { 0, 90, 0 } },
-    parts.face { points = { { -w / 2, 0 }, { w / 2, 0 }, { 0, ridge - eave - 0.3 } }, center = { 0, eave + 0.3, d / 2 },
-                 facing = "back", color = red },
-    parts.face { points = { { -w / 2, 0 }, { w / 2, 0 }, { 0, ridge - eave - 0.3 } }, center = { 0, eave + 0.3, -d / 2 },
-                 facing = "front", color = red },
+    parts.face { points = gable, center = { 0, eave + 0.3, d / 2 }, facing = "back", color = red },
+    parts.face { points = gable, center = { 0, eave + 0.3, -d / 2 }, facing = "front", color = red },
     -- The doors, crossed in white, and the loft door above them.
     parts.box { center = { 0, 2.1, d / 2 + 0.04 }, size = { 4.4, 3.6, 0.1 }, color = parts.shade(red, 0.8) },
     parts.box { center = { 0, 3.95, d / 2 + 0.1 }, size = { 4.7, 0.18, 0.1 }, color = white },
     parts.box { center = { -2.25, 2.1, d / 2 + 0.1 }, size = { 0.18, 3.8, 0.1 }, color = white },
     parts.box { center = { 2.25, 2.1, d / 2 + 0.1 }, size = { 0.18, 3.8, 0.1 }, color = white },
     parts.box { center = { 0, 2.1, d / 2 + 0.1 }, size = { 0.14, 3.8, 0.1 }, color = white },
-    parts.box { center = { -1.1, 2.1, d / 2 + 0.12 }, size = { 0.14, 4.2, 0.06 }, color = white, rotation = { 0, 0, 40 } },
-    parts.box { center = { 1.1, 2.1, d / 2 + 0.12 }, size = { 0.14, 4.2, 0.06 }, color = white, rotation = { 0, 0, -40 } },
+    parts.box { center = { -1.1, 2.1, d / 2 + 0.12 }, size = { 0.14, 4.2, 0.06 }, color = white,
+                rotation = { 0, 0, 40 } },
+    parts.box { center = { 1.1, 2.1, d / 2 + 0.12 }, size = { 0.14, 4.2, 0.06 }, color = white,
+                rotation = { 0, 0, -40 } },
     parts.box { center = { 0, 6.3, d / 2 + 0.05 }, size = { 1.6, 1.4, 0.1 }, color = white },
     parts.box { center = { 0, 6.3, d / 2 + 0.09 }, size = { 1.3, 1.1, 0.1 }, color = parts.shade(red, 0.7) },
     parts.box { center = { 0, eave + 0.3, 0 }, size = { w + 0.1, 0.2, d + 0.1 }, color = white },

@@ -575,11 +575,11 @@ function fleet.harvester(at)
   local bar = object { name = "CuttingBar", layer = "Vehicle", position = { h.bar[1], h.bar[2], h.bar[3] - 0.3 },
                        components = { cutter } }
   local straw = ParticleSystem {
-    playOnStart = false, looping = true, duration = 1, rate = 40, lifetime = { 0.5, 0.9 }, speed = { 1.5, 3 },
-    spread = 50, radius = 2.2, drag = 1.5, gravity = 0.6, startSize = { 0.12, 0.05, 0.12 },
-    sizeScale = { 0.6, 1.3 }, endSize = 0.4, startColor = "F2D27A", endColor = "E9C46A00",
+    playOnStart = false, looping = true, duration = 1, rate = 30, lifetime = { 0.5, 0.9 }, speed = { 1.5, 3 },
+    spread = 50, radius = 2.2, drag = 1.5, gravity = 0.6, startSize = { 0.3, 0.3, 0.3 },
+    sizeScale = { 0.6, 1.3 }, endSize = 0.6, startColor = "F2D27A", endColor = "E9C46A00",
     startRotation = { 0, 360 }, spin = { -300, 300 },
-    model = "models/vehicles/coupling_puff", material = "materials/contact_shadow",
+    model = "models/vehicles/straw_bit", material = "materials/contact_shadow",
   }
   local chaff = object { name = "CutStraw", layer = "Vehicle", position = { 0, h.bar[2] + 0.7, h.bar[3] - 0.8 },
                          rotation = { -70, 0, 0 }, components = { straw } }
@@ -607,9 +607,9 @@ function fleet.harvester(at)
   if kind == "drop" then
     local stream = ParticleSystem {
       playOnStart = false, looping = true, duration = 1, rate = 70, lifetime = { 0.5, 0.6 }, speed = { 1.5, 2.2 },
-      spread = 8, radius = 0.1, gravity = 1, startSize = { 0.16, 0.16, 0.16 }, sizeScale = { 0.7, 1.2 },
+      spread = 8, radius = 0.1, gravity = 1, startSize = { 0.3, 0.3, 0.3 }, sizeScale = { 0.7, 1.2 },
       endSize = 0.8, startColor = "F2C14E", endColor = "F2C14E",
-      model = "models/vehicles/coupling_puff", material = "materials/matte",
+      model = "models/vehicles/straw_bit", material = "materials/matte",
     }
     local pour = AudioSource { clip = "sounds/machinery/grain_pour", group = "Effects", spatial = true, loop = true,
                                volume = 0.7 }

@@ -6,9 +6,9 @@
 #include <atomic>
 
 #include "engine/render/image.h"
-#include "engine/scene/asset_library.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/asset_library.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "foundation/kit/asset_system/level_link.h"

@@ -86,12 +86,13 @@ function harvester.header()
   local half, floorY, frontZ = w / 2, bar[2], bar[3]
   local backZ = frontZ - 1.35
   local group = {
-    parts.profile { points = { { -0.1, 0.2, 0.1 }, { backZ + 0.1, floorY + 1.0, 0.08 }, { backZ + 0.1, floorY + 0.1, 0 },
-                               { -0.1, -0.7, 0.1 } },
+    parts.profile { points = { { -0.1, 0.2, 0.1 }, { backZ + 0.1, floorY + 1.0, 0.08 },
+                               { backZ + 0.1, floorY + 0.1, 0 }, { -0.1, -0.7, 0.1 } },
                     width = 1.3, bevel = 0.06, color = accent, finish = "gloss" },
     parts.box { center = { 0, floorY + 0.55, backZ }, size = { w, 1.1, 0.14 }, bevel = 0.04, color = accent,
                 finish = "gloss" },
-    parts.box { center = { 0, floorY + 0.05, backZ + 0.67 }, size = { w, 0.1, 1.35 }, color = parts.shade(accent, 0.8) },
+    parts.box { center = { 0, floorY + 0.05, backZ + 0.67 }, size = { w, 0.1, 1.35 },
+                color = parts.shade(accent, 0.8) },
     parts.box { center = { 0, floorY + 1.1, backZ - 0.02 }, size = { w + 0.1, 0.1, 0.2 }, bevel = 0.03, color = trim },
     parts.box { center = { 0, floorY + 0.02, frontZ }, size = { w, 0.08, 0.14 }, color = palette.ink },
     parts.tube { path = { { -half + 0.15, floorY + 0.35, backZ + 0.45 }, { half - 0.15, floorY + 0.35, backZ + 0.45 } },

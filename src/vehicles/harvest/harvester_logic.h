@@ -61,10 +61,10 @@ public:
     Ref<HeapShape> trailerHeap;
     Ref<ParticleSystem> dropInTrailerFX;
     Ref<AudioSource> dropSound;  // the pour, heard while the stream flows; may be empty
-    float dropTime = 1;        // s of each heap tween in the trailer
-    float dropDelay = 0.5f;    // s before the stream starts
-    float smoothSpeed = 3;     // how fast the aim follows the trailer, per second
-    float timeToStart = 0.6f;  // s of the tube's first turn
+    float dropTime = 1;          // s of each heap tween in the trailer
+    float dropDelay = 0.5f;      // s before the stream starts
+    float smoothSpeed = 3;       // how fast the aim follows the trailer, per second
+    float timeToStart = 0.6f;    // s of the tube's first turn
 
     void StartHandler(Callback callback) override;
     void FinishHandler(Callback callback) override;
