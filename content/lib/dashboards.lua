@@ -79,7 +79,8 @@ local function press_moves(cap, hold)
 end
 
 -- { body = the trim's model, gauges = the trim's name in `dash.gauges`,
---   button = { model =, command =, hold = true for a button held down } or nil }
+--   button = { model =, command =, hold = true for a button held down } or nil,
+--   buttons = a list of such buttons, each with its `position` on the dash, for a vehicle with several }
 function dashboards.drive(fields)
   local camera = dashboard_camera()
   local wheel = at { name = "Wheel", components = { renderer("steering_wheel") } }
@@ -123,16 +124,19 @@ function dashboards.drive(fields)
     }
   end
   local buttons = {}
-  if fields.button then
-    local cap = at { name = "Cap", components = { renderer(fields.button.model) } }
-    local handler, moves = press_moves(cap, fields.button.hold)
-    local button = BaseDashboardButton { command = fields.button.command, handlers = { handler } }
-    buttons[1] = button
+  local wanted = fields.buttons or {}
+  if fields.button then wanted = { fields.button } end
+  for i, desc in ipairs(wanted) do
+    local cap = at { name = "Cap", components = { renderer(desc.model) } }
+    local handler, moves = press_moves(cap, desc.hold)
+    local button = BaseDashboardButton { command = desc.command, handlers = { handler } }
+    buttons[i] = button
     local components = { renderer("button_bezel"), button, handler,
                          SphereCollider { radius = 0.085, center = { 0, 0, 0.03 } } }
     for _, move in ipairs(moves) do components[#components + 1] = move end
     parts[#parts + 1] = at {
-      name = "CommandButton", position = layout.commandButton, components = components, children = { cap },
+      name = desc.name or "CommandButton", position = desc.position or layout.commandButton,
+      components = components, children = { cap },
     }
   end
 

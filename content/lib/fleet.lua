@@ -539,6 +539,69 @@ function fleet.carCarrier(desc)
   return place(trailer, desc), skin
 end
 
+-- The forklift: small and stiff, its big front wheels driven and its small rear ones steering, a counterweight low at
+-- the back. Its fork carriage rides up the mast on a timeline while "forklift_up" or "forklift_down" is held; four
+-- rays on the tines look up for a pallet ("CargoItem"), and a zone under the fork and one over it ("ForkliftZone")
+-- stop it on what it would push into. Nothing on the fork is solid: the forklift's front ends behind the carriage,
+-- so that it drives up against a pallet with its tines under the pallet's deck.
+function fleet.forklift(at)
+  local dims = dimensions.forklift
+  local front = dims.hullFront
+  local forklift, skin = rig.vehicle {
+    name = "Forklift", dashboard = "forklift_dashboard",
+    type = "Forklift", dims = dims, model = "forklift", wheel = "forklift_wheel",
+    tuning = rig.with(rig.car, {
+      mass = 2600, comHeight = 0.45, mountHeight = 0.45, power = 16, brakeTorque = 1800,
+      spring = { length = 0.25, force = 16000 }, damper = { bump = 900, rebound = 1100 },
+      antiRoll = { front = 9000, rear = 7000 },
+      speed = { forward = 5, backward = 4 }, steering = { low = 42, high = 30 },
+    }),
+    hulls = {
+      { center = { 0, 0.6, (front - 1.36) / 2 }, size = { 1.12, 0.86, front + 1.36 } },
+      { center = { 0, 1.6, -0.15 }, size = { 1.04, 0.9, 1.3 } },
+    },
+    footprint = { width = 1.2, length = 2.5, z = -0.13 }, roof = 2.15, comZ = -0.05,
+  }
+
+  local lowered, raised = dims.carriage, { dims.carriage[1], dims.carriage[2] + dims.lift, dims.carriage[3] }
+  local tineZ, halfGap, top = dims.tineLength / 2 + 0.05, dims.tineGap / 2, dims.tineTop
+  local roots = {}
+  for _, x in ipairs { -halfGap, halfGap } do
+    for _, z in ipairs { 0.45, dims.tineLength - 0.15 } do
+      roots[#roots + 1] = object { name = "CargoRay", layer = "Vehicle", position = { x, top + 0.005, z } }
+    end
+  end
+  local function zone(name, y, height, isBottom)
+    local trigger = ForkliftTrigger { isBottom = isBottom }
+    return object {
+      name = name, layer = "ForkliftZone", position = { 0, y, tineZ },
+      components = { BoxCollider { size = { 0.92, height, dims.tineLength - 0.1 }, trigger = true }, trigger },
+    }, trigger
+  end
+  local over, topTrigger = zone("TopTrigger", top + 0.02, 0.025, false)
+  local under, bottomTrigger = zone("BottomTrigger", 0.015, 0.02, true)
+  local children = { over, under }
+  for _, root in ipairs(roots) do children[#children + 1] = root end
+  local carriage = object { name = "ForkCarriage", layer = "Vehicle", position = lowered,
+                            components = { MeshRenderer { model = "models/vehicles/forklift_carriage" } },
+                            children = children }
+  local slide = VeltweenPosition { target = carriage, startPosition = lowered, endPosition = raised,
+                                   duration = dims.liftSeconds, easingMethod = "None", easingType = "Linear" }
+  local lift = VeltweenAnimation { tweensInfos = { { tween = slide } }, duration = dims.liftSeconds }
+  local fork = ForkliftVehicleController {
+    forkTransform = carriage, bottomTrigger = bottomTrigger, topTrigger = topTrigger, forkAnimation = lift,
+    bottomAnimationThreshold = 0.12, cargoRaycastRoots = roots, cargoRaycastLayers = { "CargoItem" },
+  }
+  skin.children[#skin.children + 1] = carriage
+  skin.components[#skin.components + 1] = slide
+  skin.components[#skin.components + 1] = lift
+  skin.components[#skin.components + 1] = fork
+  skin.modes[#skin.modes + 1] = fork
+  skin.fork = fork
+  horn(skin, "car_horn")
+  return place(forklift, at), skin
+end
+
 -- The combine harvester: a heavy, slow machine on big drive wheels with the header hung before its cab. When its
 -- step starts the header tips down to the stubble over a second and its cutting bar starts marking the field; the
 -- reel turns while the wheel is held. `at.logic` picks what it does with the grain: "heap" fills its own tank,

@@ -152,6 +152,19 @@ function level.carTransfer(desc)
   return step(desc, handler, { handler }, loading and "Loading" or "Unloading", "Car1")
 end
 
+--- A forklift step: with the forklift of `vehicle`, set the pallets of `pallets` (objects of pallets.pallet) down
+--- in the slot `into` (of pallets.slot) until it is full. `task` names the HUD's text ("DeliverGoods" by default);
+--- the camera takes `camera` ("Forklift1"), turned by `cameraAngle` degrees (-10).
+function level.forklift(desc)
+  local items = {}
+  for i, pallet in ipairs(desc.pallets) do items[i] = require("pallets").cargoOf(pallet) end
+  local handler = ForkliftCargoHandler {
+    cargoItems = items, cargoContainer = desc.into.components[1], timeToDisableRigidbody = desc.settle or 0.5,
+    taskType = desc.task or "DeliverGoods",
+  }
+  return step(desc, handler, { handler }, "Forklift", "Forklift1")
+end
+
 --- A harvester step: drive the combine of `vehicle` over the field of `field` (the controller farm.place gives)
 --- until `percent` (0.9) of its corn is cut, holding the wheel to drive and turn the reel. `task` names the HUD's
 --- text ("HarvestField" by default); the camera takes `camera` ("Tractor1"), turned by `cameraAngle` degrees.

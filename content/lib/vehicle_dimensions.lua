@@ -122,6 +122,28 @@ carCarrier.ramp = { length = 4.8, width = 0.7, x = 0.8, toeGap = 0.02, stowed = 
 carCarrier.ramp.slope = math.deg(math.asin((carCarrier.deck.top - carCarrier.ramp.toeGap) / carCarrier.ramp.length))
 carCarrier.slots = { lower = { 0, 1.3, -0.4 }, upper = { 0, 3.3, 3.3 } }
 
+-- The forklift: big driven wheels under the mast and small ones under the counterweight that steer, each pair on a
+-- mount of its own height. The mast stands at `mast` (its channels' middle), and the fork carriage's origin at
+-- `carriage`, on the ground with the fork down; it rises by `lift` over `liftSeconds`. The tines reach from the
+-- carriage's face along +z for `tineLength`, `tineGap` apart between their middles, their top `tineTop` above the
+-- carriage's origin. `hullFront` is where the forklift's solid front ends, just behind the carriage.
+local forklift = { track = 1.0, tyreRadius = 0.3, tyreWidth = 0.24, wheelbase = 1.3, wheels = {
+  { name = "FrontLeft", position = { -0.5, 0.3, 0.55 }, mirrored = true, mount = 0.45 },
+  { name = "FrontRight", position = { 0.5, 0.3, 0.55 }, mount = 0.45 },
+  { name = "RearLeft", position = { -0.43, 0.22, -0.75 }, mirrored = true, steers = true, counterSteers = true,
+    radius = 0.22, width = 0.18, mount = 0.37, model = "forklift_rear_wheel" },
+  { name = "RearRight", position = { 0.43, 0.22, -0.75 }, steers = true, counterSteers = true,
+    radius = 0.22, width = 0.18, mount = 0.37, model = "forklift_rear_wheel" },
+} }
+forklift.mast = { 0, 0, 0.98 }
+forklift.carriage = { 0, 0, 1.1 }
+forklift.lift = 1.6
+forklift.liftSeconds = 3
+forklift.tineLength = 1.1
+forklift.tineGap = 0.6
+forklift.tineTop = 0.08
+forklift.hullFront = 1.1
+
 -- The combine harvester: big drive wheels under the cab and small steering ones behind, shown on one physics
 -- size. The header hangs from its pivot at the top of the feeder, in front of the cab, and tips down by
 -- `header.lowered` degrees (positive lowers its front) to cut; its cutting bar is `header.width` wide, `header.bar` in
@@ -158,6 +180,9 @@ local dashboard = {
   -- The joystick dashboards: the pivot of the crane's stick, left of the middle, which comes out of the dash towards
   -- the driver; the big action button on the right, pressed along -z; the fire truck's stick in the middle.
   craneStick = { 0.16, 0.262, 0.06 },
+  -- The forklift's two held buttons, one over the other where the others have their one command button.
+  forkUpButton = { 0.42, 0.292, 0 },
+  forkDownButton = { 0.42, 0.124, 0 },
   actionButton = { -0.27, 0.25, 0 },
   aimStick = { 0, 0.262, 0.06 },
 }
@@ -165,6 +190,6 @@ local dashboard = {
 return {
   car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
   semiTrailer = semiTrailer, carCarrier = carCarrier, logTruck = logTruck, logTrailer = logTrailer, carCrane = carCrane,
-  dashboard = dashboard, towTruck = towTruck,
+  dashboard = dashboard, towTruck = towTruck, forklift = forklift,
   harvester = harvester, grainTractor = grainTractor,
 }

@@ -92,20 +92,22 @@ local function renderer(model, fields)
   return MeshRenderer(fields)
 end
 
--- A wheel at its suspension mount, its visual posed by the wheel, mirrored on the left.
+-- A wheel at its suspension mount, its visual posed by the wheel, mirrored on the left. A place may name its own
+-- `radius`, `width`, `model` and `mount` height where a vehicle's wheels differ in size, as a forklift's do.
 local function wheel(place, tuning, share, model, dims)
+  local mountHeight = place.mount or tuning.mountHeight
   local tyre = object { name = "Tyre", layer = "Vehicle", scale = { place.mirrored and -1 or 1, 1, 1 },
-                        components = { renderer(model) } }
+                        components = { renderer(place.model or model) } }
   local visual = object { name = "Visual", layer = "Vehicle",
-                          position = { 0, place.position[2] - tuning.mountHeight, 0 }, children = { tyre } }
+                          position = { 0, place.position[2] - mountHeight, 0 }, children = { tyre } }
   local controller = WheelController {
-    wheel = { tireRadius = dims.tyreRadius, width = dims.tyreWidth, visual = visual },
+    wheel = { tireRadius = place.radius or dims.tyreRadius, width = place.width or dims.tyreWidth, visual = visual },
     spring = { maxLength = tuning.spring.length, maxForce = tuning.spring.force * share },
     damper = { unitBumpForce = tuning.damper.bump * share, unitReboundForce = tuning.damper.rebound * share },
     activeFrictionPreset = "Generic",
   }
   local mount = object {
-    name = place.name, layer = "Vehicle", position = { place.position[1], tuning.mountHeight, place.position[3] },
+    name = place.name, layer = "Vehicle", position = { place.position[1], mountHeight, place.position[3] },
     components = { controller }, children = { visual },
   }
   return mount, controller
@@ -121,7 +123,7 @@ local function axles(dims, tuning, model, steers)
     children[#children + 1] = mount
     local z = place.position[3]
     if not byZ[z] then
-      byZ[z] = { steers = place.steers }
+      byZ[z] = { steers = place.steers, counter = place.counterSteers }
       order[#order + 1] = z
     end
     byZ[z][place.mirrored and "left" or "right"] = controller
@@ -138,7 +140,7 @@ local function axles(dims, tuning, model, steers)
     list[#list + 1] = {
       leftWheel = { wheelController = pair.left }, rightWheel = { wheelController = pair.right },
       geometry = {
-        steerCoefficient = steering and 1 or 0,
+        steerCoefficient = steering and (pair.counter and -1 or 1) or 0,
         antiRollBarForce = pair.steers and tuning.antiRoll.front or tuning.antiRoll.rear / math.max(rearCount, 1),
       },
     }

@@ -67,7 +67,12 @@ return object {
     vehicle("CarCrane", "icons/car_crane", spot(7, -8), 0, {}),
     -- The tow truck behind them, its jaw frame hanging over its bed.
     vehicle("TowTruck", "icons/tow_truck", spot(1.5, -16), 0, {}),
-    -- The combine harvester beside it, its header down.
-    vehicle("Crawler", "icons/harvester", spot(9, -17), 0, {}),
+    -- The forklift beside it, its fork down and a pallet of boxes before its tines.
+    vehicle("Forklift", "icons/forklift", spot(9, -16), 0, {
+      object { name = "Pallet", position = { 0, 0, 1.75 },
+               components = { MeshRenderer { model = "models/cargo/pallet_boxes" } } },
+    }),
+    -- The combine harvester on the other side, its header down.
+    vehicle("Crawler", "icons/harvester", spot(-7, -17), 0, {}),
   },
 }

@@ -4,8 +4,8 @@
 -- alone. Cargo lying about ("CargoItem") rests on the ground, on vehicles and on other cargo; a load on a crane
 -- ("IgnoreProjector"), a cargo zone's area ("CargoContainer") and the surfaces under a hook's travel ("HeightDetector")
 -- meet nothing: the cranes find them by casts alone, and a hanging load never shoves its crane. Wheel rays pass through
--- all three. A car's hull stands on "CarCollider", which meets everything "Vehicle" does; a car carrier switches it
--- off while the car rides on a deck.
+-- all three, and through the forklift's zones ("ForkliftZone"). A car's hull stands on "CarCollider", which meets
+-- everything "Vehicle" does; a car carrier switches it off while the car rides on a deck.
 return GlobalVehicleSettings {
   speedMultiplier = 1,
   stopPowerMultiplier = 1,
@@ -14,7 +14,7 @@ return GlobalVehicleSettings {
   wheelData = {
     scanIgnoreLayers = {
       "IgnoreRaycast", "Vehicle", "ParkingSensor", "FinishZone", "CargoContainer", "HeightDetector", "IgnoreProjector",
-      "CarCollider",
+      "CarCollider", "ForkliftZone",
     },
   },
   brakesData = { duration = 0.5 },  -- along the default straight stop curve
@@ -25,5 +25,8 @@ return GlobalVehicleSettings {
     { layer = "IgnoreProjector", collidesWith = {} },
     { layer = "CargoContainer", collidesWith = {} },
     { layer = "HeightDetector", collidesWith = {} },
+    -- The forklift's trigger zones (under and over its fork, on a pallet's top, a pallet's slot) meet what is solid
+    -- about, and a pallet riding on the fork.
+    { layer = "ForkliftZone", collidesWith = { "Default", "Vehicle", "CargoItem", "IgnoreProjector" } },
   },
 }

@@ -7,6 +7,7 @@ return UnlockVehicleController {
     "shop/items/car", "shop/items/pickup", "shop/items/police_car", "shop/items/dump_truck", "shop/items/euro_truck",
     "shop/items/log_truck", "shop/items/car_crane",
     "shop/items/tow_truck",
+    "shop/items/forklift",
     "shop/items/harvester",
   },
   delayBeforeShowFX = 0.5,

@@ -9,6 +9,7 @@ return VehicleOfferController {
     { type = "LogTruck", name = "vehicle_log_truck", panelMainColor = "2E9468", panelShadowColor = "1B5E42" },
     { type = "CarCrane", name = "vehicle_car_crane", panelMainColor = "22B8AE", panelShadowColor = "137A74" },
     { type = "TowTruck", name = "vehicle_tow_truck", panelMainColor = "3688EE", panelShadowColor = "1F4FA0" },
+    { type = "Forklift", name = "vehicle_forklift", panelMainColor = "56B553", panelShadowColor = "347A32" },
     { type = "Crawler", name = "vehicle_harvester", panelMainColor = "56B553", panelShadowColor = "2E7A34" },
   },
 }

@@ -30,4 +30,5 @@ return VehicleSoundSettings {
   downWinchPitch = 0.85,
   upWinchPitch = 1.15,
   changeSizePitch = 1.35,
+  forkliftSound = { clip = "sounds/machinery/forklift_mast", volume = 0.5 },
 }

@@ -84,6 +84,7 @@ return {
   vehicle_harvester = "Combine Harvester",
   vehicle_dump_truck = "Dump Truck",
   vehicle_euro_truck = "Truck",
+  vehicle_forklift = "Forklift",
   vehicle_log_truck = "Log Truck",
   vehicle_tow_truck = "Tow Truck",
   vehicle_police_car = "Police Car",

@@ -21,6 +21,7 @@
 #include "levels/steps/car_crane_handler.h"
 #include "levels/steps/coupling_handler.h"
 #include "levels/steps/crane_cargo_handler.h"
+#include "levels/steps/forklift_cargo_handler.h"
 #include "levels/steps/harvester_field.h"
 #include "levels/steps/harvester_handler.h"
 #include "levels/steps/parking_handler.h"
@@ -71,6 +72,9 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<TowTruckHandler>("TowTruckHandler");
     types.AddEnum<TransferCarHandler::TransferType>("TransferType");
     types.AddComponent<TransferCarHandler>("TransferCarHandler");
+    // The forklift's step.
+    types.AddRecord<ForkliftCargoHandler::CargoRigidbodyInfo>("CargoRigidbodyInfo");
+    types.AddComponent<ForkliftCargoHandler>("ForkliftCargoHandler");
     using Game::Harvester::CutCornController;
     types.AddRecord<CutCornController::AutoCompleteData>("AutoCompleteData");
     types.AddComponent<CutCornController>("CutCornController");

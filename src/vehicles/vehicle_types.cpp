@@ -17,6 +17,10 @@
 #include "vehicles/crane/ik_crane_vehicle_controller.h"
 #include "vehicles/crane/jaw_controller.h"
 #include "vehicles/crane/projector_info.h"
+#include "vehicles/forklift/forklift_cargo.h"
+#include "vehicles/forklift/forklift_cargo_container.h"
+#include "vehicles/forklift/forklift_trigger.h"
+#include "vehicles/forklift/forklift_vehicle_controller.h"
 #include "vehicles/harvest/alongside_follower.h"
 #include "vehicles/harvest/harvester_controller.h"
 #include "vehicles/harvest/harvester_logic.h"
@@ -212,6 +216,16 @@ void RegisterCarCarrier(TypeRegistry& types) {
     types.AddComponent<TransferCarController>("TransferCarController");
 }
 
+void RegisterForklift(TypeRegistry& types) {
+    using namespace Game::CargoSystem;
+    types.AddComponent<ForkliftTrigger>("ForkliftTrigger");
+    types.AddEnum<ForkliftCargo::CargoState>("ForkliftCargoState");
+    types.AddComponent<ForkliftCargo>("ForkliftCargo");
+    types.AddEnum<ForkliftCargoContainer::ContainerState>("ForkliftContainerState");
+    types.AddComponent<ForkliftCargoContainer>("ForkliftCargoContainer");
+    types.AddComponent<ForkliftVehicleController>("ForkliftVehicleController");
+}
+
 void RegisterHarvest(TypeRegistry& types) {
     using namespace Game::Harvester;
     types.AddComponent<HarvesterController>("HarvesterController");
@@ -236,5 +250,6 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterCargo(types);
     RegisterTowTruck(types);
     RegisterCarCarrier(types);
+    RegisterForklift(types);
     RegisterHarvest(types);
 }

@@ -154,6 +154,7 @@ bool IsLit(const Game::CargoSystem::CargoContainer& zone) {
 void Pilot::LetGo() {
     if (_holding) _session.TouchUp(WheelFinger, _fingerAt);
     _holding = false;
+    ReleaseCommand();
 }
 
 void Pilot::Act() {
@@ -229,6 +230,7 @@ void Pilot::Drive(DriveVehicleDashboard& dashboard, const Game::Vehicle::Vehicle
         case RouteLeg::Kind::Drive: return DriveLeg(leg, dashboard, vehicle);
         case RouteLeg::Kind::Press: return PressCommand(leg, dashboard);
         case RouteLeg::Kind::Crane: return LetGo();  // played once the crane dashboard is up
+        case RouteLeg::Kind::Hold: return HoldCommand(leg, dashboard, vehicle);
         case RouteLeg::Kind::Wait:
             LetGo();
             if (_session.GetWorld().Time().time - _legStarted >= leg.seconds) NextLeg();
@@ -289,6 +291,11 @@ void Pilot::DriveLeg(const RouteLeg& leg, DriveVehicleDashboard& dashboard, cons
     if (_backingOut) return BackOut(leg, dashboard, at, std::abs(speed), bearing);
 
     if (!ShiftTo(leg.gear, dashboard)) return;
+    if (leg.untilGreen && FootprintShowsGreen(vehicle)) {
+        LetGo();
+        if (std::abs(speed) < Standing) NextLeg();
+        return;
+    }
     if (leg.seconds > 0 && now - _legStarted > leg.seconds) {
         if (leg.stop) LetGo();
         return NextLeg();

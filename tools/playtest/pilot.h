@@ -14,6 +14,10 @@
 // empty hook the nearest outlined load, with one on the hook the zone that is lit for it), drags the stick from its
 // centre towards it as the level camera shows it, further the further it is, and lets go over it. Once the
 // footprint under the hook turns green it taps the action button, and waits while the button stays locked.
+//
+// The forklift's fork moves while its button is held: the pilot holds it, watching the fork carriage climb or sink
+// on the mast, and lets go once it has moved as far as the route says or has stopped of itself. Driving a pallet to
+// its slot, it stops as soon as the footprint under the pallet turns green (pilot_forklift.cpp).
 #pragma once
 
 #include <optional>
@@ -116,6 +120,14 @@ private:
     /// Taps the HUD's restart once for this level; false when it is not there to tap.
     bool Restart();
     void PressCommand(const RouteLeg& leg, Game::Input::DriveVehicleDashboard& dashboard);
+    /// Holds a dashboard button until the fork has moved the leg's rise, or stands still.
+    void HoldCommand(const RouteLeg& leg, Game::Input::DriveVehicleDashboard& dashboard,
+                     const Game::Vehicle::VehicleInfo& vehicle);
+    void ReleaseCommand();
+    /// How high the fork carriage stands on the mast, m; none for a vehicle without one.
+    static std::optional<float> ForkHeight(const Game::Vehicle::VehicleInfo& vehicle);
+    /// Whether the footprint painted under a pallet on the fork shows green.
+    static bool FootprintShowsGreen(const Game::Vehicle::VehicleInfo& vehicle);
     bool ShiftTo(int gear, Game::Input::DriveVehicleDashboard& dashboard);
     /// Holds the wheel (or lets it go) and moves the finger towards the steering wanted, in [-1, 1].
     void Steer(bool hold, float steering, Game::Input::DriveVehicleDashboard& dashboard);
@@ -171,6 +183,12 @@ private:
     double _overGoalSince = -1;
 
     bool _holding = false;
+    /// A finger held on a dashboard button, and what the fork did since it went down.
+    bool _holdingButton = false;
+    Vec2 _buttonAt{0};
+    float _forkFrom = 0;
+    float _forkWas = 0;
+    double _forkStillSince = 0;
     float _fingerAngle = 0;  // degrees from the wheel's top, clockwise
     Vec2 _fingerAt{0};
     Vec2 _stickPressedAt{0};  // where the finger went down on the stick

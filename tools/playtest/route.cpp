@@ -20,6 +20,9 @@ struct LegData {
         fields.Optional("press", &LegData::press);
         fields.Optional("wait", &LegData::wait);
         fields.Optional("crane", &LegData::crane);
+        fields.Optional("hold", &LegData::hold);
+        fields.Optional("rise", &LegData::rise);
+        fields.Optional("green", &LegData::green);
     }
     std::string drive;
     std::vector<Vec2> path;
@@ -28,6 +31,9 @@ struct LegData {
     std::string press;
     float wait = -1;
     bool crane = false;
+    std::string hold;
+    float rise = 0;
+    bool green = false;
 };
 
 struct StepData {
@@ -64,7 +70,12 @@ std::optional<RouteLeg> MakeLeg(const LegData& data, std::string& error) {
         leg.stop = data.stop;
         leg.speed = data.speed;
         leg.seconds = std::max(data.wait, 0.0f);
+        leg.untilGreen = data.green;
         if (leg.path.empty()) error = "a drive leg needs a path";
+    } else if (!data.hold.empty()) {
+        leg.kind = RouteLeg::Kind::Hold;
+        leg.command = data.hold;
+        leg.rise = data.rise;
     } else if (!data.press.empty()) {
         leg.kind = RouteLeg::Kind::Press;
         leg.command = data.press;
@@ -74,7 +85,7 @@ std::optional<RouteLeg> MakeLeg(const LegData& data, std::string& error) {
         leg.kind = RouteLeg::Kind::Wait;
         leg.seconds = data.wait;
     } else {
-        error = "a leg drives, presses, waits or works the crane";
+        error = "a leg drives, presses, holds, waits or works the crane";
     }
     if (!error.empty()) return std::nullopt;
     return leg;

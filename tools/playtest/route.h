@@ -1,7 +1,9 @@
 // The pilot's routes, kept beside the tool in routes.json: per level, per scenario step, the legs the pilot plays in
 // order. A leg drives along a path (x, z points on the ground, forward or in reverse, coming to rest at its last
 // point when it stops), presses a dashboard command, waits, or works the crane, which needs nothing more: the pilot
-// finds the loads and zones itself. A level's route may also name a `way` to lose it.
+// finds the loads and zones itself. A hold leg keeps a finger on a dashboard button, as the forklift's fork needs,
+// until the fork has moved `rise` metres, or has stopped by itself. A drive leg may also end as soon as the carried
+// pallet's footprint shows green. A level's route may also name a `way` to lose it.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +16,7 @@
 #include "engine/core/math.h"
 
 struct RouteLeg {
-    enum class Kind { Drive, Press, Wait, Crane };
+    enum class Kind { Drive, Press, Wait, Crane, Hold };
     Kind kind = Kind::Drive;
     /// Drive: +1 forward, -1 reverse.
     int gear = 1;
@@ -23,8 +25,12 @@ struct RouteLeg {
     bool stop = true;
     /// Drive: top speed along the path, m/s.
     float speed = 6;
-    /// Press: the dashboard command.
+    /// Press, Hold: the dashboard command.
     std::string command;
+    /// Hold: let go once the fork has moved this far, m; 0: once it stands still.
+    float rise = 0;
+    /// Drive: stop as soon as the footprint under the carried pallet turns green.
+    bool untilGreen = false;
     /// Wait: seconds. Drive: the most it may take, after which the pilot goes on (0: no limit).
     float seconds = 0;
 };

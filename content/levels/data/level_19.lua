@@ -1,0 +1,1 @@
+return LevelData { id = 19, scenePath = "levels/level_19", vehicles = { "Forklift" } }

@@ -1,0 +1,2 @@
+-- The veil a pallet of boxes flashes as it locks into its slot.
+return require("pallets").flashModel("boxes")
