@@ -40,8 +40,9 @@ constexpr int CraneFrameLevel = 9;
 constexpr int HeaviestLevel = 7;
 /// Seconds of driving before a frame is measured: the level is up, the dashboard shown, the vehicle moving.
 constexpr double WarmUpSeconds = 4;
-/// The harvester level the harvest frame figures are taken on, by id: the heap in the tank. Its pilot is in the
-/// corn, cutting, after `HarvestWarmUpSeconds` more.
+/// The harvester level the harvest frame figures are taken on, by id: the heap in the tank, built in place of level 7,
+/// as a player who has got that far meets it (the trajectory line shows only in a player's first levels). Its pilot
+/// is in the corn, cutting, after `HarvestWarmUpSeconds` more.
 constexpr int HarvestLevelId = 27;
 constexpr double HarvestWarmUpSeconds = 6;
 
@@ -165,7 +166,7 @@ BENCHMARK(FrameSimulate)->Name("Frame/simulate")->Unit(benchmark::kMicrosecond)-
 /// Frames of the first harvester level while its header cuts the corn: the mask painted under the cutting bar, its
 /// count and the step's progress included.
 void FrameSimulateHarvest(benchmark::State& state) {
-    DrivenLevel game(1, false, HarvestLevelId, WarmUpSeconds + HarvestWarmUpSeconds);
+    DrivenLevel game(FrameLevel, false, HarvestLevelId, WarmUpSeconds + HarvestWarmUpSeconds);
     if (!game.IsDriving()) return state.SkipWithError("the harvester level is not being driven");
     MeasureFrames(state, game, [] {});
 }
@@ -196,7 +197,7 @@ BENCHMARK(FrameDraw)->Name("Frame/draw")->Unit(benchmark::kMillisecond)->Iterati
 
 /// The first harvester level drawn while the corn is cut: the stalks over the field, the mask's rows uploaded.
 void FrameDrawHarvest(benchmark::State& state) {
-    DrivenLevel game(1, true, HarvestLevelId, WarmUpSeconds + HarvestWarmUpSeconds);
+    DrivenLevel game(FrameLevel, true, HarvestLevelId, WarmUpSeconds + HarvestWarmUpSeconds);
     Draw(state, game);
 }
 BENCHMARK(FrameDrawHarvest)->Name("Frame/draw_harvest")->Unit(benchmark::kMillisecond)->Iterations(120);

@@ -213,6 +213,11 @@ TEST_F(PaintMaskTest, AHeapRisesFromNothingToAFullMoundAsItsWeightFalls) {
     EXPECT_EQ(renderer->RuntimeMesh()->VertexCount(), 0u);
     heap->SetWeight(50);
     EXPECT_NEAR(renderer->RuntimeMesh()->ComputeBounds().max.y, 0.5f, 1e-3f);
+    // A tween's small steps are gathered into visible ones, and the ends are always met.
+    heap->SetWeight(49.8f);
+    EXPECT_NEAR(renderer->RuntimeMesh()->ComputeBounds().max.y, 0.5f, 1e-3f);
+    heap->SetWeight(49.4f);
+    EXPECT_NEAR(renderer->RuntimeMesh()->ComputeBounds().max.y, 0.506f, 1e-3f);
     heap->SetWeight(-20);
     EXPECT_EQ(heap->Weight(), 0);
     EXPECT_NEAR(renderer->RuntimeMesh()->ComputeBounds().max.y, 1, 1e-3f);

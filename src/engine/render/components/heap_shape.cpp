@@ -1,5 +1,6 @@
 #include "engine/render/components/heap_shape.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/fields.h"
@@ -66,11 +67,13 @@ void HeapShape::OnCreate() {
 
 void HeapShape::SetWeight(float weight) {
     weight = std::clamp(weight, 0.0f, 100.0f);
-    if (weight == _weight) return;
     _weight = weight;
+    if (std::abs(weight - _builtWeight) < WeightStep && weight != 0 && weight != 100) return;
+    if (weight == _builtWeight) return;
     Build();
 }
 
 void HeapShape::Build() {
+    _builtWeight = _weight;
     if (_renderer) _renderer->SetMesh(BuildHeap(Style(), 1 - _weight / 100));
 }

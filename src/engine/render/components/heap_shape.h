@@ -1,7 +1,9 @@
 // A heap of loose stuff whose shape follows one weight, like a blend shape: at `weight` 100 it is empty (nothing is
 // drawn), at 0 it is full, a mound over a `size` metres footprint (local x and z, centred, its foot at y 0) reaching
 // `height` metres at its crest and `edgeHeight` at its rim. In between it rises from a thin layer to the full mound.
-// Its mesh goes to a MeshRenderer on the same object (made if there is none), rebuilt only when the weight changes.
+// Its mesh goes to a MeshRenderer on the same object (made if there is none), rebuilt only when the weight has moved
+// by `WeightStep` since the last build, or reached either end: a heap tweened over a second is built a few times,
+// not every frame, in steps too small to see.
 #pragma once
 
 #include "engine/render/mesh_data.h"
@@ -29,6 +31,8 @@ public:
     Color color = Color::FromHex(0xFFC72E);
     Ref<MaterialAsset> material;
 
+    static constexpr float WeightStep = 0.5f;
+
     /// 100 empty, 0 full, clamped to that range.
     float Weight() const { return _weight; }
     void SetWeight(float weight);
@@ -42,6 +46,7 @@ private:
 
     MeshRenderer* _renderer = nullptr;
     float _weight = 100;
+    float _builtWeight = 100;
 };
 
 /// The heap's surface for a fill share (0 empty to 1 full), facing up; empty at 0.
