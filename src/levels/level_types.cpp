@@ -78,6 +78,7 @@ void RegisterSteps(TypeRegistry& types) {
     using Game::Harvester::CutCornController;
     types.AddRecord<CutCornController::AutoCompleteData>("AutoCompleteData");
     types.AddComponent<CutCornController>("CutCornController");
+    types.AddComponent<Game::Harvester::CornItem>("CornItem");
     types.AddComponent<HarvesterHandler>("HarvesterHandler");
 }
 

@@ -1,5 +1,6 @@
 // The harvester step over a field whose mask is cut by hand: when it starts counting, what it passes on, and how it
 // ends.
+#include "engine/physics/shaped_colliders.h"
 #include "engine/render/components/paint_mask.h"
 #include "levels/steps/harvester_field.h"
 #include "levels/steps/harvester_handler.h"
@@ -136,6 +137,31 @@ TEST_F(HarvesterStep, WithoutItsWorkModeTheStepSaysSoAndGoesNoFurther) {
     StepSeconds(2);
     EXPECT_FALSE(step.IsCounting());
     EXPECT_EQ(step.State().Get(), Game::Scenario::ScenarioHandlerState::None);
+}
+
+TEST_F(HarvesterStep, APlantWithItsOwnColliderIsCutOnceByTheFirstThingThatEntersIt) {
+    SceneObject& plant = GetWorld().CreateObject("Plant");
+    plant.SetLocalScale(Vec3(1, 2, 1));
+    auto* corn = plant.Add<Game::Harvester::CornItem>();
+    auto* stalk = plant.Add<BoxCollider>();
+    stalk->SetTrigger(true);
+    corn->cornCollider = stalk;
+    SceneObject& other = GetWorld().CreateObject("Header");
+    auto* header = other.Add<BoxCollider>();
+    int replaced = 0;
+    corn->OnReplaceMesh = corn->Bind([&] { ++replaced; });
+
+    TriggerContact contact{stalk, header, {}};
+    corn->OnTriggerEnter(contact);
+    EXPECT_FALSE(stalk->IsEnabled());
+    EXPECT_EQ(replaced, 1);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(plant.LocalScale().y, 0.4f) << "a fifth of its height";
+    EXPECT_FLOAT_EQ(plant.LocalScale().x, 1);
+    corn->OnTriggerEnter(contact);
+    StepSeconds(0.5);
+    EXPECT_EQ(replaced, 1) << "once";
+    EXPECT_FLOAT_EQ(plant.LocalScale().y, 0.4f);
 }
 
 }  // namespace

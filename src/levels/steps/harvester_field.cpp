@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/render/assets/material_asset.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/components/paint_mask.h"
@@ -100,6 +101,21 @@ void CutCornController::CollectCorn(SceneObject& root) {
         corns.push_back(object);
         open.insert(open.end(), object->Children().begin(), object->Children().end());
     }
+}
+
+void CornItem::Describe(Fields<CornItem>& fields) {
+    fields.Inherit<Component>();
+    fields.Required("cornCollider", &CornItem::cornCollider);
+}
+
+void CornItem::OnTriggerEnter(const TriggerContact& contact) {
+    Collider* own = cornCollider.Get();
+    if (!own || !own->IsEnabled() || contact.collider.Get() != own) return;
+    own->SetEnabled(false);
+    const Vec3 standing = Host().LocalScale();
+    Tween(this, standing.y, standing.y * CutHeight, CutSeconds,
+          [this, standing](float height) { Host().SetLocalScale(Vec3(standing.x, height, standing.z)); });
+    if (Callback replace = std::exchange(OnReplaceMesh, {})) replace();
 }
 
 }  // namespace Game::Harvester

@@ -11,11 +11,13 @@
 
 #include <vector>
 
+#include "engine/physics/physics_listener.h"
 #include "engine/reactive/event.h"
 #include "engine/scene/component.h"
 #include "engine/tween/curve.h"
 #include "engine/tween/tween.h"
 
+class Collider;
 class MaterialAsset;
 class MeshRenderer;
 class PaintMask;
@@ -66,6 +68,22 @@ private:
 
     bool _ready = false;
     Subscription _maskReady;
+};
+
+/// A single plant with a collider of its own, for a field laid out plant by plant: the first collider that enters its
+/// trigger switches `cornCollider` off, squashes the plant to a fifth of its height over 0.4 s and calls
+/// `OnReplaceMesh`, once.
+class CornItem final : public Component, public PhysicsListener {
+public:
+    static void Describe(Fields<CornItem>& fields);
+
+    static constexpr float CutHeight = 0.2f;
+    static constexpr float CutSeconds = 0.4f;
+
+    Ref<Collider> cornCollider;
+    Callback OnReplaceMesh;
+
+    void OnTriggerEnter(const TriggerContact& contact) override;
 };
 
 }  // namespace Game::Harvester
