@@ -39,19 +39,23 @@ function fleet.car(at)
 end
 
 -- The pickup: a car a little heavier and stronger, on stiffer springs, with a longer body and the car's horn.
-function fleet.pickup(at)
-  local dims = dimensions.pickup
-
+-- A pickup that tows rides on heavy-duty springs, so that a car's front on its bar squats it little.
+local function pickupRig(name, type, hitch)
+  local springs = hitch and { spring = { force = 17000 }, damper = { bump = 900, rebound = 1080 } }
+                        or { spring = { force = 11000 }, damper = { bump = 600, rebound = 720 } }
   local pickup, skin = rig.vehicle {
-    name = "Pickup", dashboard = "car_dashboard",
-    type = "Pickup", dims = dims, model = "pickup", wheel = "pickup_wheel",
-    tuning = rig.with(rig.car, {
-      mass = 1800, comHeight = 0.55, power = 24, brakeTorque = 1700,
-      spring = { force = 11000 }, damper = { bump = 600, rebound = 720 },
-    }),
+    name = name, dashboard = "car_dashboard",
+    type = type, dims = dimensions.pickup, model = "pickup", wheel = "pickup_wheel",
+    tuning = rig.with(rig.with(rig.car, { mass = 1800, comHeight = 0.55, power = 24, brakeTorque = 1700 }), springs),
     footprint = { width = 1.94, length = 4.3, z = -0.05 }, roof = 1.86,
+    hitch = hitch, coupling = hitch ~= nil,
   }
   horn(skin, "car_horn")
+  return pickup, skin
+end
+
+function fleet.pickup(at)
+  local pickup, skin = pickupRig("Pickup", "Pickup")
   return place(pickup, at), skin
 end
 
@@ -600,6 +604,60 @@ function fleet.forklift(at)
   skin.fork = fork
   horn(skin, "car_horn")
   return place(forklift, at), skin
+end
+
+-- The pickup with a tow bar: the pickup, with a receiver under its rear bumper and a yellow beam from it to a clamp
+-- folded back behind the bumper. Its tow-bar mode reaches the clamp out to a broken-down car's grip point, grips the
+-- bumper and draws the car in to `reach` behind the pivot, its front lifted; the bar then rides between a joint on each
+-- vehicle, the clamp kept `rideHeight` over the ground. Its step calls back 3.4 s after a take begins, once the car's
+-- parking sensors have joined the pickup's. Both its tow-bar mode and its coupling mode sit on the root.
+function fleet.pickupRigidHitch(at)
+  local bar = dimensions.pickup.towBar
+  local pickup, skin = pickupRig("PickupRigidHitch", "PickupRigidHitch", bar.hitch)
+
+  -- The bar aims and stretches its beam at the clamp as it starts.
+  local rest = { bar.rest[1] - bar.hitch[1], bar.rest[2] - bar.hitch[2], bar.rest[3] - bar.hitch[3] }
+  local beam = object { name = "Beam", layer = "Vehicle",
+                        components = { MeshRenderer { model = "models/vehicles/pickup_tow_beam" } } }
+  local clamp = object { name = "Clamp", layer = "Vehicle", position = rest, components = {
+    MeshRenderer { model = "models/vehicles/pickup_tow_clamp" },
+    BoxCollider { center = { 0, 0.05, 0.06 }, size = { 1.3, 0.2, 0.2 } },
+  } }
+  local hitch = RigidHitch {
+    dynamicPart = beam, staticPart = clamp, beamLength = bar.reach, liftHeight = bar.rideHeight,
+    raycastLayers = { "Default" }, defaultAngles = { min = -3, max = 3 },
+  }
+  skin.children[#skin.children + 1] = object {
+    name = "TowBar", layer = "Vehicle", position = bar.hitch,
+    components = { Body { mass = 60, kinematic = true }, hitch },
+    children = { beam, clamp },
+  }
+  skin.children[#skin.children + 1] = object {
+    name = "TowMount", layer = "Vehicle", position = bar.hitch,
+    components = { MeshRenderer { model = "models/vehicles/pickup_tow_mount" } },
+  }
+
+  skin.rigidHitch = RigidHitchVehicleController {
+    currentVehicleController = skin.physics, rigidHitch = hitch, finishDelay = 3.4,
+  }
+  skin.modes[#skin.modes + 1] = skin.rigidHitch
+  pickup.components[#pickup.components + 1] = skin.rigidHitch
+  return place(pickup, at), skin
+end
+
+-- A broken-down car to tow: a light hatchback in faded plum with its bonnet up and its hazard lamps flashing, towed
+-- by the grip point under its front bumper. It has no engine of its own and no driver, and fails no level by itself.
+function fleet.brokenCar(at)
+  local dims = dimensions.car
+  local car, skin = rig.vehicle {
+    name = "BrokenCar", type = "Car", tuning = rig.with(rig.car, { power = 0, mass = 1100 }), dims = dims,
+    model = "broken_car", wheel = "car_wheel", footprint = { width = 1.86, length = 3.8, z = 0 }, roof = 1.7,
+    hitch = dimensions.pickup.towBar.grip, trailer = true,
+  }
+  local lamps, flash = rig.flasher("broken_car_hazard", { 0, 0, 0 }, 1, 0.8)
+  flash.playOnStart = true
+  skin.children[#skin.children + 1] = lamps
+  return place(car, at), skin
 end
 
 -- The combine harvester: a heavy, slow machine on big drive wheels with the header hung before its cab. When its

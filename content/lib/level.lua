@@ -165,6 +165,26 @@ function level.forklift(desc)
   return step(desc, handler, { handler }, "Forklift", "Forklift1")
 end
 
+--- A tow-bar take: reverse `vehicle` (the tow-bar pickup's skin) up to `car` (a broken-down car's skin) standing at
+--- `position`; a pulse round the car marks it, and the bar takes the car once the two grip points are within
+--- `distance` m (1.2) and lined up. The camera takes `camera` ("Car2", close and steep): turn it by `cameraAngle`
+--- to look back over the pickup at the car.
+function level.towTake(desc)
+  local handler = RigidHitchHandler {
+    type = "TakeCar", visualZoneTemplate = "levels/coupling_zone", bounds = desc.car.bounds, trailer = desc.car.info,
+    minimalDistance = desc.distance or 1.2, updateTriggerCount = true, taskType = desc.task or "ReachBrokenCar",
+  }
+  return step(desc, handler, { handler }, "TowTake", "Car2")
+end
+
+--- A tow-bar put-down: park `vehicle` and the car on its bar in the zone centred at `position` (turned by `yaw`), which
+--- holds the pair lying along its z axis with the pickup's nose at +z, then the bar puts the car down.
+function level.towDrop(desc)
+  local handler = RigidHitchHandler { type = "DropCar", parkingHandlerTemplate = "levels/tow_drop_bay",
+                                      taskType = desc.task or "ReachTowYard" }
+  return step(desc, handler, { handler }, "TowDrop", "CarEvacuation2")
+end
+
 --- A harvester step: drive the combine of `vehicle` over the field of `field` (the controller farm.place gives)
 --- until `percent` (0.9) of its corn is cut, holding the wheel to drive and turn the reel. `task` names the HUD's
 --- text ("HarvestField" by default); the camera takes `camera` ("Tractor1"), turned by `cameraAngle` degrees.

@@ -23,6 +23,10 @@ end
 
 local car = vehicle(1.6, 2.6, 0.35, 0.32, 1)
 local pickup = vehicle(1.6, 2.6, 0.35, 0.34, 1)
+-- The tow bar's pivot under the rear bumper, where the clamp folds back to at rest, and how far behind the pivot the
+-- clamp holds a towed car; a car's grip point is under the middle of its front bumper.
+pickup.towBar = { hitch = { 0, 0.4, -2.36 }, rest = { 0, 0.42, -2.72 }, reach = 1.25, rideHeight = 0.54,
+                  grip = { 0, 0.32, 1.98 } }
 local policeCar = vehicle(1.6, 2.6, 0.35, 0.32, 1)
 -- The light bar's lamps are models of their own, so that each colour can flash.
 policeCar.lamps = { red = { position = { -0.39, 1.77, -0.35 } }, blue = { position = { 0.39, 1.77, -0.35 } } }

@@ -72,7 +72,8 @@ return object {
       object { name = "Pallet", position = { 0, 0, 1.75 },
                components = { MeshRenderer { model = "models/cargo/pallet_boxes" } } },
     }),
+    vehicle("PickupRigidHitch", "icons/pickup_rigid_hitch", spot(-4, -16), 0, {}),
     -- The combine harvester on the other side, its header down.
-    vehicle("Crawler", "icons/harvester", spot(-7, -17), 0, {}),
+    vehicle("Crawler", "icons/harvester", spot(-11.5, -17), 0, {}),
   },
 }

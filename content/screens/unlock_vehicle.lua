@@ -16,7 +16,9 @@ local screen = ui.view { as = UnlockVehicleScreen, time = 0.3, with = {
   shadowVehicleNameImage = nameShadow, rewardItemRoot = stage,
   previewTemplates = { "screens/previews/car", "screens/previews/pickup", "screens/previews/police_car",
                        "screens/previews/dump_truck", "screens/previews/euro_truck", "screens/previews/log_truck",
-                       "screens/previews/car_crane", "screens/previews/forklift",
+                       "screens/previews/car_crane",
+                       "screens/previews/forklift",
+                       "screens/previews/pickup_rigid_hitch",
                        "screens/previews/harvester" },
 } }
 

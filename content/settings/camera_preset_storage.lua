@@ -5,6 +5,7 @@ return CameraPresetStorage {
     "cameras/far_low", "cameras/log_truck_1", "cameras/log_truck_2", "cameras/crane_top_down",
     "cameras/car_evacuation",
     "cameras/forklift_1", "cameras/forklift_2",
+    "cameras/tow_bar_tow",
     "cameras/tractor_1",
   },
 }

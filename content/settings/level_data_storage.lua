@@ -7,6 +7,7 @@ return LevelDataStorage {
     "levels/data/level_09", "levels/data/level_10", "levels/data/level_11", "levels/data/level_12",
     "levels/data/level_13", "levels/data/level_14",
     "levels/data/level_15", "levels/data/level_16",
+    "levels/data/level_17", "levels/data/level_18",
     "levels/data/level_19", "levels/data/level_20",
     "levels/data/level_21", "levels/data/level_22",
     "levels/data/level_27", "levels/data/level_28", "levels/data/level_29" },

@@ -6,6 +6,7 @@ return ShopManager {
     "shop/items/log_truck", "shop/items/car_crane",
     "shop/items/tow_truck",
     "shop/items/forklift",
+    "shop/items/pickup_rigid_hitch",
     "shop/items/harvester",
   },
   costValues = {},

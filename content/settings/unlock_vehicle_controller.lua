@@ -8,6 +8,7 @@ return UnlockVehicleController {
     "shop/items/log_truck", "shop/items/car_crane",
     "shop/items/tow_truck",
     "shop/items/forklift",
+    "shop/items/pickup_rigid_hitch",
     "shop/items/harvester",
   },
   delayBeforeShowFX = 0.5,

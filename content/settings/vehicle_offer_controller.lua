@@ -10,6 +10,8 @@ return VehicleOfferController {
     { type = "CarCrane", name = "vehicle_car_crane", panelMainColor = "22B8AE", panelShadowColor = "137A74" },
     { type = "TowTruck", name = "vehicle_tow_truck", panelMainColor = "3688EE", panelShadowColor = "1F4FA0" },
     { type = "Forklift", name = "vehicle_forklift", panelMainColor = "56B553", panelShadowColor = "347A32" },
+    { type = "PickupRigidHitch", name = "vehicle_pickup_rigid_hitch", panelMainColor = "FFC72E",
+      panelShadowColor = "B8861A" },
     { type = "Crawler", name = "vehicle_harvester", panelMainColor = "56B553", panelShadowColor = "2E7A34" },
   },
 }

@@ -89,4 +89,5 @@ return {
   vehicle_tow_truck = "Tow Truck",
   vehicle_police_car = "Police Car",
   vehicle_pickup = "Pickup",
+  vehicle_pickup_rigid_hitch = "Tow Bar Pickup",
 }

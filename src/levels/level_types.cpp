@@ -25,6 +25,7 @@
 #include "levels/steps/harvester_field.h"
 #include "levels/steps/harvester_handler.h"
 #include "levels/steps/parking_handler.h"
+#include "levels/steps/rigid_hitch_handler.h"
 #include "levels/steps/sorting_cargo_handler.h"
 #include "levels/steps/tow_truck_handler.h"
 #include "levels/steps/transfer_car_handler.h"
@@ -75,6 +76,8 @@ void RegisterSteps(TypeRegistry& types) {
     // The forklift's step.
     types.AddRecord<ForkliftCargoHandler::CargoRigidbodyInfo>("CargoRigidbodyInfo");
     types.AddComponent<ForkliftCargoHandler>("ForkliftCargoHandler");
+    types.AddEnum<RigidHitchHandler::RigidHitchType>("RigidHitchType");
+    types.AddComponent<RigidHitchHandler>("RigidHitchHandler");
     using Game::Harvester::CutCornController;
     types.AddRecord<CutCornController::AutoCompleteData>("AutoCompleteData");
     types.AddComponent<CutCornController>("CutCornController");

@@ -53,6 +53,8 @@
 #include "vehicles/physics/vehicle_controller.h"
 #include "vehicles/physics/wheel_controller.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
+#include "vehicles/tow/rigid_hitch.h"
+#include "vehicles/tow/rigid_hitch_vehicle_controller.h"
 #include "vehicles/tow/tow_item.h"
 #include "vehicles/tow/tow_truck_change_skin_helper.h"
 #include "vehicles/tow/tow_truck_vehicle_controller.h"
@@ -226,6 +228,11 @@ void RegisterForklift(TypeRegistry& types) {
     types.AddComponent<ForkliftVehicleController>("ForkliftVehicleController");
 }
 
+void RegisterTowBar(TypeRegistry& types) {
+    types.AddComponent<RigidHitch>("RigidHitch");
+    types.AddComponent<RigidHitchVehicleController>("RigidHitchVehicleController");
+}
+
 void RegisterHarvest(TypeRegistry& types) {
     using namespace Game::Harvester;
     types.AddComponent<HarvesterController>("HarvesterController");
@@ -251,5 +258,6 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterTowTruck(types);
     RegisterCarCarrier(types);
     RegisterForklift(types);
+    RegisterTowBar(types);
     RegisterHarvest(types);
 }

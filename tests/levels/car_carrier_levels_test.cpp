@@ -11,16 +11,14 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
-#include "foundation/kit/asset_system/level_link.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
 #include "foundation/services/playing_level.h"
-#include "game_session.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_manager.h"
 #include "levels/scenario/scenario_state.h"
 #include "levels/steps/transfer_car_handler.h"
+#include "support/game_level_test.h"
 #include "support/log_recorder.h"
-#include "support/temporary_folder.h"
 #include "vehicles/carrier/transfer_car_controller.h"
 #include "vehicles/carrier/transfer_car_point.h"
 #include "vehicles/model/vehicle_info.h"
@@ -29,7 +27,6 @@
 
 namespace {
 
-using Core::LevelSystem::LevelManager;
 using Game::Scenario::ScenarioHandlerState;
 using Game::Scenario::TransferCarHandler;
 using Game::TransferCarTrailer::TransferCarController;
@@ -37,18 +34,10 @@ using Game::TransferCarTrailer::TransferCarPoint;
 using Game::Vehicle::VehicleInfo;
 using Veltweens::VeltweenState;
 
-class CarCarrierLevels : public testing::Test {
+class CarCarrierLevels : public GameLevelTest {
 protected:
     void Build(int id) {
-        GameSession::Options options;
-        options.dataFolder = data.Path();
-        std::string error;
-        session = GameSession::Start(options, error);
-        ASSERT_TRUE(session) << error;
-        ASSERT_TRUE(
-            Frames(600, [] { return Manager() && Manager()->CurrentLevel().Get() && !Manager()->IsLevelCreating(); }));
-        Manager()->CreateTargetLevel(Bralkit::AssetSystem::LevelLink(id), {});
-        ASSERT_TRUE(Frames(600, [&] { return Level() && Level()->Id() == id && !Manager()->IsLevelCreating(); }));
+        ASSERT_NO_FATAL_FAILURE(BuildLevel(id));
         step = Level()->Host().FindInChildren<TransferCarHandler>(true);
         ASSERT_TRUE(step);
         carrier = step->trailer.Get();
@@ -57,18 +46,8 @@ protected:
         ASSERT_TRUE(Frames(600, [&] { return step->State().Get() == ScenarioHandlerState::Started; }));
         ASSERT_TRUE(controller && car);
     }
-    static LevelManager* Manager() { return LevelManager::Instance(); }
-    static Core::LevelSystem::Level* Level() { return Manager()->CurrentLevel().Get().Get(); }
     World& GetWorld() { return session->GetWorld(); }
 
-    template <class Done>
-    bool Frames(int count, Done done) {
-        for (int frame = 0; frame < count; ++frame) {
-            if (done()) return true;
-            session->Frame();
-        }
-        return done();
-    }
     /// Holds the car's pedal (forward or back) with the wheel straight, as the dashboard does, until `done`.
     template <class Done>
     bool Drive(float pedal, Done done) {
@@ -91,8 +70,6 @@ protected:
         return enabled;
     }
 
-    TemporaryFolder data;
-    std::unique_ptr<GameSession> session;
     TransferCarHandler* step = nullptr;
     VehicleInfo* carrier = nullptr;
     VehicleInfo* car = nullptr;

@@ -5,18 +5,13 @@
 
 #include "engine/physics/body.h"
 #include "engine/render/components/camera.h"
-#include "engine/scene/asset_library.h"
 #include "engine/scene/world.h"
-#include "foundation/kit/asset_system/level_link.h"
 #include "foundation/services/playing_level.h"
-#include "game_session.h"
 #include "levels/lifecycle/level.h"
-#include "levels/lifecycle/level_data.h"
-#include "levels/lifecycle/level_data_storage.h"
 #include "levels/lifecycle/level_manager.h"
 #include "levels/scenario/scenario_state.h"
 #include "levels/steps/car_crane_handler.h"
-#include "support/temporary_folder.h"
+#include "support/game_level_test.h"
 #include "vehicles/cargo/cargo_container.h"
 #include "vehicles/cargo/cargo_item.h"
 #include "vehicles/crane/car_crane_controller.h"
@@ -24,47 +19,23 @@
 
 namespace {
 
-using Core::LevelSystem::LevelManager;
 using Game::CargoSystem::CargoContainer;
 using Game::CargoSystem::CargoItem;
 using Game::CraneSystem::CarCraneController;
 using Game::CraneSystem::CraneControllerState;
 using Game::CraneSystem::ProjectorState;
 
-class CarCraneLevels : public testing::TestWithParam<int> {
+class CarCraneLevels : public GameLevelTest, public testing::WithParamInterface<int> {
 protected:
     /// Boots the game, builds the level and waits for its crane to answer the stick.
     void Build(int id) {
-        GameSession::Options options;
-        options.dataFolder = data.Path();
-        std::string error;
-        session = GameSession::Start(options, error);
-        ASSERT_TRUE(session) << error;
-        ASSERT_TRUE(
-            Frames(600, [] { return Manager() && Manager()->CurrentLevel().Get() && !Manager()->IsLevelCreating(); }));
-        // The crane levels wait outside the campaign until the pilot learns the crane dashboard: listed here.
-        auto& storage = Core::LevelSystem::LevelDataStorage::Instance();
-        if (!storage.GetLevelData(id))
-            storage.levelDatas.emplace_back(session->GetWorld().Assets().Load<Core::LevelSystem::LevelData>(
-                fmt::format("levels/data/level_{:02}", id)));
-        Manager()->CreateTargetLevel(Bralkit::AssetSystem::LevelLink(id), {});
-        ASSERT_TRUE(Frames(600, [&] { return Level() && Level()->Id() == id && !Manager()->IsLevelCreating(); }));
+        ASSERT_NO_FATAL_FAILURE(BuildLevel(id));
         step = Level()->Host().FindInChildren<Game::Scenario::CarCraneHandler>(true);
         crane = Level()->Host().Root().FindInChildren<CarCraneController>(true);
         ASSERT_TRUE(step && crane);
         ASSERT_TRUE(Frames(900, [&] { return crane->CurrentState() == CraneControllerState::Movement; }));
     }
-    static LevelManager* Manager() { return LevelManager::Instance(); }
-    static Core::LevelSystem::Level* Level() { return Manager()->CurrentLevel().Get().Get(); }
 
-    template <class Done>
-    bool Frames(int count, Done done) {
-        for (int frame = 0; frame < count; ++frame) {
-            if (done()) return true;
-            session->Frame();
-        }
-        return done();
-    }
     /// Pushes the stick towards `goal` over the ground, as a thumb would, until the hook stands over it with the
     /// footprint green.
     bool Steer(const Vec3& goal) {
@@ -90,8 +61,6 @@ protected:
         return Frames(600, [&] { return called; });
     }
 
-    TemporaryFolder data;
-    std::unique_ptr<GameSession> session;
     Game::Scenario::CarCraneHandler* step = nullptr;
     CarCraneController* crane = nullptr;
 };

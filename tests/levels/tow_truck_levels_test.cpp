@@ -5,19 +5,14 @@
 
 #include "cockpit/dashboards/crane_vehicle_dashboard.h"
 #include "engine/render/components/camera.h"
-#include "engine/scene/asset_library.h"
 #include "engine/scene/world.h"
-#include "foundation/kit/asset_system/level_link.h"
 #include "foundation/services/playing_level.h"
-#include "game_session.h"
 #include "levels/lifecycle/level.h"
-#include "levels/lifecycle/level_data.h"
-#include "levels/lifecycle/level_data_storage.h"
 #include "levels/lifecycle/level_manager.h"
 #include "levels/scenario/scenario_state.h"
 #include "levels/steps/tow_truck_handler.h"
+#include "support/game_level_test.h"
 #include "support/log_recorder.h"
-#include "support/temporary_folder.h"
 #include "vehicles/cargo/cargo_container.h"
 #include "vehicles/crane/crane_projector.h"
 #include "vehicles/model/vehicle_info.h"
@@ -26,44 +21,20 @@
 
 namespace {
 
-using Core::LevelSystem::LevelManager;
 using Game::CraneSystem::ProjectorState;
 using Game::Vehicle::TowTruckVehicleController;
 
-class TowTruckLevels : public testing::TestWithParam<int> {
+class TowTruckLevels : public GameLevelTest, public testing::WithParamInterface<int> {
 protected:
     void Build(int id) {
-        GameSession::Options options;
-        options.dataFolder = data.Path();
-        std::string error;
-        session = GameSession::Start(options, error);
-        ASSERT_TRUE(session) << error;
-        ASSERT_TRUE(
-            Frames(600, [] { return Manager() && Manager()->CurrentLevel().Get() && !Manager()->IsLevelCreating(); }));
-        // The tow truck's levels wait outside the campaign until it takes them; their data may not be listed yet.
-        auto& storage = Core::LevelSystem::LevelDataStorage::Instance();
-        if (!storage.GetLevelData(id))
-            storage.levelDatas.emplace_back(session->GetWorld().Assets().Load<Core::LevelSystem::LevelData>(
-                fmt::format("levels/data/level_{:02}", id)));
-        Manager()->CreateTargetLevel(Bralkit::AssetSystem::LevelLink(id), {});
-        ASSERT_TRUE(Frames(600, [&] { return Level() && Level()->Id() == id && !Manager()->IsLevelCreating(); }));
+        ASSERT_NO_FATAL_FAILURE(BuildLevel(id));
         step = Level()->Host().FindInChildren<Game::Scenario::TowTruckHandler>(true);
         ASSERT_TRUE(step && step->WorkMode());
         tow = step->WorkMode();
         ASSERT_TRUE(Frames(900, [&] { return step->State().Get() == Game::Scenario::ScenarioHandlerState::Started; }));
         Frames(90, [] { return false; });  // the arm comes out of its stowed pose
     }
-    static LevelManager* Manager() { return LevelManager::Instance(); }
-    static Core::LevelSystem::Level* Level() { return Manager()->CurrentLevel().Get().Get(); }
 
-    template <class Done>
-    bool Frames(int count, Done done) {
-        for (int frame = 0; frame < count; ++frame) {
-            if (done()) return true;
-            session->Frame();
-        }
-        return done();
-    }
     /// Pushes the stick towards `goal` over the ground, as a thumb would, until the footprint is green over it.
     bool Steer(const Vec3& goal) {
         return Frames(20 * 60, [&] {
@@ -87,8 +58,6 @@ protected:
         return Frames(600, [&] { return called; });
     }
 
-    TemporaryFolder data;
-    std::unique_ptr<GameSession> session;
     Game::Scenario::TowTruckHandler* step = nullptr;
     TowTruckVehicleController* tow = nullptr;
 };

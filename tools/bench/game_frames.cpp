@@ -25,6 +25,7 @@
 #include "levels/scenario/scenario_controller.h"
 #include "pilot.h"
 #include "route.h"
+#include "vehicles/tow/rigid_hitch.h"
 
 namespace {
 
@@ -157,6 +158,37 @@ void FrameSimulateCrane(benchmark::State& state) {
         static_cast<double>(watch.made) / static_cast<double>(std::max(watch.steps, 1L));
 }
 BENCHMARK(FrameSimulateCrane)->Name("Frame/simulate_crane")->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+/// The tow-bar level the tow frame figures are taken on: the longer tow, through two corners.
+constexpr int TowFrameLevel = 18;
+
+/// Frames of the longer tow-bar level while the pilot tows the car through its corners, with the heap allocations
+/// made in its physics steps. The level is built by its id, as the debug console builds one, in a game that has got
+/// as far as the port level: as a player meets it, past the first levels and their guide lines.
+void FrameSimulateTow(benchmark::State& state) {
+    DrivenLevel game(FrameLevel, false);
+    if (!game.IsDriving()) return state.SkipWithError("no level came up");
+    LevelManager& manager = *LevelManager::Instance();
+    manager.CreateTargetLevel(Bralkit::AssetSystem::LevelLink(TowFrameLevel), {});
+    const auto built = [&] {
+        return !manager.IsLevelCreating() && CurrentLevel() && CurrentLevel()->Id() == TowFrameLevel;
+    };
+    for (int frame = 0; frame < 600 && !built(); ++frame) game.session->Frame();
+    if (!built()) return state.SkipWithError("the tow-bar level was not built");
+    game.pilot = std::make_unique<Pilot>(*game.session, PilotRoutes());
+    const auto* bar = CurrentLevel()->Host().Root().FindInChildren<Game::Vehicle::RigidHitch>(true);
+    if (!bar) return state.SkipWithError("the level has no tow bar");
+    for (int frame = 0; frame < 90 * 60 && game.IsDriving() && !bar->IsTowing(); ++frame) game.Frame();
+    // A few seconds on, the take's step has handed over to the next and the pair is on its way.
+    for (int frame = 0; frame < WarmUpSeconds * 60 && game.IsDriving(); ++frame) game.Frame();
+    if (!bar->IsTowing()) return state.SkipWithError("the pilot never took the car");
+    auto& watch = game.session->GetWorld().System<StepAllocations>();
+    MeasureFrames(state, game, [&watch] { watch.counting = true; });
+    if (!bar->IsTowing()) return state.SkipWithError("the car came off the bar while it was measured");
+    state.counters["step_allocations"] =
+        static_cast<double>(watch.made) / static_cast<double>(std::max(watch.steps, 1L));
+}
+BENCHMARK(FrameSimulateTow)->Name("Frame/simulate_tow")->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void FrameSimulate(benchmark::State& state) {
     Simulate(state, 1);

@@ -1,15 +1,16 @@
 -- The player's first car: a round little hatchback, coral with a white roof. Its wheels are car_wheel.
--- A builder: each call gives a fresh group of shapes, so that a picture may place its own copy.
+-- A builder: each call gives a fresh group of shapes, so that a picture may place its own copy; `paint` repaints it.
 local palette = require "palette"
 local parts = require "vehicle_parts"
 local placing = require "placing"
 local dims = require("vehicle_dimensions").car
 
-local paint, accent = palette.coral, palette.white
+local accent = palette.white
 local front, rear, r = dims.wheelbase / 2, -dims.wheelbase / 2, dims.tyreRadius
 local nose, tail = 1.82, -1.8
 
-return function()
+return function(paint)
+  paint = paint or palette.coral
   return {
     parts.shadow { width = 1.4, length = 3.3 },
     parts.body {

@@ -25,6 +25,8 @@ void Joint::Describe(Fields<Joint>& fields) {
     fields.Optional("angularZ", &Joint::angularZ);
     fields.Optional("breakForce", &Joint::breakForce);
     fields.Optional("collideConnected", &Joint::collideConnected);
+    fields.Optional("massScale", &Joint::massScale);
+    fields.Optional("connectedMassScale", &Joint::connectedMassScale);
 }
 
 void Joint::OnEnable() {
@@ -50,6 +52,8 @@ JointSettings Joint::Settings() const {
     settings.angular = {angularX, angularY, angularZ};
     settings.breakForce = breakForce;
     settings.collideConnected = collideConnected;
+    settings.massScale = massScale;
+    settings.connectedMassScale = connectedMassScale;
     return settings;
 }
 
@@ -63,6 +67,26 @@ void Joint::SetConnectedBody(Body* body) {
     Physics& physics = GetWorld().System<Physics>();
     physics.Disable(*this);
     physics.Enable(*this);
+}
+
+void Joint::Join(Body* connected, const Vec3& at, const JointSettings& settings) {
+    kind = settings.kind;
+    anchor = at;
+    anchorRotation = NoRotation;
+    connectedAnchor.reset();
+    linearX = settings.linear[0];
+    linearY = settings.linear[1];
+    linearZ = settings.linear[2];
+    angularX = settings.angular[0];
+    angularY = settings.angular[1];
+    angularZ = settings.angular[2];
+    breakForce = settings.breakForce;
+    collideConnected = settings.collideConnected;
+    massScale = settings.massScale;
+    connectedMassScale = settings.connectedMassScale;
+    connectedBody = connected;
+    if (!IsEnabled()) return SetEnabled(true);
+    SetConnectedBody(connected);
 }
 
 void Joint::SetLinear(int axis, const JointAxis& mode) {

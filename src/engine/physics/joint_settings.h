@@ -2,6 +2,12 @@
 // body's anchor frame, is locked, limited or free. Linear limits are in metres, angular ones in degrees. Angles are
 // taken about x, then y, then z, so a limit about y stays within -90 to 90 degrees: turn the anchor frame to put a
 // wide hinge about x or z.
+//
+// Mass scales say how much heavier than it is the solver should take each body to be, for this joint alone, so that a
+// light link between two heavy bodies is moved by them and does not shake them. The solver has no such weights: it
+// stands in for them by working a joint of unequal scales harder (ten passes a step more than the space's ten for each
+// tenfold of their ratio, up to sixty) and by correcting most of its error within the step, which holds such a chain
+// several times as firmly as plain joints.
 #pragma once
 
 #include <array>
@@ -38,4 +44,9 @@ struct JointSettings {
     std::array<JointAxis, 3> angular{};
     float breakForce = INFINITY;  // newtons
     bool collideConnected = false;
+    float massScale = 1;           // of the first body
+    float connectedMassScale = 1;  // of the second
+
+    /// The solver's passes a step for this joint: 0 is the space's own count.
+    int SolverPasses() const;
 };

@@ -31,7 +31,33 @@ float BreakImpulse(const JointSettings& settings) {
     return std::isfinite(force) ? std::max(force, 0.0f) * PhysicsSpace::BreakImpulsePerNewton : SIMD_INFINITY;
 }
 
+/// The space's own passes a step, which a joint of unequal mass scales multiplies.
+constexpr int BasePasses = 10;
+constexpr int MostPasses = 60;
+constexpr float LinkCorrection = 0.8f;  // share of a scaled joint's error corrected each step
+
+void ApplyPasses(btTypedConstraint& constraint, const JointSettings& settings) {
+    const int passes = settings.SolverPasses();
+    constraint.setOverrideNumSolverIterations(passes);
+    if (settings.kind != JointSettings::Kind::Axes || passes == 0) return;
+    // A light link is put back where it belongs within the step, not a fifth of the way a step.
+    auto& axes = static_cast<btGeneric6DofSpring2Constraint&>(constraint);
+    for (int axis = 0; axis < 6; ++axis) {
+        axes.setParam(BT_CONSTRAINT_STOP_ERP, LinkCorrection, axis);
+        axes.setParam(BT_CONSTRAINT_ERP, LinkCorrection, axis);
+    }
+}
+
 }  // namespace
+
+int JointSettings::SolverPasses() const {
+    const float own = std::max(massScale, 1e-3f);
+    const float connected = std::max(connectedMassScale, 1e-3f);
+    const float ratio = std::max(own, connected) / std::min(own, connected);
+    if (ratio < 1.5f) return 0;
+    const int tenfolds = static_cast<int>(std::ceil(std::log10(ratio) - 1e-4f));
+    return std::min(BasePasses * (1 + tenfolds), MostPasses);
+}
 
 void PhysicsSpace::State::BuildConstraint(uint32_t slot) {
     JointRecord& joint = joints[slot];
@@ -49,6 +75,7 @@ void PhysicsSpace::State::BuildConstraint(uint32_t slot) {
         joint.constraint = std::move(constraint);
     }
     joint.constraint->setBreakingImpulseThreshold(BreakImpulse(joint.settings));
+    ApplyPasses(*joint.constraint, joint.settings);
     dynamics.addConstraint(joint.constraint.get(), !joint.settings.collideConnected);
     Wake(body);
     if (other) Wake(*other);
@@ -129,6 +156,7 @@ void PhysicsSpace::SetSettings(JointId id, const JointSettings& settings) {
         ApplyAxes(static_cast<btGeneric6DofSpring2Constraint&>(*joint->constraint), joint->settings);
     }
     joint->constraint->setBreakingImpulseThreshold(BreakImpulse(joint->settings));
+    ApplyPasses(*joint->constraint, joint->settings);
     _state->RefreshJointFrames(joint->body);
     _state->Wake(_state->bodies[joint->body]);
     if (joint->other != NoSlot) _state->Wake(_state->bodies[joint->other]);

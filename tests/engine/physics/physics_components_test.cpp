@@ -369,6 +369,36 @@ TEST_F(PhysicsComponents, AJointToAnotherBodyHoldsThemAsPlaced) {
     EXPECT_GT(glm::distance(relative().position, placed.position), 1);
 }
 
+TEST_F(PhysicsComponents, AJointMadeFromCodeTakesItsAnchorKindAndCollisionFlag) {
+    // A crate hangs from a beam held to the world, by a ball joint 1.5 m over the crate's middle.
+    SceneObject& beam = Crate("beam", {0, 5, 0});
+    SceneObject& crate = Crate("crate", {0.5f, 3.5f, 0});
+    Joint* post = beam.Add<Joint>();
+    JointSettings fixed;
+    post->Join(nullptr, Vec3(0), fixed);
+    Joint* rope = crate.Add<Joint>();
+    JointSettings ball{JointSettings::Kind::Point};
+    ball.collideConnected = true;
+    rope->Join(beam.Find<Body>(), {0, 1.5f, 0}, ball);
+    EXPECT_EQ(rope->Kind(), JointSettings::Kind::Point);
+    EXPECT_EQ(rope->Anchor(), Vec3(0, 1.5f, 0));
+    EXPECT_TRUE(rope->CollidesConnected());
+    StepSeconds(2);
+    // The joint's point on the crate stays where it started, inside the beam.
+    EXPECT_NEAR(glm::distance(crate.TransformPoint({0, 1.5f, 0}), Vec3(0.5f, 5, 0)), 0, 0.02f);
+    EXPECT_NEAR(beam.Position().y, 5, 0.01f);
+    EXPECT_LT(crate.Position().y, 3.6f);
+
+    // Joined again after being switched off, it holds from where the crate then stands.
+    rope->SetEnabled(false);
+    StepSeconds(0.5f);
+    EXPECT_LT(crate.Position().y, 2.5f);
+    rope->Join(nullptr, Vec3(0), ball);
+    const Vec3 held = crate.Position();
+    StepSeconds(1);
+    EXPECT_NEAR(glm::distance(crate.Position(), held), 0, 0.02f);
+}
+
 TEST_F(PhysicsComponents, DesignerDataNamesBodiesCollidersAndJoints) {
     WriteContent("props/gate", R"(
         local post = object { name = "Post", components = { BoxCollider { size = {0.2, 2, 0.2}, friction = 0.9 } } }

@@ -105,6 +105,58 @@ TEST_F(PhysicsJoints, APointJointTowsATrailer) {
     EXPECT_GT(space.GetPose(trailer).position.z, 0);
 }
 
+// Two heavy boxes (1800 and 1500 kg) joined through a light link (60 kg), the front one driven round a curve and
+// braked: the gap that opens at either end of the link, at its widest, with the link's joints given these mass scales.
+float WidestLinkGap(float frontScale, float backScale) {
+    PhysicsSpace s;
+    s.SetFriction(AddGround(s), 0.3f);
+    BodyId front = AddBox(s, {0, 0.6f, 0}, {1.9f, 1, 4.3f}, 1800);
+    BodyId link = AddBox(s, {0, 0.6f, -2.6f}, {0.1f, 0.1f, 0.8f}, 60);
+    BodyId back = AddBox(s, {0, 0.6f, -4.9f}, {1.8f, 1, 3.8f}, 1500);
+    JointSettings hitch;
+    hitch.anchor = {{0, 0, -2.2f}};
+    hitch.otherAnchor = {{0, 0, 0.4f}};
+    hitch.angular = {JointAxis::Limited(-10, 10), JointAxis::Limited(-60, 60), JointAxis::Locked()};
+    hitch.massScale = frontScale;
+    JointSettings clamp;
+    clamp.anchor = {{0, 0, 1.9f}};
+    clamp.otherAnchor = {{0, 0, -0.4f}};
+    clamp.angular = {JointAxis::Free(), JointAxis::Limited(-20, 20), JointAxis::Locked()};
+    clamp.massScale = backScale;
+    s.CreateJoint(front, link, hitch);
+    s.CreateJoint(back, link, clamp);
+    auto gap = [&](BodyId body, const Vec3& at, const Vec3& onLink) {
+        Pose a = s.GetPose(body), b = s.GetPose(link);
+        return glm::distance(a.position + a.rotation * at, b.position + b.rotation * onLink);
+    };
+    float widest = 0;
+    for (int i = 0; i < 400; ++i) {
+        const Pose pose = s.GetPose(front);
+        const Vec3 ahead = pose.rotation * Axes::Forward;
+        // Pulls for 6 s while turning, then brakes hard.
+        if (i < 300) {
+            s.AddForce(front, ahead * 9000.0f);
+            s.AddTorque(front, {0, 5000, 0});
+        } else {
+            s.AddForce(front, -s.Velocity(front) * 4000.0f);
+        }
+        s.Step();
+        widest = std::max({widest, gap(front, {0, 0, -2.2f}, {0, 0, 0.4f}), gap(back, {0, 0, 1.9f}, {0, 0, -0.4f})});
+    }
+    return widest;
+}
+
+TEST_F(PhysicsJoints, MassScalesHoldALightLinkBetweenHeavyBodies) {
+    const float plain = WidestLinkGap(1, 1);
+    const float scaled = WidestLinkGap(10, 100);
+    EXPECT_LT(scaled, 0.01f);
+    EXPECT_LT(scaled, plain * 0.25f);
+    JointSettings even;
+    EXPECT_EQ(even.SolverPasses(), 0);
+    even.massScale = even.connectedMassScale = 10;
+    EXPECT_EQ(even.SolverPasses(), 0);
+}
+
 TEST_F(PhysicsJoints, ABodyThatGoesTakesItsJoints) {
     BodyId a = Box({0, 5, 0});
     JointId joint = space.CreateJoint(a, {}, {JointSettings::Kind::Point, {}, {{0, 5, 0}}});

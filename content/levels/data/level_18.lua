@@ -1,0 +1,1 @@
+return LevelData { id = 18, scenePath = "levels/level_18", vehicles = { "PickupRigidHitch" } }

@@ -1,0 +1,2 @@
+-- A broken-down car to tow, its bonnet up and its hazard lamps flashing.
+return (require "fleet").brokenCar()
