@@ -195,6 +195,17 @@ function level.fire(desc)
   return step(desc, handler, { handler }, "Fire", "FireTruck1")
 end
 
+--- A harvester step: drive the combine of `vehicle` over the field of `field` (the controller farm.place gives)
+--- until `percent` (0.9) of its corn is cut, holding the wheel to drive and turn the reel. `task` names the HUD's
+--- text ("HarvestField" by default); the camera takes `camera` ("Tractor1"), turned by `cameraAngle` degrees.
+function level.harvest(desc)
+  local handler = HarvesterHandler {
+    cutCornController = desc.field, completePercent = desc.percent or 0.9, delayBeforeFinish = desc.delay or 1,
+    taskType = desc.task or "HarvestField",
+  }
+  return step(desc, handler, { handler }, "Harvest", "Tractor1")
+end
+
 --- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`,
 --- its `cameraZones` and the `seconds` its countdown starts from (none without).
 function level.scene(desc)

@@ -73,5 +73,7 @@ return object {
                components = { MeshRenderer { model = "models/cargo/pallet_boxes" } } },
     }),
     vehicle("PickupRigidHitch", "icons/pickup_rigid_hitch", spot(-4, -16), 0, {}),
+    -- The combine harvester on the other side, its header down.
+    vehicle("Crawler", "icons/harvester", spot(-11.5, -17), 0, {}),
   },
 }

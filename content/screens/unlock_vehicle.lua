@@ -19,7 +19,8 @@ local screen = ui.view { as = UnlockVehicleScreen, time = 0.3, with = {
                        "screens/previews/car_crane",
                        "screens/previews/forklift",
                        "screens/previews/pickup_rigid_hitch",
-                       "screens/previews/fire_truck" },
+                       "screens/previews/fire_truck",
+                       "screens/previews/harvester" },
 } }
 
 local rays = {}
