@@ -42,6 +42,25 @@ engines.truck = {
   airBrake = true, -- hisses as it stops
 }
 
+-- The combine harvester: a slow, deep diesel with the threshing drum's hum over it and the clatter of the reel and
+-- the cutting bar's knives, which the game pitches up with the engine while the wheel is held.
+local harvesterFiring = 15
+engines.harvester = {
+  idle = {
+    { waveform = "Saw", frequency = 2 * harvesterFiring, tremolo = { rate = harvesterFiring, depth = 0.55 },
+      lowPass = 340, volume = 0.3 },
+    { waveform = "Square", frequency = harvesterFiring, pulseWidth = 0.25, lowPass = 180, volume = 0.28 },
+    { frequency = 110, vibrato = { rate = 0.7, depth = 0.05 }, volume = 0.06 }, -- the threshing drum
+    { waveform = "Noise", frequency = 6000, tremolo = { waveform = "Square", rate = 12, depth = 0.9 }, lowPass = 5000,
+      highPass = 1800, volume = 0.07 }, -- the knives
+    { waveform = "Noise", frequency = 2000, tremolo = { rate = 4, depth = 0.6 }, lowPass = 1200, highPass = 300,
+      volume = 0.08 }, -- the reel sweeping the stalks in
+  },
+  crankRate = 5,
+  crankSeconds = 1.1,
+  rev = 6,
+}
+
 -- The bulldozer: a big diesel at a slow, lumpy beat, with the clatter of its track links over the sprockets.
 local dozerFiring = 14
 engines.bulldozer = {

@@ -737,6 +737,148 @@ function fleet.fireTruck(at)
   return place(truck, at), skin
 end
 
+-- The combine harvester: a heavy, slow machine on big drive wheels with the header hung before its cab. When its
+-- step starts the header tips down to the stubble over a second and its cutting bar starts marking the field; the
+-- reel turns while the wheel is held. `at.logic` picks what it does with the grain: "heap" fills its own tank,
+-- "drop" pours it through the tube into `at.trailer` (the grain tractor's skin, fleet.grainTractor), "pack" fills
+-- the tank and puts a bale out of the rear door at each quarter of the field. Its kind is "Crawler".
+function fleet.harvester(at)
+  local dims = dimensions.harvester
+  local h = dims.header
+  local harvester, skin = rig.vehicle {
+    name = "Harvester", dashboard = "truck_dashboard",
+    type = "Crawler", dims = dims, model = "harvester", wheel = "harvester_wheel",
+    tuning = rig.with(rig.truck, {
+      mass = 9500, comHeight = 1.0, hullHeight = 2.2, power = 90, sound = "Tractor",
+      speed = { forward = 5.5, backward = 3 }, steering = { low = 42, high = 30 },
+    }),
+    hulls = {
+      { center = { 0, 1.8, -0.95 }, size = { 2.0, 1.9, 4.3 } },
+      { center = { 0, 3.35, 0.85 }, size = { 1.9, 1.2, 1.7 } },
+    },
+    footprint = { width = 2.9, length = 6.4, z = -0.6 }, roof = 4.0,
+  }
+  -- The skin's object is the one that moves: what drives beside the harvester follows it.
+  skin.object = harvester.children[1]
+  local function part(name, model, fields)
+    fields = fields or {}
+    fields.name, fields.layer = name, "Vehicle"
+    if model then fields.components = { MeshRenderer { model = "models/vehicles/" .. model } } end
+    return object(fields)
+  end
+
+  -- The header on its pivot, its reel and its cutting bar, which marks the ground it covers as it passes.
+  local reel = part("Reel", "harvester_reel", { position = h.reel })
+  local cutter = MaskBrush { width = h.width - 0.2, depth = 0.6 }
+  local bar = object { name = "CuttingBar", layer = "Vehicle", position = { h.bar[1], h.bar[2], h.bar[3] - 0.3 },
+                       components = { cutter } }
+  local straw = ParticleSystem {
+    playOnStart = false, looping = true, duration = 1, rate = 30, lifetime = { 0.5, 0.9 }, speed = { 1.5, 3 },
+    spread = 50, radius = 2.2, drag = 1.5, gravity = 0.6, startSize = { 0.3, 0.3, 0.3 },
+    sizeScale = { 0.6, 1.3 }, endSize = 0.6, startColor = "F2D27A", endColor = "E9C46A00",
+    startRotation = { 0, 360 }, spin = { -300, 300 },
+    model = "models/vehicles/straw_bit", material = "materials/contact_shadow",
+  }
+  local chaff = object { name = "CutStraw", layer = "Vehicle", position = { 0, h.bar[2] + 0.7, h.bar[3] - 0.8 },
+                         rotation = { -70, 0, 0 }, components = { straw } }
+  local pivot = part("HeaderPivot", nil, { position = h.pivot, rotation = { h.raised, 0, 0 },
+                                            children = { part("Header", "harvester_header"), reel, bar, chaff } })
+  local lower, tip = rig.motion("rotation", pivot, { h.raised, 0, 0 }, { h.lowered, 0, 0 }, 1.2)
+  local spin = VeltweenRotation { target = reel, startRotation = { 0, 0, 0 }, endRotation = { 360, 0, 0 },
+                                  duration = 0.9, loopType = "Loop", easingMethod = "None", easingType = "Linear" }
+  local reap = VeltweenAnimation { tweensInfos = { { tween = spin } }, duration = 0.25, useInfinityTime = true }
+
+  -- The tank's heap, the tube and the bale door.
+  local heap = HeapShape { size = dims.tank.size, height = 1.15, edgeHeight = 0.55, divisions = 12,
+                           color = "F2C14E", material = "materials/matte" }
+  local tube = part("Tube", "harvester_tube", { position = dims.tube })
+  local door = part("BaleDoor", "harvester_door", { position = dims.door })
+  local open, swing = rig.motion("rotation", door, { 0, 0, 0 }, { 75, 0, 0 }, 0.5)
+  skin.children[#skin.children + 1] = pivot
+  skin.children[#skin.children + 1] = tube
+  skin.children[#skin.children + 1] = door
+  skin.children[#skin.children + 1] = object { name = "TankHeap", layer = "Vehicle", position = dims.tank.floor,
+                                               components = { heap } }
+
+  local logic
+  local kind = at and at.logic or "heap"
+  if kind == "drop" then
+    local stream = ParticleSystem {
+      playOnStart = false, looping = true, duration = 1, rate = 70, lifetime = { 0.5, 0.6 }, speed = { 1.5, 2.2 },
+      spread = 8, radius = 0.1, gravity = 1, startSize = { 0.3, 0.3, 0.3 }, sizeScale = { 0.7, 1.2 },
+      endSize = 0.8, startColor = "F2C14E", endColor = "F2C14E",
+      model = "models/vehicles/straw_bit", material = "materials/matte",
+    }
+    local pour = AudioSource { clip = "sounds/machinery/grain_pour", group = "Effects", spatial = true, loop = true,
+                               volume = 0.7 }
+    tube.children = { object { name = "Grain", layer = "Vehicle", position = { 0, 0.15, 4.8 },
+                               rotation = { 90, 0, 0 }, components = { stream, pour } } }
+    logic = HarvesterDropHandler {
+      harvesterTube = tube, harvesterTrailer = at.trailer.root, trailerHeap = at.trailer.heap,
+      dropInTrailerFX = stream, dropSound = pour, dropTime = 1.4, dropDelay = 0.5, smoothSpeed = 3, timeToStart = 0.8,
+    }
+  elseif kind == "pack" then
+    local spawn = object { name = "BalePoint", layer = "Vehicle", position = dims.bale, rotation = { 0, 180, 0 } }
+    local detect = BoxCollider { center = { 0, 1.0, -3.9 }, size = { 2.2, 1.8, 2.0 }, trigger = true }
+    skin.children[#skin.children + 1] = spawn
+    skin.children[#skin.children + 1] = object { name = "BaleDetector", layer = "Vehicle", components = { detect } }
+    logic = HarvesterPackHandler {
+      openDoorAnimation = open, packTemplate = "levels/hay_bale", spawnPackPoint = spawn,
+      spawnPackCount = at.bales or 4, detectPackCollider = detect, forcePower = 40000, harvesterHeap = heap,
+      updateHeapTime = 0.8,
+    }
+  else
+    logic = HarvesterCollectHandler { harvesterHeap = heap, updateHeapTime = 0.8 }
+  end
+
+  local mode = HarvesterController {
+    harvesterHandler = logic, harvesterPrepareAnimation = lower, harvesterReaperAnimation = reap,
+    cutCornFX = straw, cutter = cutter, additionalDelay = 0.2, cutCornTime = 1.4,
+  }
+  for _, component in ipairs({ tip, lower, spin, reap, swing, open, logic, mode }) do
+    skin.components[#skin.components + 1] = component
+  end
+  skin.modes[#skin.modes + 1] = mode
+  skin.harvester = { header = pivot, reel = reel, tube = tube, door = door, heap = heap }
+  return place(harvester, at), skin
+end
+
+-- The grain tractor and its trailer, driving beside `leader` (a vehicle's root) at `offset` in its space, for the
+-- harvester to pour into: a model with its wheels, and the heap in the trailer. It gives the root and a table of
+-- the `root` and the trailer's `heap`.
+function fleet.grainTractor(at)
+  local dims = dimensions.grainTractor
+  local floor = dims.trailerFloor
+  local heap = HeapShape { size = dims.trailerSize, height = 1.3, edgeHeight = 0.6, divisions = 12, color = "F2C14E",
+                           material = "materials/matte" }
+  local wheels, spun = {}, {}
+  local axles = { { z = -0.6, scale = 1.5, x = 0.95 }, { z = 1.35, scale = 1.0, x = 0.75 },
+                  { z = floor[3] + 0.9, scale = 1.1, x = 1.0 }, { z = floor[3] - 0.9, scale = 1.1, x = 1.0 } }
+  for _, axle in ipairs(axles) do
+    for _, side in ipairs({ -1, 1 }) do
+      local tyre = object { name = "Tyre", layer = "Vehicle", scale = { side * axle.scale, axle.scale, axle.scale },
+                            components = { MeshRenderer { model = "models/vehicles/grain_tractor_wheel" } } }
+      local hub = object { name = "Wheel", layer = "Vehicle", position = { side * axle.x, 0.5 * axle.scale, axle.z },
+                           children = { tyre } }
+      wheels[#wheels + 1] = hub
+      spun[#spun + 1] = tyre
+    end
+  end
+  local children = { object { name = "Body", layer = "Vehicle",
+                              components = { MeshRenderer { model = "models/vehicles/grain_tractor" } } },
+                     object { name = "TrailerHeap", layer = "Vehicle", position = floor, components = { heap } } }
+  for _, wheel in ipairs(wheels) do children[#children + 1] = wheel end
+  local trailerPoint = object { name = "TrailerPoint", position = { 0, floor[2], floor[3] } }
+  children[#children + 1] = trailerPoint
+  local root = object {
+    name = "GrainTractor", layer = "Vehicle", position = at.position, rotation = at.rotation,
+    components = { AlongsideFollower { leader = at.leader, offset = at.offset or { -6.5, 0, 3 }, smoothSpeed = 2,
+                                       wheels = spun, wheelRadius = 0.75 } },
+    children = children,
+  }
+  return root, { root = trailerPoint, heap = heap }
+end
+
 -- The bulldozer: a heavy, slow machine on two tracks, driven as the rig drives four wheels inside them, which turn the
 -- sprocket hubs. Its blade is part of its body: a moldboard collider across the front, its cutting edge just clear
 -- of the ground, with end bits turned in that keep what it pushes before it. The blade pushes scrap without counting

@@ -195,6 +195,17 @@ function level.fire(desc)
   return step(desc, handler, { handler }, "Fire", "FireTruck1")
 end
 
+--- A harvester step: drive the combine of `vehicle` over the field of `field` (the controller farm.place gives)
+--- until `percent` (0.9) of its corn is cut, holding the wheel to drive and turn the reel. `task` names the HUD's
+--- text ("HarvestField" by default); the camera takes `camera` ("Tractor1"), turned by `cameraAngle` degrees.
+function level.harvest(desc)
+  local handler = HarvesterHandler {
+    cutCornController = desc.field, completePercent = desc.percent or 0.9, delayBeforeFinish = desc.delay or 1,
+    taskType = desc.task or "HarvestField",
+  }
+  return step(desc, handler, { handler }, "Harvest", "Tractor1")
+end
+
 --- A bulldozer step: with `vehicle`, push the scrap `pieces` (of scrap.piece) out of the areas `clear` and into the
 --- areas `fill` (objects of scrap.area). With `showOutline` (default true) the pieces still to push wear their
 --- outlines. `task` names the HUD's text ("MoveObstacle" by default). The camera stands `view.height` m up and

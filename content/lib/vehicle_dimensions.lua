@@ -148,6 +148,24 @@ forklift.tineGap = 0.6
 forklift.tineTop = 0.08
 forklift.hullFront = 1.1
 
+-- The combine harvester: big drive wheels under the cab and small steering ones behind, shown on one physics
+-- size. The header hangs from its pivot at the top of the feeder, in front of the cab, and tips down by
+-- `header.lowered` degrees (positive lowers its front) to cut; its cutting bar is `header.width` wide, `header.bar` in
+-- the pivot's space. The reel turns about its axle at `header.reel`, in the pivot's space too. The grain tank is an
+-- open bin on the body behind the cab (`tank`: its floor's centre and inner size); the unloading tube turns about its
+-- pivot at `tube`, its spout along its +z, at rest pointing forward along the left side. The bale door hinges at
+-- `door` at the top of the tail; bales come out at `bale`.
+local harvester = vehicle(2.7, 3.6, 0.72, 0.62, 1)
+harvester.header = { pivot = { 0, 1.95, 1.0 }, raised = 0, lowered = 9, width = 5.4, bar = { 0, -1.72, 3.05 },
+                     reel = { 0, -0.7, 2.55 } }
+harvester.tank = { floor = { 0, 2.78, -1.35 }, size = { 1.8, 2.3 }, wall = 0.85 }
+harvester.tube = { -0.95, 3.35, -2.45 }
+harvester.door = { 0, 2.2, -3.12 }
+harvester.bale = { 0, 1.0, -4.0 }
+
+-- The grain tractor alongside the harvester and its open trailer, one model; the trailer's bin floor and inner size.
+local grainTractor = { tyreRadius = 0.55, trailerFloor = { 0, 1.35, -4.6 }, trailerSize = { 2.0, 3.6 } }
+
 -- The bulldozer: two tracks `gauge` apart (centre to centre), each `width` wide, running on the ground from
 -- `groundFrom` to `groundTo` (z) round an idler at the front and a sprocket at the back, `height` tall. The rig
 -- drives it on four wheels inside the tracks, where the road wheels are. The blade stands ahead of the tracks: its
@@ -195,5 +213,6 @@ return {
   car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
   semiTrailer = semiTrailer, carCarrier = carCarrier, logTruck = logTruck, logTrailer = logTrailer, carCrane = carCrane,
   dashboard = dashboard, towTruck = towTruck, forklift = forklift,
+  harvester = harvester, grainTractor = grainTractor,
   bulldozer = bulldozer,
 }

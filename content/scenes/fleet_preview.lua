@@ -73,6 +73,8 @@ return object {
                components = { MeshRenderer { model = "models/cargo/pallet_boxes" } } },
     }),
     vehicle("PickupRigidHitch", "icons/pickup_rigid_hitch", spot(-4, -16), 0, {}),
+    -- The combine harvester on the other side, its header down.
+    vehicle("Crawler", "icons/harvester", spot(-11.5, -17), 0, {}),
     -- The bulldozer at the far end of the back row, its blade towards the camera's side.
     vehicle("Bulldozer", "icons/bulldozer", spot(-7, -16), 0, {}),
   },

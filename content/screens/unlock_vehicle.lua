@@ -20,6 +20,7 @@ local screen = ui.view { as = UnlockVehicleScreen, time = 0.3, with = {
                        "screens/previews/forklift",
                        "screens/previews/pickup_rigid_hitch",
                        "screens/previews/fire_truck",
+                       "screens/previews/harvester",
                        "screens/previews/bulldozer" },
 } }
 

@@ -7,5 +7,6 @@ return CameraPresetStorage {
     "cameras/forklift_1", "cameras/forklift_2",
     "cameras/tow_bar_tow",
     "cameras/fire_truck_1", "cameras/fire_truck_2",
+    "cameras/tractor_1",
   },
 }

@@ -8,6 +8,7 @@ return ShopManager {
     "shop/items/forklift",
     "shop/items/pickup_rigid_hitch",
     "shop/items/fire_truck",
+    "shop/items/harvester",
     "shop/items/bulldozer",
   },
   costValues = {},

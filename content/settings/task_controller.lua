@@ -47,5 +47,6 @@ return TaskController {
     { type = "FollowSuspect", key = "TaskFollowSuspect" },
     { type = "HideFromPolice", key = "TaskHideFromPolice" },
     { type = "DeliverPassenger", key = "TaskDeliverPassenger" },
+    { type = "HarvestField", key = "TaskHarvestField" },
   },
 }

@@ -10,6 +10,7 @@ return UnlockVehicleController {
     "shop/items/forklift",
     "shop/items/pickup_rigid_hitch",
     "shop/items/fire_truck",
+    "shop/items/harvester",
     "shop/items/bulldozer",
   },
   delayBeforeShowFX = 0.5,

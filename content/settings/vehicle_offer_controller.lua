@@ -13,6 +13,7 @@ return VehicleOfferController {
     { type = "PickupRigidHitch", name = "vehicle_pickup_rigid_hitch", panelMainColor = "FFC72E",
       panelShadowColor = "B8861A" },
     { type = "FireTruck", name = "vehicle_fire_truck", panelMainColor = "EE3B3B", panelShadowColor = "A82430" },
+    { type = "Crawler", name = "vehicle_harvester", panelMainColor = "56B553", panelShadowColor = "2E7A34" },
     { type = "Bulldozer", name = "vehicle_bulldozer", panelMainColor = "FF8A24", panelShadowColor = "B85A10" },
   },
 }

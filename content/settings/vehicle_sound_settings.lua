@@ -14,6 +14,7 @@ return VehicleSoundSettings {
   soundInfos = {
     engine("Car", "car", { idlePitchRange = { min = 0.7, max = 1 }, startEngineDuration = 1.5 }),
     engine("Truck", "truck", { idlePitchRange = { min = 0.7, max = 1 }, startEngineDuration = 1.9 }),
+    engine("Tractor", "harvester", { idlePitchRange = { min = 0.75, max = 1.05 }, startEngineDuration = 2.0 }),
     -- The bulldozer's diesel, on the sound type that no other vehicle takes.
     engine("Default", "bulldozer", { idlePitchRange = { min = 0.75, max = 1.15 }, startEngineDuration = 2.0 }),
   },

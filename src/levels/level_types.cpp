@@ -24,6 +24,8 @@
 #include "levels/steps/crane_cargo_handler.h"
 #include "levels/steps/fire_handler.h"
 #include "levels/steps/forklift_cargo_handler.h"
+#include "levels/steps/harvester_field.h"
+#include "levels/steps/harvester_handler.h"
 #include "levels/steps/parking_handler.h"
 #include "levels/steps/rigid_hitch_handler.h"
 #include "levels/steps/sorting_cargo_handler.h"
@@ -79,6 +81,11 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddEnum<RigidHitchHandler::RigidHitchType>("RigidHitchType");
     types.AddComponent<RigidHitchHandler>("RigidHitchHandler");
     types.AddComponent<FireHandler>("FireHandler");
+    using Game::Harvester::CutCornController;
+    types.AddRecord<CutCornController::AutoCompleteData>("AutoCompleteData");
+    types.AddComponent<CutCornController>("CutCornController");
+    types.AddComponent<Game::Harvester::CornItem>("CornItem");
+    types.AddComponent<HarvesterHandler>("HarvesterHandler");
     types.AddComponent<BulldozerHandler>("BulldozerHandler");
 }
 

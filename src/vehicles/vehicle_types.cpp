@@ -26,6 +26,9 @@
 #include "vehicles/forklift/forklift_cargo_container.h"
 #include "vehicles/forklift/forklift_trigger.h"
 #include "vehicles/forklift/forklift_vehicle_controller.h"
+#include "vehicles/harvest/alongside_follower.h"
+#include "vehicles/harvest/harvester_controller.h"
+#include "vehicles/harvest/harvester_logic.h"
 #include "vehicles/machinery/dump_truck.h"
 #include "vehicles/machinery/siren_lights.h"
 #include "vehicles/machinery/trailer_handler.h"
@@ -247,6 +250,16 @@ void RegisterFire(TypeRegistry& types) {
     types.AddComponent<FireController>("FireController");
 }
 
+void RegisterHarvest(TypeRegistry& types) {
+    using namespace Game::Harvester;
+    types.AddComponent<HarvesterController>("HarvesterController");
+    types.AddComponent<HarvesterLogicHandler>("HarvesterLogicHandler");
+    types.AddComponent<HarvesterCollectHandler>("HarvesterCollectHandler");
+    types.AddComponent<HarvesterDropHandler>("HarvesterDropHandler");
+    types.AddComponent<HarvesterPackHandler>("HarvesterPackHandler");
+    types.AddComponent<AlongsideFollower>("AlongsideFollower");
+}
+
 void RegisterScrap(TypeRegistry& types) {
     using namespace Game::Scrap;
     types.AddEnum<ScrapContainer::ContainerType>("ScrapContainerType");
@@ -272,5 +285,6 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterForklift(types);
     RegisterTowBar(types);
     RegisterFire(types);
+    RegisterHarvest(types);
     RegisterScrap(types);
 }

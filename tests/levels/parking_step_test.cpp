@@ -9,6 +9,7 @@
 #include "levels/scenario/zone_visual.h"
 #include "levels/steps/parking_handler.h"
 #include "scenario_fixture.h"
+#include "support/log_recorder.h"
 #include "vehicles/model/parking_bounds.h"
 #include "vehicles/modes/parking_vehicle_controller.h"
 #include "vehicles/physics/global_vehicle_settings.h"
@@ -129,6 +130,18 @@ TEST_F(Parking, TwoStepsEachFinishWhenTheSensorsAreInTheirZoneAndALaterZoneIsNot
     ASSERT_TRUE(DriveUntil(rig, {0, 0}, 2, [&] { return controller.State().Get() == State::FinishScenario; }));
     EXPECT_EQ(states, (std::vector{State::None, State::StartHandler, State::FinishHandler, State::StartHandler,
                                    State::FinishHandler, State::FinishScenario}));
+}
+
+TEST_F(Parking, AZoneWithoutAReferenceSizeSaysSoAtLoadAndFitsItsEffectsAsIfItWereAMetre) {
+    SceneObject& object = GetWorld().CreateObject("Zone");
+    object.SetActive(false);
+    auto* zone = object.Add<DetectFinishZone>();
+    zone->collider = object.Add<BoxCollider>();
+    zone->referenceSize = Vec3(0, 1, 4);
+    LogRecorder log;
+    object.SetActive(true);
+    EXPECT_TRUE(log.Has(Log::Level::Error, "referenceSize of 0 along x")) << log.All();
+    EXPECT_EQ(zone->referenceSize, Vec3(1, 1, 4));
 }
 
 TEST_F(Parking, TheShippedBayIsPaintedAlongItsStepHoweverTheStepIsTurned) {

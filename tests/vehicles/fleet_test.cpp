@@ -245,7 +245,7 @@ TEST_F(Fleet, EveryVehicleDrivesSpinsAndSteersItsWheelsAndLeansInABend) {
 TEST_F(Fleet, EveryVehicleAndTheTrailerStandStillOnASlopeAndFallAsleep) {
     const char* const standing[] = {"vehicles/car",        "vehicles/pickup",     "vehicles/police_car",
                                     "vehicles/dump_truck", "vehicles/euro_truck", "vehicles/semi_trailer",
-                                    "vehicles/car_crane",  "vehicles/fire_truck"};
+                                    "vehicles/car_crane",  "vehicles/fire_truck", "vehicles/harvester"};
     constexpr float Slope = 10;
     for (const char* path : standing) {
         for (float yaw : {0.0f, 180.0f, 90.0f}) {

@@ -42,6 +42,11 @@ constexpr int CraneFrameLevel = 9;
 constexpr int HeaviestLevel = 7;
 /// Seconds of driving before a frame is measured: the level is up, the dashboard shown, the vehicle moving.
 constexpr double WarmUpSeconds = 4;
+/// The harvester level the harvest frame figures are taken on, by id: the heap in the tank, built in place of level 7,
+/// as a player who has got that far meets it (the trajectory line shows only in a player's first levels). Its pilot
+/// is in the corn, cutting, after `HarvestWarmUpSeconds` more.
+constexpr int HarvestLevelId = 27;
+constexpr double HarvestWarmUpSeconds = 6;
 
 const Routes& PilotRoutes() {
     static const Routes routes = [] {
@@ -59,7 +64,8 @@ Core::LevelSystem::Level* CurrentLevel() {
 
 /// A game on `level` with its pilot driving.
 struct DrivenLevel {
-    DrivenLevel(int level, bool drawing) {
+    /// `id`, when given, is built in place of the first level once that is up.
+    DrivenLevel(int level, bool drawing, int id = 0, double warmUp = WarmUpSeconds) {
         GameSession::Options options;
         options.dataFolder = data.Path();
         options.level = level;
@@ -69,7 +75,8 @@ struct DrivenLevel {
         if (!session) return;
         pilot = std::make_unique<Pilot>(*session, PilotRoutes());
         while (!CurrentLevel() && session->FrameCount() < 600) session->Frame();
-        for (int frame = 0; frame < WarmUpSeconds * 60; ++frame) Frame();
+        if (id > 0 && !session->BuildLevel(id)) return;
+        for (int frame = 0; frame < warmUp * 60; ++frame) Frame();
     }
     void Frame() {
         pilot->Act();
@@ -189,13 +196,21 @@ void FrameSimulate(benchmark::State& state) {
 }
 BENCHMARK(FrameSimulate)->Name("Frame/simulate")->Unit(benchmark::kMicrosecond)->Iterations(600);
 
+/// Frames of the first harvester level while its header cuts the corn: the mask painted under the cutting bar, its
+/// count and the step's progress included.
+void FrameSimulateHarvest(benchmark::State& state) {
+    DrivenLevel game(FrameLevel, false, HarvestLevelId, WarmUpSeconds + HarvestWarmUpSeconds);
+    if (!game.IsDriving()) return state.SkipWithError("the harvester level is not being driven");
+    MeasureFrames(state, game, [] {});
+}
+BENCHMARK(FrameSimulateHarvest)->Name("Frame/simulate_harvest")->Unit(benchmark::kMicrosecond)->Iterations(600);
+
 void FrameSimulateTenTimes(benchmark::State& state) {
     Simulate(state, 10);
 }
 BENCHMARK(FrameSimulateTenTimes)->Name("Frame/simulate_10x")->Unit(benchmark::kMicrosecond)->Iterations(600);
 
-void FrameDraw(benchmark::State& state) {
-    DrivenLevel game(FrameLevel, true);
+void Draw(benchmark::State& state, DrivenLevel& game) {
     if (!game.IsDriving()) return state.SkipWithError("the level is not being driven");
     Renderer& renderer = game.session->GetWorld().System<RenderSystem>().GetRenderer();
     for (auto _ : state) {
@@ -204,6 +219,12 @@ void FrameDraw(benchmark::State& state) {
         if (!game.IsDriving()) return state.SkipWithError("the level ended while it was measured");
     }
     state.counters["draws"] = renderer.LastFrameStats().drawCalls;
+    state.counters["triangles"] = renderer.LastFrameStats().triangles;
+}
+
+void FrameDraw(benchmark::State& state) {
+    DrivenLevel game(FrameLevel, true);
+    Draw(state, game);
 }
 BENCHMARK(FrameDraw)->Name("Frame/draw")->Unit(benchmark::kMillisecond)->Iterations(120);
 
@@ -243,6 +264,12 @@ void FrameDrawFire(benchmark::State& state) {
     state.counters["draws"] = renderer.LastFrameStats().drawCalls;
 }
 BENCHMARK(FrameDrawFire)->Name("Frame/draw_fire")->Unit(benchmark::kMillisecond)->Iterations(120);
+/// The first harvester level drawn while the corn is cut: the stalks over the field, the mask's rows uploaded.
+void FrameDrawHarvest(benchmark::State& state) {
+    DrivenLevel game(FrameLevel, true, HarvestLevelId, WarmUpSeconds + HarvestWarmUpSeconds);
+    Draw(state, game);
+}
+BENCHMARK(FrameDrawHarvest)->Name("Frame/draw_harvest")->Unit(benchmark::kMillisecond)->Iterations(120);
 
 void Boot(benchmark::State& state) {
     for (auto _ : state) {

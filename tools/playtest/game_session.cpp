@@ -8,8 +8,14 @@
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/asset_library.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "foundation/kit/asset_system/level_link.h"
+#include "levels/lifecycle/level.h"
+#include "levels/lifecycle/level_data.h"
+#include "levels/lifecycle/level_data_storage.h"
+#include "levels/lifecycle/level_manager.h"
 
 ScratchFolder::ScratchFolder(const std::string& given) {
     static std::atomic<int> made{0};
@@ -79,4 +85,26 @@ void GameSession::Shot(const std::string& name) {
     if (_shots.empty()) return;
     const Image image = GetWorld().System<RenderSystem>().GetRenderer().ReadPixels();
     SavePng(image, (_shots / (name + ".png")).string());
+}
+
+bool GameSession::BuildLevel(int id) {
+    using Core::LevelSystem::LevelManager;
+    const auto ready = [] {
+        LevelManager* levels = LevelManager::InstanceIfExist();
+        return levels && levels->CurrentLevel().Get() && !levels->IsLevelCreating();
+    };
+    for (int frame = 0; frame < 60 * 60 && !ready(); ++frame) Frame();
+    if (!ready()) return false;
+    // Data that the storage does not list yet is found by its id.
+    auto& storage = Core::LevelSystem::LevelDataStorage::Instance();
+    if (!storage.GetLevelData(id))
+        storage.levelDatas.emplace_back(
+            GetWorld().Assets().Load<Core::LevelSystem::LevelData>(fmt::format("levels/data/level_{:02}", id)));
+    LevelManager::Instance()->CreateTargetLevel(Bralkit::AssetSystem::LevelLink(id), {});
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        Frame();
+        const Core::LevelSystem::Level* level = LevelManager::Instance()->CurrentLevel().Get().Get();
+        if (ready() && level && level->Id() == id) return true;
+    }
+    return false;
 }

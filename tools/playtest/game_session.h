@@ -40,6 +40,10 @@ public:
     /// Null with `error` set when the game cannot start.
     static std::unique_ptr<GameSession> Start(const Options& options, std::string& error);
 
+    /// Once the game is up, builds the level of this id in place of the one on screen, also one that the level
+    /// storage does not list; false when it did not come up within a minute of frames.
+    bool BuildLevel(int id);
+
     World& GetWorld() { return _game->GetWorld(); }
     Application& Game() { return *_game; }
     void Frame();

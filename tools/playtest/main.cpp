@@ -75,28 +75,6 @@ int LevelCount() {
 }
 
 /// Waits for the first level, then builds the level `id` in its place; false when the game never gets there.
-bool BuildLevel(GameSession& session, int id) {
-    using Core::LevelSystem::LevelManager;
-    const auto ready = [] {
-        LevelManager* levels = LevelManager::InstanceIfExist();
-        return levels && levels->CurrentLevel().Get() && !levels->IsLevelCreating();
-    };
-    for (int frame = 0; frame < 60 * 60 && !ready(); ++frame) session.Frame();
-    if (!ready()) return false;
-    // Data that the storage does not list yet is found by its id.
-    auto& storage = Core::LevelSystem::LevelDataStorage::Instance();
-    if (!storage.GetLevelData(id))
-        storage.levelDatas.emplace_back(
-            session.GetWorld().Assets().Load<Core::LevelSystem::LevelData>(fmt::format("levels/data/level_{:02}", id)));
-    LevelManager::Instance()->CreateTargetLevel(Bralkit::AssetSystem::LevelLink(id), {});
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-        session.Frame();
-        const Core::LevelSystem::Level* level = LevelManager::Instance()->CurrentLevel().Get().Get();
-        if (ready() && level && level->Id() == id) return true;
-    }
-    return false;
-}
-
 int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     Pilot pilot(session, routes);
     pilot.SetTrace(plan.trace);
@@ -109,7 +87,7 @@ int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     std::vector<std::string> results;
     Referee referee(session);
     if (plan.levelId > 0) {
-        if (!BuildLevel(session, plan.levelId)) {
+        if (!session.BuildLevel(plan.levelId)) {
             std::fprintf(stderr, "playtest: the level of id %d could not be built\n", plan.levelId);
             return 1;
         }

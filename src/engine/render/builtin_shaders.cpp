@@ -187,6 +187,56 @@ out vec4 fragColor;
 void main() { fragColor = _OutlineColor; }
 )";
 
+// Stalks standing on a paint mask (components/stalk_field.h): each vertex moves about its stalk's foot, in extra 0,
+// by the mask's value there, read in the vertex stage. Lit like matte, both faces alike, with the sun's shadow.
+constexpr const char* StalkVertex = R"(
+uniform sampler2D _NoGrassTex;
+uniform mat4 _otherMatrix;
+uniform float _top, _bottom, _HeightFactor, stubble;
+uniform vec4 color, strawColor;
+out vec3 vAmbient, vDiffuse, vShadow;
+out float vDepth;
+void main() {
+    vec3 foot = (uModel * vec4(aExtra0.xyz, 1.0)).xyz;
+    vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
+    float m = textureLod(_NoGrassTex, (_otherMatrix * vec4(foot, 1.0)).xz, 0.0).a;
+    float sunk = smoothstep(0.55, 0.9, m);
+    float bent = smoothstep(0.04, 0.55, m) * (1.0 - sunk);
+    float span = max(_top - _bottom, 0.001);
+    float share = clamp((world.y - _bottom) / span, 0.0, 1.0);
+    float keep = stubble + (1.0 - stubble) * (1.0 - sunk) * clamp(_HeightFactor, 0.0, 1.0);
+    vec3 d = world - foot;
+    d.y *= keep * (1.0 - 0.4 * bent);
+    d.xz += vec2(cos(aUv.x), sin(aUv.x)) * bent * share * share * span * 0.35;
+    world = foot + d;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec4 c = mix(aColor, strawColor, max(sunk, 1.0 - keep)) * color;
+    vec3 albedo = c.rgb * c.rgb;
+    // Leaves let light through: the side away from the sun is lit a little too.
+    vAmbient = albedo * mix(uAmbientGround, uAmbientSky, 0.35 + 0.65 * share);
+    vDiffuse = albedo * uSunColor * (abs(dot(n, uSunDirection)) * 0.75 + 0.25);
+    vShadow = (uShadowMatrix * vec4(world + vec3(0.0, uShadowParams.x, 0.0), 1.0)).xyz * 0.5 + 0.5;
+    vShadow.z -= 0.0004;
+    vDepth = gl_Position.w;
+}
+)";
+
+constexpr const char* StalkFragment = R"(
+in vec3 vAmbient, vDiffuse, vShadow;
+in float vDepth;
+out vec4 fragColor;
+void main() {
+    float lit = 1.0;
+#if SHADOW_TAPS >= 1
+    lit = texture(uShadowMap, vShadow);
+#endif
+    vec3 c = sqrt(vAmbient + vDiffuse * lit);
+    float fog = clamp((vDepth - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0) * uFogColor.a;
+    fragColor = vec4(mix(c, uFogColor.rgb, fog), 1.0);
+}
+)";
+
 }  // namespace
 
 ShaderSource OutlineMaskShader() {
@@ -223,4 +273,16 @@ ShaderSource SkyShader() {
 
 ShaderSource FxaaShader() {
     return {FullScreenVertex, FxaaFragment};
+}
+
+ShaderSource StalkShader() {
+    ShaderSource source{StalkVertex, StalkFragment};
+    source.defaults.SetColor("color", Colors::White);
+    source.defaults.SetColor("strawColor", Color::FromHex(0xD9B56C));
+    source.defaults.SetFloat("_HeightFactor", 1);
+    source.defaults.SetFloat("_bottom", 0);
+    source.defaults.SetFloat("_top", 2);
+    source.defaults.SetFloat("stubble", 0.14f);
+    source.defaults.Set("_otherMatrix", Mat4(1));
+    return source;
 }

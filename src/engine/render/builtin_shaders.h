@@ -18,3 +18,5 @@ ShaderSource FxaaShader();
 /// The outline pass: a mask that only marks the stencil, and a fill that draws the mesh pushed out into a rim.
 ShaderSource OutlineMaskShader();
 ShaderSource OutlineFillShader();
+/// Stalks on a paint mask: _NoGrassTex, _otherMatrix, _bottom, _top, _HeightFactor, stubble, strawColor, color.
+ShaderSource StalkShader();

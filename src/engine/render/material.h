@@ -50,6 +50,8 @@ public:
     /// The outline pass's two kinds (builtin_shaders.cpp): "_OutlineColor" and "_OutlineWidth" feed the fill.
     static constexpr std::string_view OutlineMask = "outline_mask";
     static constexpr std::string_view OutlineFill = "outline_fill";
+    /// Stalks standing, bending and sinking on a paint mask (components/stalk_field.h).
+    static constexpr std::string_view Stalks = "stalks";
 
     explicit Material(std::string shader = std::string(Matte)) : _shader(std::move(shader)) {}
 

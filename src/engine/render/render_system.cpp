@@ -63,6 +63,7 @@ void RenderSystem::SetDrawing(bool drawing) {
         }
     _renderer.reset();
     _renderer = std::make_unique<Renderer>(drawing);
+    ++_rendererGeneration;
     _renderer->SetScreen(_drawableSize, _gameViewport);
     _batchDirty = true;
 }

@@ -64,6 +64,8 @@ public:
     const FrameStats& LastFrameStats() const { return _renderer->LastFrameStats(); }
     /// Counts the rebuilds of the static batch, so that a test can tell that nothing static is redone per frame.
     int StaticBatchBuilds() const { return _batchBuilds; }
+    /// Changes each time the renderer is made anew, so that what holds its handles knows to upload again.
+    int RendererGeneration() const { return _rendererGeneration; }
 
     /// Raised every frame that draws, once the scene's cameras, lights and items are in and just before the
     /// renderer draws them: the interface adds its own cameras there.
@@ -128,6 +130,7 @@ private:
     std::vector<std::shared_ptr<Material>> _batchMaterials;
     bool _batchDirty = false;
     int _batchBuilds = 0;
+    int _rendererGeneration = 0;
 };
 
 /// The mask of the named layers; every layer without a list.

@@ -8,12 +8,16 @@
 #include "engine/render/assets/render_texture.h"
 #include "engine/render/assets/shape_texture.h"
 #include "engine/render/components/camera.h"
+#include "engine/render/components/heap_shape.h"
 #include "engine/render/components/light.h"
+#include "engine/render/components/mask_brush.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/paint_mask.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/path_strip.h"
 #include "engine/render/components/projector.h"
 #include "engine/render/components/water_jet.h"
+#include "engine/render/components/stalk_field.h"
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.AddEnum<CompareFunction>("CompareFunction");
@@ -49,4 +53,8 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.AddComponent<PathStrip>("PathStrip");
     types.AddComponent<WaterJet>("WaterJet");
     types.AddComponent<Projector>("Projector");
+    types.AddComponent<PaintMask>("PaintMask");
+    types.AddComponent<StalkField>("StalkField");
+    types.AddComponent<HeapShape>("HeapShape");
+    types.AddComponent<MaskBrush>("MaskBrush");
 }

@@ -109,6 +109,7 @@ Renderer::Renderer(bool drawing) : _backend(std::make_unique<Backend>()) {
     b.shaders[std::string(Material::Decal)] = DecalShader();
     b.shaders[std::string(Material::OutlineMask)] = OutlineMaskShader();
     b.shaders[std::string(Material::OutlineFill)] = OutlineFillShader();
+    b.shaders[std::string(Material::Stalks)] = StalkShader();
     if (!drawing) return;
     const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string name = rendererName ? rendererName : "";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
+#include "engine/core/log.h"
 #include "engine/physics/shaped_colliders.h"
 #include "engine/render/components/particle_system.h"
 #include "levels/scenario/zone_visual.h"
@@ -16,6 +17,16 @@ void DetectFinishZone::Describe(Fields<DetectFinishZone>& fields) {
     fields.Optional("colliderPadding", &DetectFinishZone::colliderPadding);
     fields.Optional("referenceSize", &DetectFinishZone::referenceSize);
     fields.Optional("zoneVisual", &DetectFinishZone::zoneVisual);
+}
+
+void DetectFinishZone::OnCreate() {
+    // The effects are fitted by dividing by it: a zero would stretch them without end.
+    for (int axis : {0, 2}) {
+        if (referenceSize[axis] != 0) continue;
+        Log::Error("{} has a referenceSize of 0 along {}; its effects are fitted as if it were 1 m", Host().Path(),
+                   axis == 0 ? "x" : "z");
+        referenceSize[axis] = 1;
+    }
 }
 
 void DetectFinishZone::Initialize(Game::Vehicle::VehicleInfo* vehicle, int triggerCount, const Vec3& parkingSize,

@@ -43,6 +43,9 @@ public:
     void OnTriggerEnter(const TriggerContact& contact) override;
     void OnTriggerExit(const TriggerContact& contact) override;
 
+protected:
+    void OnCreate() override;
+
 private:
     void FitEffects(float scaleX, float scaleY);
 

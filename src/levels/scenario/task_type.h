@@ -13,6 +13,6 @@ NAMED_ENUM(TaskType, None = 0, ReachBusStop = 1, DeliverPassengers = 2, ReachTun
            ReachPassenger = 27, ParkOnTrain = 28, ReachTowYard = 29, FixRoad = 30, RescuePeople = 31, ReachTruck = 32,
            ReachMarket = 33, ReachGarage = 34, ReachParkingArea = 35, ReachBarn = 36, SortGoods = 37,
            UnloadTractor = 38, PickUpBrokenCar = 39, ReachJunkyard = 40, GetOnCarCarrier = 41, ReachCamp = 42,
-           ReachElevator = 43, FollowSuspect = 44, HideFromPolice = 45, DeliverPassenger = 46);
+           ReachElevator = 43, FollowSuspect = 44, HideFromPolice = 45, DeliverPassenger = 46, HarvestField = 47);
 
 }  // namespace Game::Scenario

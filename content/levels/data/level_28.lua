@@ -1,0 +1,1 @@
+return LevelData { id = 28, scenePath = "levels/level_28", vehicles = { "Crawler" } }

@@ -1,0 +1,20 @@
+-- Level 28, the harvester and the grain tractor: the same farm with a field 20 m across and 36 m long. A tractor
+-- with an open trailer drives beside the harvester on its left, and once the corn starts coming in the harvester
+-- swings its tube over the trailer and pours; cut nine tenths of the field to fill it.
+local farm = require "farm"
+local fleet = require "fleet"
+local level = require "level"
+
+local tractor, trailer = fleet.grainTractor { position = { -8.2, 0, -28 }, offset = { -5.8, 0, 3 } }
+local harvester, skin = fleet.harvester { position = { -2.4, 0.05, -29 }, logic = "drop", trailer = trailer }
+tractor.components[1].leader = skin.object
+local place, field = farm.place { field = { size = { 20, 36 }, at = { 0, 0, 0 } } }
+
+return level.scene {
+  name = "Level28", seconds = 180,
+  place = { place, tractor },
+  vehicles = { harvester },
+  steps = {
+    level.harvest { vehicle = skin, field = field, position = { 0, 0, 0 } },
+  },
+}
