@@ -15,8 +15,6 @@ namespace Game::CameraSystem {
 
 namespace {
 
-constexpr const char* UpdateOffsetId = "UpdateOffset";
-
 Vec3 Flat(const Vec3& vector) {
     return Normalized(Vec3(vector.x, 0, vector.z));
 }
@@ -92,21 +90,29 @@ void CameraController::CalculateCameraOffset() {
 }
 
 void CameraController::UpdateOffset(const CameraInfo& info, float time) {
-    const CameraInfo from = currentCameraInfoValue;
-    GetWorld().System<TweenSystem>().Kill(TweenId(std::string(UpdateOffsetId)));
-    const auto apply = [this, from, info](float value) {
-        const float v = Clamp01(value);
-        CameraInfo& current = currentCameraInfoValue;
-        current.additionalOffset = Lerp(from.additionalOffset, info.additionalOffset, v);
-        current.rotateAngle = Lerp(from.rotateAngle, info.rotateAngle, v);
-        current.height = Lerp(from.height, info.height, v);
-        current.radius = Lerp(from.radius, info.radius, v);
-        CalculateCameraOffset();
-    };
-    if (time <= 0) return apply(1);
-    Tween(this, 0.0f, 1.0f, time, [apply](const float& value) { apply(value); })
-        .SetEase(updateOffsetEase)
-        .SetId(std::string(UpdateOffsetId));
+    _offsetFrom = currentCameraInfoValue;
+    _offsetTo = info;
+    _offsetStarted = GetWorld().Time().time;
+    _offsetSeconds = time;
+    _offsetBlending = time > 0;
+    if (!_offsetBlending) ApplyOffsetBlend(1);
+}
+
+void CameraController::ApplyOffsetBlend(float factor) {
+    const float v = Clamp01(factor);
+    CameraInfo& current = currentCameraInfoValue;
+    current.additionalOffset = Lerp(_offsetFrom.additionalOffset, _offsetTo.additionalOffset, v);
+    current.rotateAngle = Lerp(_offsetFrom.rotateAngle, _offsetTo.rotateAngle, v);
+    current.height = Lerp(_offsetFrom.height, _offsetTo.height, v);
+    current.radius = Lerp(_offsetFrom.radius, _offsetTo.radius, v);
+    CalculateCameraOffset();
+}
+
+void CameraController::UpdateOffsetBlend() {
+    if (!_offsetBlending) return;
+    const float t = Clamp01(static_cast<float>((GetWorld().Time().time - _offsetStarted) / _offsetSeconds));
+    ApplyOffsetBlend(Evaluate(updateOffsetEase, t));
+    _offsetBlending = t < 1;
 }
 
 void CameraController::ApplyPreset(CameraPresetType type, float time) {
@@ -242,6 +248,7 @@ void CameraController::FollowStep(float dt) {
 // ---- the lead
 
 void CameraController::OnFrame() {
+    UpdateOffsetBlend();
     UpdateDirectionOffset(GetWorld().Time().deltaTime);
 }
 

@@ -122,6 +122,8 @@ private:
     void CalculateCameraOffset();
     void FollowStep(float dt);
     void UpdateDirectionOffset(float dt);
+    void ApplyOffsetBlend(float factor);
+    void UpdateOffsetBlend();
     Vec3 DirectionVector();
     float DirectionFactor();
 
@@ -134,6 +136,13 @@ private:
     bool _isDashboardCached = false;
     Ref<StartCameraPreset> _currentStartCameraPreset;
     Vec3 _cameraOffset{0};
+    /// The placement blend of `UpdateOffset`, run by the controller itself: a camera zone starts one from inside a
+    /// physics step, which must not take memory from the heap as a tween would.
+    CameraInfo _offsetFrom;
+    CameraInfo _offsetTo;
+    double _offsetStarted = 0;  // s of game time
+    float _offsetSeconds = 0;
+    bool _offsetBlending = false;
     Subscription _followCameraDisposable;
     Subscription _lookAtCameraDisposable;
     Vec3 _lookAt{0};
