@@ -107,9 +107,12 @@ return scene {
         stage("PickupRigidHitch", { { id = 15 }, { id = 16 } }),
         stage("Forklift", { { id = 17 }, { id = 18 } }),
         stage("FireTruck", { { id = 19 }, { id = 20 }, { id = 21 }, { id = 22 } }),
-        -- The last stage plays the fire truck's levels once, then every level for ever; nobody earns what it asks.
-        { missions = { MainMission { isCycle = false, levels = { { id = 23 }, { id = 24 } } },
-                       MainMission { levels = everyLevel(24) } },
+        stage("Bulldozer", { { id = 23 }, { id = 24 } }),
+        stage("Crawler", { { id = 25 }, { id = 26 } }),
+        -- The last stage plays the combine harvester's fields once, then every level for ever; nobody earns what it
+        -- asks.
+        { missions = { MainMission { isCycle = false, levels = { { id = 27 }, { id = 28 }, { id = 29 } } },
+                       MainMission { levels = everyLevel(29) } },
           completeLevelCount = 1000, unlockVehicleType = "None" },
       },
     } } },

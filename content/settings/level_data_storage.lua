@@ -12,8 +12,8 @@ return LevelDataStorage {
     "levels/data/level_21", "levels/data/level_22",
     -- The fire truck.
     "levels/data/level_23", "levels/data/level_24",
-    -- The combine harvester.
-    "levels/data/level_27", "levels/data/level_28", "levels/data/level_29",
     -- The bulldozer.
-    "levels/data/level_25", "levels/data/level_26" },
+    "levels/data/level_25", "levels/data/level_26",
+    -- The combine harvester.
+    "levels/data/level_27", "levels/data/level_28", "levels/data/level_29" },
 }

@@ -7,17 +7,12 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/asset_library.h"
 #include "engine/scene/world.h"
-#include "foundation/kit/asset_system/level_link.h"
 #include "foundation/kit/render/custom_outline.h"
-#include "game_session.h"
 #include "levels/lifecycle/level.h"
-#include "levels/lifecycle/level_data.h"
-#include "levels/lifecycle/level_data_storage.h"
 #include "levels/lifecycle/level_manager.h"
 #include "levels/steps/bulldozer_handler.h"
-#include "support/temporary_folder.h"
+#include "support/game_level_test.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
 #include "vehicles/modes/driver_vehicle_controller.h"
@@ -26,44 +21,17 @@
 
 namespace {
 
-using Core::LevelSystem::LevelManager;
 using Game::Scrap::ScrapContainer;
 
-class BulldozerLevels : public testing::TestWithParam<int> {
+class BulldozerLevels : public GameLevelTest, public testing::WithParamInterface<int> {
 protected:
     void Build(int id) {
-        GameSession::Options options;
-        options.dataFolder = data.Path();
-        std::string error;
-        session = GameSession::Start(options, error);
-        ASSERT_TRUE(session) << error;
-        ASSERT_TRUE(
-            Frames(600, [] { return Manager() && Manager()->CurrentLevel().Get() && !Manager()->IsLevelCreating(); }));
-        // The bulldozer's levels wait outside the campaign, and so outside the storage, until the campaign takes them.
-        auto& storage = Core::LevelSystem::LevelDataStorage::Instance();
-        if (!storage.GetLevelData(id))
-            storage.levelDatas.emplace_back(session->GetWorld().Assets().Load<Core::LevelSystem::LevelData>(
-                fmt::format("levels/data/level_{:02}", id)));
-        Manager()->CreateTargetLevel(Bralkit::AssetSystem::LevelLink(id), {});
-        ASSERT_TRUE(Frames(600, [&] { return Level() && Level()->Id() == id && !Manager()->IsLevelCreating(); }));
+        ASSERT_NO_FATAL_FAILURE(BuildLevel(id));
         step = Level()->Host().FindInChildren<Game::Scenario::BulldozerHandler>(true);
         ASSERT_TRUE(step);
         ASSERT_TRUE(Frames(900, [&] { return step->State().Get() == Game::Scenario::ScenarioHandlerState::Started; }));
     }
-    static LevelManager* Manager() { return LevelManager::Instance(); }
-    static Core::LevelSystem::Level* Level() { return Manager()->CurrentLevel().Get().Get(); }
 
-    template <class Done>
-    bool Frames(int count, Done done) {
-        for (int frame = 0; frame < count; ++frame) {
-            if (done()) return true;
-            session->Frame();
-        }
-        return done();
-    }
-
-    TemporaryFolder data;
-    std::unique_ptr<GameSession> session;
     Game::Scenario::BulldozerHandler* step = nullptr;
 };
 
