@@ -16,8 +16,8 @@
 #include "engine/render/components/particle_system.h"
 #include "engine/render/components/path_strip.h"
 #include "engine/render/components/projector.h"
-#include "engine/render/components/water_jet.h"
 #include "engine/render/components/stalk_field.h"
+#include "engine/render/components/water_jet.h"
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.AddEnum<CompareFunction>("CompareFunction");
