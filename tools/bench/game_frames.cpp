@@ -167,16 +167,9 @@ constexpr int TowFrameLevel = 18;
 /// made in its physics steps. The level is built by its id, as the debug console builds one, in a game that has got
 /// as far as the port level: as a player meets it, past the first levels and their guide lines.
 void FrameSimulateTow(benchmark::State& state) {
-    DrivenLevel game(FrameLevel, false);
-    if (!game.IsDriving()) return state.SkipWithError("no level came up");
-    LevelManager& manager = *LevelManager::Instance();
-    manager.CreateTargetLevel(Bralkit::AssetSystem::LevelLink(TowFrameLevel), {});
-    const auto built = [&] {
-        return !manager.IsLevelCreating() && CurrentLevel() && CurrentLevel()->Id() == TowFrameLevel;
-    };
-    for (int frame = 0; frame < 600 && !built(); ++frame) game.session->Frame();
-    if (!built()) return state.SkipWithError("the tow-bar level was not built");
-    game.pilot = std::make_unique<Pilot>(*game.session, PilotRoutes());
+    DrivenLevel game(FrameLevel, false, TowFrameLevel, 0);
+    if (!game.IsDriving() || CurrentLevel()->Id() != TowFrameLevel)
+        return state.SkipWithError("the tow-bar level was not built");
     const auto* bar = CurrentLevel()->Host().Root().FindInChildren<Game::Vehicle::RigidHitch>(true);
     if (!bar) return state.SkipWithError("the level has no tow bar");
     for (int frame = 0; frame < 90 * 60 && game.IsDriving() && !bar->IsTowing(); ++frame) game.Frame();
@@ -236,16 +229,9 @@ constexpr int FireStep = 1;
 /// The fire level's frames drawn as `Frame/draw` draws level 7's, once the water is on the first fire: the flames,
 /// smoke and embers of all three, the jet and its spray. The level is built by its id, as the tow frames' is.
 void FrameDrawFire(benchmark::State& state) {
-    DrivenLevel game(FrameLevel, true);
-    if (!game.IsDriving()) return state.SkipWithError("no level came up");
-    LevelManager& manager = *LevelManager::Instance();
-    manager.CreateTargetLevel(Bralkit::AssetSystem::LevelLink(FireFrameLevel), {});
-    const auto built = [&] {
-        return !manager.IsLevelCreating() && CurrentLevel() && CurrentLevel()->Id() == FireFrameLevel;
-    };
-    for (int frame = 0; frame < 600 && !built(); ++frame) game.session->Frame();
-    if (!built()) return state.SkipWithError("the fire level was not built");
-    game.pilot = std::make_unique<Pilot>(*game.session, PilotRoutes());
+    DrivenLevel game(FrameLevel, true, FireFrameLevel, 0);
+    if (!game.IsDriving() || CurrentLevel()->Id() != FireFrameLevel)
+        return state.SkipWithError("the fire level was not built");
     const auto inFireStep = [] {
         const auto* scenario = CurrentLevel() ? CurrentLevel()->ScenarioController() : nullptr;
         const auto* step = scenario ? scenario->CurrentScenarioInfo() : nullptr;
@@ -255,13 +241,7 @@ void FrameDrawFire(benchmark::State& state) {
     // A second and a half on, the gun has turned to the fires and the water is on.
     for (int frame = 0; frame < 90 && game.IsDriving(); ++frame) game.Frame();
     if (!game.IsDriving() || !inFireStep()) return state.SkipWithError("the fires are not being put out");
-    Renderer& renderer = game.session->GetWorld().System<RenderSystem>().GetRenderer();
-    for (auto _ : state) {
-        game.Frame();
-        renderer.Finish();
-        if (!game.IsDriving()) return state.SkipWithError("the level ended while it was measured");
-    }
-    state.counters["draws"] = renderer.LastFrameStats().drawCalls;
+    Draw(state, game);
 }
 BENCHMARK(FrameDrawFire)->Name("Frame/draw_fire")->Unit(benchmark::kMillisecond)->Iterations(120);
 /// The first harvester level drawn while the corn is cut: the stalks over the field, the mask's rows uploaded.

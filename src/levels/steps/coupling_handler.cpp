@@ -60,13 +60,8 @@ void CouplingHandler::OnStart() {
 }
 
 void CouplingHandler::SetTrailerKinematic(bool kinematic) {
-    Game::Vehicle::VehicleVariant* skin = trailer ? trailer->CurrentVehicleVariant() : nullptr;
-    if (!skin) return;
-    if (kinematic) {
-        skin->Freeze();
-    } else {
-        skin->UnFreeze();
-    }
+    if (Game::Vehicle::VehicleVariant* skin = trailer ? trailer->CurrentVehicleVariant() : nullptr)
+        skin->SetFrozen(kinematic);
 }
 
 void CouplingHandler::Initialize(VehicleInfo* currentVehicle) {

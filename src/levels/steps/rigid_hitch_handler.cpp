@@ -74,13 +74,8 @@ void RigidHitchHandler::OnStart() {
 }
 
 void RigidHitchHandler::SetTrailerKinematic(bool kinematic) {
-    Game::Vehicle::VehicleVariant* skin = trailer ? trailer->CurrentVehicleVariant() : nullptr;
-    if (!skin) return;
-    if (kinematic) {
-        skin->Freeze();
-    } else {
-        skin->UnFreeze();
-    }
+    if (Game::Vehicle::VehicleVariant* skin = trailer ? trailer->CurrentVehicleVariant() : nullptr)
+        skin->SetFrozen(kinematic);
 }
 
 void RigidHitchHandler::Initialize(VehicleInfo* currentVehicle) {

@@ -83,6 +83,7 @@ public:
     /// Kinematic, for car-carrier slots and tutorials; UnFreeze makes it dynamic again.
     void Freeze();
     void UnFreeze();
+    void SetFrozen(bool frozen) { frozen ? Freeze() : UnFreeze(); }
 
 private:
     Game::Input::BaseVehicleDashboard* CurrentDashboard() const;
