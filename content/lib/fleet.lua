@@ -924,4 +924,63 @@ function fleet.bulldozer(at)
   return place(dozer, at), skin
 end
 
+-- The cart train: a small tractor and `carts` (3) open carts behind it, one vehicle root with each cart a vehicle of
+-- its own below it. The carts are not trailers, which nothing would switch on: each has its own driver and driving
+-- tuning, and its physics takes the tractor's steering and throttle once the chain is coupled, which each
+-- `AutoCreateCoupling` does as the scene starts, hanging a cart's drawbar tip on the hitch in front of it. A cart's
+-- wheels do not steer, so it follows its drawbar, and it drives itself only as fast as the tractor may go. The
+-- carts of `skin.carts` are listed front to back, each with its `root`, `skin` and `seats` (the seat and door
+-- objects of the passenger container that the cart's skin carries). Every command button sounds the horn.
+function fleet.cartTrain(at)
+  local dims = dimensions.cartTrain
+  local tuning = rig.with(rig.car, {
+    mass = 1100, comHeight = 0.45, mountHeight = 0.5, power = 16, brakeTorque = 1500,
+    spring = { length = 0.3, force = 8000 }, damper = { bump = 480, rebound = 580 },
+    speed = { forward = 6, backward = 3 }, steering = { low = 32, high = 22 },
+  })
+  local train, skin = rig.vehicle {
+    name = "CartTrain", dashboard = "cart_train_dashboard",
+    type = "CartTrain", tuning = tuning, dims = dims.tractor, model = "cart_train_tractor",
+    wheel = "cart_train_tractor_wheel", hulls = { { center = { 0, 0.85, 0.05 }, size = { 1.2, 0.9, 2.9 } } },
+    footprint = { width = 1.3, length = 3.0, z = 0.05 }, roof = 2.3,
+  }
+  local hornSound = AudioInfoContainer { audioInfo = { clip = "sounds/machinery/cart_train_horn", volume = 0.55 } }
+  skin.components[#skin.components + 1] = hornSound
+  skin.cartTrain = CartTrainController { hornContainer = hornSound }
+  skin.components[#skin.components + 1] = skin.cartTrain
+  skin.modes[#skin.modes + 1] = skin.cartTrain
+  local hitch = object { name = "CartHitch", layer = "Vehicle", position = dims.tractor.hitch }
+  skin.children[#skin.children + 1] = hitch
+
+  local cartTuning = rig.with(tuning, { mass = 380, comHeight = 0.4, power = 5, brakeTorque = 500,
+                                        spring = { force = 4200 }, damper = { bump = 260, rebound = 320 },
+                                        antiRoll = { front = 2500, rear = 2500 }, sound = "None" })
+  local links = { AutoCreateCoupling { currentVehicle = skin.info, prefTrailerAttachPoint = hitch } }
+  train.components[#train.components + 1] = links[1]
+  skin.carts = {}
+  local z = 0
+  for i = 1, (at and at.carts) or 3 do
+    z = z - (i == 1 and dims.tractorToCart or dims.cartToCart)
+    local cart, cartSkin = rig.vehicle {
+      name = "Cart" .. i, type = "CartTrain", tuning = cartTuning, dims = dims.cart, model = "cart_train_cart",
+      wheel = "cart_train_cart_wheel", hulls = { { center = { 0, 0.72, 0 }, size = { 1.3, 0.5, 2.6 } } },
+      footprint = { width = 1.3, length = 2.7, z = 0 }, roof = 1.6,
+    }
+    cart.position = { 0, 0, z }
+    local tongue = object { name = "Drawbar", layer = "Vehicle", position = dims.cart.tongue }
+    local rear = object { name = "CartHitch", layer = "Vehicle", position = dims.cart.hitch }
+    cartSkin.children[#cartSkin.children + 1] = tongue
+    cartSkin.children[#cartSkin.children + 1] = rear
+    local link = AutoCreateCoupling { mainVehicle = skin.info, currentVehicle = cartSkin.info,
+                                      prefTrailerAttachPoint = tongue }
+    cart.components[#cart.components + 1] = link
+    links[#links].nextTrailer = cart
+    links[#links + 1] = link
+    skin.carts[i] = { root = cart, skin = cartSkin }
+    train.children[#train.children + 1] = cart
+  end
+  links[1].mainVehicle = skin.info
+  return place(train, at), skin
+end
+
 return fleet

@@ -49,6 +49,7 @@
 #include "vehicles/modes/driver.h"
 #include "vehicles/modes/driver_vehicle_controller.h"
 #include "vehicles/modes/parking_vehicle_controller.h"
+#include "vehicles/passengers/cart_train_controller.h"
 #include "vehicles/physics/center_of_mass.h"
 #include "vehicles/physics/collision_tracker.h"
 #include "vehicles/physics/deactivate_vehicle_at_distance.h"
@@ -268,6 +269,10 @@ void RegisterScrap(TypeRegistry& types) {
     types.AddComponent<ScrapContainer>("ScrapContainer");
 }
 
+void RegisterCartTrain(TypeRegistry& types) {
+    types.AddComponent<CartTrainController>("CartTrainController");
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
@@ -287,4 +292,5 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterFire(types);
     RegisterHarvest(types);
     RegisterScrap(types);
+    RegisterCartTrain(types);
 }
