@@ -216,9 +216,12 @@ TEST_F(PassengerSteps, TheBusBoardsThroughTheFirstDoorLetsOutAtTheLastAndShowsIt
     step.inTrolleybusPassengersCount = 2;
     step.outTrolleybusPassengersCount = 2;
     EXPECT_EQ(step.Type(), Game::Scenario::HandlerType::Bus);
+    auto* mode = bus.Host().FindInChildren<Game::Vehicle::BusController>(true);
     const double took = Play(step);
+    EXPECT_TRUE(mode->AreDoorsOpen()) << "people are still on their way";
     EXPECT_NEAR(took - ParkingFinish(), 0.5 + 1.0 / 60, 0.01);
     StepSeconds(5);
+    EXPECT_FALSE(mode->AreDoorsOpen()) << "closed after the last one through";
     EXPECT_THAT(WalkedTo(), testing::ElementsAre("InsideDoor0", "InsideDoor0", "PassengerPlace", "PassengerPlace"));
     for (size_t i = 2; i < crowd.walks.size(); ++i) EXPECT_NE(crowd.walks[i].character, nullptr);
     EXPECT_THAT(Riders(inside), testing::ElementsAre("waiting0", "waiting1"));

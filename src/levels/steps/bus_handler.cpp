@@ -36,6 +36,7 @@ void BusHandler::TransferPassengers(bool success, Callback callback) {
                 continue;
             }
             seat->SetCharacter(boarder.Get());
+            ExpectAtDoor();
             Board(*boarder, *door, *seat, true);
         }
         for (const Ref<SceneObject>& leaver : leavers) {
@@ -45,6 +46,7 @@ void BusHandler::TransferPassengers(bool success, Callback callback) {
                 continue;
             }
             seat->SetCharacter(leaver.Get());
+            ExpectAtDoor();
             Ref<SceneObject> who = leaver;
             Ref<PassengerPlace> place = seat;
             bus->HidePassenger(*leaver, DoorTime, Bind([this, who, place] {

@@ -79,6 +79,16 @@ void PassengerStopHandler::CallBackAfterExchange(Callback callback) {
     _exchangeTimer = After(ExchangeTime, [callback] { callback(); });
 }
 
+void PassengerStopHandler::ExpectAtDoor() {
+    if (_atDoors++ > 0) return;
+    if (Game::Vehicle::PassengerVehicleController* mode = _mode.Get()) mode->OpenDoors();
+}
+
+void PassengerStopHandler::PassedDoor() {
+    if (_atDoors == 0 || --_atDoors > 0) return;
+    if (Game::Vehicle::PassengerVehicleController* mode = _mode.Get()) mode->CloseDoors();
+}
+
 void PassengerStopHandler::WalkTo(SceneObject& passenger, SceneObject& destination, Callback arrived) {
     if (auto* characters = Game::Services::PassengerCharacters::Current()) {
         return characters->MoveTo(passenger, destination, std::move(arrived));
@@ -95,10 +105,12 @@ void PassengerStopHandler::Board(SceneObject& passenger, PassengerPlace& door, P
     Ref<PassengersContainer> stop = passengersContainer, inside = _vehiclePassengers;
     Ref<SceneObject> who = &passenger;
     Ref<PassengerPlace> place = &seat;
-    WalkTo(passenger, door.Host(), Callback(stop.Get(), [stop, inside, who, place, visible] {
+    Ref<PassengerStopHandler> self = this;
+    WalkTo(passenger, door.Host(), Callback(stop.Get(), [stop, inside, who, place, visible, self] {
                if (!who) return;
-               stop->HidePassenger(*who, DoorTime, Callback(inside.Get(), [inside, who, place, visible] {
+               stop->HidePassenger(*who, DoorTime, Callback(inside.Get(), [inside, who, place, visible, self] {
                    inside->AddCharacter(place.Get(), who.Get(), visible);
+                   if (self) self->PassedDoor();
                }));
            }));
 }
@@ -111,7 +123,9 @@ void PassengerStopHandler::Alight(SceneObject& passenger, PassengerPlace& door, 
     Ref<PassengersContainer> stopRef = stop;
     Ref<SceneObject> who = &passenger;
     Ref<PassengerPlace> place = &seat;
-    stop->ShowPassenger(passenger, DoorTime, Callback(stop, [stopRef, who, place] {
+    Ref<PassengerStopHandler> self = this;
+    stop->ShowPassenger(passenger, DoorTime, Callback(stop, [stopRef, who, place, self] {
+                            if (self) self->PassedDoor();
                             if (!who || !place) return;
                             WalkTo(*who, place->Host(), Callback(stopRef.Get(), [stopRef, who, place] {
                                 stopRef->AddCharacter(place.Get(), who.Get(), true);

@@ -2,8 +2,9 @@
 // and the vehicle. The drive is a parking step of its own, made from parkingHandlerTemplate under this step: it
 // brings the drive dashboard, the marked zone and the stop of the vehicle, and this step reports Finished within a
 // frame of it. The exchange runs while the step is being finished; the finish callback comes 0.5 s after the
-// exchange has started, while the people still walk, and the walks go on by themselves. Each kind of step says how
-// people are chosen and which doors they use.
+// exchange has started, while the people still walk, and the walks go on by themselves. The vehicle's doors open for
+// the first passenger and close once the last has gone through. Each kind of step says how people are chosen and
+// which doors they use.
 //
 // A vehicle without its passenger mode, or whose inside has no doors, is logged when the step is prepared and no one
 // changes; a step without a parking step is logged and reports itself Finished once started, so the level goes on.
@@ -63,17 +64,23 @@ protected:
     /// Leaving from `door`: the passenger, already recorded on the stop's `seat`, appears there, walks to the seat
     /// and sits.
     void Alight(SceneObject& passenger, CharacterSystem::PassengerPlace& door, CharacterSystem::PassengerPlace& seat);
+    /// One more passenger on the way through the vehicle's doors, which open for the first.
+    void ExpectAtDoor();
     /// Has the passenger walk to `destination`; `arrived` comes on arrival.
     static void WalkTo(SceneObject& passenger, SceneObject& destination, Callback arrived);
     /// A passenger without a seat to go to.
     void Drop(SceneObject& passenger);
 
 private:
+    /// A passenger went through; the doors close after the last.
+    void PassedDoor();
+
     Ref<ParkingHandler> _parkingHandler;
     Ref<Game::Vehicle::PassengerVehicleController> _mode;
     Ref<CharacterSystem::PassengersContainer> _vehiclePassengers;
     Subscription _parkingWatch;
     Subscription _exchangeTimer;
+    int _atDoors = 0;
     bool _finishing = false;
 };
 

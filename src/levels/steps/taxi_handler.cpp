@@ -35,6 +35,7 @@ void TaxiHandler::TransferPassengers(bool success, Callback callback) {
                 continue;
             }
             seat->SetCharacter(boarder.Get());
+            ExpectAtDoor();
             Board(*boarder, *door, *seat, false);
         }
         for (const Ref<SceneObject>& leaver : leavers) {
@@ -44,6 +45,7 @@ void TaxiHandler::TransferPassengers(bool success, Callback callback) {
                 continue;
             }
             seat->SetCharacter(leaver.Get());
+            ExpectAtDoor();
             Alight(*leaver, *taxi->GetNextEntrance(), *seat);
         }
     }
