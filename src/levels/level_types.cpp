@@ -19,6 +19,7 @@
 #include "levels/scenario/task_controller.h"
 #include "levels/scenario/zone_visual.h"
 #include "levels/steps/bulldozer_handler.h"
+#include "levels/steps/bus_handler.h"
 #include "levels/steps/car_crane_handler.h"
 #include "levels/steps/coupling_handler.h"
 #include "levels/steps/crane_cargo_handler.h"
@@ -27,8 +28,10 @@
 #include "levels/steps/harvester_field.h"
 #include "levels/steps/harvester_handler.h"
 #include "levels/steps/parking_handler.h"
+#include "levels/steps/passenger_stop_handler.h"
 #include "levels/steps/rigid_hitch_handler.h"
 #include "levels/steps/sorting_cargo_handler.h"
+#include "levels/steps/taxi_handler.h"
 #include "levels/steps/tow_truck_handler.h"
 #include "levels/steps/transfer_car_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
@@ -87,6 +90,10 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<Game::Harvester::CornItem>("CornItem");
     types.AddComponent<HarvesterHandler>("HarvesterHandler");
     types.AddComponent<BulldozerHandler>("BulldozerHandler");
+    // The passenger steps.
+    types.AddComponent<PassengerStopHandler>("PassengerStopHandler");
+    types.AddComponent<TaxiHandler>("TaxiHandler");
+    types.AddComponent<BusHandler>("BusHandler");
 }
 
 void RegisterLifecycle(TypeRegistry& types) {
