@@ -924,18 +924,42 @@ function fleet.bulldozer(at)
   return place(dozer, at), skin
 end
 
+-- A cart's passenger container: its four bench seats and a door on either side, which is also where riders get
+-- out, `riders` of the seats taken as the level starts.
+local function cartSeats(name, riders)
+  local cart = dimensions.cartTrain.cart
+  local places, doors, children = {}, {}, {}
+  for i, at in ipairs(cart.seats) do
+    places[i] = PassengerPlace { passengerState = "Sitting" }
+    children[#children + 1] = object { name = "Seat" .. i, layer = "Vehicle", position = at, components = { places[i] } }
+  end
+  for i, at in ipairs(cart.doors) do
+    doors[i] = PassengerPlace {}
+    children[#children + 1] = object { name = "Door" .. i, layer = "Vehicle", position = at,
+                                       rotation = { 0, at[1] < 0 and -90 or 90, 0 }, components = { doors[i] } }
+  end
+  local container = PassengersContainer { passengerPlaces = places, entrancePlaces = doors, exitPlaces = doors,
+                                          startSpawnCount = riders }
+  return { object = object { name = name, layer = "Vehicle", components = { container }, children = children },
+           container = container }
+end
+
 -- The cart train: a small tractor and `carts` (3) open carts behind it, one vehicle root with each cart a vehicle of
 -- its own below it. The carts are not trailers, which nothing would switch on: each has its own driver and driving
 -- tuning, and its physics takes the tractor's steering and throttle once the chain is coupled, which each
 -- `AutoCreateCoupling` does as the scene starts, hanging a cart's drawbar tip on the hitch in front of it. A cart's
 -- wheels do not steer, so it follows its drawbar, and it drives itself only as fast as the tractor may go. The
 -- carts of `skin.carts` are listed front to back, each with its `root`, `skin` and `seats` (the seat and door
--- objects of the passenger container that the cart's skin carries). Every command button sounds the horn.
+-- objects of the passenger container that the cart's skin carries); `riders` lists how many sit in each cart as the
+-- level starts. Every command button sounds the horn.
 function fleet.cartTrain(at)
   local dims = dimensions.cartTrain
+  -- The coupling adds the tractor's own mass and each cart's but the last to the tractor's body, 2.4 t in all, which
+  -- its springs carry.
   local tuning = rig.with(rig.car, {
-    mass = 1100, comHeight = 0.45, mountHeight = 0.5, power = 16, brakeTorque = 1500,
-    spring = { length = 0.3, force = 8000 }, damper = { bump = 480, rebound = 580 },
+    mass = 800, comHeight = 0.45, mountHeight = 0.5, power = 18, brakeTorque = 2400,
+    spring = { length = 0.3, force = 14500 }, damper = { bump = 790, rebound = 950 },
+    antiRoll = { front = 8500, rear = 7000 },
     speed = { forward = 6, backward = 3 }, steering = { low = 32, high = 22 },
   })
   local train, skin = rig.vehicle {
@@ -952,12 +976,13 @@ function fleet.cartTrain(at)
   local hitch = object { name = "CartHitch", layer = "Vehicle", position = dims.tractor.hitch }
   skin.children[#skin.children + 1] = hitch
 
-  local cartTuning = rig.with(tuning, { mass = 380, comHeight = 0.4, power = 5, brakeTorque = 500,
-                                        spring = { force = 4200 }, damper = { bump = 260, rebound = 320 },
-                                        antiRoll = { front = 2500, rear = 2500 }, sound = "None" })
+  local cartTuning = rig.with(tuning, { mass = 380, comHeight = 0.4, power = 0, brakeTorque = 500,
+                                        spring = { force = 2400 }, damper = { bump = 130, rebound = 155 },
+                                        antiRoll = { front = 1400, rear = 1400 }, sound = "None" })
   local links = { AutoCreateCoupling { currentVehicle = skin.info, prefTrailerAttachPoint = hitch } }
   train.components[#train.components + 1] = links[1]
   skin.carts = {}
+  local containers = {}
   local z = 0
   for i = 1, (at and at.carts) or 3 do
     z = z - (i == 1 and dims.tractorToCart or dims.cartToCart)
@@ -971,15 +996,19 @@ function fleet.cartTrain(at)
     local rear = object { name = "CartHitch", layer = "Vehicle", position = dims.cart.hitch }
     cartSkin.children[#cartSkin.children + 1] = tongue
     cartSkin.children[#cartSkin.children + 1] = rear
+    local seats = cartSeats("Cart" .. i .. "Seats", (at and at.riders or {})[i] or 0)
+    cartSkin.children[#cartSkin.children + 1] = seats.object
     local link = AutoCreateCoupling { mainVehicle = skin.info, currentVehicle = cartSkin.info,
                                       prefTrailerAttachPoint = tongue }
     cart.components[#cart.components + 1] = link
     links[#links].nextTrailer = cart
     links[#links + 1] = link
-    skin.carts[i] = { root = cart, skin = cartSkin }
+    skin.carts[i] = { root = cart, skin = cartSkin, seats = seats }
+    containers[i] = seats.container
     train.children[#train.children + 1] = cart
   end
   links[1].mainVehicle = skin.info
+  skin.cartTrain.passengersContainers = containers
   return place(train, at), skin
 end
 

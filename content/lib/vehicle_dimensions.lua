@@ -209,23 +209,19 @@ fireTruck.gun = { yaw = { 0.42, 2.62, 0.35 }, pitch = { 0, 0.34, 0 }, nozzle = {
 fireTruck.lamps = { red = { position = { -0.42, 2.66, 2.5 } }, blue = { position = { 0.42, 2.66, 2.5 } } }
 
 -- The cart train: a small tractor and open carts behind it, each cart hanging by the tip of its drawbar
--- (`cart.tongue`) on the hitch of the vehicle in front (`tractor.hitch`, `cart.hitch`). A cart's wheels do not
--- steer; it follows its drawbar. Each cart has two benches of two seats (`cart.seats`, where a seated passenger's
+-- (`cart.tongue`) on the hitch of the vehicle in front (`tractor.hitch`, `cart.hitch`). A cart runs on one axle a
+-- little behind its middle (`cart.axle`), which does not steer: it follows its drawbar as a trailer does, and its
+-- front rests on the vehicle in front. Each cart has two benches of two seats (`cart.seats`, where a seated passenger's
 -- hips rest) and a step on either side (`cart.doors`), where passengers climb in and out.
 local cartTrain = { tractor = vehicle(1.2, 1.7, 0.34, 0.26, 1) }
 cartTrain.tractor.hitch = { 0, 0.42, -1.42 }
 local cartWheel = { radius = 0.25, width = 0.18 }
-local function cartWheels(track, half)
-  local list = {}
-  for _, place in ipairs { { "FrontLeft", -1, half }, { "FrontRight", 1, half }, { "RearLeft", -1, -half },
-                           { "RearRight", 1, -half } } do
-    list[#list + 1] = { name = place[1], position = { place[2] * track / 2, cartWheel.radius, place[3] },
-                        mirrored = place[2] < 0 }
-  end
-  return list
+local function cartWheels(track, z)
+  return { { name = "Left", position = { -track / 2, cartWheel.radius, z }, mirrored = true },
+           { name = "Right", position = { track / 2, cartWheel.radius, z } } }
 end
-cartTrain.cart = { track = 1.2, wheelbase = 1.4, tyreRadius = cartWheel.radius, tyreWidth = cartWheel.width,
-                   wheels = cartWheels(1.2, 0.7) }
+cartTrain.cart = { track = 1.2, axle = -0.2, tyreRadius = cartWheel.radius, tyreWidth = cartWheel.width }
+cartTrain.cart.wheels = cartWheels(cartTrain.cart.track, cartTrain.cart.axle)
 cartTrain.cart.tongue = { 0, 0.42, 1.75 }
 cartTrain.cart.hitch = { 0, 0.42, -1.3 }
 cartTrain.cart.floor = 0.62

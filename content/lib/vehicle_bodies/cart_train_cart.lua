@@ -1,4 +1,4 @@
--- One open cart of the cart train: a yellow tub on a dark frame with a red rail round it, two wooden benches facing
+-- One open cart of the cart train: a yellow tub on one axle and a dark frame with a red rail round it, two wooden benches facing
 -- forward, an opening with a step on either side where passengers climb in, and a drawbar out to its tip at the front. Nothing
 -- over the benches, so that the camera sees who rides. The wheels are cart_train_wheel.
 -- A builder: each call gives a fresh group of shapes, so that a picture may place its own copy.
@@ -8,7 +8,7 @@ local placing = require "placing"
 local dims = require("vehicle_dimensions").cartTrain.cart
 
 local paint, rail, dark = palette.yellow, palette.red, palette.ink
-local front, rear = dims.wheels[1].position[3], dims.wheels[3].position[3]
+local axle = dims.axle
 local floor, tongue = dims.floor, dims.tongue
 
 return function()
@@ -18,7 +18,7 @@ return function()
     -- The tub from the side, arches round both axles.
     parts.body {
       points = { { -1.3, 0.3, 0 }, { -1.3, floor, 0.04 }, { 1.3, floor, 0.04 }, { 1.3, 0.3, 0 } },
-      arches = { { z = front, radius = 0.32 }, { z = rear, radius = 0.32 } }, axleHeight = dims.tyreRadius,
+      arches = { { z = axle, radius = 0.32 } }, axleHeight = dims.tyreRadius,
       width = 1.3, bevel = 0.08, color = paint,
     },
     -- The floor inside, the walls round it, the red rim and the benches with their backs.
@@ -53,10 +53,8 @@ return function()
       -- A grab post at each corner and the step by the door.
       parts.rail { path = { { 0.62, 0.98, 1.2 }, { 0.62, 1.3, 1.2 } }, radius = 0.03, color = palette.chrome },
       parts.rail { path = { { 0.62, 0.98, -1.2 }, { 0.62, 1.3, -1.2 } }, radius = 0.03, color = palette.chrome },
-      parts.box { center = { 0.74, 0.42, -0.37 }, size = { 0.22, 0.05, 0.56 }, bevel = 0.02, color = palette.steel },
-      parts.fender { z = front, axleHeight = dims.tyreRadius, inner = 0.3, thickness = 0.05, x = 0.66, width = 0.24,
-                     color = rail },
-      parts.fender { z = rear, axleHeight = dims.tyreRadius, inner = 0.3, thickness = 0.05, x = 0.66, width = 0.24,
+      parts.box { center = { 0.84, 0.56, -0.37 }, size = { 0.2, 0.05, 0.56 }, bevel = 0.02, color = palette.steel },
+      parts.fender { z = axle, axleHeight = dims.tyreRadius, inner = 0.3, thickness = 0.05, x = 0.66, width = 0.24,
                      color = rail },
       parts.lamp_block { center = { 0.5, 0.6, -1.31 }, size = { 0.12, 0.08, 0.03 } },
     }

@@ -4,6 +4,7 @@
 #include "cockpit/dashboards/drive_vehicle_dashboard.h"
 #include "engine/content/fields.h"
 #include "vehicles/model/vehicle_variant.h"
+#include "vehicles/passengers/passengers_container.h"
 #include "vehicles/sound/vehicle_sound_settings.h"
 
 namespace Game::Vehicle {
@@ -11,6 +12,7 @@ namespace Game::Vehicle {
 void CartTrainController::Describe(Fields<CartTrainController>& fields) {
     fields.Inherit<BaseVehicleController>();
     fields.Optional("hornContainer", &CartTrainController::hornContainer);
+    fields.Optional("passengersContainers", &CartTrainController::passengersContainers);
 }
 
 void CartTrainController::PreInitialize(VehicleVariant& vehicleVariant) {

@@ -5,8 +5,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "vehicles/modes/base_vehicle_controller.h"
+
+namespace CharacterSystem {
+class PassengersContainer;
+}
 
 namespace Game::Vehicle {
 
@@ -19,6 +24,12 @@ public:
 
     /// The horn's loop; may be empty, and then the buttons are silent.
     Ref<AudioInfoContainer> hornContainer;
+    /// One a cart, front to back.
+    std::vector<Ref<CharacterSystem::PassengersContainer>> passengersContainers;
+
+    const std::vector<Ref<CharacterSystem::PassengersContainer>>& PassengersContainers() const {
+        return passengersContainers;
+    }
 
     VehicleControllerType ControllerType() const override { return VehicleControllerType::CartTrainController; }
     void PreInitialize(VehicleVariant& vehicleVariant) override;
