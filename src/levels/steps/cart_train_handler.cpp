@@ -65,7 +65,8 @@ void CartTrainHandler::FinishHandler(bool success, Callback callback) {
 void CartTrainHandler::TransferPassengers(bool success, Callback callback) {
     PassengersContainer* stop = passengersContainer.Get();
     if (!stop) return callback();
-    if (success) {
+    // Without carts to take part, nobody is taken off the station only to find no cart.
+    if (success && !_passengersContainers.empty()) {
         LetOut(*stop);
         TakeIn(*stop);
     }

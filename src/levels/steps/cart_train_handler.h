@@ -6,7 +6,7 @@
 // finish callback comes 0.5 s after the exchange starts, on a failed level too, when nobody moves.
 //
 // A train without its cart-train mode is logged and nobody changes; a cart without doors is logged when the step is
-// prepared and left out of the exchange.
+// prepared and left out of the exchange, and with no cart left nobody changes either.
 #pragma once
 
 #include <vector>
