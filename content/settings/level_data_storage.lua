@@ -15,5 +15,7 @@ return LevelDataStorage {
     -- The bulldozer.
     "levels/data/level_25", "levels/data/level_26",
     -- The combine harvester.
-    "levels/data/level_27", "levels/data/level_28", "levels/data/level_29" },
+    "levels/data/level_27", "levels/data/level_28", "levels/data/level_29",
+    -- The cart train.
+    "levels/data/level_34", "levels/data/level_35" },
 }
