@@ -32,10 +32,10 @@ local policeCar = vehicle(1.6, 2.6, 0.35, 0.32, 1)
 policeCar.lamps = { red = { position = { -0.39, 1.77, -0.35 } }, blue = { position = { 0.39, 1.77, -0.35 } } }
 
 local taxi = vehicle(1.6, 2.6, 0.35, 0.32, 1)
--- The roof sign, which the sign's lit model glows over while its lights are on; the rear doors, where people get in
--- and out, just outside the body on both sides, and the rear seats.
+-- The roof sign, which the sign's lit model glows over while its lights are on; the doors people use, rear and front
+-- on the right, the kerb side, just outside the body; and the seats, two at the back and one beside the driver.
 taxi.sign = { position = { 0, 1.82, -0.3 } }
-taxi.doors = { { -1.25, 0, -0.45 }, { 1.25, 0, -0.45 } }
+taxi.doors = { { 1.3, 0, -0.5 }, { 1.3, 0, 0.55 } }
 taxi.seats = { { -0.4, 0.55, -0.55 }, { 0.4, 0.55, -0.55 }, { 0.4, 0.55, 0.35 } }
 
 -- The city bus: a long low box on two axles. Its two doors are on the right, one ahead of the front axle and one
