@@ -1,6 +1,10 @@
 #include "levels/level_types.h"
 
 #include "engine/content/type_registry.h"
+#include "levels/characters/character.h"
+#include "levels/characters/character_behaviours.h"
+#include "levels/characters/character_manager.h"
+#include "levels/characters/character_spawner.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_damage_handler.h"
 #include "levels/lifecycle/level_data.h"
@@ -117,6 +121,18 @@ void RegisterLifecycle(TypeRegistry& types) {
     types.AddAsset<Core::RewardController>("RewardController");
 }
 
+// The people of the levels.
+void RegisterCharacters(TypeRegistry& types) {
+    using namespace CharacterSystem;
+    types.AddEnum<CharacterType>("CharacterType");
+    types.AddEnum<IdleAnimationType>("IdleAnimationType");
+    types.AddComponent<Character>("Character");
+    types.AddAsset<CharacterManager>("CharacterManager");
+    types.AddComponent<CharacterSpawner>("CharacterSpawner");
+    types.AddRecord<RandomChangedAnim>("RandomChangedAnim");
+    types.AddRecord<StartOnRandomTime>("StartOnRandomTime");
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
@@ -124,4 +140,5 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterSteps(types);
     RegisterFailSystem(types);
     RegisterLifecycle(types);
+    RegisterCharacters(types);
 }
