@@ -183,7 +183,7 @@ TEST_F(PassengerSteps, TaxiBoardersUseTheDoorsInTurnRideUnseenAndTheLeaverTakesT
     ASSERT_NE(leaver, nullptr);
     EXPECT_EQ(leaver->LocalScale(), Vec3(1));
     EXPECT_TRUE(leaver->IsActive());
-    EXPECT_TRUE(leaver->Parent()->IsChildOf(stop.Host())) << "it stays at the stop when the taxi drives on";
+    EXPECT_TRUE(leaver->IsChildOf(stop.Host())) << "it stays at the stop when the taxi drives on";
 }
 
 TEST_F(PassengerSteps, ABoarderWithoutAFreeSeatIsDestroyedAndTheRestGoOn) {

@@ -117,8 +117,8 @@ void PassengerStopHandler::Board(SceneObject& passenger, PassengerPlace& door, P
 
 void PassengerStopHandler::Alight(SceneObject& passenger, PassengerPlace& door, PassengerPlace& seat) {
     PassengersContainer* stop = passengersContainer.Get();
-    // Off the vehicle's seat, so that it stays behind when the vehicle drives on.
-    passenger.SetParent(&stop->Host());
+    // Under the stop's seat it walks to, so that it stays behind when the vehicle drives on.
+    passenger.SetParent(&seat.Host());
     passenger.SetPose(door.Host().Position(), door.Host().Rotation());
     Ref<PassengersContainer> stopRef = stop;
     Ref<SceneObject> who = &passenger;

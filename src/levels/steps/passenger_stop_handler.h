@@ -61,8 +61,8 @@ protected:
     /// stop, and is seated in the vehicle.
     void Board(SceneObject& passenger, CharacterSystem::PassengerPlace& door, CharacterSystem::PassengerPlace& seat,
                bool visible);
-    /// Leaving from `door`: the passenger, already recorded on the stop's `seat`, appears there, walks to the seat
-    /// and sits.
+    /// Leaving from `door`: the passenger, already recorded on the stop's `seat` and moved under it, appears there,
+    /// walks to the seat and sits.
     void Alight(SceneObject& passenger, CharacterSystem::PassengerPlace& door, CharacterSystem::PassengerPlace& seat);
     /// One more passenger on the way through the vehicle's doors, which open for the first.
     void ExpectAtDoor();
