@@ -83,8 +83,8 @@ local function platformShapes()
 end
 
 --- A station: its platform beside the track on the train's left, a name board reading `name`, the booth, benches,
---- a crate of produce, and a PassengersContainer of `spots` (10) places to stand on, `waiting` of them taken as the level
---- starts. It gives the station's object and its container.
+--- a crate of produce, and a PassengersContainer of `spots` (10) places to stand on, `waiting` of them taken as the
+--- level starts. It gives the station's object and its container.
 function show.station(fields)
   local places, children = {}, {}
   local spots = fields.spots or 10
@@ -105,7 +105,8 @@ function show.station(fields)
     scenery.shaped { name = "Platform", shapes = platformShapes(),
                      colliders = { { size = { deck.x1 - deck.x0, deck.height, deck.z1 - deck.z0 },
                                      center = { middle[1], deck.height / 2, middle[3] } } } },
-    props.sign { at = { deck.x0 - 0.5, 0, deck.z1 - 0.4 }, yaw = 90, text = fields.name or "Stop", color = palette.pine },
+    props.sign { at = { deck.x0 - 0.5, 0, deck.z1 - 0.4 }, yaw = 90, text = fields.name or "Stop",
+                 color = palette.pine },
     props.bench { at = { deck.x0 - 0.7, 0, middle[3] - 2 }, yaw = 90 },
     props.bench { at = { deck.x0 - 0.7, 0, middle[3] + 2.5 }, yaw = 90 },
     props.crate { at = { deck.x0 - 0.8, 0, deck.z0 + 0.8 }, yaw = 90, fruit = palette.orange },
@@ -119,7 +120,8 @@ end
 -- A stall: a counter under a striped awning, with produce on it.
 local function stall(at, yaw, color, fruit)
   local shapes = {
-    parts.box { center = { 0, 0.5, 0 }, size = { 2.6, 1.0, 1.0 }, bevel = 0.04, color = parts.shade(palette.wood, 1.2) },
+    parts.box { center = { 0, 0.5, 0 }, size = { 2.6, 1.0, 1.0 }, bevel = 0.04,
+                color = parts.shade(palette.wood, 1.2) },
     parts.box { center = { 0, 1.02, 0 }, size = { 2.7, 0.06, 1.1 }, color = palette.white },
   }
   for _, x in ipairs { -1.25, 1.25 } do
@@ -158,7 +160,8 @@ function show.place(options)
     stall({ 12, 0, 30 }, 180, palette.orange, palette.leaf),
     stall({ 28, 0, 30 }, 180, palette.plum, palette.red),
     stall({ 31, 0, -30 }, -90, palette.teal, palette.orange),
-    props.parasol { at = { 10, 0, 6 }, color = palette.red }, props.parasol { at = { 16, 0, 10 }, color = palette.teal },
+    props.parasol { at = { 10, 0, 6 }, color = palette.red },
+    props.parasol { at = { 16, 0, 10 }, color = palette.teal },
     props.parasol { at = { 22, 0, 4 }, color = palette.yellow },
     props.tree { at = { -14, 0, -20 } }, props.tree { at = { -16, 0, 22 }, kind = "blossom" },
     props.tree { at = { 16, 0, 18 } }, props.tree { at = { 26, 0, -12 }, kind = "blossom" },

@@ -259,9 +259,6 @@ return {
   dashboard = dashboard, towTruck = towTruck, forklift = forklift,
   harvester = harvester, grainTractor = grainTractor,
   bulldozer = bulldozer,
-<<<<<<< HEAD
-  cartTrain = cartTrain,
-=======
   taxi = taxi, cityBus = cityBus,
->>>>>>> passengers
+  cartTrain = cartTrain,
 }

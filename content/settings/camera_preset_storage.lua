@@ -8,10 +8,7 @@ return CameraPresetStorage {
     "cameras/tow_bar_tow",
     "cameras/fire_truck_1", "cameras/fire_truck_2",
     "cameras/tractor_1",
-<<<<<<< HEAD
-    "cameras/cart_train",
-=======
     "cameras/bus_1",
->>>>>>> passengers
+    "cameras/cart_train",
   },
 }

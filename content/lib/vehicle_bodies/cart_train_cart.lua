@@ -1,6 +1,6 @@
--- One open cart of the cart train: a yellow tub on one axle and a dark frame with a red rail round it, two wooden benches facing
--- forward, an opening with a step on either side where passengers climb in, and a drawbar out to its tip at the front. Nothing
--- over the benches, so that the camera sees who rides. The wheels are cart_train_wheel.
+-- One open cart of the cart train: a yellow tub on one axle and a dark frame, with a red rail round it, two wooden
+-- benches facing forward, an opening with a step on either side where passengers climb in, and a drawbar out to its
+-- tip at the front. Nothing over the benches, so that the camera sees who rides. The wheels are cart_train_wheel.
 -- A builder: each call gives a fresh group of shapes, so that a picture may place its own copy.
 local palette = require "palette"
 local parts = require "vehicle_parts"
