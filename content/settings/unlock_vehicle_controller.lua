@@ -12,6 +12,7 @@ return UnlockVehicleController {
     "shop/items/fire_truck",
     "shop/items/harvester",
     "shop/items/bulldozer",
+    "shop/items/cart_train",
   },
   delayBeforeShowFX = 0.5,
   delayBeforeShowConfetti = 0.3,

@@ -92,4 +92,5 @@ return {
   vehicle_pickup = "Pickup",
   vehicle_pickup_rigid_hitch = "Tow Bar Pickup",
   vehicle_bulldozer = "Bulldozer",
+  vehicle_cart_train = "Cart Train",
 }
