@@ -20,7 +20,7 @@ class Joint;
 struct TriggerContact {
     Ref<Collider> collider;  // the one of this side
     Ref<Collider> other;     // empty in the exit of a destroyed collider
-    Ref<Body> otherBody;  // empty for a static collider
+    Ref<Body> otherBody;     // empty for a static collider
 };
 
 struct Collision {
