@@ -64,7 +64,7 @@ end
 --- A bus stop: the shelter with a bench for `seats` (3) people and standing room for four more, and its sign.
 function stops.busStop(fields)
   local seats, spots = {}, {}
-  for i = 1, fields.seats or 3 do seats[i] = { 0.35, -1.1 + (i - 1) * 2.2 / math.max((fields.seats or 3) - 1, 1) } end
+  for i = 1, fields.seats or 3 do seats[i] = { 0.45, -1.1 + (i - 1) * 2.2 / math.max((fields.seats or 3) - 1, 1) } end
   for _, at in ipairs({ { -0.5, -0.7 }, { -0.6, 0.6 }, { -0.9, 2.4 }, { -0.9, -2.4 } }) do spots[#spots + 1] = at end
   local people, places = container(fields, seats, spots)
   local sign = props.sign { at = { -1.2, 0, 2.6 }, yaw = -90, text = "BUS", color = palette.blue }
@@ -82,7 +82,7 @@ end
 
 --- A taxi rank: its sign on a pole, a bench for two, and room for four to stand in line along the kerb.
 function stops.taxiRank(fields)
-  local seats = { { 0.6, -0.5 }, { 0.6, 0.5 } }
+  local seats = { { 0.8, -0.45 }, { 0.8, 0.45 } }
   local spots = { { -0.5, -1.6 }, { -0.5, -0.5 }, { -0.5, 0.6 }, { -0.5, 1.7 } }
   local people, places = container(fields, seats, spots)
   local children = {

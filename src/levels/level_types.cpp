@@ -4,6 +4,7 @@
 #include "levels/characters/character.h"
 #include "levels/characters/character_behaviours.h"
 #include "levels/characters/character_manager.h"
+#include "levels/characters/character_passengers.h"
 #include "levels/characters/character_spawner.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_damage_handler.h"
@@ -134,6 +135,9 @@ void RegisterCharacters(TypeRegistry& types) {
     types.AddComponent<CharacterSpawner>("CharacterSpawner");
     types.AddRecord<RandomChangedAnim>("RandomChangedAnim");
     types.AddRecord<StartOnRandomTime>("StartOnRandomTime");
+    // Whom passenger seats are filled with, and how their people walk.
+    Provided<Game::Services::PassengerCharacters>::Register(
+        []() -> Game::Services::PassengerCharacters* { return &CharacterPassengers::Instance(); });
 }
 
 }  // namespace

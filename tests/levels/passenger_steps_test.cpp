@@ -32,6 +32,7 @@ class PassengerSteps : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
+        crowd.Provide();
         BuildGround(GetWorld());
     }
 

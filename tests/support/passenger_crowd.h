@@ -1,5 +1,6 @@
-// Stand-in people for the passenger tests: each character is a bare object named after its kind, that sits when told
-// and walks at a steady pace by moving straight to its destination, arriving after distance / Pace seconds.
+// Stand-in people for the passenger tests, once provided: each character is a bare object named after its kind, that
+// sits when told and walks at a steady pace by moving straight to its destination, arriving after distance / Pace
+// seconds.
 #pragma once
 
 #include <string>
@@ -14,7 +15,9 @@ class PassengerCrowd final : public Game::Services::PassengerCharacters {
 public:
     static constexpr float Pace = 2.5f;
 
-    PassengerCrowd() {
+    PassengerCrowd() = default;
+    /// Stands in for the game's characters from now on: call it once the world, which provides those, is made.
+    void Provide() {
         Instance() = this;
         Provided<PassengerCharacters>::Register([]() -> PassengerCharacters* { return Instance(); });
     }

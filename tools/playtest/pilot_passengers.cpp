@@ -33,12 +33,13 @@ bool Pilot::PassengersOnTheMove(const Game::Vehicle::VehicleInfo& vehicle) {
             for (CharacterSystem::PassengerPlace* seat : root->FindAllInChildren<CharacterSystem::PassengerPlace>(true))
                 _seats.emplace_back(seat);
     }
-    // People stay under the seat they are bound for, or the one they left, while they walk.
+    // People stay under the stop's seat they are bound for, or the one they left, while they walk.
     const Vec3 middle = skin->Host().Position();
     std::vector<SeenPerson> seen;
     bool moving = false;
     for (const Ref<CharacterSystem::PassengerPlace>& seat : _seats) {
-        if (!seat) continue;
+        // Riders sway with the vehicle on its springs; only people outside it walk.
+        if (!seat || seat->Host().IsChildOf(vehicle.Host())) continue;
         for (SceneObject* person : seat->Host().Children()) {
             if (!Shows(*person) || glm::distance(person->Position(), middle) > NearVehicle) continue;
             const SeenPerson now{person, person->GetPose(), person->LossyScale().x};

@@ -14,6 +14,11 @@ using namespace CharacterSystem;
 
 class Passengers : public GameTest {
 protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        crowd.Provide();
+    }
+
     /// A container at `at` with `seats` seats in a row along x and `doors` doors 2 m behind them.
     PassengersContainer& Container(int seats, int doors, int spawn = 0, bool hide = false, Vec3 at = Vec3(0)) {
         SceneObject& root = GetWorld().CreateObject("Stop");
