@@ -1,4 +1,4 @@
--- A cart train at a station: high and well back, and moved back along the train, so that the tractor stands above
--- the middle of the picture with its carts, the platform beside them and the people on it above the dashboard, and
+-- A cart train at a station: high and well back, and 6 m low in its own axes, so that the tractor rides above the
+-- middle of the picture with its carts, the platform beside them and the people on it clear of the dashboard, and
 -- the track ahead towards the top.
-return CameraPreset { type = "CartTrain", height = 25, radius = 21, offset = { y = 0, z = -10 } }
+return CameraPreset { type = "CartTrain", height = 25, radius = 20, offset = { y = -6, z = -2 } }
