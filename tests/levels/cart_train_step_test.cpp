@@ -34,6 +34,7 @@ class CartTrainStep : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
+        crowd.Provide();
         BuildGround(GetWorld());
     }
 
