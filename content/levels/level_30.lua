@@ -7,7 +7,7 @@ local town = require "town"
 
 local taxi, taxiSkin = fleet.taxi { position = { 2.2, 0.05, -40 } }
 local rank, waiting = stops.taxiRank { at = { 5.9, 0.2, -10 }, waiting = 2, kinds = { "Women_1", "Male_2" } }
-local dropOff, arrivals = stops.taxiRank { name = "DropOff", at = { 5.9, 0.2, 40 } }
+local dropOff, arrivals = stops.taxiRank { name = "DropOff", at = { 5.9, 0.2, 38 } }
 
 return level.scene {
   name = "Level30", seconds = 60,
@@ -15,7 +15,7 @@ return level.scene {
   vehicles = { taxi },
   steps = {
     level.taxi { vehicle = taxiSkin, position = { 2.2, 0, -10 }, stop = waiting, board = 2 },
-    level.taxi { vehicle = taxiSkin, position = { 2.2, 0, 40 }, stop = arrivals, leave = 2,
+    level.taxi { vehicle = taxiSkin, position = { 2.2, 0, 38 }, stop = arrivals, leave = 2,
                  task = "DeliverPassenger" },
   },
 }

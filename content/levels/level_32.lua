@@ -8,7 +8,7 @@ local town = require "town"
 
 local bus, busSkin = fleet.cityBus { position = { 2.0, 0.05, -42 } }
 local first, firstPeople = stops.busStop { at = { 5.9, 0.2, -18 }, waiting = 3 }
-local second, secondPeople = stops.busStop { name = "BusStop2", at = { 5.9, 0.2, 44 }, waiting = 0 }
+local second, secondPeople = stops.busStop { name = "BusStop2", at = { 5.9, 0.2, 38 }, waiting = 0 }
 
 return level.scene {
   name = "Level32", seconds = 70,
@@ -16,7 +16,7 @@ return level.scene {
   vehicles = { bus },
   steps = {
     level.bus { vehicle = busSkin, position = { 2.0, 0, -20.5 }, stop = firstPeople, board = 3 },
-    level.bus { vehicle = busSkin, position = { 2.0, 0, 41.5 }, stop = secondPeople, leave = 3,
+    level.bus { vehicle = busSkin, position = { 2.0, 0, 35.5 }, stop = secondPeople, leave = 3,
                 task = "DeliverPassengers" },
   },
 }

@@ -169,8 +169,21 @@ TEST_F(PassengerSteps, TaxiBoardersUseTheDoorsInTurnRideUnseenAndTheLeaverTakesT
     const double took = Play(step);
     EXPECT_NEAR(took - ParkingFinish(), 0.5 + 1.0 / 60, 0.01) << "0.5 s and a frame after the drive's finish";
     StepSeconds(5);
-    EXPECT_THAT(WalkedTo(), testing::ElementsAre("InsideDoor0", "InsideDoor1", "InsideDoor0", "PassengerPlace"))
-        << "three boarders at doors 1, 2, 1; the leaver steps out at door 2 and walks to a seat at the stop";
+    EXPECT_THAT(WalkedTo(),
+                testing::UnorderedElementsAre("InsideDoor0", "InsideDoor1", "InsideDoor0", "PassengerPlace"))
+        << "three boarders at doors 1, 2, 1, and the leaver to a seat at the stop";
+    std::vector<double> boarded;
+    for (const auto& walk : crowd.walks) {
+        if (walk.destination->Name() != "PassengerPlace") {
+            boarded.push_back(walk.at);
+            continue;
+        }
+        EXPECT_LT(glm::distance(walk.from, inside.entrancePlaces[1]->Host().Position()), 0.01f)
+            << "the leaver steps out at door 2";
+    }
+    ASSERT_EQ(boarded.size(), 3u);
+    EXPECT_NEAR(boarded[1] - boarded[0], PassengerStopHandler::QueueTime, 0.02) << "one behind the other";
+    EXPECT_NEAR(boarded[2] - boarded[1], PassengerStopHandler::QueueTime, 0.02);
     EXPECT_THAT(Riders(inside), testing::ElementsAre("waiting0", "waiting1", "waiting2"));
     EXPECT_THAT(Riders(stop), testing::ElementsAre("rider0"));
     for (const Ref<PassengerPlace>& seat : inside.passengerPlaces) {
@@ -223,8 +236,15 @@ TEST_F(PassengerSteps, TheBusBoardsThroughTheFirstDoorLetsOutAtTheLastAndShowsIt
     EXPECT_NEAR(took - ParkingFinish(), 0.5 + 1.0 / 60, 0.01);
     StepSeconds(5);
     EXPECT_FALSE(mode->AreDoorsOpen()) << "closed after the last one through";
-    EXPECT_THAT(WalkedTo(), testing::ElementsAre("InsideDoor0", "InsideDoor0", "PassengerPlace", "PassengerPlace"));
-    for (size_t i = 2; i < crowd.walks.size(); ++i) EXPECT_NE(crowd.walks[i].character, nullptr);
+    EXPECT_THAT(WalkedTo(),
+                testing::UnorderedElementsAre("InsideDoor0", "InsideDoor0", "PassengerPlace", "PassengerPlace"))
+        << "both board by the first door";
+    const Vec3 exit = inside.GetExit()->Host().Position();
+    for (const auto& walk : crowd.walks) {
+        if (walk.destination->Name() == "PassengerPlace") {
+            EXPECT_LT(glm::distance(walk.from, exit), 0.01f) << "riders leave by the last door";
+        }
+    }
     EXPECT_THAT(Riders(inside), testing::ElementsAre("waiting0", "waiting1"));
     EXPECT_THAT(Riders(stop), testing::ElementsAre("rider0", "rider1"));
     for (const Ref<PassengerPlace>& seat : inside.passengerPlaces) {

@@ -37,7 +37,7 @@ public:
     }
     void SetSitting(SceneObject& character) override { sitting.emplace_back(&character); }
     void MoveTo(SceneObject& character, SceneObject& destination, Callback arrived) override {
-        walks.push_back({&character, &destination});
+        walks.push_back({&character, &destination, character.Position(), character.GetWorld().Time().time});
         Ref<SceneObject> who = &character, to = &destination;
         const float seconds = glm::distance(character.Position(), destination.Position()) / Pace;
         character.GetWorld().GetScheduler().After(
@@ -51,6 +51,8 @@ public:
 
     struct Walk {
         Ref<SceneObject> character, destination;
+        Vec3 from{0};
+        double at = 0;  // s of game time when it set off
     };
     bool canSpawn = true;
     std::vector<Ref<SceneObject>> spawned, sitting;

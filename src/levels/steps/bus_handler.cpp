@@ -28,6 +28,7 @@ void BusHandler::TransferPassengers(bool success, Callback callback) {
     if (success && bus) {
         const std::vector<Ref<SceneObject>> boarders = stop->GetCharacters(inTrolleybusPassengersCount);
         const std::vector<Ref<SceneObject>> leavers = bus->GetCharacters(outTrolleybusPassengersCount);
+        int inLine = 0;
         for (const Ref<SceneObject>& boarder : boarders) {
             PassengerPlace* door = bus->GetEntrance();
             PassengerPlace* seat = bus->GetAvailablePlace();
@@ -37,8 +38,9 @@ void BusHandler::TransferPassengers(bool success, Callback callback) {
             }
             seat->SetCharacter(boarder.Get());
             ExpectAtDoor();
-            Board(*boarder, *door, *seat, true);
+            Board(*boarder, *door, *seat, true, QueueTime * inLine++);
         }
+        inLine = 0;
         for (const Ref<SceneObject>& leaver : leavers) {
             PassengerPlace* seat = stop->GetAvailablePlace();
             if (!seat) {
@@ -49,11 +51,15 @@ void BusHandler::TransferPassengers(bool success, Callback callback) {
             ExpectAtDoor();
             Ref<SceneObject> who = leaver;
             Ref<PassengerPlace> place = seat;
-            bus->HidePassenger(*leaver, DoorTime, Bind([this, who, place] {
+            InTurn(QueueTime * inLine++, [this, who, place] {
                 PassengersContainer* inside = VehiclePassengers();
-                if (!who || !place || !inside || !passengersContainer) return;
-                Alight(*who, *inside->GetExit(), *place);
-            }));
+                if (!who || !inside) return;
+                inside->HidePassenger(*who, DoorTime, Bind([this, who, place] {
+                    PassengersContainer* bus = VehiclePassengers();
+                    if (!who || !place || !bus || !passengersContainer) return;
+                    Alight(*who, *bus->GetExit(), *place);
+                }));
+            });
         }
     }
     CallBackAfterExchange(std::move(callback));

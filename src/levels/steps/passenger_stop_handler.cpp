@@ -101,18 +101,29 @@ void PassengerStopHandler::Drop(SceneObject& passenger) {
     GetWorld().Destroy(&passenger);
 }
 
-void PassengerStopHandler::Board(SceneObject& passenger, PassengerPlace& door, PassengerPlace& seat, bool visible) {
+void PassengerStopHandler::InTurn(float delay, std::function<void()> code) {
+    PassengersContainer* stop = passengersContainer.Get();
+    if (delay <= 0 || !stop) return code();
+    stop->After(delay, std::move(code));
+}
+
+void PassengerStopHandler::Board(SceneObject& passenger, PassengerPlace& door, PassengerPlace& seat, bool visible,
+                                 float delay) {
     Ref<PassengersContainer> stop = passengersContainer, inside = _vehiclePassengers;
     Ref<SceneObject> who = &passenger;
     Ref<PassengerPlace> place = &seat;
     Ref<PassengerStopHandler> self = this;
-    WalkTo(passenger, door.Host(), Callback(stop.Get(), [stop, inside, who, place, visible, self] {
-               if (!who) return;
-               stop->HidePassenger(*who, DoorTime, Callback(inside.Get(), [inside, who, place, visible, self] {
-                   inside->AddCharacter(place.Get(), who.Get(), visible);
-                   if (self) self->PassedDoor();
-               }));
-           }));
+    Ref<PassengerPlace> entrance = &door;
+    InTurn(delay, [stop, inside, who, place, visible, self, entrance] {
+        if (!who || !entrance) return;
+        WalkTo(*who, entrance->Host(), Callback(stop.Get(), [stop, inside, who, place, visible, self] {
+            if (!who) return;
+            stop->HidePassenger(*who, DoorTime, Callback(inside.Get(), [inside, who, place, visible, self] {
+                inside->AddCharacter(place.Get(), who.Get(), visible);
+                if (self) self->PassedDoor();
+            }));
+        }));
+    });
 }
 
 void PassengerStopHandler::Alight(SceneObject& passenger, PassengerPlace& door, PassengerPlace& seat) {

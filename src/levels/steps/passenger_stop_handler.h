@@ -2,7 +2,8 @@
 // and the vehicle. The drive is a parking step of its own, made from parkingHandlerTemplate under this step: it
 // brings the drive dashboard, the marked zone and the stop of the vehicle, and this step reports Finished within a
 // frame of it. The exchange runs while the step is being finished; the finish callback comes 0.5 s after the
-// exchange has started, while the people still walk, and the walks go on by themselves. The vehicle's doors open for
+// exchange has started, while the people still walk, and the walks go on by themselves. Those getting in, and those
+// getting out, set off one behind the other, so that nobody walks through anybody. The vehicle's doors open for
 // the first passenger and close once the last has gone through. Each kind of step says how people are chosen and
 // which doors they use.
 //
@@ -35,6 +36,8 @@ public:
     static constexpr float ExchangeTime = 0.5f;
     /// s that a passenger takes to vanish at a door or appear at one.
     static constexpr float DoorTime = 0.2f;
+    /// s between two people of a group setting off for the same doors, so that they go one behind the other.
+    static constexpr float QueueTime = 0.7f;
 
     Ref<Template> parkingHandlerTemplate;  // a ParkingHandler
     /// The stop; without one nobody changes.
@@ -57,10 +60,10 @@ protected:
 
     /// Calls back ExchangeTime after now, unless this step is gone by then.
     void CallBackAfterExchange(Callback callback);
-    /// Boarding at `door`: the passenger, already recorded on `seat`, walks to the door, vanishes there through the
-    /// stop, and is seated in the vehicle.
+    /// Boarding at `door`: the passenger, already recorded on `seat`, sets off after `delay` s, walks to the door,
+    /// vanishes there through the stop, and is seated in the vehicle.
     void Board(SceneObject& passenger, CharacterSystem::PassengerPlace& door, CharacterSystem::PassengerPlace& seat,
-               bool visible);
+               bool visible, float delay);
     /// Leaving from `door`: the passenger, already recorded on the stop's `seat` and moved under it, appears there,
     /// walks to the seat and sits.
     void Alight(SceneObject& passenger, CharacterSystem::PassengerPlace& door, CharacterSystem::PassengerPlace& seat);
@@ -68,6 +71,8 @@ protected:
     void ExpectAtDoor();
     /// Has the passenger walk to `destination`; `arrived` comes on arrival.
     static void WalkTo(SceneObject& passenger, SceneObject& destination, Callback arrived);
+    /// Runs `code` after `delay` s on the stop's clock, or at once for none.
+    void InTurn(float delay, std::function<void()> code);
     /// A passenger without a seat to go to.
     void Drop(SceneObject& passenger);
 

@@ -27,6 +27,7 @@ void TaxiHandler::TransferPassengers(bool success, Callback callback) {
     if (PassengersContainer* taxi = VehiclePassengers()) {
         const std::vector<Ref<SceneObject>> boarders = stop->GetCharacters(inVehiclePassengersCount);
         const std::vector<Ref<SceneObject>> leavers = taxi->GetCharacters(outVehiclePassengersCount);
+        int inLine = 0;
         for (const Ref<SceneObject>& boarder : boarders) {
             PassengerPlace* door = taxi->GetNextEntrance();
             PassengerPlace* seat = taxi->GetAvailablePlace();
@@ -36,8 +37,9 @@ void TaxiHandler::TransferPassengers(bool success, Callback callback) {
             }
             seat->SetCharacter(boarder.Get());
             ExpectAtDoor();
-            Board(*boarder, *door, *seat, false);
+            Board(*boarder, *door, *seat, false, QueueTime * inLine++);
         }
+        inLine = 0;
         for (const Ref<SceneObject>& leaver : leavers) {
             PassengerPlace* seat = stop->GetAvailablePlace();
             if (!seat) {
@@ -46,7 +48,11 @@ void TaxiHandler::TransferPassengers(bool success, Callback callback) {
             }
             seat->SetCharacter(leaver.Get());
             ExpectAtDoor();
-            Alight(*leaver, *taxi->GetNextEntrance(), *seat);
+            Ref<SceneObject> who = leaver;
+            Ref<PassengerPlace> door = taxi->GetNextEntrance(), place = seat;
+            InTurn(QueueTime * inLine++, [this, who, door, place] {
+                if (who && door && place) Alight(*who, *door, *place);
+            });
         }
     }
     CallBackAfterExchange(std::move(callback));
