@@ -10,6 +10,7 @@
 -- (an IdleAnimationType) for a person who stands there doing it.
 local palette = require "palette"
 local parts = require "vehicle_parts"
+local scenery = require "scenery"
 
 local people = {}
 
@@ -373,6 +374,25 @@ people.looks = {
                 shoes = palette.ink, stripes = "F2EE9A", gloves = palette.ink, belt = palette.ink,
                 hat = { kind = "fire", color = palette.yellow }, wide = true },
 }
+
+-- A café chair whose seat top stands at the seated figures' 0.34 m, facing +z: a "SitOnChair" person sits on it at
+-- the same `at` and `yaw`.
+function people.chair(fields)
+  local color = fields.color or palette.teal
+  local g = {
+    parts.box { center = { 0, 0.31, 0.02 }, size = { 0.5, 0.06, 0.46 }, bevel = 0.02, color = color },
+    parts.box { center = { 0, 0.62, -0.21 }, size = { 0.5, 0.3, 0.05 }, bevel = 0.02, color = color },
+  }
+  for _, x in ipairs { -0.21, 0.21 } do
+    for _, z in ipairs { -0.18, 0.2 } do
+      g[#g + 1] = parts.tube { path = { { x, 0, z }, { x, 0.29, z } }, radius = 0.025, sides = 4,
+                               color = palette.steel }
+    end
+    g[#g + 1] = parts.tube { path = { { x, 0.34, -0.21 }, { x, 0.5, -0.21 } }, radius = 0.025, sides = 4,
+                             color = palette.steel }
+  end
+  return scenery.piece { name = "Chair", at = fields.at, yaw = fields.yaw, model = parts.model(g) }
+end
 
 -- A person of a catalogue look standing in a level: `look` (a CharacterType's name), `at`, `yaw`, `idle`.
 function people.standing(fields)
