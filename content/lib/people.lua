@@ -38,9 +38,12 @@ local function hair_shapes(look, head)
   local style, color = look.hairStyle or "short", look.hair or hairs.brown
   local r = head
   local g = {}
-  if style ~= "bald" then
+  -- Under a hat only the hair at the back and the sides shows.
+  if style ~= "bald" and not look.hat then
     g[#g + 1] = parts.ico { center = { 0, r * 1.3, -r * 0.12 }, radius = { r * 1.08, r * 0.78, r * 1.08 },
                             color = color }
+  end
+  if style ~= "bald" then
     g[#g + 1] = parts.ico { center = { 0, r * 0.95, -r * 0.4 }, radius = { r * 1.02, r * 0.82, r * 0.8 },
                             subdivisions = 0, color = color }
   end
