@@ -1,5 +1,7 @@
 #include "levels/steps/cart_train_handler.h"
 
+#include <map>
+
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "foundation/kit/extensions/array_extention.h"
@@ -74,6 +76,8 @@ void CartTrainHandler::TransferPassengers(bool success, Callback callback) {
 }
 
 void CartTrainHandler::LetOut(PassengersContainer& stop) {
+    // Riders of one cart leave it one behind the other.
+    std::map<PassengersContainer*, int> inLine;
     for (int turn = 0; turn < outPassengersCount; ++turn) {
         PassengersContainer* cart =
             RandomObject(CartsWhere(_passengersContainers, [](PassengersContainer& c) { return c.HasPassenger(); }));
@@ -88,17 +92,22 @@ void CartTrainHandler::LetOut(PassengersContainer& stop) {
         Ref<SceneObject> who = passenger;
         Ref<PassengerPlace> place = seat;
         Ref<PassengersContainer> from = cart;
-        cart->HidePassenger(*passenger, DoorTime, Bind([this, who, place, from] {
-            PassengersContainer* station = passengersContainer.Get();
-            if (!who || !place || !from || !station) return;
-            PassengerPlace* exit = from->GetNearestExit(station->Host().Position());
-            if (!exit) return;
-            Alight(*who, *exit, *place);
-        }));
+        InTurn(QueueTime * inLine[cart]++, [this, who, place, from] {
+            if (!who || !from) return;
+            from->HidePassenger(*who, DoorTime, Bind([this, who, place, from] {
+                PassengersContainer* station = passengersContainer.Get();
+                if (!who || !place || !from || !station) return;
+                PassengerPlace* exit = from->GetNearestExit(station->Host().Position());
+                if (!exit) return;
+                Alight(*who, *exit, *place);
+            }));
+        });
     }
 }
 
 void CartTrainHandler::TakeIn(PassengersContainer& stop) {
+    // People bound for one door set off one behind the other.
+    std::map<PassengerPlace*, int> inLine;
     for (int turn = 0; turn < inPassengersCount; ++turn) {
         SceneObject* passenger = stop.GetRandomCharacter();
         if (!passenger) continue;
@@ -115,23 +124,26 @@ void CartTrainHandler::TakeIn(PassengersContainer& stop) {
             continue;
         }
         seat->SetCharacter(passenger);
-        BoardCart(*passenger, *cart, *door, *seat);
+        BoardCart(*passenger, *cart, *door, *seat, QueueTime * inLine[door]++);
     }
 }
 
 void CartTrainHandler::BoardCart(SceneObject& passenger, PassengersContainer& cart, PassengerPlace& door,
-                                 PassengerPlace& seat) {
+                                 PassengerPlace& seat, float delay) {
     Ref<PassengersContainer> stop = passengersContainer, inside = &cart;
     Ref<SceneObject> who = &passenger;
-    Ref<PassengerPlace> place = &seat;
-    WalkTo(passenger, door.Host(), Callback(stop.Get(), [stop, inside, who, place] {
-               if (!who || !inside) return;
-               stop->HidePassenger(*who, DoorTime, Callback(inside.Get(), [inside, who, place] {
-                   if (!who) return;
-                   inside->AddCharacter(place.Get(), who.Get(), true);
-                   inside->ShowPassenger(*who, DoorTime, {});
-               }));
-           }));
+    Ref<PassengerPlace> place = &seat, entrance = &door;
+    InTurn(delay, [stop, inside, who, place, entrance] {
+        if (!who || !entrance || !stop) return;
+        WalkTo(*who, entrance->Host(), Callback(stop.Get(), [stop, inside, who, place] {
+            if (!who || !inside) return;
+            stop->HidePassenger(*who, DoorTime, Callback(inside.Get(), [inside, who, place] {
+                if (!who) return;
+                inside->AddCharacter(place.Get(), who.Get(), true);
+                inside->ShowPassenger(*who, DoorTime, {});
+            }));
+        }));
+    });
 }
 
 }  // namespace Game::Scenario

@@ -2,7 +2,8 @@
 // riders leave from carts drawn at random, each by its cart's exit nearest the station, and walk to free places
 // there, and inPassengersCount people waiting at the station climb into carts with free seats drawn at random, each
 // by the cart's door nearest where they stood, and sit in sight. Leavers go first, so their seats can take boarders.
-// When no cart has a free seat, boarding ends with an error and the person just taken stays where it stands. The
+// People bound for one door, and riders leaving one cart, set off one behind the other. When no cart has a free
+// seat, boarding ends with an error and the person just taken stays where it stands. The
 // finish callback comes 0.5 s after the exchange starts, on a failed level too, when nobody moves.
 //
 // A train without its cart-train mode is logged and nobody changes; a cart without doors is logged when the step is
@@ -42,9 +43,10 @@ protected:
 private:
     void LetOut(CharacterSystem::PassengersContainer& stop);
     void TakeIn(CharacterSystem::PassengersContainer& stop);
-    /// The passenger, recorded on the cart's `seat`, walks to `door`, vanishes through the stop and sits in the cart.
+    /// The passenger, recorded on the cart's `seat`, sets off after `delay` s, walks to `door`, vanishes through the
+    /// stop and sits in the cart.
     void BoardCart(SceneObject& passenger, CharacterSystem::PassengersContainer& cart,
-                   CharacterSystem::PassengerPlace& door, CharacterSystem::PassengerPlace& seat);
+                   CharacterSystem::PassengerPlace& door, CharacterSystem::PassengerPlace& seat, float delay);
 
     Ref<Game::Vehicle::CartTrainController> _cartTrainController;
     std::vector<Ref<CharacterSystem::PassengersContainer>> _passengersContainers;
