@@ -102,7 +102,7 @@ int Animator::Parameter(std::string_view name) const {
     const int id = ParameterId(name);
     if (id < 0 && !_warned) {
         Log::Error("{}: the animator has no parameter \"{}\"", Component::Describe(), name);
-        const_cast<Animator*>(this)->_warned = true;
+        _warned = true;
     }
     return id < static_cast<int>(_values.size()) ? id : -1;
 }

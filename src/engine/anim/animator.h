@@ -118,7 +118,7 @@ private:
     float _fadeSeconds = 0;
     float _clipBlend = 0;
     bool _visible = true;
-    bool _warned = false;
+    mutable bool _warned = false;  // an unknown parameter was logged
 };
 
 /// Steps the world's enabled animators once a frame.
