@@ -14,6 +14,7 @@
 #include "cockpit/dashboards/joystick_dashboard.h"
 #include "cockpit/dashboards/swipe_joystick.h"
 #include "cockpit/decor/dashboard_decoration.h"
+#include "cockpit/decor/dashboard_decorator.h"
 #include "cockpit/guidance/movement_trajectory.h"
 #include "cockpit/guidance/movement_trajectory_settings.h"
 #include "cockpit/guidance/trajectory_line.h"
@@ -72,6 +73,10 @@ void RegisterDecor(TypeRegistry& types) {
     types.AddEnum<DashboardDecorationSideType>("DashboardDecorationSideType");
     types.AddComponent<DashboardDecorationMirrorHandler>("DashboardDecorationMirrorHandler");
     types.AddComponent<DashboardDecoration>("DashboardDecoration");
+    types.AddRecord<DashboardDecorationPlace>("DashboardDecorationPlace");
+    types.AddRecord<DashboardDecoratorSettings::DecoratorInfo>("DecoratorInfo");
+    types.AddAsset<DashboardDecoratorSettings>("DashboardDecoratorSettings");
+    types.AddComponent<DashboardDecorator>("DashboardDecorator");
 }
 
 }  // namespace
