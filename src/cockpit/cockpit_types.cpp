@@ -13,6 +13,7 @@
 #include "cockpit/dashboards/drive_vehicle_dashboard.h"
 #include "cockpit/dashboards/joystick_dashboard.h"
 #include "cockpit/dashboards/swipe_joystick.h"
+#include "cockpit/decor/dash_items.h"
 #include "cockpit/decor/dashboard_decoration.h"
 #include "cockpit/decor/dashboard_decorator.h"
 #include "cockpit/guidance/movement_trajectory.h"
@@ -77,6 +78,10 @@ void RegisterDecor(TypeRegistry& types) {
     types.AddRecord<DashboardDecoratorSettings::DecoratorInfo>("DecoratorInfo");
     types.AddAsset<DashboardDecoratorSettings>("DashboardDecoratorSettings");
     types.AddComponent<DashboardDecorator>("DashboardDecorator");
+    types.AddComponent<Game::DashItem::HangingFrankenstein>("HangingFrankenstein");
+    types.AddComponent<Game::DashItem::ShifterSkull>("ShifterSkull");
+    types.AddRecord<Game::DashItem::ZombieHand::AnimationInfo>("DashItemAnimationInfo");
+    types.AddComponent<Game::DashItem::ZombieHand>("ZombieHand");
 }
 
 }  // namespace
