@@ -199,6 +199,18 @@ local dashboard = {
   forkDownButton = { 0.42, 0.124, 0 },
   actionButton = { -0.27, 0.25, 0 },
   aimStick = { 0, 0.262, 0.06 },
+  -- The decorations' places: the gear knob's ball on the lever, the top corners of the dash, two stickers on each kind
+  -- of dash face, and the charms' strings at the top window and the side windows, nearer the eye than the dash.
+  decorations = {
+    knob = { 0.0316, 0.108, 0.119 },
+    boardItems = { { 0.42, 0.492, -0.02 }, { -0.42, 0.492, -0.02 } },
+    driveStickers = { { 0.31, 0.335, 0.006 }, { -0.43, 0.39, 0.006 } },
+    craneStickers = { { 0.42, 0.4, 0.006 }, { -0.1, 0.4, 0.006 } },
+    joystickStickers = { { 0.36, 0.4, 0.006 }, { -0.36, 0.4, 0.006 } },
+    windowUp = { 0.36, 1.74, 0.5 },
+    windowLeft = { 0.41, 1.25, 0.5 },
+    windowRight = { -0.41, 1.25, 0.5 },
+  },
 }
 
 -- The fire truck: a cab over the front axle and a locker body behind it on one rear axle. The water gun stands on
