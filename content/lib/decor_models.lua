@@ -464,7 +464,8 @@ function decor.sticker(fields)
     group[#group + 1] = parts.face { points = layer.points, color = layer.color, lift = 0.0008 * i,
                                      segments = rounding(layer.points) }
   end
-  return parts.model(group)
+  -- Small enough for a corner of the gauges' hood, and leaning back with it.
+  return parts.model(placing.place({ rotation = { -24, 0, 0 }, scale = 0.62 }, group))
 end
 
 local function ring_points(count, radius, wobble, phase)
