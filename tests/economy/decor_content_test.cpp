@@ -70,6 +70,11 @@ TEST_F(ShippedDecorations, EveryCategoryOffersDecorationsWithTemplateIconAndPric
     EXPECT_EQ(costTypes.size(), 3u) << "money, rewarded advert and reached level";
     EXPECT_GT(replacing, 0);
     EXPECT_GT(mirrored, 0);
+    for (int c = 1; c <= 8; ++c) {
+        const auto* effects = DashboardDecoratorSettings::Instance().GetInfo(static_cast<DashboardDecorCategory>(c));
+        ASSERT_TRUE(effects) << c;
+        EXPECT_TRUE(effects->tryOnFx && effects->equipFx) << c;
+    }
     EXPECT_TRUE(storage.GetAsset(DashboardDecorationType::ShifterSkull)->Host().Find<Game::DashItem::ShifterSkull>());
     EXPECT_TRUE(storage.GetAsset(DashboardDecorationType::Zombi)->Host().Find<Game::DashItem::ZombieHand>());
     EXPECT_TRUE(storage.GetAsset(DashboardDecorationType::HangingFrankenstein)
