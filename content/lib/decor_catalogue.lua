@@ -1,6 +1,7 @@
 -- Every cockpit decoration in one list: its kind, the categories that offer it, its model, how it stands on its place,
 -- and its price. The decoration's model (models/decor/NAME), template (decor/NAME) and shop item (shop/decor/NAME)
--- are each one line that asks this list, and the catalogue, the template store and the shop read it whole. A shop
+-- are each one line that asks this list (and models/decor/icons/NAME for one that comes alive, whose icon shows its
+-- moving parts too), and the catalogue, the template store and the shop read it whole. A shop
 -- item's id is 2000 + the decoration kind's number.
 --
 -- `view` is "ReplaceView" for a decoration that takes the place of the place's own look (the pirate's wheel stands
@@ -10,6 +11,7 @@ local palette = require "palette"
 local parts = require "vehicle_parts"
 local models = require "decor_models"
 local tweens = require "tweens"
+local placing = require "placing"
 
 local catalogue = {}
 
@@ -275,10 +277,31 @@ function catalogue.template(name)
   return at { name = entry.type, components = components, children = children }
 end
 
+-- The moving parts' models and where they stand, for the icons of the decorations that come alive.
+local movingModels = {
+  skull = { { models.skull_jaw, { 0, -0.03, 0 } } },
+  bobble = { { models.bobble_head, { 0, 0.1, 0 } } },
+  hula = { { models.hula_top, { 0, 0, 0 } } },
+  zombie = { { models.zombie_hand, { 0.01, 0.01, 0.01 } } },
+}
+
+-- A decoration's icon: its model, and its moving parts where they rest.
+function catalogue.icon(name)
+  local entry = byName[name]
+  local shapes = {}
+  for _, shape in ipairs(entry.model().shapes) do shapes[#shapes + 1] = shape end
+  for _, part in ipairs(movingModels[entry.parts] or {}) do
+    for _, shape in ipairs(placing.flatten(placing.place({ position = part[2] }, part[1]().shapes))) do
+      shapes[#shapes + 1] = shape
+    end
+  end
+  return Model { materials = parts.materials, shapes = shapes }
+end
+
 function catalogue.shop_item(name)
   local entry = byName[name]
-  return DashboardDecorationShopItem { id = catalogue.item_id(entry), decorationType = entry.type,
-                                       iconSprite = "models/decor/" .. name }
+  local icon = movingModels[entry.parts or ""] and "models/decor/icons/" .. name or "models/decor/" .. name
+  return DashboardDecorationShopItem { id = catalogue.item_id(entry), decorationType = entry.type, iconSprite = icon }
 end
 
 -- Every decoration kind's number, for the shop items' ids.

@@ -188,24 +188,25 @@ function decor.skull_jaw()
   return parts.model(group)
 end
 
--- A rose in bloom: rings of petals round a bud, and two leaves.
+-- A rose in bloom: a tight bud in a cup of petals that lean out in two rings, over two leaves.
 function decor.rose_knob()
+  local deep, red, light = parts.shade(palette.red, 0.75), palette.red, parts.shade(palette.red, 1.2)
   local group = {
-    parts.ico { center = { 0, 0.01, 0 }, radius = { 0.02, 0.024, 0.02 }, subdivisions = 0,
-                color = parts.shade(palette.red, 0.8) },
+    parts.lathe { profile = { { 0, -0.035 }, { 0.03, -0.03 }, { 0.036, -0.018 }, { 0.016, -0.008 }, { 0.018, 0.016 },
+                              { 0.01, 0.03 }, { 0, 0.032 } }, segments = 10, color = deep },
   }
   for ring = 1, 2 do
-    for i = 0, 4 do
-      local a = math.rad(i * 72 + ring * 36)
-      local r = 0.018 + ring * 0.012
-      group[#group + 1] = parts.ico { center = { r * math.cos(a), 0.004 - ring * 0.006, r * math.sin(a) },
-                                      radius = { 0.024, 0.018 + ring * 0.004, 0.012 }, subdivisions = 0,
-                                      color = ring == 1 and palette.red or parts.shade(palette.red, 1.15),
-                                      rotation = { 0, -math.deg(a) + 90, 0 } }
+    local count, r, lean = ring == 1 and 4 or 5, 0.018 + ring * 0.01, 18 + ring * 14
+    for i = 0, count - 1 do
+      local a = i * 360 / count + ring * 36
+      group[#group + 1] = placing.place({ rotation = { 0, -a, 0 } }, {
+        parts.ico { center = { r, 0.012 - ring * 0.006, 0 }, radius = { 0.007, 0.026 - ring * 0.002, 0.019 },
+                    subdivisions = 0, color = ring == 1 and red or light, rotation = { 0, 0, -lean } },
+      })
     end
   end
   for _, side in ipairs({ -1, 1 }) do
-    group[#group + 1] = parts.ico { center = { side * 0.05, -0.028, 0.01 }, radius = { 0.026, 0.006, 0.012 },
+    group[#group + 1] = parts.ico { center = { side * 0.045, -0.03, 0.012 }, radius = { 0.026, 0.005, 0.012 },
                                     subdivisions = 0, color = palette.leaf, rotation = { 0, 0, side * -20 } }
   end
   return parts.model(group)
