@@ -209,7 +209,8 @@ function decor.rose_knob()
     group[#group + 1] = parts.ico { center = { side * 0.045, -0.03, 0.012 }, radius = { 0.026, 0.005, 0.012 },
                                     subdivisions = 0, color = palette.leaf, rotation = { 0, 0, side * -20 } }
   end
-  return parts.model(group)
+  -- Bigger than the lever's own ball, which it hides.
+  return parts.model(placing.place({ scale = 1.5 }, group))
 end
 
 -- Board covers ---------------------------------------------------------------------------------------------------
