@@ -12,6 +12,7 @@
 #include "presentation/camera/camera_controller.h"
 #include "presentation/camera/camera_trigger.h"
 #include "presentation/customisation/customization_button_kit.h"
+#include "presentation/customisation/customization_cell_layouts.h"
 #include "presentation/customisation/garage_rewarded_button.h"
 #include "presentation/render/location.h"
 #include "presentation/screens/damage_handler_view.h"
@@ -161,6 +162,12 @@ void RegisterCustomisation(TypeRegistry& types) {
     types.AddComponent<LevelCompletedCustomizationBuyButton>("LevelCompletedCustomizationBuyButton");
     types.AddComponent<CustomizationButtonController>("CustomizationButtonController");
     types.AddComponent<GarageRewardedButton>("GarageRewardedButton");
+    types.AddRecord<ScreenSystem::PriceLabel::CurrencyIcon>("CurrencyIcon");
+    types.AddComponent<ScreenSystem::PriceLabel>("PriceLabel");
+    types.AddComponent<BaseCustomizationCellLayout>("BaseCustomizationCellLayout");
+    types.AddComponent<GameCurrencyLayout>("GameCurrencyLayout");
+    types.AddComponent<RewardLayout>("RewardLayout");
+    types.AddComponent<LevelCompleteLayout>("LevelCompleteLayout");
 }
 
 }  // namespace

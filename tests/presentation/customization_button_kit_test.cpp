@@ -1,6 +1,6 @@
 // The action area of the customisation screens: which one button a cell's state and price show, the money advert
 // beside an unaffordable price, the waiting look while no advert is ready, the level progress and its fault for a
-// target of 0, and the garage button's reward.
+// target of 0, how a cell shows its price, and the garage button's reward.
 #include <gmock/gmock.h>
 
 #include "economy/shop/cost_value.h"
@@ -8,8 +8,13 @@
 #include "engine/scene/asset_library.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "foundation/kit/save_system/statistics.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
 #include "presentation/customisation/customization_button_kit.h"
+#include "presentation/customisation/customization_cell_layouts.h"
 #include "presentation/customisation/garage_rewarded_button.h"
 #include "presentation/screen_fixture.h"
 #include "publisher/sdk.h"
@@ -126,6 +131,49 @@ TEST_F(ButtonKitTest, LevelProgressReadsCurrentOverTargetAndATargetOfZeroIsReach
     EXPECT_EQ(LevelProgressText(3, 10), "3 / 10");
     EXPECT_FLOAT_EQ(LevelProgress(3, 10), 0.3f);
     for (int target : {0, -2}) EXPECT_EQ(LevelProgress(0, target), 1) << target << ": no division by it";
+}
+
+TEST_F(ButtonKitTest, TheLevelPriceShowsWhatIsDoneOnTheCellAndWhatIsLeftOnTheButton) {
+    Statistics::Instance().LevelIndex().Set(3);
+    auto make = [this](const char* name) -> SceneObject& {
+        SceneObject& object = GetWorld().CreateObject(name);
+        object.Add<UiRect>();
+        return object;
+    };
+    Text& cellText = *make("CellText").Add<Text>();
+    UiImage& done = *make("Done").Add<UiImage>();
+    UiImage& left = *make("Left").Add<UiImage>();
+    LevelCompleteLayout& cell = *make("Cell").Add<LevelCompleteLayout>();
+    cell.progressTexts = {&cellText};
+    cell.progressImage = &done;
+    cell.inversedImage = &left;
+    cell.Initialize(Cost("shop/level"));
+    EXPECT_EQ(cellText.text, "3 / 10");
+    EXPECT_FLOAT_EQ(done.fillAmount, 0.3f);
+    EXPECT_FLOAT_EQ(left.fillAmount, 0.7f);
+
+    auto& button = *kit->Host().FindInChildren<LevelCompletedCustomizationBuyButton>();
+    Text& buttonText = *make("ButtonText").Add<Text>();
+    UiImage& bar = *make("Bar").Add<UiImage>();
+    button.progressTexts = {&buttonText};
+    button.progressImage = &bar;
+    button.Initialize(Cost("shop/level"));
+    EXPECT_EQ(buttonText.text, "3 / 10");
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0.7f) << "the part still to go";
+
+    PriceLabel& price = *make("Price").Add<PriceLabel>();
+    Text& amount = *make("Amount").Add<Text>();
+    SceneObject& money = make("MoneyIcon");
+    SceneObject& gears = make("GearsIcon");
+    price.textLabel = &amount;
+    price.icons = {{CurrencyType::Default, &money}, {CurrencyType::Gears, &gears}};
+    GameCurrencyLayout& layout = *make("Layout").Add<GameCurrencyLayout>();
+    layout.priceLabel = &price;
+    WriteContent("shop/gears", R"(return CurrencyCostValue { id = 5, currencyType = "Gears", currencyValue = 1250 })");
+    layout.Initialize(Cost("shop/gears"));
+    EXPECT_EQ(amount.text, "1.2K");
+    EXPECT_FALSE(money.IsActiveSelf());
+    EXPECT_TRUE(gears.IsActiveSelf());
 }
 
 TEST_F(ButtonKitTest, TheGarageButtonPaysForEachAdvertThatPaidOut) {
