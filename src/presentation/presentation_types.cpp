@@ -13,6 +13,7 @@
 #include "presentation/camera/camera_trigger.h"
 #include "presentation/customisation/customization_button_kit.h"
 #include "presentation/customisation/customization_cell_layouts.h"
+#include "presentation/customisation/dashboard_preview.h"
 #include "presentation/customisation/garage_rewarded_button.h"
 #include "presentation/render/location.h"
 #include "presentation/screens/damage_handler_view.h"
@@ -168,6 +169,10 @@ void RegisterCustomisation(TypeRegistry& types) {
     types.AddComponent<GameCurrencyLayout>("GameCurrencyLayout");
     types.AddComponent<RewardLayout>("RewardLayout");
     types.AddComponent<LevelCompleteLayout>("LevelCompleteLayout");
+    using namespace ScreenSystem::DashboardCustomizationScreen;
+    types.AddRecord<DashboardPreviewScene::DashboardPreview>("DashboardPreviewEntry");
+    types.AddComponent<DashboardPreviewScene>("DashboardPreviewScene");
+    types.AddComponent<ScreenSystem::DashboardCustomizationScreen::DashboardPreview>("DashboardPreview");
 }
 
 }  // namespace
