@@ -9,6 +9,7 @@
 #include "engine/scene/asset_library.h"
 #include "engine/scene/template.h"
 #include "support/game_test.h"
+#include "support/log_recorder.h"
 
 namespace {
 
@@ -81,6 +82,15 @@ TEST_F(DashboardPreviewTest, ATryOnShowsOnEveryDashboardAndTheSavedSetComesBack)
         EXPECT_EQ(HeldAt(*dashboard, DashboardDecorCategory::BoardItems), DashboardDecorationType::Pumpkin)
             << "equipped: shown from the saved set";
     }
+}
+
+TEST_F(DashboardPreviewTest, APreviewTemplateWithoutItsCameraShowsNothingAndSaysSo) {
+    DashboardPreview& view = *GetWorld().CreateObject("View").Add<DashboardPreview>();
+    view.sceneTemplate = GetWorld().Assets().Load<Template>("dashboards/car_dashboard");
+    LogRecorder log;
+    view.CreatePreviewScene();
+    EXPECT_EQ(view.Scene(), nullptr);
+    EXPECT_TRUE(log.Has(Log::Level::Error, "no scene with a camera"));
 }
 
 }  // namespace
