@@ -33,7 +33,6 @@
 #include "levels/steps/transfer_car_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
 #include "levels/steps/uncoupling_handler.h"
-#include "levels/world/level_border_collider.h"
 
 namespace {
 
@@ -61,7 +60,6 @@ void RegisterFailSystem(TypeRegistry& types) {
     types.AddComponent<FailTrigger>("FailTrigger");
     types.AddComponent<FallDetector>("FallDetector");
     types.AddComponent<MovingFailDetector>("MovingFailDetector");
-    types.AddComponent<Game::Props::LevelBorderCollider>("LevelBorderCollider");
 }
 
 void RegisterSteps(TypeRegistry& types) {

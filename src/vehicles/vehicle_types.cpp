@@ -37,6 +37,7 @@
 #include "vehicles/model/collision_handlers.h"
 #include "vehicles/model/damage_object.h"
 #include "vehicles/model/damage_settings.h"
+#include "vehicles/model/level_border_collider.h"
 #include "vehicles/model/parking_bounds.h"
 #include "vehicles/model/physical_object.h"
 #include "vehicles/model/vehicle_info.h"
@@ -115,6 +116,7 @@ void RegisterPhysicsKit(TypeRegistry& types) {
 void RegisterDamage(TypeRegistry& types) {
     types.AddAsset<DamageSettings>("DamageSettings");
     types.AddComponent<DamageObject>("DamageObject");
+    types.AddComponent<Game::Props::LevelBorderCollider>("LevelBorderCollider");
     types.AddComponent<PhysicalObject>("PhysicalObject");
     types.AddComponent<CollisionHandler>("CollisionHandler");
     types.AddComponent<DestroyWithEffectHandler>("DestroyWithEffectHandler");
