@@ -206,7 +206,7 @@ local function stick(place, model)
 end
 
 -- The crane dashboard: a chunky stick and the big action button, lit green while they answer and dimmed while the
--- crane works. { name, body = the trim's model }
+-- crane works. { name, body = the trim's model, ornament = the model on the dash's left corner, or nil }
 function dashboards.crane(fields)
   local camera = dashboard_camera()
   local joystick, stickObject = stick(layout.craneStick, "crane_stick")
@@ -225,7 +225,7 @@ function dashboards.crane(fields)
                             components = components, children = { cap } }
 
   local parts = { at { name = "Body", components = { renderer(fields.body) } }, stickObject, buttonObject }
-  local places = common_places(parts, nil, decor.craneStickers)
+  local places = common_places(parts, fields.ornament and renderer(fields.ornament), decor.craneStickers)
   return dashboard_root(fields.name, camera, parts, function(view)
     return CraneVehicleDashboard { craneButton = button, craneJoystick = joystick, animation = view }
   end, places)
