@@ -1040,4 +1040,73 @@ function fleet.cityBus(at)
   return place(bus, at), skin
 end
 
+-- The cart train: a small tractor and `carts` (3) open carts behind it, one vehicle root with each cart a vehicle of
+-- its own below it. The carts are not trailers, which nothing would switch on: each has its own driver, driving mode
+-- and tuning, and its physics takes the tractor's steering and throttle once the chain is coupled, which each
+-- `AutoCreateCoupling` does as the scene starts, hanging a cart's drawbar tip on the hitch in front of it. A cart has
+-- no power of its own and its one axle does not steer: pulled by its drawbar, it follows the tractor's track without
+-- snaking. The carts of `skin.carts` are listed front to back, each with its `root`, `skin` and `seats` (the
+-- passenger container that the cart's skin carries, over its bench seats and a door on either side); `riders` lists
+-- how many sit in each cart as the level starts. Every command button sounds the horn.
+function fleet.cartTrain(at)
+  local dims = dimensions.cartTrain
+  -- The coupling adds the tractor's own mass and each cart's but the last to the tractor's body, 2.4 t in all, which
+  -- its springs carry.
+  local tuning = rig.with(rig.car, {
+    mass = 800, comHeight = 0.45, mountHeight = 0.5, power = 18, brakeTorque = 2400,
+    spring = { length = 0.3, force = 14500 }, damper = { bump = 790, rebound = 950 },
+    antiRoll = { front = 8500, rear = 7000 },
+    speed = { forward = 6, backward = 3 }, steering = { low = 32, high = 22 },
+  })
+  local train, skin = rig.vehicle {
+    name = "CartTrain", dashboard = "cart_train_dashboard",
+    type = "CartTrain", tuning = tuning, dims = dims.tractor, model = "cart_train_tractor",
+    wheel = "cart_train_tractor_wheel", hulls = { { center = { 0, 0.85, 0.05 }, size = { 1.2, 0.9, 2.9 } } },
+    footprint = { width = 1.3, length = 3.0, z = 0.05 }, roof = 2.3,
+  }
+  local hornSound = AudioInfoContainer { audioInfo = { clip = "sounds/machinery/cart_train_horn", volume = 0.55 } }
+  skin.components[#skin.components + 1] = hornSound
+  skin.cartTrain = CartTrainController { hornContainer = hornSound }
+  skin.components[#skin.components + 1] = skin.cartTrain
+  skin.modes[#skin.modes + 1] = skin.cartTrain
+  local hitch = object { name = "CartHitch", layer = "Vehicle", position = dims.tractor.hitch }
+  skin.children[#skin.children + 1] = hitch
+
+  local cartTuning = rig.with(tuning, { mass = 380, comHeight = 0.4, power = 0, brakeTorque = 500,
+                                        spring = { force = 2400 }, damper = { bump = 130, rebound = 155 },
+                                        antiRoll = { front = 1400, rear = 1400 }, sound = "None" })
+  local links = { AutoCreateCoupling { currentVehicle = skin.info, prefTrailerAttachPoint = hitch } }
+  train.components[#train.components + 1] = links[1]
+  skin.carts = {}
+  local containers = {}
+  local z = 0
+  for i = 1, (at and at.carts) or 3 do
+    z = z - (i == 1 and dims.tractorToCart or dims.cartToCart)
+    local cart, cartSkin = rig.vehicle {
+      name = "Cart" .. i, type = "CartTrain", tuning = cartTuning, dims = dims.cart, model = "cart_train_cart",
+      wheel = "cart_train_cart_wheel", hulls = { { center = { 0, 0.72, 0 }, size = { 1.3, 0.5, 2.6 } } },
+      footprint = { width = 1.3, length = 2.7, z = 0 }, roof = 1.6,
+    }
+    cart.position = { 0, 0, z }
+    local tongue = object { name = "Drawbar", layer = "Vehicle", position = dims.cart.tongue }
+    local rear = object { name = "CartHitch", layer = "Vehicle", position = dims.cart.hitch }
+    cartSkin.children[#cartSkin.children + 1] = tongue
+    cartSkin.children[#cartSkin.children + 1] = rear
+    -- Riders leave by the side nearer their station, as they climb in.
+    local seats = passengerInside(cartSkin, dims.cart.seats, dims.cart.doors, (at and at.riders or {})[i], false)
+    seats.exitPlaces = seats.entrancePlaces
+    local link = AutoCreateCoupling { mainVehicle = skin.info, currentVehicle = cartSkin.info,
+                                      prefTrailerAttachPoint = tongue }
+    cart.components[#cart.components + 1] = link
+    links[#links].nextTrailer = cart
+    links[#links + 1] = link
+    skin.carts[i] = { root = cart, skin = cartSkin, seats = seats }
+    containers[i] = seats
+    train.children[#train.children + 1] = cart
+  end
+  links[1].mainVehicle = skin.info
+  skin.cartTrain.passengersContainers = containers
+  return place(train, at), skin
+end
+
 return fleet

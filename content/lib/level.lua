@@ -255,6 +255,19 @@ function level.bus(desc)
   return step(desc, handler, { handler }, "BusStop", "Bus_1")
 end
 
+--- A cart-train stop: draw the tractor of `vehicle` (the cart train's skin) up in the bay at `position`, heading
+--- `yaw`, beside `station` (the container farm_show.station gives); then `leave` riders get off and walk onto the
+--- platform, and `board` people waiting there climb into carts with room. `task` names the HUD's text
+--- ("DeliverPassengers" by default); the camera takes `camera` ("CartTrain"), turned by `cameraAngle` degrees.
+function level.cartTrain(desc)
+  local handler = CartTrainHandler {
+    parkingHandlerTemplate = "levels/cart_train_stop_bay", passengersContainer = desc.station,
+    inPassengersCount = desc.board or 0, outPassengersCount = desc.leave or 0,
+    taskType = desc.task or "DeliverPassengers",
+  }
+  return step(desc, handler, { handler }, "CartTrainStop", "CartTrain")
+end
+
 --- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`,
 --- its `cameraZones` and the `seconds` its countdown starts from (none without).
 function level.scene(desc)

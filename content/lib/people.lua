@@ -10,6 +10,7 @@
 -- (an IdleAnimationType) for a person who stands there doing it.
 local palette = require "palette"
 local parts = require "vehicle_parts"
+local scenery = require "scenery"
 
 local people = {}
 
@@ -37,11 +38,14 @@ local function hair_shapes(look, head)
   local style, color = look.hairStyle or "short", look.hair or hairs.brown
   local r = head
   local g = {}
-  if style ~= "bald" then
+  -- Under a hat only the hair at the back and the sides shows.
+  if style ~= "bald" and not look.hat then
     g[#g + 1] = parts.ico { center = { 0, r * 1.3, -r * 0.12 }, radius = { r * 1.08, r * 0.78, r * 1.08 },
                             color = color }
+  end
+  if style ~= "bald" then
     g[#g + 1] = parts.ico { center = { 0, r * 0.95, -r * 0.4 }, radius = { r * 1.02, r * 0.82, r * 0.8 },
-                            color = color }
+                            subdivisions = 0, color = color }
   end
   if style == "long" then
     g[#g + 1] = parts.ico { center = { 0, r * 0.45, -r * 0.5 }, radius = { r * 1.0, r * 1.05, r * 0.62 },
@@ -219,16 +223,16 @@ local function leg(side, look, thigh, shin, radius)
   local lower = (look.shorts or look.skirt) and look.skin or look.legs
   local shoe = look.shoes or palette.slate
   local shinShapes = {
-    parts.tube { path = { { 0, 0.02, 0 }, { 0, -shin, 0 } }, radius = radius * 0.92, sides = 7, color = lower },
+    parts.tube { path = { { 0, 0.02, 0 }, { 0, -shin, 0 } }, radius = radius * 0.92, sides = 6, color = lower },
     parts.box { center = { 0, -shin - 0.03, 0.05 }, size = { radius * 1.9, 0.1, 0.3 }, bevel = 0.04, color = shoe },
     parts.box { center = { 0, -shin - 0.075, 0.05 }, size = { radius * 1.95, 0.025, 0.31 }, color = shade(shoe, 0.7) },
   }
   if look.socks then
     shinShapes[#shinShapes + 1] = parts.tube { path = { { 0, -shin + 0.08, 0 }, { 0, -shin + 0.01, 0 } },
-                                               radius = radius * 0.98, sides = 7, color = look.socks }
+                                               radius = radius * 0.98, sides = 6, color = look.socks }
   end
   return limb("Leg" .. side, { s * 0.11, -0.06, 0 }, {
-    parts.tube { path = { { 0, 0.04, 0 }, { 0, -thigh, 0 } }, radius = radius, sides = 7,
+    parts.tube { path = { { 0, 0.04, 0 }, { 0, -thigh, 0 } }, radius = radius, sides = 6,
                  color = look.shorts and look.legs or trousers },
     parts.ico { center = { 0, -thigh, 0 }, radius = { radius * 0.95, radius * 0.95, radius * 0.95 }, subdivisions = 0,
                 color = look.shorts and look.skin or trousers },
@@ -271,32 +275,39 @@ local function arm(side, look, upper, lower, radius, idle)
   local sleeve = look.sleeves == "short" and look.skin or look.top
   local hand = look.gloves or look.skin
   local forearm = {
-    parts.tube { path = { { 0, 0.02, 0 }, { 0, -lower, 0 } }, radius = radius * 0.92, sides = 7, color = sleeve },
+    parts.tube { path = { { 0, 0.02, 0 }, { 0, -lower, 0 } }, radius = radius * 0.92, sides = 6, color = sleeve },
     parts.ico { center = { 0, -lower - 0.07, 0.01 }, radius = { radius * 1.1, radius * 1.2, radius * 1.15 },
-                color = hand },
+                subdivisions = 0, color = hand },
   }
   if look.cuffs then
     forearm[#forearm + 1] = parts.tube { path = { { 0, -lower + 0.06, 0 }, { 0, -lower, 0 } }, radius = radius * 0.98,
-                                         sides = 7, color = look.cuffs }
+                                         sides = 6, color = look.cuffs }
   end
   local held = side == "R" and idle and tools[idle]
   return limb("Arm" .. side, { s * (look.width / 2 + 0.07), look.torso - 0.06, 0 }, {
     parts.ico { center = { 0, 0, 0 }, radius = { radius * 1.25, radius * 1.25, radius * 1.25 }, subdivisions = 0,
                 color = look.vest or look.top },
-    parts.tube { path = { { 0, 0, 0 }, { 0, -upper, 0 } }, radius = radius, sides = 7,
+    parts.tube { path = { { 0, 0, 0 }, { 0, -upper, 0 } }, radius = radius, sides = 6,
                  color = look.sleeves == "short" and look.skin or look.top },
-    parts.tube { path = { { 0, 0, 0 }, { 0, -upper * 0.45, 0 } }, radius = radius * 1.08, sides = 7, color = look.top },
+    parts.tube { path = { { 0, 0, 0 }, { 0, -upper * 0.45, 0 } }, radius = radius * 1.08, sides = 6, color = look.top },
   }, { limb("Forearm" .. side, { 0, -upper, 0 }, forearm, held and { held() } or nil) },
   { rotation = { 0, 0, s * 5 } })
 end
 
 -- The figure ------------------------------------------------------------------------------------------------------
 
+-- The two builds of figure, which the clips are fitted to (character_clips.lua): limb lengths in the figure's own
+-- metres, the hips' height standing, and the scale it is drawn at.
+people.builds = {
+  grown = { thigh = 0.3, shin = 0.27, hip = 0.72, scale = 1.25, controller = "characters/character_controller" },
+  child = { thigh = 0.22, shin = 0.2, hip = 0.57, scale = 1.0, controller = "characters/child_controller" },
+}
+
 -- Builds the limbs of a look; children have shorter limbs and a bigger head.
 local function figure(look, idle)
   local child = look.child
-  local thigh, shin = child and 0.22 or 0.3, child and 0.2 or 0.27
-  local hip = thigh + shin + 0.15
+  local build = child and people.builds.child or people.builds.grown
+  local thigh, shin, hip = build.thigh, build.shin, build.hip
   look.width = child and 0.4 or (look.wide and 0.52 or 0.46)
   look.torso = child and 0.46 or 0.56
   local head = child and 0.27 or 0.245
@@ -309,7 +320,7 @@ local function figure(look, idle)
   local hips = limb("Hips", { 0, hip, 0 }, pelvis_shapes(look, look.width), {
     leg("L", look, thigh, shin, legRadius), leg("R", look, thigh, shin, legRadius), spine,
   })
-  local k = child and 1.0 or 1.25
+  local k = build.scale
   return object { name = "Figure", scale = { k, k, k }, children = {
     hips,
     object { name = "Shadow", components = { MeshRenderer { model = parts.model {
@@ -320,7 +331,8 @@ end
 
 -- A character: the figure with its animator and its Character.
 function people.person(look)
-  local animator = Animator { controller = "characters/character_controller", cullingMode = "CullUpdateTransforms",
+  local build = look.child and people.builds.child or people.builds.grown
+  local animator = Animator { controller = build.controller, cullingMode = "CullUpdateTransforms",
                               cullingCentre = { 0, 1.1, 0 }, cullingRadius = 1.4 }
   return object {
     name = look.name or look.type, position = look.at, rotation = look.yaw and { 0, look.yaw, 0 },
@@ -365,6 +377,25 @@ people.looks = {
                 shoes = palette.ink, stripes = "F2EE9A", gloves = palette.ink, belt = palette.ink,
                 hat = { kind = "fire", color = palette.yellow }, wide = true },
 }
+
+-- A café chair whose seat top stands at the seated figures' 0.34 m, facing +z: a "SitOnChair" person sits on it at
+-- the same `at` and `yaw`.
+function people.chair(fields)
+  local color = fields.color or palette.teal
+  local g = {
+    parts.box { center = { 0, 0.31, 0.02 }, size = { 0.5, 0.06, 0.46 }, bevel = 0.02, color = color },
+    parts.box { center = { 0, 0.62, -0.21 }, size = { 0.5, 0.3, 0.05 }, bevel = 0.02, color = color },
+  }
+  for _, x in ipairs { -0.21, 0.21 } do
+    for _, z in ipairs { -0.18, 0.2 } do
+      g[#g + 1] = parts.tube { path = { { x, 0, z }, { x, 0.29, z } }, radius = 0.025, sides = 4,
+                               color = palette.steel }
+    end
+    g[#g + 1] = parts.tube { path = { { x, 0.34, -0.21 }, { x, 0.5, -0.21 } }, radius = 0.025, sides = 4,
+                             color = palette.steel }
+  end
+  return scenery.piece { name = "Chair", at = fields.at, yaw = fields.yaw, model = parts.model(g) }
+end
 
 -- A person of a catalogue look standing in a level: `look` (a CharacterType's name), `at`, `yaw`, `idle`.
 function people.standing(fields)

@@ -242,6 +242,29 @@ local fireTruck = vehicle(2.0, 3.9, 0.5, 0.5, 1)
 fireTruck.gun = { yaw = { 0.42, 2.62, 0.35 }, pitch = { 0, 0.34, 0 }, nozzle = { 0, 0, 1.15 } }
 fireTruck.lamps = { red = { position = { -0.42, 2.66, 2.5 } }, blue = { position = { 0.42, 2.66, 2.5 } } }
 
+-- The cart train: a small tractor and open carts behind it, each cart hanging by the tip of its drawbar
+-- (`cart.tongue`) on the hitch of the vehicle in front (`tractor.hitch`, `cart.hitch`). A cart runs on one axle a
+-- little behind its middle (`cart.axle`), which does not steer: it follows its drawbar as a trailer does, and its
+-- front rests on the vehicle in front. Each cart has two benches of two seats (`cart.seats`, where a seated passenger's
+-- hips rest) and a step on either side (`cart.doors`), where passengers climb in and out.
+local cartTrain = { tractor = vehicle(1.2, 1.7, 0.34, 0.26, 1) }
+cartTrain.tractor.hitch = { 0, 0.42, -1.42 }
+local cartWheel = { radius = 0.25, width = 0.18 }
+local function cartWheels(track, z)
+  return { { name = "Left", position = { -track / 2, cartWheel.radius, z }, mirrored = true },
+           { name = "Right", position = { track / 2, cartWheel.radius, z } } }
+end
+cartTrain.cart = { track = 1.2, axle = -0.2, tyreRadius = cartWheel.radius, tyreWidth = cartWheel.width }
+cartTrain.cart.wheels = cartWheels(cartTrain.cart.track, cartTrain.cart.axle)
+cartTrain.cart.tongue = { 0, 0.42, 1.75 }
+cartTrain.cart.hitch = { 0, 0.42, -1.3 }
+cartTrain.cart.floor = 0.62
+cartTrain.cart.seats = { { -0.3, 0.9, 0.42 }, { 0.3, 0.9, 0.42 }, { -0.3, 0.9, -0.62 }, { 0.3, 0.9, -0.62 } }
+cartTrain.cart.doors = { { -1.1, 0, -0.37 }, { 1.1, 0, -0.37 } }
+-- From one vehicle's middle to the middle of the cart behind it, coupled and straight.
+cartTrain.tractorToCart = cartTrain.cart.tongue[3] - cartTrain.tractor.hitch[3]
+cartTrain.cartToCart = cartTrain.cart.tongue[3] - cartTrain.cart.hitch[3]
+
 return {
   fireTruck = fireTruck,
   car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
@@ -250,4 +273,5 @@ return {
   harvester = harvester, grainTractor = grainTractor,
   bulldozer = bulldozer,
   taxi = taxi, cityBus = cityBus,
+  cartTrain = cartTrain,
 }

@@ -9,5 +9,6 @@ return CameraPresetStorage {
     "cameras/fire_truck_1", "cameras/fire_truck_2",
     "cameras/tractor_1",
     "cameras/bus_1",
+    "cameras/cart_train",
   },
 }

@@ -11,6 +11,7 @@ local manager = ShopManager {
     "shop/items/harvester",
     "shop/items/bulldozer",
     "shop/items/taxi", "shop/items/city_bus",
+    "shop/items/cart_train",
   },
   costValues = {},
 }

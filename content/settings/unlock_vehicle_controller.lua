@@ -13,6 +13,7 @@ return UnlockVehicleController {
     "shop/items/harvester",
     "shop/items/bulldozer",
     "shop/items/taxi", "shop/items/city_bus",
+    "shop/items/cart_train",
   },
   delayBeforeShowFX = 0.5,
   delayBeforeShowConfetti = 0.3,

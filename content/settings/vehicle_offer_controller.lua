@@ -17,5 +17,6 @@ return VehicleOfferController {
     { type = "Bulldozer", name = "vehicle_bulldozer", panelMainColor = "FF8A24", panelShadowColor = "B85A10" },
     { type = "Taxi", name = "vehicle_taxi", panelMainColor = "FFC72E", panelShadowColor = "B8861A" },
     { type = "CityBus", name = "vehicle_city_bus", panelMainColor = "22B8AE", panelShadowColor = "137A74" },
+    { type = "CartTrain", name = "vehicle_cart_train", panelMainColor = "EE3B3B", panelShadowColor = "A82430" },
   },
 }

@@ -94,4 +94,5 @@ return {
   vehicle_bulldozer = "Bulldozer",
   vehicle_taxi = "Taxi",
   vehicle_city_bus = "City Bus",
+  vehicle_cart_train = "Cart Train",
 }

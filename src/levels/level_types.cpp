@@ -26,6 +26,7 @@
 #include "levels/steps/bulldozer_handler.h"
 #include "levels/steps/bus_handler.h"
 #include "levels/steps/car_crane_handler.h"
+#include "levels/steps/cart_train_handler.h"
 #include "levels/steps/coupling_handler.h"
 #include "levels/steps/crane_cargo_handler.h"
 #include "levels/steps/fire_handler.h"
@@ -97,6 +98,8 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<PassengerStopHandler>("PassengerStopHandler");
     types.AddComponent<TaxiHandler>("TaxiHandler");
     types.AddComponent<BusHandler>("BusHandler");
+    // The cart train's step.
+    types.AddComponent<CartTrainHandler>("CartTrainHandler");
 }
 
 void RegisterLifecycle(TypeRegistry& types) {

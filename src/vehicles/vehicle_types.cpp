@@ -50,6 +50,7 @@
 #include "vehicles/modes/driver.h"
 #include "vehicles/modes/driver_vehicle_controller.h"
 #include "vehicles/modes/parking_vehicle_controller.h"
+#include "vehicles/passengers/cart_train_controller.h"
 #include "vehicles/passengers/passenger_place.h"
 #include "vehicles/passengers/passenger_vehicle_controllers.h"
 #include "vehicles/passengers/passengers_container.h"
@@ -283,6 +284,10 @@ void RegisterPassengers(TypeRegistry& types) {
     types.AddComponent<BusController>("BusController");
 }
 
+void RegisterCartTrain(TypeRegistry& types) {
+    types.AddComponent<CartTrainController>("CartTrainController");
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
@@ -303,4 +308,5 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterHarvest(types);
     RegisterScrap(types);
     RegisterPassengers(types);
+    RegisterCartTrain(types);
 }
