@@ -23,5 +23,9 @@ return AssetSingletonRegistry {
     "settings/vehicle_offer_controller",
     "settings/outline_manager",
     "settings/character_manager",
+    -- cockpit decorations
+    "settings/dashboard_decor_collection",
+    "settings/dashboard_decoration_storage",
+    "settings/dashboard_decorator_settings",
   },
 }

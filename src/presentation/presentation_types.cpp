@@ -11,6 +11,10 @@
 #include "presentation/audio/taptic_controller.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/camera/camera_trigger.h"
+#include "presentation/customisation/customization_button_kit.h"
+#include "presentation/customisation/customization_cell_layouts.h"
+#include "presentation/customisation/dashboard_preview.h"
+#include "presentation/customisation/garage_rewarded_button.h"
 #include "presentation/render/location.h"
 #include "presentation/screens/damage_handler_view.h"
 #include "presentation/screens/game_screen.h"
@@ -150,6 +154,27 @@ void RegisterRender(TypeRegistry& types) {
     types.AddComponent<Game::Location>("Location");
 }
 
+void RegisterCustomisation(TypeRegistry& types) {
+    using namespace ScreenSystem::Customization;
+    types.AddEnum<ScreenSystem::ShopCellState>("ShopCellState");
+    types.AddComponent<BaseCustomizationBuyButton>("BaseCustomizationBuyButton");
+    types.AddComponent<GameCurrencyCustomizationBuyButton>("GameCurrencyCustomizationBuyButton");
+    types.AddComponent<RewardCustomizationBuyButton>("RewardCustomizationBuyButton");
+    types.AddComponent<LevelCompletedCustomizationBuyButton>("LevelCompletedCustomizationBuyButton");
+    types.AddComponent<CustomizationButtonController>("CustomizationButtonController");
+    types.AddComponent<GarageRewardedButton>("GarageRewardedButton");
+    types.AddRecord<ScreenSystem::PriceLabel::CurrencyIcon>("CurrencyIcon");
+    types.AddComponent<ScreenSystem::PriceLabel>("PriceLabel");
+    types.AddComponent<BaseCustomizationCellLayout>("BaseCustomizationCellLayout");
+    types.AddComponent<GameCurrencyLayout>("GameCurrencyLayout");
+    types.AddComponent<RewardLayout>("RewardLayout");
+    types.AddComponent<LevelCompleteLayout>("LevelCompleteLayout");
+    using namespace ScreenSystem::DashboardCustomizationScreen;
+    types.AddRecord<DashboardPreviewScene::DashboardPreview>("DashboardPreviewEntry");
+    types.AddComponent<DashboardPreviewScene>("DashboardPreviewScene");
+    types.AddComponent<ScreenSystem::DashboardCustomizationScreen::DashboardPreview>("DashboardPreview");
+}
+
 }  // namespace
 
 void RegisterPresentationTypes(TypeRegistry& types) {
@@ -161,4 +186,5 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterAnnouncer(types);
     RegisterHud(types);
     RegisterRender(types);
+    RegisterCustomisation(types);
 }
