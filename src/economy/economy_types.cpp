@@ -1,5 +1,8 @@
 #include "economy/economy_types.h"
 
+#include "economy/capsules/gachapon_controller.h"
+#include "economy/capsules/loot_box_item.h"
+#include "economy/capsules/loot_box_item_storage.h"
 #include "economy/progress/reward_panel.h"
 #include "economy/progress/summary_panel.h"
 #include "economy/progress/unlock_vehicle_controller.h"
@@ -78,6 +81,27 @@ void RegisterProgress(TypeRegistry& types) {
     types.AddComponent<LootBoxSystem::VehicleUnlockPreview>("VehicleUnlockPreview");
 }
 
+void RegisterCapsules(TypeRegistry& types) {
+    using GachaSystem::GachaponController;
+    types.AddEnum<GachaSystem::GachaOpenType>("GachaOpenType");
+    types.AddEnum<GachaCapsuleButtonType>("GachaCapsuleButtonType");
+    types.AddEnum<LootBoxSystem::LootBoxItemTier>("LootBoxItemTier");
+    types.AddEnum<LootBoxSystem::LootBoxItemType>("LootBoxItemType");
+    types.AddEnum<LootBoxSystem::LootBoxType>("LootBoxType");
+    types.AddComponent<LootBoxSystem::BaseLootBoxItem>("BaseLootBoxItem");
+    types.AddComponent<LootBoxSystem::CurrencyLootBoxItem>("CurrencyLootBoxItem");
+    types.AddAsset<Core::Storage::LootBoxItemStorage>("LootBoxItemStorage");
+    types.AddRecord<GachaponController::CapsulesCostValue>("CapsulesCostValue");
+    types.AddRecord<GachaponController::PresetRewardInfo>("PresetRewardInfo");
+    types.AddRecord<GachaponController::CycleRewardInfo>("CycleRewardInfo");
+    types.AddRecord<GachaponController::CachaponRewardInfo>("CachaponRewardInfo");
+    types.AddRecord<GachaponController::VisualTierInfo>("VisualTierInfo");
+    types.AddRecord<GachaponController::ItemPanelInfos>("ItemPanelInfos");
+    types.AddRecord<GachaponController::CurrencyItemInfo>("CurrencyItemInfo");
+    types.AddRecord<GachaponController::GachaItemInfoData>("GachaItemInfoData");
+    types.AddAsset<GachaponController>("GachaponController");
+}
+
 }  // namespace
 
 void RegisterEconomyTypes(TypeRegistry& types) {
@@ -85,4 +109,5 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     RegisterShop(types);
     RegisterSkins(types);
     RegisterProgress(types);
+    RegisterCapsules(types);
 }

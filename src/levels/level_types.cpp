@@ -33,6 +33,8 @@
 #include "levels/steps/transfer_car_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
 #include "levels/steps/uncoupling_handler.h"
+#include "levels/world/collectable_controller.h"
+#include "levels/world/collectable_item.h"
 #include "levels/world/level_border_collider.h"
 
 namespace {
@@ -110,6 +112,12 @@ void RegisterLifecycle(TypeRegistry& types) {
     types.AddAsset<Core::RewardController>("RewardController");
 }
 
+void RegisterCollectables(TypeRegistry& types) {
+    types.AddAsset<Core::CollectableController>("CollectableController");
+    types.AddComponent<Core::CollectableItem>("CollectableItem");
+    types.AddComponent<Core::CollectableHandler>("CollectableHandler");
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
@@ -117,4 +125,5 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterSteps(types);
     RegisterFailSystem(types);
     RegisterLifecycle(types);
+    RegisterCollectables(types);
 }
