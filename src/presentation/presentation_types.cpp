@@ -12,6 +12,11 @@
 #include "presentation/camera/camera_controller.h"
 #include "presentation/camera/camera_trigger.h"
 #include "presentation/render/location.h"
+#include "presentation/capsules/gacha_capsule.h"
+#include "presentation/capsules/gacha_machine.h"
+#include "presentation/capsules/gachapon_screen.h"
+#include "presentation/capsules/loot_box_controller.h"
+#include "presentation/capsules/machine_parts.h"
 #include "presentation/screens/damage_handler_view.h"
 #include "presentation/screens/game_screen.h"
 #include "presentation/screens/level_timer_view.h"
@@ -150,6 +155,22 @@ void RegisterRender(TypeRegistry& types) {
     types.AddComponent<Game::Location>("Location");
 }
 
+void RegisterCapsules(TypeRegistry& types) {
+    using namespace GachaSystem;
+    types.AddComponent<BaseGachaInfoPanel>("BaseGachaInfoPanel");
+    types.AddComponent<CurrencyGachaInfoPanel>("CurrencyGachaInfoPanel");
+    types.AddRecord<GachaCupsuleButton::ButtonVariant>("ButtonVariant");
+    types.AddComponent<GachaCupsuleButton>("GachaCupsuleButton");
+    types.AddComponent<GachaCapsule>("GachaCapsule");
+    types.AddComponent<ShowCapsulePoint>("ShowCapsulePoint");
+    types.AddComponent<LootBoxCoin>("LootBoxCoin");
+    types.AddComponent<CapsulePath>("CapsulePath");
+    types.AddComponent<GachaMachine>("GachaMachine");
+    types.AddComponent<LootBoxSystem::LootBoxController>("LootBoxController");
+    types.AddComponent<ScreenSystem::GachaponScreen>("GachaponScreen");
+    types.AddComponent<ScreenSystem::GachaButton>("GachaButton");
+}
+
 }  // namespace
 
 void RegisterPresentationTypes(TypeRegistry& types) {
@@ -161,4 +182,5 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterAnnouncer(types);
     RegisterHud(types);
     RegisterRender(types);
+    RegisterCapsules(types);
 }

@@ -36,7 +36,7 @@ void CurrencyLootBoxItem::OnCreate() {
     if (Text* label = text.Get()) label->SetText(fmt::format("{}", count));
 }
 
-void CurrencyLootBoxItem::CollectItem(ShopSystem::OpenItemMethodType) {
+void CurrencyLootBoxItem::GiveItem(ShopSystem::OpenItemMethodType) {
     // A record may carry a negative amount; a reward never takes money away.
     const int amount = std::max(0, count);
     auto& wallet = CurrencySystem::CurrencyData::Instance();
@@ -45,6 +45,9 @@ void CurrencyLootBoxItem::CollectItem(ShopSystem::OpenItemMethodType) {
     } else {
         wallet.Increase(type, amount);
     }
+}
+
+void CurrencyLootBoxItem::PlayCollectEffect() {
     auto& effects = CurrencySystem::CurrencyManager::Instance();
     if (type == CurrencySystem::CurrencyType::Default) {
         effects.CreateMoneyEffector(moneyEffectType, EffectStart());

@@ -29,8 +29,15 @@ public:
     int32_t Id() const { return id; }
     virtual LootBoxItemType Type() const { return LootBoxItemType::None; }
     virtual bool CheckAvailable() const { return false; }
-    /// Gives the item: whatever it changes is saved before this returns.
-    virtual void CollectItem(ShopSystem::OpenItemMethodType method) { (void)method; }
+    /// Gives the item and starts its effect where the item stands.
+    void CollectItem(ShopSystem::OpenItemMethodType method) {
+        GiveItem(method);
+        PlayCollectEffect();
+    }
+    /// Gives the item, without any effect: whatever it changes is saved before this returns, so that the capsule
+    /// machine can give in the same step as it takes the payment and leave only the effects for later.
+    virtual void GiveItem(ShopSystem::OpenItemMethodType method) { (void)method; }
+    virtual void PlayCollectEffect() {}
     /// Shows the giving, then calls back.
     virtual void ShowCollect(Callback callback) { callback(); }
 
@@ -50,7 +57,9 @@ public:
     LootBoxItemType Type() const override { return LootBoxItemType::Currency; }
     bool CheckAvailable() const override { return true; }
     /// `Default` money is reported as soft income at "gacha_reward"; a count below 0 gives nothing.
-    void CollectItem(ShopSystem::OpenItemMethodType method) override;
+    void GiveItem(ShopSystem::OpenItemMethodType method) override;
+    /// Coins burst where the item stands, waiting to fly.
+    void PlayCollectEffect() override;
     void ShowCollect(Callback callback) override;
 
     CurrencySystem::CurrencyType CurrencyType() const { return type; }
