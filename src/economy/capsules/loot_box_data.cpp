@@ -30,6 +30,7 @@ LootBoxData& LootBoxData::Instance() {
     if (!state.instance) {
         state.instance = std::make_unique<LootBoxData>(
             CustomPrefs::GetObject(PrefsKey, LootBoxData{}, CustomPrefs::JsonType::General));
+        if (!state.instance->_lastDashboardCategory) state.instance->_lastDashboardCategory = 0;
     }
     return *state.instance;
 }

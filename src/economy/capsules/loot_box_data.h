@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "economy/capsules/capsule_types.h"
@@ -31,7 +32,8 @@ private:
     void Save() const;
 
     std::map<LootBoxType, int32_t> _lootBoxOpenInfo;
-    int32_t _lastDashboardCategory = 0;
+    /// Optional only so that a saved null reads; it is written as a number.
+    std::optional<int32_t> _lastDashboardCategory = 0;
 };
 
 }  // namespace LootBoxSystem
