@@ -22,5 +22,9 @@ return AssetSingletonRegistry {
     "settings/camera_preset_storage",
     "settings/vehicle_offer_controller",
     "settings/outline_manager",
+    -- the capsule machine and the pick-ups
+    "settings/gachapon_controller",
+    "settings/loot_box_item_storage",
+    "settings/collectable_controller",
   },
 }

@@ -7,5 +7,6 @@ return ScreenStorage {
     { key = "Message", link = { path = "screens/message" } },
     { key = "Settings", link = { path = "screens/settings" } },
     { key = "UnlockVehicle", link = { path = "screens/unlock_vehicle" } },
+    { key = "Gachapon", link = { path = "screens/gachapon" } },
   },
 }

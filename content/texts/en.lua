@@ -92,4 +92,14 @@ return {
   vehicle_pickup = "Pickup",
   vehicle_pickup_rigid_hitch = "Tow Bar Pickup",
   vehicle_bulldozer = "Bulldozer",
+  -- the capsule machine
+  gacha_tier_common = "COMMON",
+  gacha_tier_rare = "RARE",
+  gacha_tier_epic = "EPIC",
+  gacha_tier_legendary = "LEGENDARY",
+  gacha_currency_money = "Money",
+  gacha_currency_gears = "Gears",
+  gacha_select = "TAP A CAPSULE!",
+  gacha_claim = "CLAIM",
+  gacha_discard = "NO, THANKS",
 }

@@ -28,10 +28,28 @@ std::string Localized(std::string_view key) {
     return std::string(key);
 }
 
+/// At the parent's origin, on its layer: the machine's camera draws its own layer only.
 void Place(SceneObject& object, SceneObject* parent) {
     object.SetParent(parent, false);
+    object.SetLayerRecursively(parent->Layer());
     object.SetLocalPose(Vec3(0), Quat(1, 0, 0, 0));
     object.SetLocalScale(Vec3(1));
+}
+
+/// Rewards, panels and effects come from templates of their own, which cannot name the machine's camera: world
+/// canvases in them without a camera take that of the capsule's own canvases.
+void AdoptCanvasCamera(SceneObject& made, const SceneObject& capsule) {
+    Camera* camera = nullptr;
+    for (const Canvas* canvas : capsule.FindAllInChildren<Canvas>(true)) {
+        if (canvas->camera) {
+            camera = canvas->camera.Get();
+            break;
+        }
+    }
+    if (!camera) return;
+    for (Canvas* canvas : made.FindAllInChildren<Canvas>(true)) {
+        if (!canvas->camera) canvas->camera = camera;
+    }
 }
 
 }  // namespace
@@ -220,6 +238,7 @@ void GachaCapsule::InitializeCapsule(const Template& item, BaseGachaInfoPanel* p
     SceneObject* root = rewardPoint ? rewardPoint.Get() : &Host();
     SceneObject& reward = GetWorld().Instantiate(item, root);
     Place(reward, root);
+    AdoptCanvasCamera(reward, Host());
     _reward = &reward;
     // A tier that the records name without a look gets none.
     if (const GachaponController::VisualTierInfo* look = TierLook()) {
@@ -227,6 +246,7 @@ void GachaCapsule::InitializeCapsule(const Template& item, BaseGachaInfoPanel* p
             SceneObject* point = fxPoint ? fxPoint.Get() : &Host();
             SceneObject& effect = GetWorld().Instantiate(*fx, point);
             Place(effect, point);
+            AdoptCanvasCamera(effect, Host());
             if (auto* particles = effect.Find<ParticleSystem>()) particles->Play();
         }
     }
@@ -237,6 +257,7 @@ void GachaCapsule::AttachPanel(BaseGachaInfoPanel* panel) {
     if (!panel) return;
     _panel = panel;
     Place(panel->Host(), infoPanelRoot ? infoPanelRoot.Get() : &Host());
+    AdoptCanvasCamera(panel->Host(), Host());
     if (const GachaponController::VisualTierInfo* look = TierLook())
         panel->InitializeTierInfo(look->mainColor, look->glowColor, look->tierName);
 }

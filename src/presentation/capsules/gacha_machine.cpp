@@ -161,6 +161,7 @@ void GachaMachine::FlyCoin(int index) {
         return;
     }
     SceneObject& made = GetWorld().Instantiate(*coinTemplate, coinsRoot ? coinsRoot.Get() : &Host());
+    made.SetLayerRecursively(Host().Layer());
     Feedbacks().PlayCoinStartFlyFeedback();
     const Ref<SceneObject> coinObject(&made);
     const auto fly = [this, coinObject, index, count] {

@@ -1,0 +1,5 @@
+-- Every reward a capsule can hold, found by its id.
+return LootBoxItemStorage {
+  _templates = { "loot/money_100", "loot/money_250", "loot/money_600", "loot/money_1500", "loot/gears_5",
+                 "loot/gears_12" },
+}
