@@ -291,8 +291,10 @@ function machine.template(fields)
     ui.place { size = { 300, 120 }, at = { -300, 0 } },
     UiImage { color = "16286ECC", cornerRadius = 60, raycastTarget = false },
   }, coinsView), children = {
-    at { name = "Cog", components = { ui.place { size = { 96, 96 }, at = { -76, 0 } },
-                                      UiModel { model = "models/interface/gear", rotation = { 0, 90, 0 }, fill = 1 } } },
+    at { name = "Cog", components = {
+      ui.place { size = { 96, 96 }, at = { -76, 0 } },
+      UiModel { model = "models/interface/gear", rotation = { 0, 90, 0 }, fill = 1 },
+    } },
     coinsLabel,
   } }
   local counterText = ui.label { text = "0/0", size = 64, box = { 300, 100 }, at = { 40, 0 } }
@@ -301,8 +303,10 @@ function machine.template(fields)
     UiImage { color = "FFC72E", useGradient = true, bottomColor = "FF8A24", cornerRadius = 60, borderWidth = 7,
               borderColor = "FFFFFF", raycastTarget = false },
   }, children = {
-    at { name = "Cog", components = { ui.place { size = { 90, 90 }, at = { -110, 0 } },
-                                      UiModel { model = "models/interface/gear", rotation = { 0, 90, 0 }, fill = 1 } } },
+    at { name = "Cog", components = {
+      ui.place { size = { 90, 90 }, at = { -110, 0 } },
+      UiModel { model = "models/interface/gear", rotation = { 0, 90, 0 }, fill = 1 },
+    } },
     counterText,
   } }
   local counterPop = scaleTween(counterRoot, { 1.25, 1.25, 1.25 }, { 1, 1, 1 }, 0.25, overshoot)

@@ -2,7 +2,8 @@
 -- gives a sure handful; then the cycle mixes money tiers with a Gears capsule, the third capsule asking for a video
 -- after the first two have been taken for free.
 local tierInfo = function(tier, name, main, glow, fx)
-  return { tier = tier, tierName = name, mainColor = main, glowColor = glow, fxTemplate = "effects/capsule_tier_" .. fx }
+  return { tier = tier, tierName = name, mainColor = main, glowColor = glow,
+           fxTemplate = "effects/capsule_tier_" .. fx }
 end
 return GachaponController {
   openType = "OpenAfterBuyWithShow",
