@@ -26,7 +26,7 @@ function loot.currency(fields)
     },
     children = {
       icon,
-      object { name = "Canvas", position = { 0, -1.5, 0.6 }, scale = { 0.01, 0.01, 0.01 },
+      object { name = "Canvas", position = { 0, -1.5, 0.6 }, rotation = { 0, 180, 0 }, scale = { 0.01, 0.01, 0.01 },
                components = { UiRect { size = { 700, 200 } }, Canvas { mode = "World" } }, children = { count } },
     },
   }

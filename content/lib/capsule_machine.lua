@@ -117,7 +117,7 @@ function machine.capsule(name, colour, position, camera)
     return tweens.timeline { entries = {
       turnTween(hinge, { 0, 0, 0 }, { -118, 0, 0 }, seconds, { method = "Curve" }),
       { tween = moveTween(rewardPoint, { 0, 0, 0 }, { 0, 0.5, 0.1 }, seconds), delay = seconds * 0.3 },
-      { tween = scaleTween(rewardPoint, { 0.2, 0.2, 0.2 }, { 0.42, 0.42, 0.42 }, seconds, overshoot),
+      { tween = scaleTween(rewardPoint, { 0.2, 0.2, 0.2 }, { 0.3, 0.3, 0.3 }, seconds, overshoot),
         delay = seconds * 0.3 },
     } }
   end
@@ -195,7 +195,7 @@ function machine.tierEffect(fields)
         playOnStart = true, looping = fields.looping or false, duration = 0.6, rate = fields.rate or 0,
         bursts = { { time = 0, count = fields.sparkles } }, maxParticles = fields.sparkles * 2,
         lifetime = { 0.7, 1.2 }, speed = { 1.2, 2.6 }, spread = 70, radius = 0.1, drag = 2.2, gravity = -0.05,
-        startSize = { 0.1, 0.1, 0.1 }, sizeScale = { 0.6, 1.3 }, endSize = 0, startRotation = { -30, 30 },
+        startSize = { 0.16, 0.16, 0.16 }, sizeScale = { 0.6, 1.3 }, endSize = 0, startRotation = { -30, 30 },
         spin = { -180, 180 }, startColor = fields.color, endColor = fields.color,
         model = "models/interface/star",
       },
@@ -209,7 +209,7 @@ end
 local function capsulePath(name, x)
   return at { name = name, components = { CapsulePath { points = {
     { 0, 2.2, 0.35 }, { 0, 1.7, 0.9 }, { -0.42, 1.1, 1.45 }, { -0.42, 0.58, 1.62 },
-    { -0.42, 0.2, 2.2 }, { x * 0.5, 0.5, 2.5 }, { x * 0.85, 0.1, 2.9 },
+    { -0.42, 0.2, 2.3 }, { x * 0.5, 0.4, 3 }, { x * 0.85, -0.3, 3.6 },
   } } } }
 end
 
@@ -262,7 +262,7 @@ function machine.template(fields)
 
   -- Show points, each with its path and a touch area over the capsule that chooses it.
   local points, paths, waits = {}, {}, {}
-  for i, x in ipairs { -1.35, 0, 1.35 } do
+  for i, x in ipairs { -1.4, 0, 1.4 } do
     local press = Button {}
     local open = AnimatedButton { button = press }
     local touch = at { name = "Touch", components = {
@@ -271,13 +271,13 @@ function machine.template(fields)
     local canvas = worldCanvas("Canvas", camera, { 320, 320 }, { 0, 0, 0.35 }, { touch })
     local root = at { name = "CapsuleRoot" }
     points[i] = ShowCapsulePoint { capsuleRoot = root, buttonCanvas = canvas.components[2], openCapsuleButton = open }
-    objects[#objects + 1] = at { name = "ShowPoint" .. i, position = { x, -0.15, 3.2 }, components = { points[i] },
+    objects[#objects + 1] = at { name = "ShowPoint" .. i, position = { x, -0.7, 4 }, components = { points[i] },
                                  children = { root, canvas } }
     local path = capsulePath("Path" .. i, x)
     paths[i] = path.components[1]
     objects[#objects + 1] = path
   end
-  for i, place in ipairs { { -1.35, 0.1, 2.6 }, { 1.35, 0.1, 2.6 } } do
+  for i, place in ipairs { { -1.4, -0.4, 3.4 }, { 1.4, -0.4, 3.4 } } do
     waits[i] = at { name = "Wait" .. i, position = place }
     objects[#objects + 1] = waits[i]
   end
@@ -309,7 +309,9 @@ function machine.template(fields)
     } },
     counterText,
   } }
-  local counterPop = scaleTween(counterRoot, { 1.25, 1.25, 1.25 }, { 1, 1, 1 }, 0.25, overshoot)
+  local counterPop = VeltweenUIScale { target = counterRoot.components[1], startScale = { 1.25, 1.25, 1 },
+                                       endScale = { 1, 1, 1 }, duration = 0.25, easingMethod = "Curve",
+                                       currentCurve = overshoot }
   counterRoot.components[#counterRoot.components + 1] = counterPop
   local addCoin = tweens.timeline { entries = { counterPop } }
   counterRoot.components[#counterRoot.components + 1] = addCoin

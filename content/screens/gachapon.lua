@@ -18,24 +18,15 @@ local rewardClaim, rewardClaimButton = ui.animatedButton {
 }
 local discard, discardButton = ui.animatedButton {
   name = "Discard", label = "NO, THANKS", key = "gacha_discard", style = "secondary", at = { 0, -820 },
-  size = { 440, 130 },
+  size = { 560, 140 }, textSize = 62,
 }
 
-local screen = ui.view {
-  as = GachaponScreen, time = 0.25,
-  with = {
-    claimButton = claimButton, rewardClaimButton = rewardClaimButton, discardButton = discardButton,
-    selectAnimation = selectView, openGachaAnimation = openView, openOthersGachaAnimation = othersView,
-    showClaimButtonDelay = 0.6, showRewardedClaimButtonDelay = 0.5,
-  },
-}
-
-local stage = object { name = "Stage", position = { 0, -600, 0 } }
-
-return ui.canvas {
-  name = "Gachapon", view = screen, order = 10,
+-- The page's own canvas, beside the machine rather than over it: a world canvas inside another would be drawn as
+-- part of it.
+local page = ui.canvas {
+  name = "Page", order = 10,
   children = {
-    ui.label { text = "TAP A CAPSULE!", key = "gacha_select", size = 84, at = { 0, -380 }, view = selectView },
+    ui.label { text = "TAP A CAPSULE!", key = "gacha_select", size = 84, at = { 0, 620 }, view = selectView },
     parts.glow { at = { 0, -120 }, size = { 720, 420 }, color = "FFF6C060", view = openView },
     parts.sparkle { at = { -300, 260 }, size = 56 },
     parts.sparkle { at = { 320, 200 }, size = 44, time = 1.2 },
@@ -43,6 +34,23 @@ return ui.canvas {
     parts.sparkle { at = { 390, -40 }, size = 52, time = 1.1 },
     ui.label { text = "+ \u{e04b}", size = 64, at = { 0, -420 }, color = palette.lamp, view = othersView },
     claim, rewardClaim, discard,
+  },
+}
+
+local stage = object { name = "Stage", position = { 0, -600, 0 } }
+
+return object {
+  name = "Gachapon",
+  components = {
+    GachaponScreen {
+      canvas = page.components[2], handleCanvasState = true,
+      claimButton = claimButton, rewardClaimButton = rewardClaimButton, discardButton = discardButton,
+      selectAnimation = selectView, openGachaAnimation = openView, openOthersGachaAnimation = othersView,
+      showClaimButtonDelay = 0.6, showRewardedClaimButtonDelay = 0.5,
+    },
+  },
+  children = {
+    page,
     object { name = "Machine", components = {
       LootBoxController { gachaponRoot = stage, gachaponTemplate = "capsules/machine" },
     }, children = { stage } },
