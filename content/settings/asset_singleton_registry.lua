@@ -22,6 +22,10 @@ return AssetSingletonRegistry {
     "settings/camera_preset_storage",
     "settings/vehicle_offer_controller",
     "settings/outline_manager",
+    -- cockpit decorations
+    "settings/dashboard_decor_collection",
+    "settings/dashboard_decoration_storage",
+    "settings/dashboard_decorator_settings",
     -- the capsule machine and the pick-ups
     "settings/gachapon_controller",
     "settings/loot_box_item_storage",

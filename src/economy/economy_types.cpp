@@ -1,8 +1,12 @@
 #include "economy/economy_types.h"
 
+#include "cockpit/decor/dashboard_decoration.h"
 #include "economy/capsules/gachapon_controller.h"
 #include "economy/capsules/loot_box_item.h"
 #include "economy/capsules/loot_box_item_storage.h"
+#include "economy/decor/dashboard_decor_collection.h"
+#include "economy/decor/dashboard_decor_manager.h"
+#include "economy/decor/dashboard_decoration_storage.h"
 #include "economy/progress/reward_panel.h"
 #include "economy/progress/summary_panel.h"
 #include "economy/progress/unlock_vehicle_controller.h"
@@ -41,6 +45,7 @@ void RegisterShop(TypeRegistry& types) {
     types.AddAsset<ShopItemBase>("ShopItemBase");
     types.AddAsset<CurrencyShopItem>("CurrencyShopItem");
     types.AddAsset<VehicleCustomizeShopItem>("VehicleCustomizeShopItem");
+    types.AddAsset<DashboardDecorationShopItem>("DashboardDecorationShopItem");
     types.AddAsset<CostValue>("CostValue");
     types.AddAsset<CurrencyCostValue>("CurrencyCostValue");
     types.AddAsset<RewardCostValue>("RewardCostValue");
@@ -102,6 +107,18 @@ void RegisterCapsules(TypeRegistry& types) {
     types.AddAsset<GachaponController>("GachaponController");
 }
 
+void RegisterDecorations(TypeRegistry& types) {
+    using namespace DashboardDecorSystem;
+    types.AddRecord<DashboardDecorationInfo>("DashboardDecorationInfo");
+    types.AddRecord<DashboardDecorCollection::DashboardDecorationCategoryInfo>("DashboardDecorationCategoryInfo");
+    types.AddAsset<DashboardDecorCollection>("DashboardDecorCollection");
+    types.AddRecord<DashboardDecorationStorage::TemplateInfo>("DecorationTemplateInfo");
+    types.AddAsset<DashboardDecorationStorage>("DashboardDecorationStorage");
+    types.AddComponent<DashboardDecorManager>("DashboardDecorManager");
+    Provided<Game::Services::EquippedDecorations>::Register(
+        []() -> Game::Services::EquippedDecorations* { return DashboardDecorManager::Instance(); });
+}
+
 }  // namespace
 
 void RegisterEconomyTypes(TypeRegistry& types) {
@@ -109,5 +126,6 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     RegisterShop(types);
     RegisterSkins(types);
     RegisterProgress(types);
+    RegisterDecorations(types);
     RegisterCapsules(types);
 }

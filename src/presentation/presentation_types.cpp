@@ -11,6 +11,8 @@
 #include "presentation/audio/taptic_controller.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/camera/camera_trigger.h"
+#include "presentation/customisation/customization_button_kit.h"
+#include "presentation/customisation/garage_rewarded_button.h"
 #include "presentation/render/location.h"
 #include "presentation/capsules/gacha_capsule.h"
 #include "presentation/capsules/gacha_machine.h"
@@ -171,6 +173,17 @@ void RegisterCapsules(TypeRegistry& types) {
     types.AddComponent<ScreenSystem::GachaButton>("GachaButton");
 }
 
+void RegisterCustomisation(TypeRegistry& types) {
+    using namespace ScreenSystem::Customization;
+    types.AddEnum<ScreenSystem::ShopCellState>("ShopCellState");
+    types.AddComponent<BaseCustomizationBuyButton>("BaseCustomizationBuyButton");
+    types.AddComponent<GameCurrencyCustomizationBuyButton>("GameCurrencyCustomizationBuyButton");
+    types.AddComponent<RewardCustomizationBuyButton>("RewardCustomizationBuyButton");
+    types.AddComponent<LevelCompletedCustomizationBuyButton>("LevelCompletedCustomizationBuyButton");
+    types.AddComponent<CustomizationButtonController>("CustomizationButtonController");
+    types.AddComponent<GarageRewardedButton>("GarageRewardedButton");
+}
+
 }  // namespace
 
 void RegisterPresentationTypes(TypeRegistry& types) {
@@ -182,5 +195,6 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterAnnouncer(types);
     RegisterHud(types);
     RegisterRender(types);
+    RegisterCustomisation(types);
     RegisterCapsules(types);
 }

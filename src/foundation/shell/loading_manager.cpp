@@ -2,6 +2,7 @@
 
 #include "cockpit/guidance/movement_trajectory_settings.h"
 #include "economy/capsules/gachapon_controller.h"
+#include "economy/decor/dashboard_decor_collection.h"
 #include "economy/progress/unlock_vehicle_controller.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/skins/vehicle_customize_controller.h"
@@ -97,6 +98,8 @@ void LoadingManager::ApplyRemote() {
     Game::MovementTrajectorySystem::MovementTrajectorySettings::Instance().DeserializeData(
         remote.movementTrajectoryDataJson);
     ShopSystem::ShopManager::Instance().DeserializeCostValues(remote.costInfosJson);
+    // After the prices, whose ids it resolves.
+    DashboardDecorSystem::DashboardDecorCollection::Instance().DeserializeData(remote.dashboardDecorCollectionJson);
     CurrencySystem::CurrencyManager::Instance().Deserialize(remote.currencyManagerJson);
     Core::RewardController::Instance().Deserialize(remote.rewardControllerJson);
     Draxel::VehiclePhysics::GlobalVehicleSettings::Instance().Deserialize(remote.globalVehicleSettingsJson);
