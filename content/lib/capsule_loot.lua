@@ -1,5 +1,6 @@
 -- The loot a capsule can hold, as designer data: `loot.currency { id, type, count, model }` gives the template of an
--- amount of money or Gears, its model spinning over its count. The capsule puts it on its own layer and gives its
+-- amount of money or Gears, its model spinning over its count; `loot.decoration { id, shopItem }` a cockpit
+-- decoration. The capsule puts it on its own layer and gives its
 -- canvas the machine's camera.
 local ui = require "interface"
 local tweens = require "tweens"
@@ -29,6 +30,18 @@ function loot.currency(fields)
       object { name = "Canvas", position = { 0, -1.5, 0.6 }, rotation = { 0, 180, 0 }, scale = { 0.01, 0.01, 0.01 },
                components = { UiRect { size = { 700, 200 } }, Canvas { mode = "World" } }, children = { count } },
     },
+  }
+end
+
+--- A cockpit decoration, `shopItem` naming its shop item: its model, grown to show in a capsule, turns slowly.
+function loot.decoration(fields)
+  local root = object { name = "Decoration", scale = { 7, 7, 7 } }
+  local spin = VeltweenRotation { target = root, startRotation = { 0, 0, 0 }, endRotation = { 0, 360, 0 }, duration = 4,
+                                  easingMethod = "None", loopType = "Loop", playOnAwake = true, rotationType = "Euler" }
+  return object {
+    name = fields.name,
+    components = { DashboardLootBoxItem { id = fields.id, itemRoot = root, shopItem = fields.shopItem }, spin },
+    children = { root },
   }
 end
 

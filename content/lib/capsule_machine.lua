@@ -146,10 +146,12 @@ function machine.capsule(name, colour, position, camera)
   return root, capsule
 end
 
---- The panel that names a currency reward and its tier, for a capsule's panel root: a white card with the tier's
---- colour band on top, the tier's name on it, and the reward's name below.
-function machine.panel()
-  local view = ui.view { as = CurrencyGachaInfoPanel, look = "pop", time = 0.3 }
+--- The panel that names a reward and its tier, for a capsule's panel root: a white card with the tier's colour band
+--- on top, the tier's name on it, and the reward's name below; with `decoration`, a decoration's.
+function machine.panel(fields)
+  fields = fields or {}
+  local view = ui.view { as = fields.decoration and DashboardGachaInfoPanel or CurrencyGachaInfoPanel, look = "pop",
+                         time = 0.3 }
   local band = UiImage { color = palette.blue, cornerRadius = 30, raycastTarget = false }
   local glow = UiImage { color = "FFFFFF80", cornerRadius = 60, softness = 40, raycastTarget = false }
   local tierName = ui.label { text = "COMMON", size = 52, box = { 360, 70 }, at = { 0, 52 } }
@@ -159,6 +161,7 @@ function machine.panel()
   view.tierImageGlow = glow
   view.tierNameText = tierName.components[2]
   view.itemName = itemName.components[2]
+  if fields.decoration then view.itemCategoryImageBackground = glow end
   return at {
     name = "CurrencyPanel",
     components = ui.withView({ UiRect { size = { 400, 200 } } }, view),

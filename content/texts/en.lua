@@ -102,4 +102,10 @@ return {
   gacha_select = "TAP A CAPSULE!",
   gacha_claim = "CLAIM",
   gacha_discard = "NO, THANKS",
+  gacha_decor_wheel = "Wheel cover",
+  gacha_decor_knob = "Gear knob",
+  gacha_decor_board = "Dash cover",
+  gacha_decor_item = "Dash buddy",
+  gacha_decor_sticker = "Sticker",
+  gacha_decor_charm = "Window charm",
 }

@@ -1,6 +1,7 @@
 #include "economy/economy_types.h"
 
 #include "cockpit/decor/dashboard_decoration.h"
+#include "economy/capsules/dashboard_loot_box_item.h"
 #include "economy/capsules/gachapon_controller.h"
 #include "economy/capsules/loot_box_item.h"
 #include "economy/capsules/loot_box_item_storage.h"
@@ -95,6 +96,7 @@ void RegisterCapsules(TypeRegistry& types) {
     types.AddEnum<LootBoxSystem::LootBoxType>("LootBoxType");
     types.AddComponent<LootBoxSystem::BaseLootBoxItem>("BaseLootBoxItem");
     types.AddComponent<LootBoxSystem::CurrencyLootBoxItem>("CurrencyLootBoxItem");
+    types.AddComponent<LootBoxSystem::DashboardLootBoxItem>("DashboardLootBoxItem");
     types.AddAsset<Core::Storage::LootBoxItemStorage>("LootBoxItemStorage");
     types.AddRecord<GachaponController::CapsulesCostValue>("CapsulesCostValue");
     types.AddRecord<GachaponController::PresetRewardInfo>("PresetRewardInfo");
@@ -103,6 +105,7 @@ void RegisterCapsules(TypeRegistry& types) {
     types.AddRecord<GachaponController::VisualTierInfo>("VisualTierInfo");
     types.AddRecord<GachaponController::ItemPanelInfos>("ItemPanelInfos");
     types.AddRecord<GachaponController::CurrencyItemInfo>("CurrencyItemInfo");
+    types.AddRecord<GachaponController::DashboardItemInfo>("DashboardItemInfo");
     types.AddRecord<GachaponController::GachaItemInfoData>("GachaItemInfoData");
     types.AddAsset<GachaponController>("GachaponController");
 }

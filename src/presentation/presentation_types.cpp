@@ -161,6 +161,7 @@ void RegisterCapsules(TypeRegistry& types) {
     using namespace GachaSystem;
     types.AddComponent<BaseGachaInfoPanel>("BaseGachaInfoPanel");
     types.AddComponent<CurrencyGachaInfoPanel>("CurrencyGachaInfoPanel");
+    types.AddComponent<DashboardGachaInfoPanel>("DashboardGachaInfoPanel");
     types.AddRecord<GachaCupsuleButton::ButtonVariant>("ButtonVariant");
     types.AddComponent<GachaCupsuleButton>("GachaCupsuleButton");
     types.AddComponent<GachaCapsule>("GachaCapsule");

@@ -135,9 +135,23 @@ void GachaponController::CurrencyItemInfo::Describe(Fields<CurrencyItemInfo>& fi
     fields.Optional("name", &CurrencyItemInfo::name);
 }
 
+void GachaponController::DashboardItemInfo::Describe(Fields<DashboardItemInfo>& fields) {
+    fields.Optional("category", &DashboardItemInfo::category);
+    fields.Optional("name", &DashboardItemInfo::name);
+}
+
 void GachaponController::GachaItemInfoData::Describe(Fields<GachaItemInfoData>& fields) {
     fields.Optional("panelInfos", &GachaItemInfoData::panelInfos);
     fields.Optional("currencyItemInfos", &GachaItemInfoData::currencyItemInfos);
+    fields.Optional("dashboardItemInfos", &GachaItemInfoData::dashboardItemInfos);
+}
+
+const GachaponController::DashboardItemInfo* GachaponController::GachaItemInfoData::DashboardInfo(
+    DashboardDecorSystem::DashboardDecorCategory category) const {
+    for (const DashboardItemInfo& info : dashboardItemInfos) {
+        if (info.category == category) return &info;
+    }
+    return nullptr;
 }
 
 const GachaponController::ItemPanelInfos* GachaponController::GachaItemInfoData::PanelInfo(

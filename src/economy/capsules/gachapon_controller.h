@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cockpit/decor/dashboard_decor_types.h"
 #include "economy/capsules/capsule_types.h"
 #include "economy/wallet/currency_type.h"
 #include "engine/core/color.h"
@@ -66,10 +67,17 @@ public:
         CurrencySystem::CurrencyType type = CurrencySystem::CurrencyType::None;
         std::string name;  // localisation key
     };
+    struct DashboardItemInfo {
+        static void Describe(Fields<DashboardItemInfo>& fields);
+        DashboardDecorSystem::DashboardDecorCategory category = DashboardDecorSystem::DashboardDecorCategory::None;
+        std::string name;  // localisation key
+    };
     struct GachaItemInfoData {
         static void Describe(Fields<GachaItemInfoData>& fields);
         std::vector<ItemPanelInfos> panelInfos;
         std::vector<CurrencyItemInfo> currencyItemInfos;
+        std::vector<DashboardItemInfo> dashboardItemInfos;
+        const DashboardItemInfo* DashboardInfo(DashboardDecorSystem::DashboardDecorCategory category) const;
         const ItemPanelInfos* PanelInfo(LootBoxSystem::LootBoxItemType type) const;
         const CurrencyItemInfo* CurrencyInfo(CurrencySystem::CurrencyType type) const;
     };

@@ -1,6 +1,9 @@
 #include "presentation/capsules/gacha_capsule.h"
 
+#include "economy/capsules/dashboard_loot_box_item.h"
 #include "economy/capsules/gachapon_controller.h"
+#include "economy/decor/dashboard_decor_collection.h"
+#include "economy/shop/content_item.h"
 #include "economy/capsules/loot_box_item.h"
 #include "engine/content/fields.h"
 #include "engine/physics/body.h"
@@ -34,6 +37,12 @@ void Place(SceneObject& object, SceneObject* parent) {
     object.SetLayerRecursively(parent->Layer());
     object.SetLocalPose(Vec3(0), Quat(1, 0, 0, 0));
     object.SetLocalScale(Vec3(1));
+}
+
+/// The outline takes the colour in whole 8-bit steps.
+Color OutlineColor(const Color& main) {
+    const auto channel = [](float value) { return std::nearbyint(std::clamp(value, 0.0f, 1.0f) * 255) / 255; };
+    return Color{channel(main.r), channel(main.g), channel(main.b), channel(main.a)};
 }
 
 /// Rewards, panels and effects come from templates of their own, which cannot name the machine's camera: world
@@ -78,15 +87,28 @@ void CurrencyGachaInfoPanel::Describe(Fields<CurrencyGachaInfoPanel>& fields) {
 void CurrencyGachaInfoPanel::InitializeTierInfo(const Color& mainColor, const Color& glowColor,
                                                 std::string_view tierName) {
     BaseGachaInfoPanel::InitializeTierInfo(mainColor, glowColor, tierName);
-    if (Text* name = itemName.Get()) {
-        // The outline takes the colour in whole 8-bit steps.
-        const auto channel = [](float value) { return std::nearbyint(std::clamp(value, 0.0f, 1.0f) * 255) / 255; };
-        name->outlineColor = Color{channel(mainColor.r), channel(mainColor.g), channel(mainColor.b), channel(mainColor.a)};
-    }
+    if (Text* name = itemName.Get()) name->outlineColor = OutlineColor(mainColor);
 }
 
 void CurrencyGachaInfoPanel::InitializePanel(std::string_view name) {
     if (Text* text = itemName.Get()) text->SetText(std::string(name));
+}
+
+void DashboardGachaInfoPanel::Describe(Fields<DashboardGachaInfoPanel>& fields) {
+    fields.Inherit<BaseGachaInfoPanel>();
+    fields.Optional("itemCategoryImageBackground", &DashboardGachaInfoPanel::itemCategoryImageBackground);
+    fields.Optional("itemName", &DashboardGachaInfoPanel::itemName);
+}
+
+void DashboardGachaInfoPanel::InitializeTierInfo(const Color& mainColor, const Color& glowColor,
+                                                 std::string_view tierName) {
+    BaseGachaInfoPanel::InitializeTierInfo(mainColor, glowColor, tierName);
+    if (UiImage* background = itemCategoryImageBackground.Get()) background->color = mainColor;
+    if (Text* name = itemName.Get()) name->outlineColor = OutlineColor(mainColor);
+}
+
+void DashboardGachaInfoPanel::InitializePanel(std::string_view name) {
+    if (Text* text = itemName.Get()) text->SetText(Localized(name));
 }
 
 BaseGachaInfoPanel* TryGetInfoPanel(const Template* item) {
@@ -107,6 +129,18 @@ BaseGachaInfoPanel* TryGetInfoPanel(const Template* item) {
         if (name && currencyPanel) {
             if (Text* text = currencyPanel->itemName.Get()) text->SetText(Localized(name->name));
         }
+    }
+    if (const auto* decoration = dynamic_cast<const LootBoxSystem::DashboardLootBoxItem*>(loot)) {
+        const ShopSystem::DashboardDecorationShopItem* shop = decoration->ShopItem();
+        const std::vector<DashboardDecorSystem::DashboardDecorCategory> categories =
+            shop ? DashboardDecorSystem::DashboardDecorCollection::Instance().GetCategoriesOfDecoration(
+                       shop->DecorationType())
+                 : std::vector<DashboardDecorSystem::DashboardDecorCategory>{};
+        // A decoration that the catalogue no longer lists has nothing to picture.
+        const GachaponController::DashboardItemInfo* info =
+            categories.empty() ? nullptr : infos.DashboardInfo(categories.front());
+        auto* dashboardPanel = dynamic_cast<DashboardGachaInfoPanel*>(panel);
+        if (info && dashboardPanel) dashboardPanel->InitializePanel(info->name);
     }
     return panel;
 }

@@ -67,6 +67,18 @@ public:
     Ref<Text> itemName;
 };
 
+class DashboardGachaInfoPanel final : public BaseGachaInfoPanel {
+public:
+    static void Describe(Fields<DashboardGachaInfoPanel>& fields);
+
+    void InitializeTierInfo(const Color& mainColor, const Color& glowColor, std::string_view tierName) override;
+    /// The decoration's localised name.
+    void InitializePanel(std::string_view name);
+
+    Ref<UiImage> itemCategoryImageBackground;
+    Ref<Text> itemName;
+};
+
 /// An instance of the panel for the item's kind, filled with its name; none without a panel for the kind.
 BaseGachaInfoPanel* TryGetInfoPanel(const Template* item);
 
