@@ -144,20 +144,29 @@ TEST_F(CapsuleRecordsTest, BadRecordsGiveAWorkingMachineOrNone) {
     };
     const std::vector<Case> cases{
         {"the remote text {} leaves no reward infos, but keeps the designer's cycle", "{}", 1, {}},
-        {"an empty cycle keeps the designer's", R"({"cycle": [], "rewardInfos": [
+        {"an empty cycle keeps the designer's",
+         R"({"cycle": [], "rewardInfos": [
             {"tier": 10, "lootItems": [1], "defaultReward": 1}, {"tier": 1, "lootItems": [2, 3], "defaultReward": 1},
             {"tier": 2, "lootItems": [4], "defaultReward": 1}]})",
-         1, {2, 3, 4}},
+         1,
+         {2, 3, 4}},
         {"unknown ids and a short preset take the MoneyCommon default",
-         R"({"presetItems": [{"lootItems": [99, 3]}], "rewardInfos": [{"tier": 10, "defaultReward": 1}]})", 0,
+         R"({"presetItems": [{"lootItems": [99, 3]}], "rewardInfos": [{"tier": 10, "defaultReward": 1}]})",
+         0,
          {1, 3, 1}},
         {"a tier without a reward info takes the default",
-         R"({"cycle": [{"tiers": [3, 3, 3]}], "rewardInfos": [{"tier": 10, "defaultReward": 2}]})", 0, {2, 2, 2}},
+         R"({"cycle": [{"tiers": [3, 3, 3]}], "rewardInfos": [{"tier": 10, "defaultReward": 2}]})",
+         0,
+         {2, 2, 2}},
         {"without a MoneyCommon default nothing can fill the gaps",
-         R"({"presetItems": [{"lootItems": [0]}], "rewardInfos": []})", 0, {}},
-        {"a seed and a count at the limit draw without wrapping", R"({"seed": 2147483647, "cycle": [{"tiers": [1]}],
+         R"({"presetItems": [{"lootItems": [0]}], "rewardInfos": []})",
+         0,
+         {}},
+        {"a seed and a count at the limit draw without wrapping",
+         R"({"seed": 2147483647, "cycle": [{"tiers": [1]}],
             "rewardInfos": [{"tier": 10, "defaultReward": 1}, {"tier": 1, "lootItems": [2], "defaultReward": 1}]})",
-         INT_MAX, {2, 1, 1}},
+         INT_MAX,
+         {2, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,9 +247,9 @@ TEST_F(CollectablesTest, LevelsRepeatTheirPeriodAfterTheSkippedOnes) {
 }
 
 TEST_F(CollectablesTest, RecordsWhosePeriodCannotGrowStartAtOnceAndUseNoLevel) {
-    for (const char* remote : {R"({"use": true, "useCount": 1, "unUseCount": -1})",
-                               R"({"use": true, "useCount": 3, "unUseCount": -5})",
-                               R"({"use": true, "useCount": 0, "unUseCount": 2})"}) {
+    for (const char* remote :
+         {R"({"use": true, "useCount": 1, "unUseCount": -1})", R"({"use": true, "useCount": 3, "unUseCount": -5})",
+          R"({"use": true, "useCount": 0, "unUseCount": 2})"}) {
         SCOPED_TRACE(remote);
         auto& collectables = Configure(remote, 1000000);
         EXPECT_THAT(UsingLevels(collectables, 5), testing::IsEmpty());

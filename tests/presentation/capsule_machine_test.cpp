@@ -112,8 +112,9 @@ protected:
         }
         WriteContent("capsules/machine", MachineLua);
         WriteContent("screens/gachapon", ScreenLua);
-        WriteContent("settings/screen_storage",
-                     R"(return ScreenStorage { assetInfos = { { key = "Gachapon", link = { path = "screens/gachapon" } } } })");
+        WriteContent(
+            "settings/screen_storage",
+            R"(return ScreenStorage { assetInfos = { { key = "Gachapon", link = { path = "screens/gachapon" } } } })");
         WriteContent("settings/gachapon_controller", R"(return GachaponController {
             presetRewardInfos = { { rewardItems = { "loot/money_1", "loot/money_2", "loot/money_3" } } },
             cycleRewardInfos = { { tiers = { "MoneyCommon", "MoneyCommon", "MoneyCommon" } } },

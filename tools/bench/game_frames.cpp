@@ -13,12 +13,12 @@
 
 #include "allocation_count.h"
 #include "economy/wallet/currency_data.h"
-#include "engine/ui/button.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "foundation/kit/asset_system/level_link.h"
 #include "game_session.h"
 #include "levels/lifecycle/level.h"

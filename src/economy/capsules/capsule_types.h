@@ -7,8 +7,7 @@
 
 namespace GachaSystem {
 
-NAMED_ENUM(GachaOpenType, None = 0, Default = 1, AllOpen = 2, AllClose = 3, OpenAfterBuy = 4,
-           OpenAfterBuyWithShow = 5);
+NAMED_ENUM(GachaOpenType, None = 0, Default = 1, AllOpen = 2, AllClose = 3, OpenAfterBuy = 4, OpenAfterBuyWithShow = 5);
 
 /// `None` and any value outside the members play as `Default`.
 GachaOpenType PlayedOpenType(GachaOpenType type);

@@ -2,9 +2,9 @@
 
 #include "economy/capsules/dashboard_loot_box_item.h"
 #include "economy/capsules/gachapon_controller.h"
+#include "economy/capsules/loot_box_item.h"
 #include "economy/decor/dashboard_decor_collection.h"
 #include "economy/shop/content_item.h"
-#include "economy/capsules/loot_box_item.h"
 #include "engine/content/fields.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -72,8 +72,7 @@ void BaseGachaInfoPanel::Describe(Fields<BaseGachaInfoPanel>& fields) {
     fields.Optional("tierNameText", &BaseGachaInfoPanel::tierNameText);
 }
 
-void BaseGachaInfoPanel::InitializeTierInfo(const Color& mainColor, const Color& glowColor,
-                                            std::string_view tierName) {
+void BaseGachaInfoPanel::InitializeTierInfo(const Color& mainColor, const Color& glowColor, std::string_view tierName) {
     if (UiImage* image = tierImage.Get()) image->color = mainColor;
     if (UiImage* glow = tierImageGlow.Get()) glow->color = glowColor;
     if (Text* name = tierNameText.Get()) name->SetText(Localized(tierName));
@@ -202,8 +201,8 @@ void GachaCupsuleButton::Initialize(GachaCapsuleButtonType type) {
     _isShow = true;
     if (ScreenSystem::AnimatedButton* shown = button.Get()) {
         shown->Show(false, Bind([this] {
-            if (Button* touch = capsuleButton.Get()) touch->Host().SetActive(true);
-        }));
+                        if (Button* touch = capsuleButton.Get()) touch->Host().SetActive(true);
+                    }));
     }
 }
 
@@ -226,9 +225,9 @@ void GachaCupsuleButton::HideButton(bool immediately, Callback callback) {
     _isShow = false;
     if (Button* touch = capsuleButton.Get()) touch->Host().SetActive(false);
     shown->Hide(immediately, Bind([this, callback] {
-        if (ScreenSystem::AnimatedButton* hidden = button.Get()) hidden->ResetAnimation();
-        if (callback) callback();
-    }));
+                    if (ScreenSystem::AnimatedButton* hidden = button.Get()) hidden->ResetAnimation();
+                    if (callback) callback();
+                }));
 }
 
 // ---- the capsule
@@ -319,9 +318,9 @@ void GachaCapsule::Open(Veltweens::VeltweenAnimation* animation, Callback callba
     if (Veltweens::VeltweenAnimation* idle = idleAnimation.Get()) idle->Pause();
     if (Veltweens::VeltweenAnimation* shell = capsuleIdleAnimation.Get()) shell->Pause();
     PlayThen(*this, animation, _openEnd, Bind([this, callback] {
-                 if (Veltweens::VeltweenAnimation* shell = capsuleIdleAnimation.Get()) shell->PlayForward();
-                 if (callback) callback();
-             }));
+        if (Veltweens::VeltweenAnimation* shell = capsuleIdleAnimation.Get()) shell->PlayForward();
+        if (callback) callback();
+    }));
 }
 
 void GachaCapsule::Hide(Callback callback) {
@@ -375,10 +374,10 @@ void GachaCapsule::ChangeButtonType(GachaCapsuleButtonType type) {
     GachaCupsuleButton* button = buyButton.Get();
     if (!button || !button->IsShow() || _buttonDisabled) return;
     button->HideButton(false, Bind([this] {
-        if (GachaCupsuleButton* again = buyButton.Get()) {
-            if (!_isClaimReward && !_buttonDisabled) again->Initialize(CurrentButtonType);
-        }
-    }));
+                           if (GachaCupsuleButton* again = buyButton.Get()) {
+                               if (!_isClaimReward && !_buttonDisabled) again->Initialize(CurrentButtonType);
+                           }
+                       }));
 }
 
 void GachaCapsule::PlayClaimAnimation() {

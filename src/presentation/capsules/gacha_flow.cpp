@@ -56,9 +56,7 @@ bool TryShowGachaAfterLevel(int levelGears, Callback next) {
     if (!controller.CanShowGachaOnFinish() || (levelGears == 0 && !controller.IsOpenCostZero())) return false;
     if (auto* music = Game::Audio::BackgroundMusicController::InstanceIfExist()) music->SetMinVolume();
     return ShowGachaScreen(
-        [] {
-            CurrencySystem::CurrencyData::Instance().ResetTemporaryCurrency(CurrencySystem::CurrencyType::Gears);
-        },
+        [] { CurrencySystem::CurrencyData::Instance().ResetTemporaryCurrency(CurrencySystem::CurrencyType::Gears); },
         std::move(next));
 }
 

@@ -125,9 +125,9 @@ void GachaMachine::UpdatePanel() {
         if (!panel) return _onHideCoinPanel.Raise();
         if (!panel->IsShown()) return;
         panel->Hide(false, Bind([this] {
-            _onHideCoinPanel.Raise();
-            if (Bralkit::UiSystem::View* hidden = coinsPanel.Get()) hidden->ResetAnimation();
-        }));
+                        _onHideCoinPanel.Raise();
+                        if (Bralkit::UiSystem::View* hidden = coinsPanel.Get()) hidden->ResetAnimation();
+                    }));
         return;
     }
     if (!panel) return _onShowCoinPanel.Raise();
@@ -168,8 +168,8 @@ void GachaMachine::FlyCoin(int index) {
         After(delayBeforeMoveCoins * static_cast<float>(index), [this, coinObject, count] {
             SceneObject* flying = coinObject.Get();
             if (!flying) return;
-            const size_t pick = static_cast<size_t>(
-                GetWorld().GetRandom().Range(0, static_cast<int>(moveCoinPaths.size())));
+            const size_t pick =
+                static_cast<size_t>(GetWorld().GetRandom().Range(0, static_cast<int>(moveCoinPaths.size())));
             const Ref<CapsulePath> path = moveCoinPaths[pick];
             const Quat start = flying->Rotation();
             const Quat end = endCoinsTransform ? endCoinsTransform->Rotation() : start;
@@ -205,12 +205,12 @@ void GachaMachine::FlyCoin(int index) {
 
 void GachaMachine::Show(Callback callback) {
     PlayThen(*this, showAnimation.Get(), _showEnd, Bind([this, callback] {
-                 for (const Ref<GachaCapsule>& capsule : allCapsules) {
-                     if (GachaCapsule* rolling = capsule.Get()) rolling->Initialize();
-                 }
-                 if (_temporaryCoins > 0) return FlyCoins(_temporaryCoins, callback);
-                 callback();
-             }));
+        for (const Ref<GachaCapsule>& capsule : allCapsules) {
+            if (GachaCapsule* rolling = capsule.Get()) rolling->Initialize();
+        }
+        if (_temporaryCoins > 0) return FlyCoins(_temporaryCoins, callback);
+        callback();
+    }));
 }
 
 // ---- capsules out
@@ -336,7 +336,8 @@ void GachaMachine::TryChangeButtonType() {
     if (!_isRegistered) return;
     for (const Ref<GachaCapsule>& entry : _capsules) {
         GachaCapsule* capsule = entry.Get();
-        if (capsule && !capsule->IsClaimReward() && capsule->CurrentButtonType == GachaCapsuleButtonType::RewardAfterFree)
+        if (capsule && !capsule->IsClaimReward() &&
+            capsule->CurrentButtonType == GachaCapsuleButtonType::RewardAfterFree)
             capsule->ChangeButtonType(GachaCapsuleButtonType::RewardVideo);
     }
 }
@@ -443,8 +444,8 @@ void GachaMachine::ShowOtherRewards(Callback callback) {
         _onOpenOtherCapsules.Raise();
         ++*left;
         capsule->OpenCapsule(false, Bind([left, callback] {
-            if (--*left == 0 && callback) callback();
-        }));
+                                 if (--*left == 0 && callback) callback();
+                             }));
     }
     if (*left == 0 && callback) callback();
 }
@@ -578,9 +579,9 @@ void GachaMachine::Hide(Callback callback) {
         if (ShowCapsulePoint* each = point.Get()) each->ResetButton();
     }
     PlayThen(*this, closeAnimation.Get(), _closeEnd, Bind([this, callback] {
-                 GetWorld().Destroy(&Host());
-                 if (callback) callback();
-             }));
+        GetWorld().Destroy(&Host());
+        if (callback) callback();
+    }));
 }
 
 }  // namespace GachaSystem

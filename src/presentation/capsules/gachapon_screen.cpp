@@ -203,7 +203,8 @@ void GachaButton::OnStart() {
     }
     // A free opening is always within reach.
     if (UiImage* fill = fillImage.Get())
-        fill->fillAmount = cost <= 0 ? 1.0f : std::clamp(static_cast<float>(gears) / static_cast<float>(cost), 0.0f, 1.0f);
+        fill->fillAmount =
+            cost <= 0 ? 1.0f : std::clamp(static_cast<float>(gears) / static_cast<float>(cost), 0.0f, 1.0f);
     Veltweens::VeltweenAnimation* look = gears < cost ? notReadyAnimation.Get() : readyAnimation.Get();
     if (look) look->SetEndState();
 }

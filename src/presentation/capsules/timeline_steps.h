@@ -15,7 +15,6 @@ namespace GachaSystem {
 
 void PlayThen(const Component& owner, Veltweens::VeltweenAnimation* timeline, Subscription& end, Callback callback);
 /// The same played backward, to the begin state.
-void PlayBackThen(const Component& owner, Veltweens::VeltweenAnimation* timeline, Subscription& end,
-                  Callback callback);
+void PlayBackThen(const Component& owner, Veltweens::VeltweenAnimation* timeline, Subscription& end, Callback callback);
 
 }  // namespace GachaSystem
