@@ -263,9 +263,10 @@ function machine.template(fields)
   machineRoot.children[#machineRoot.children + 1] = at { name = "Capsules", children = capsuleObjects }
   objects[#objects + 1] = machineRoot
 
-  -- Show points, each with its path and a touch area over the capsule that chooses it.
+  -- Show points, each with its path and a touch area over the capsule that chooses it; the camera looks along -z,
+  -- so the first stands at +x, on the left of the picture.
   local points, paths, waits = {}, {}, {}
-  for i, x in ipairs { -1.4, 0, 1.4 } do
+  for i, x in ipairs { 1.4, 0, -1.4 } do
     local press = Button {}
     local open = AnimatedButton { button = press }
     local touch = at { name = "Touch", components = {
@@ -280,7 +281,7 @@ function machine.template(fields)
     paths[i] = path.components[1]
     objects[#objects + 1] = path
   end
-  for i, place in ipairs { { -1.4, -0.4, 3.4 }, { 1.4, -0.4, 3.4 } } do
+  for i, place in ipairs { { 1.15, -0.3, 3.4 }, { -1.15, -0.3, 3.4 } } do
     waits[i] = at { name = "Wait" .. i, position = place }
     objects[#objects + 1] = waits[i]
   end

@@ -17,8 +17,8 @@ local rewardClaim, rewardClaimButton = ui.animatedButton {
   size = { 660, 200 },
 }
 local discard, discardButton = ui.animatedButton {
-  name = "Discard", label = "NO, THANKS", key = "gacha_discard", style = "secondary", at = { 0, -820 },
-  size = { 560, 140 }, textSize = 62,
+  name = "Discard", label = "NO, THANKS", key = "gacha_discard", style = "secondary", at = { 0, -880 },
+  size = { 520, 120 }, textSize = 58,
 }
 
 -- The page's own canvas, beside the machine rather than over it: a world canvas inside another would be drawn as
