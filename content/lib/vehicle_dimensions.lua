@@ -31,6 +31,27 @@ local policeCar = vehicle(1.6, 2.6, 0.35, 0.32, 1)
 -- The light bar's lamps are models of their own, so that each colour can flash.
 policeCar.lamps = { red = { position = { -0.39, 1.77, -0.35 } }, blue = { position = { 0.39, 1.77, -0.35 } } }
 
+local taxi = vehicle(1.6, 2.6, 0.35, 0.32, 1)
+-- The roof sign, which the sign's lit model glows over while its lights are on; the doors people use, rear and front
+-- on the right, the kerb side, just outside the body; and the seats, two at the back and one beside the driver.
+taxi.sign = { position = { 0, 1.82, -0.3 } }
+taxi.doors = { { 1.3, 0, -0.5 }, { 1.3, 0, 0.55 } }
+taxi.seats = { { -0.4, 0.55, -0.55 }, { 0.4, 0.55, -0.55 }, { 0.4, 0.55, 0.35 } }
+
+-- The city bus: a long low box on two axles. Its two doors are on the right, one ahead of the front axle and one
+-- behind the middle; each has two leaves that swing out and slide along the side. `stops` are the spots outside each
+-- door where people get on and off; the seats run along both sides.
+local cityBus = vehicle(2.1, 5.2, 0.5, 0.45, 1)
+cityBus.length, cityBus.width, cityBus.height = 9.2, 2.5, 3.05
+cityBus.nose, cityBus.tail = 4.5, -4.7
+cityBus.doors = { { z = 3.55, width = 1.1 }, { z = -0.6, width = 1.2 } }
+cityBus.stops = { { 1.85, 0, 3.55 }, { 1.85, 0, -0.6 } }
+cityBus.seats = {}
+for _, z in ipairs({ 2.3, 1.4, 0.5, -1.9, -2.8, -3.7 }) do
+  cityBus.seats[#cityBus.seats + 1] = { -0.65, 0.55, z }
+  if z < 1 then cityBus.seats[#cityBus.seats + 1] = { 0.65, 0.55, z } end
+end
+
 local dumpTruck = vehicle(2.0, 3.8, 0.5, 0.5, 2, 1.24)
 -- The tipping body turns about x at its hinge; a negative angle raises its front, to -50 degrees when tipped.
 dumpTruck.tipper = { hinge = { 0, 1.17, -3.24 }, maxAngle = -50 }
@@ -228,4 +249,5 @@ return {
   dashboard = dashboard, towTruck = towTruck, forklift = forklift,
   harvester = harvester, grainTractor = grainTractor,
   bulldozer = bulldozer,
+  taxi = taxi, cityBus = cityBus,
 }

@@ -22,6 +22,7 @@ return AssetSingletonRegistry {
     "settings/camera_preset_storage",
     "settings/vehicle_offer_controller",
     "settings/outline_manager",
+    "settings/character_manager",
     -- cockpit decorations
     "settings/dashboard_decor_collection",
     "settings/dashboard_decoration_storage",

@@ -10,6 +10,7 @@ local manager = ShopManager {
     "shop/items/fire_truck",
     "shop/items/harvester",
     "shop/items/bulldozer",
+    "shop/items/taxi", "shop/items/city_bus",
   },
   costValues = {},
 }

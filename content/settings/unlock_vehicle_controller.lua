@@ -12,6 +12,7 @@ return UnlockVehicleController {
     "shop/items/fire_truck",
     "shop/items/harvester",
     "shop/items/bulldozer",
+    "shop/items/taxi", "shop/items/city_bus",
   },
   delayBeforeShowFX = 0.5,
   delayBeforeShowConfetti = 0.3,

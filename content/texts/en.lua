@@ -92,6 +92,8 @@ return {
   vehicle_pickup = "Pickup",
   vehicle_pickup_rigid_hitch = "Tow Bar Pickup",
   vehicle_bulldozer = "Bulldozer",
+  vehicle_taxi = "Taxi",
+  vehicle_city_bus = "City Bus",
   -- the capsule machine
   gacha_tier_common = "COMMON",
   gacha_tier_rare = "RARE",
