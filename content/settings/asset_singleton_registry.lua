@@ -27,5 +27,9 @@ return AssetSingletonRegistry {
     "settings/dashboard_decor_collection",
     "settings/dashboard_decoration_storage",
     "settings/dashboard_decorator_settings",
+    -- the capsule machine and the pick-ups
+    "settings/gachapon_controller",
+    "settings/loot_box_item_storage",
+    "settings/collectable_controller",
   },
 }

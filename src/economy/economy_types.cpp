@@ -1,6 +1,10 @@
 #include "economy/economy_types.h"
 
 #include "cockpit/decor/dashboard_decoration.h"
+#include "economy/capsules/dashboard_loot_box_item.h"
+#include "economy/capsules/gachapon_controller.h"
+#include "economy/capsules/loot_box_item.h"
+#include "economy/capsules/loot_box_item_storage.h"
 #include "economy/decor/dashboard_decor_collection.h"
 #include "economy/decor/dashboard_decor_manager.h"
 #include "economy/decor/dashboard_decoration_storage.h"
@@ -83,6 +87,29 @@ void RegisterProgress(TypeRegistry& types) {
     types.AddComponent<LootBoxSystem::VehicleUnlockPreview>("VehicleUnlockPreview");
 }
 
+void RegisterCapsules(TypeRegistry& types) {
+    using GachaSystem::GachaponController;
+    types.AddEnum<GachaSystem::GachaOpenType>("GachaOpenType");
+    types.AddEnum<GachaCapsuleButtonType>("GachaCapsuleButtonType");
+    types.AddEnum<LootBoxSystem::LootBoxItemTier>("LootBoxItemTier");
+    types.AddEnum<LootBoxSystem::LootBoxItemType>("LootBoxItemType");
+    types.AddEnum<LootBoxSystem::LootBoxType>("LootBoxType");
+    types.AddComponent<LootBoxSystem::BaseLootBoxItem>("BaseLootBoxItem");
+    types.AddComponent<LootBoxSystem::CurrencyLootBoxItem>("CurrencyLootBoxItem");
+    types.AddComponent<LootBoxSystem::DashboardLootBoxItem>("DashboardLootBoxItem");
+    types.AddAsset<Core::Storage::LootBoxItemStorage>("LootBoxItemStorage");
+    types.AddRecord<GachaponController::CapsulesCostValue>("CapsulesCostValue");
+    types.AddRecord<GachaponController::PresetRewardInfo>("PresetRewardInfo");
+    types.AddRecord<GachaponController::CycleRewardInfo>("CycleRewardInfo");
+    types.AddRecord<GachaponController::CachaponRewardInfo>("CachaponRewardInfo");
+    types.AddRecord<GachaponController::VisualTierInfo>("VisualTierInfo");
+    types.AddRecord<GachaponController::ItemPanelInfos>("ItemPanelInfos");
+    types.AddRecord<GachaponController::CurrencyItemInfo>("CurrencyItemInfo");
+    types.AddRecord<GachaponController::DashboardItemInfo>("DashboardItemInfo");
+    types.AddRecord<GachaponController::GachaItemInfoData>("GachaItemInfoData");
+    types.AddAsset<GachaponController>("GachaponController");
+}
+
 void RegisterDecorations(TypeRegistry& types) {
     using namespace DashboardDecorSystem;
     types.AddRecord<DashboardDecorationInfo>("DashboardDecorationInfo");
@@ -103,4 +130,5 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     RegisterSkins(types);
     RegisterProgress(types);
     RegisterDecorations(types);
+    RegisterCapsules(types);
 }

@@ -11,6 +11,11 @@
 #include "presentation/audio/taptic_controller.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/camera/camera_trigger.h"
+#include "presentation/capsules/gacha_capsule.h"
+#include "presentation/capsules/gacha_machine.h"
+#include "presentation/capsules/gachapon_screen.h"
+#include "presentation/capsules/loot_box_controller.h"
+#include "presentation/capsules/machine_parts.h"
 #include "presentation/customisation/customization_button_kit.h"
 #include "presentation/customisation/customization_cell_layouts.h"
 #include "presentation/customisation/dashboard_preview.h"
@@ -154,6 +159,23 @@ void RegisterRender(TypeRegistry& types) {
     types.AddComponent<Game::Location>("Location");
 }
 
+void RegisterCapsules(TypeRegistry& types) {
+    using namespace GachaSystem;
+    types.AddComponent<BaseGachaInfoPanel>("BaseGachaInfoPanel");
+    types.AddComponent<CurrencyGachaInfoPanel>("CurrencyGachaInfoPanel");
+    types.AddComponent<DashboardGachaInfoPanel>("DashboardGachaInfoPanel");
+    types.AddRecord<GachaCupsuleButton::ButtonVariant>("ButtonVariant");
+    types.AddComponent<GachaCupsuleButton>("GachaCupsuleButton");
+    types.AddComponent<GachaCapsule>("GachaCapsule");
+    types.AddComponent<ShowCapsulePoint>("ShowCapsulePoint");
+    types.AddComponent<LootBoxCoin>("LootBoxCoin");
+    types.AddComponent<CapsulePath>("CapsulePath");
+    types.AddComponent<GachaMachine>("GachaMachine");
+    types.AddComponent<LootBoxSystem::LootBoxController>("LootBoxController");
+    types.AddComponent<ScreenSystem::GachaponScreen>("GachaponScreen");
+    types.AddComponent<ScreenSystem::GachaButton>("GachaButton");
+}
+
 void RegisterCustomisation(TypeRegistry& types) {
     using namespace ScreenSystem::Customization;
     types.AddEnum<ScreenSystem::ShopCellState>("ShopCellState");
@@ -187,4 +209,5 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterHud(types);
     RegisterRender(types);
     RegisterCustomisation(types);
+    RegisterCapsules(types);
 }
