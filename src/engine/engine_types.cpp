@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/audio/audio_types.h"
+#include "engine/path/path_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/tween/tween_types.h"
@@ -8,6 +9,7 @@
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
+    RegisterPathTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
     RegisterTweenTypes(types);
