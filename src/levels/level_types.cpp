@@ -33,6 +33,9 @@
 #include "levels/steps/transfer_car_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
 #include "levels/steps/uncoupling_handler.h"
+#include "levels/traffic/special_traffic.h"
+#include "levels/traffic/traffic_spawner.h"
+#include "levels/traffic/traffic_vehicle.h"
 #include "levels/world/level_border_collider.h"
 
 namespace {
@@ -110,6 +113,27 @@ void RegisterLifecycle(TypeRegistry& types) {
     types.AddAsset<Core::RewardController>("RewardController");
 }
 
+void RegisterTraffic(TypeRegistry& types) {
+    using namespace Game::Traffic;
+    types.AddEnum<TrafficVehicleType>("TrafficVehicleType");
+    types.AddComponent<TrafficFollowerPoint>("TrafficFollowerPoint");
+    types.AddComponent<CrashDetectCollider>("CrashDetectCollider");
+    types.AddComponent<BaseCrashHandler>("BaseCrashHandler");
+    types.AddRecord<BaseTrafficVehicle::VehicleFrame>("VehicleFrame");
+    types.AddComponent<BaseTrafficVehicle>("BaseTrafficVehicle");
+    types.AddComponent<CarTrafficVehicle>("CarTrafficVehicle");
+    types.AddComponent<RailTrafficVehicle>("RailTrafficVehicle");
+    types.AddComponent<TrafficPath>("TrafficPath");
+    types.AddAsset<TrafficManager>("TrafficManager");
+    types.AddRecord<TrafficSpawner::CustomTrafficInfo>("CustomTrafficInfo");
+    types.AddComponent<TrafficSpawner>("TrafficSpawner");
+    types.AddComponent<FailLevelCrashHandler>("FailLevelCrashHandler");
+    types.AddComponent<TrafficController>("TrafficController");
+    types.AddComponent<SingleTrafficHandler>("SingleTrafficHandler");
+    types.AddComponent<SpecialTrafficController>("SpecialTrafficController");
+    types.AddComponent<ChaseTrafficHandler>("ChaseTrafficHandler");
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
@@ -117,4 +141,5 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterSteps(types);
     RegisterFailSystem(types);
     RegisterLifecycle(types);
+    RegisterTraffic(types);
 }
