@@ -252,10 +252,12 @@ void BaseTrafficVehicle::StartMovement() {
     if (_finished || !IsValid()) return;
     _currentState = VehicleState::Moving;
     _accelerationTweener.Kill();
-    // From the speed, not the factor: a vehicle still rolling at 1 m/s or more is back at its full fraction at once.
-    _accelerationTweener = Tween(
-        this, [this] { return _currentSpeed; }, [this](float factor) { _accelerationTimeFactor = factor; }, 1.0f,
-        _fullThrottleDuration * (1 - _accelerationTimeFactor));
+    // From the speed, not the factor, and at once: a vehicle still rolling at 1 m/s or more is back at its full
+    // fraction from the next step.
+    const float duration = _fullThrottleDuration * (1 - _accelerationTimeFactor);
+    _accelerationTimeFactor = _currentSpeed;
+    _accelerationTweener =
+        Tween(this, _currentSpeed, 1.0f, duration, [this](float factor) { _accelerationTimeFactor = factor; });
     _movementUpdate = EveryPhysicsStep([this] { MovementUpdate(); });
     if (!_raycastStarted && isDetectionActive && forwardRayPoint) {
         _raycastStarted = true;
