@@ -22,5 +22,6 @@ return AssetSingletonRegistry {
     "settings/camera_preset_storage",
     "settings/vehicle_offer_controller",
     "settings/outline_manager",
+    "settings/character_manager",
   },
 }

@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/anim/anim_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/path/path_types.h"
 #include "engine/physics/physics_types.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/ui_types.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAnimTypes(types);
     RegisterAudioTypes(types);
     RegisterPathTypes(types);
     RegisterPhysicsTypes(types);
