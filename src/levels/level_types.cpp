@@ -43,6 +43,7 @@
 #include "levels/steps/transfer_cargo_handler.h"
 #include "levels/steps/uncoupling_handler.h"
 #include "levels/traffic/special_traffic.h"
+#include "levels/traffic/traffic_blocker.h"
 #include "levels/traffic/traffic_spawner.h"
 #include "levels/traffic/traffic_vehicle.h"
 
@@ -160,6 +161,8 @@ void RegisterTraffic(TypeRegistry& types) {
     types.AddComponent<SingleTrafficHandler>("SingleTrafficHandler");
     types.AddComponent<SpecialTrafficController>("SpecialTrafficController");
     types.AddComponent<ChaseTrafficHandler>("ChaseTrafficHandler");
+    types.AddComponent<TrafficBlocker>("TrafficBlocker");
+    types.AddComponent<TrafficBlockerDetector>("TrafficBlockerDetector");
 }
 
 }  // namespace
