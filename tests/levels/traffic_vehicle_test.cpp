@@ -148,4 +148,21 @@ TEST_F(TrafficTest, AVehicleWithoutFramesOrCurvesIsReportedAndStaysPut) {
     EXPECT_EQ(broken.Host().Position(), Vec3(0));
 }
 
+class TrafficWithoutLevel : public GameTest {};
+
+TEST_F(TrafficWithoutLevel, AHitWhileNoLevelPlaysIsIgnored) {
+    // While a level scene loads or unloads there is no playing level to ask whose vehicle hit.
+    WriteContent("traffic/car", TrafficVehicleLua("CarTrafficVehicle", "Car", false));
+    SceneObject& made = GetWorld().Instantiate(GetWorld().Assets().Load<Template>("traffic/car")->Root());
+    auto& car = *made.Find<Game::Traffic::BaseTrafficVehicle>();
+    car.PrepareToMove(false);
+    SceneObject& stranger = GetWorld().CreateObject("Stranger");
+    stranger.Add<Game::Vehicle::VehicleInfo>();
+    Collision hit;
+    hit.other = stranger.Add<BoxCollider>();
+    hit.relativeVelocity = {0, 0, 9};
+    car.crashColliders.front()->OnCollisionDetect().Raise(hit);
+    EXPECT_TRUE(car.frames.front().root->IsKinematic());
+}
+
 }  // namespace
