@@ -59,6 +59,12 @@ TEST_F(TrafficTest, AChaseSlowsTheSuspectAsThePlayerFallsBehindAndEndsWithItsPat
     GetWorld().Destroy(&suspect.Host());
     Step(3);
     EXPECT_FALSE(chase->IsChasing());
+
+    LogRecorder log;
+    Made<ChaseTrafficHandler>(GetWorld().CreateObject("Flat"), [](ChaseTrafficHandler& made) {
+        made.distance = {20, 20};
+    });
+    EXPECT_TRUE(log.Has(Log::Level::Error, "distance range has no width")) << "reported when the level is made";
 }
 
 }  // namespace
