@@ -46,6 +46,8 @@
 #include "levels/traffic/traffic_blocker.h"
 #include "levels/traffic/traffic_spawner.h"
 #include "levels/traffic/traffic_vehicle.h"
+#include "levels/world/collectable_controller.h"
+#include "levels/world/collectable_item.h"
 
 namespace {
 
@@ -165,6 +167,12 @@ void RegisterTraffic(TypeRegistry& types) {
     types.AddComponent<TrafficBlockerDetector>("TrafficBlockerDetector");
 }
 
+void RegisterCollectables(TypeRegistry& types) {
+    types.AddAsset<Core::CollectableController>("CollectableController");
+    types.AddComponent<Core::CollectableItem>("CollectableItem");
+    types.AddComponent<Core::CollectableHandler>("CollectableHandler");
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
@@ -174,4 +182,5 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterLifecycle(types);
     RegisterCharacters(types);
     RegisterTraffic(types);
+    RegisterCollectables(types);
 }

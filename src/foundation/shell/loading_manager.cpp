@@ -1,6 +1,8 @@
 #include "foundation/shell/loading_manager.h"
 
 #include "cockpit/guidance/movement_trajectory_settings.h"
+#include "economy/capsules/gachapon_controller.h"
+#include "economy/decor/dashboard_decor_collection.h"
 #include "economy/progress/unlock_vehicle_controller.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/skins/vehicle_customize_controller.h"
@@ -16,6 +18,7 @@
 #include "foundation/shell/ovra_kit_manager.h"
 #include "foundation/shell/quality_controller.h"
 #include "levels/lifecycle/reward_controller.h"
+#include "levels/world/collectable_controller.h"
 #include "publisher/sdk.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/physics/global_vehicle_settings.h"
@@ -95,6 +98,8 @@ void LoadingManager::ApplyRemote() {
     Game::MovementTrajectorySystem::MovementTrajectorySettings::Instance().DeserializeData(
         remote.movementTrajectoryDataJson);
     ShopSystem::ShopManager::Instance().DeserializeCostValues(remote.costInfosJson);
+    // After the prices, whose ids it resolves.
+    DashboardDecorSystem::DashboardDecorCollection::Instance().DeserializeData(remote.dashboardDecorCollectionJson);
     CurrencySystem::CurrencyManager::Instance().Deserialize(remote.currencyManagerJson);
     Core::RewardController::Instance().Deserialize(remote.rewardControllerJson);
     Draxel::VehiclePhysics::GlobalVehicleSettings::Instance().Deserialize(remote.globalVehicleSettingsJson);
@@ -103,6 +108,9 @@ void LoadingManager::ApplyRemote() {
     VehicleCustomizationSystem::VehicleCustomizeController::Instance().Deserialize(
         remote.vehicleCustomizeControllerJson);
     UnlockVehicleSystem::UnlockVehicleController::Instance().Deserialize(remote.unlockVehicleControllerJson);
+    GachaSystem::GachaponController::Instance().Deserialize(remote.gahcaponControllerJson);
+    GachaSystem::GachaponController::Instance().GachaVariantDeserialize(remote.gachaponControllerVariantJson);
+    Core::CollectableController::Instance().Deserialize(remote.collectableControllerJson);
     if (remote.failOnCharacterCollision != -1)
         settings.SetFailOnCharacterCollision(remote.failOnCharacterCollision != 0);
 }
