@@ -2,7 +2,7 @@
 // asleep on its wheels), a box asleep on the ground, and a kinematic box moved every step; and each traffic car
 // driving a ring, with its obstacle checks, at 10, 30 and 100. The figure is the step's
 // processor time less that of the same world without them (measured first, on the bare ground), divided by their
-// number; `awake` counts the bodies that the solver still moves.
+// number; `awake` counts the bodies that the solver still moves, `allocations` the heap allocations of a whole frame.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "allocation_count.h"
 #include "app/setup/game_types.h"
 #include "bench_world.h"
 #include "engine/audio/audio_system.h"
@@ -67,10 +68,12 @@ void Measure(benchmark::State& state, Build&& build, Move&& move) {
     }
     double took = 0;
     long steps = 0;
+    const long allocated = AllocationCount();
     for (auto _ : state) {
         took += StepSeconds(*world, 1, move);
         ++steps;
     }
+    state.counters["allocations"] = static_cast<double>(AllocationCount() - allocated) / std::max(steps, 1L);
     state.counters["awake"] = world->System<Physics>().Space().ActiveBodyCount();
     state.counters["floor_us"] = floor * 1e6;
     state.counters["per_body_us"] = (took / std::max(steps, 1L) - floor) * 1e6 / count;
