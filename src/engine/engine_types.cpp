@@ -2,6 +2,7 @@
 
 #include "engine/anim/anim_types.h"
 #include "engine/audio/audio_types.h"
+#include "engine/path/path_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/tween/tween_types.h"
@@ -10,6 +11,7 @@
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimTypes(types);
     RegisterAudioTypes(types);
+    RegisterPathTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
     RegisterTweenTypes(types);

@@ -42,6 +42,10 @@
 #include "levels/steps/transfer_car_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
 #include "levels/steps/uncoupling_handler.h"
+#include "levels/traffic/special_traffic.h"
+#include "levels/traffic/traffic_blocker.h"
+#include "levels/traffic/traffic_spawner.h"
+#include "levels/traffic/traffic_vehicle.h"
 #include "levels/world/collectable_controller.h"
 #include "levels/world/collectable_item.h"
 
@@ -140,6 +144,29 @@ void RegisterCharacters(TypeRegistry& types) {
         []() -> Game::Services::PassengerCharacters* { return &CharacterPassengers::Instance(); });
 }
 
+void RegisterTraffic(TypeRegistry& types) {
+    using namespace Game::Traffic;
+    types.AddEnum<TrafficVehicleType>("TrafficVehicleType");
+    types.AddComponent<TrafficFollowerPoint>("TrafficFollowerPoint");
+    types.AddComponent<CrashDetectCollider>("CrashDetectCollider");
+    types.AddComponent<BaseCrashHandler>("BaseCrashHandler");
+    types.AddRecord<BaseTrafficVehicle::VehicleFrame>("VehicleFrame");
+    types.AddComponent<BaseTrafficVehicle>("BaseTrafficVehicle");
+    types.AddComponent<CarTrafficVehicle>("CarTrafficVehicle");
+    types.AddComponent<RailTrafficVehicle>("RailTrafficVehicle");
+    types.AddComponent<TrafficPath>("TrafficPath");
+    types.AddAsset<TrafficManager>("TrafficManager");
+    types.AddRecord<TrafficSpawner::CustomTrafficInfo>("CustomTrafficInfo");
+    types.AddComponent<TrafficSpawner>("TrafficSpawner");
+    types.AddComponent<FailLevelCrashHandler>("FailLevelCrashHandler");
+    types.AddComponent<TrafficController>("TrafficController");
+    types.AddComponent<SingleTrafficHandler>("SingleTrafficHandler");
+    types.AddComponent<SpecialTrafficController>("SpecialTrafficController");
+    types.AddComponent<ChaseTrafficHandler>("ChaseTrafficHandler");
+    types.AddComponent<TrafficBlocker>("TrafficBlocker");
+    types.AddComponent<TrafficBlockerDetector>("TrafficBlockerDetector");
+}
+
 void RegisterCollectables(TypeRegistry& types) {
     types.AddAsset<Core::CollectableController>("CollectableController");
     types.AddComponent<Core::CollectableItem>("CollectableItem");
@@ -154,5 +181,6 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterFailSystem(types);
     RegisterLifecycle(types);
     RegisterCharacters(types);
+    RegisterTraffic(types);
     RegisterCollectables(types);
 }

@@ -1,7 +1,8 @@
 // What each more body of a kind costs a fixed step, at 20, 100 and 200 of them: a parked car (its controller off,
-// asleep on its wheels), a box asleep on the ground, and a kinematic box moved every step. The figure is the step's
+// asleep on its wheels), a box asleep on the ground, and a kinematic box moved every step; and each traffic car
+// driving a ring, with its obstacle checks, at 10, 30 and 100. The figure is the step's
 // processor time less that of the same world without them (measured first, on the bare ground), divided by their
-// number; `awake` counts the bodies that the solver still moves.
+// number; `awake` counts the bodies that the solver still moves, `allocations` the heap allocations of a whole frame.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -11,14 +12,17 @@
 #include <memory>
 #include <vector>
 
+#include "allocation_count.h"
 #include "app/setup/game_types.h"
 #include "bench_world.h"
 #include "engine/audio/audio_system.h"
 #include "engine/content/type_registry.h"
+#include "engine/path/scene_path.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/shaped_colliders.h"
 #include "engine/scene/world.h"
+#include "levels/traffic/traffic_vehicle.h"
 #include "vehicle_rig.h"
 #include "vehicles/physics/vehicle_controller.h"
 
@@ -64,10 +68,12 @@ void Measure(benchmark::State& state, Build&& build, Move&& move) {
     }
     double took = 0;
     long steps = 0;
+    const long allocated = AllocationCount();
     for (auto _ : state) {
         took += StepSeconds(*world, 1, move);
         ++steps;
     }
+    state.counters["allocations"] = static_cast<double>(AllocationCount() - allocated) / std::max(steps, 1L);
     state.counters["awake"] = world->System<Physics>().Space().ActiveBodyCount();
     state.counters["floor_us"] = floor * 1e6;
     state.counters["per_body_us"] = (took / std::max(steps, 1L) - floor) * 1e6 / count;
@@ -121,3 +127,72 @@ void KinematicBoxes(benchmark::State& state) {
 BENCHMARK(ParkedCars)->Name("Scale/parked_car")->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SleepingBoxes)->Name("Scale/sleeping_box")->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KinematicBoxes)->Name("Scale/kinematic_box")->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+/// A traffic car as designer data makes one: a kinematic box between a front and a rear point, checking ahead.
+Game::Traffic::BaseTrafficVehicle& BuildTrafficCar(World& world, SceneObject& ray) {
+    using namespace Game::Traffic;
+    SceneObject& root = world.CreateObject("Traffic");
+    root.SetActive(false);
+    SceneObject& hull = world.CreateObject("Body", &root);
+    auto* body = hull.Add<Body>();
+    body->SetKinematic(true);
+    body->SetUsesGravity(false);
+    body->SetKinematicContacts(true);
+    auto* box = hull.Add<BoxCollider>();
+    box->SetSize({1.8f, 1.4f, 3.8f});
+    box->SetCenter({0, 0.8f, -2});
+    ray.SetParent(&hull);
+    ray.SetLocalPosition({0, 0.8f, 0.2f});
+    auto* front = world.CreateObject("Front", &root).Add<TrafficFollowerPoint>();
+    SceneObject& back = world.CreateObject("Rear", &root);
+    back.SetLocalPosition({0, 0, -3});
+    auto* rear = back.Add<TrafficFollowerPoint>();
+    auto* car = root.Add<CarTrafficVehicle>();
+    car->isDetectionActive = true;
+    car->forwardRayPoint = &ray;
+    car->raycastLength = 5;
+    car->maxSpeedRange = {10, 10};
+    car->accelerationCurve.keys = {{0, 0, 1, 1}, {1, 1, 1, 1}};
+    car->decelerationCurve.keys = {{0, 1, -1, -1}, {1, 0, -1, -1}};
+    car->frames = {{body, front, rear}};
+    root.SetActive(true);
+    return *car;
+}
+
+/// Cars drive round a ring at least 14 m apart, the ring growing with their number so that none waits for another.
+void TrafficCars(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const float radius = std::max(40.0f, static_cast<float>(count) * 14 / (2 * Pi));
+    std::vector<Game::Traffic::BaseTrafficVehicle*> cars;
+    Ref<ScenePath> ring;
+    Measure(
+        state,
+        [&](World& world, int i) {
+            if (i == 0) {
+                // Four quarter circles of Bézier segments.
+                const float k = 0.5523f * radius;
+                auto* path = world.CreateObject("Ring").Add<ScenePath>();
+                path->points = {{radius, 0, 0},  {radius, 0, k},  {k, 0, radius},   {0, 0, radius},   {-k, 0, radius},
+                                {-radius, 0, k}, {-radius, 0, 0}, {-radius, 0, -k}, {-k, 0, -radius}, {0, 0, -radius},
+                                {k, 0, -radius}, {radius, 0, -k}, {radius, 0, 0}};
+                ring = path;
+            }
+            Game::Traffic::BaseTrafficVehicle& car = BuildTrafficCar(world, world.CreateObject("Ray"));
+            car.SetTraveledDistance(static_cast<float>(i) * ring->Length() / static_cast<float>(count), true);
+            car.Initialize({ring}, ring->Length(), true);
+            car.PrepareToMove(false);
+            car.StartMovement();
+            cars.push_back(&car);
+        },
+        [] {});
+    int waiting = 0;
+    for (const auto* car : cars)
+        waiting += car->CurrentState() != Game::Traffic::BaseTrafficVehicle::VehicleState::Moving;
+    state.counters["waiting"] = waiting;
+}
+
+}  // namespace
+
+BENCHMARK(TrafficCars)->Name("Scale/traffic_car")->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);

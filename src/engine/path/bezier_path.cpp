@@ -1,18 +1,52 @@
 #include "engine/path/bezier_path.h"
 
+#include <limits>
+
 void BezierPath::SetPoints(std::vector<Vec3> points) {
     _points = std::move(points);
     _lengths.clear();
+    _samples.clear();
     const int segments = SegmentCount();
-    if (segments == 0) return;
-    _lengths.push_back(0);
-    Vec3 previous = _points[0];
-    for (int segment = 0; segment < segments; ++segment)
-        for (int sample = 1; sample <= SamplesPerSegment; ++sample) {
-            const Vec3 point = Evaluate(segment, float(sample) / SamplesPerSegment);
-            _lengths.push_back(_lengths.back() + glm::distance(previous, point));
-            previous = point;
+    for (int segment = 0; segment < segments; ++segment) MeasureSegment(segment);
+}
+
+void BezierPath::AppendSegment(const Vec3& handle1, const Vec3& handle2, const Vec3& end) {
+    if (_points.empty()) _points.push_back(Vec3(0));
+    _points.resize(size_t(SegmentCount()) * 3 + 1);
+    _points.insert(_points.end(), {handle1, handle2, end});
+    MeasureSegment(SegmentCount() - 1);
+}
+
+void BezierPath::MeasureSegment(int segment) {
+    if (_samples.empty()) {
+        _lengths.push_back(0);
+        _samples.push_back(_points[0]);
+    }
+    for (int sample = 1; sample <= SamplesPerSegment; ++sample) {
+        const Vec3 point = Evaluate(segment, float(sample) / SamplesPerSegment);
+        _lengths.push_back(_lengths.back() + glm::distance(_samples.back(), point));
+        _samples.push_back(point);
+    }
+}
+
+float BezierPath::ClosestDistance(const Vec3& point) const {
+    float best = 0, bestSquared = std::numeric_limits<float>::max();
+    for (size_t i = 1; i < _samples.size(); ++i) {
+        const Vec3 from = _samples[i - 1], chord = _samples[i] - from;
+        const float squaredLength = glm::dot(chord, chord);
+        const float share = squaredLength > 0 ? Clamp(glm::dot(point - from, chord) / squaredLength, 0.0f, 1.0f) : 0;
+        const Vec3 offset = from + chord * share - point;
+        const float squared = glm::dot(offset, offset);
+        if (squared < bestSquared) {
+            bestSquared = squared;
+            best = _lengths[i - 1] + share * (_lengths[i] - _lengths[i - 1]);
         }
+    }
+    return best;
+}
+
+float BezierPath::ClosestTime(const Vec3& point) const {
+    return Length() > 0 ? ClosestDistance(point) / Length() : 0;
 }
 
 Vec3 BezierPath::Evaluate(int segment, float t) const {

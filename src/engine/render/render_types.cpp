@@ -17,6 +17,7 @@
 #include "engine/render/components/path_strip.h"
 #include "engine/render/components/projector.h"
 #include "engine/render/components/stalk_field.h"
+#include "engine/render/components/trail.h"
 #include "engine/render/components/water_jet.h"
 
 void RegisterRenderTypes(TypeRegistry& types) {
@@ -52,6 +53,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.AddComponent<ParticleSystem>("ParticleSystem");
     types.AddComponent<PathStrip>("PathStrip");
     types.AddComponent<WaterJet>("WaterJet");
+    types.AddComponent<Trail>("Trail");
     types.AddComponent<Projector>("Projector");
     types.AddComponent<PaintMask>("PaintMask");
     types.AddComponent<StalkField>("StalkField");

@@ -6,6 +6,8 @@
 #include "engine/content/fields.h"
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/mini_scenario_controller.h"
+#include "levels/traffic/special_traffic.h"
+#include "levels/traffic/traffic_spawner.h"
 #include "presentation/announcer/announcer_controller.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
@@ -73,6 +75,8 @@ void ScenarioController::ScenarioInfo::Describe(Fields<ScenarioInfo>& fields) {
 
 void ScenarioController::Describe(Fields<ScenarioController>& fields) {
     fields.Inherit<Component>();
+    fields.Optional("trafficController", &ScenarioController::trafficController);
+    fields.Optional("specialTrafficControllers", &ScenarioController::specialTrafficControllers);
     fields.Optional("scenarioFinishController", &ScenarioController::scenarioFinishController);
     fields.Required("scenarioInfos", &ScenarioController::scenarioInfos);
 }
@@ -104,7 +108,17 @@ std::string ScenarioController::GetTaskText(int index) const {
     return handler ? handler->GetTaskText() : std::string();
 }
 
-void ScenarioController::Initialize() {}
+void ScenarioController::Initialize() {
+    if (Game::Traffic::TrafficController* traffic = trafficController.Get()) {
+        traffic->StartSpawnTraffic();
+        Listen(traffic->OnDetectCrash(), [this, traffic] {
+            traffic->OnDetectCrash().RemoveAll();
+            ForceFail();
+        }).Release();
+    }
+    for (const Ref<Game::Traffic::SpecialTrafficController>& special : specialTrafficControllers)
+        if (Game::Traffic::SpecialTrafficController* group = special.Get()) group->StartMovement();
+}
 
 VehicleInfo* ScenarioController::SetCurrentVehicle() {
     const auto next = std::find_if(scenarioInfos.begin(), scenarioInfos.end(), [](const ScenarioInfo& info) {
@@ -229,6 +243,7 @@ void ScenarioController::TryForceFail(const VehicleInfo* vehicle) {
 void ScenarioController::ForceFail() {
     if (IsOver()) return;
     _state.Set(ScenarioState::Fail);
+    if (Game::Traffic::TrafficController* traffic = trafficController.Get()) traffic->OnDetectCrash().RemoveAll();
     StopEngineSound(_currentVehicle.Get().Get());
     NextFrame([this, handler = _currentHandler] {
         HideDashboard(_currentVehicle.Get().Get());

@@ -21,6 +21,11 @@ namespace Game::Vehicle {
 class VehicleInfo;
 }
 
+namespace Game::Traffic {
+class SpecialTrafficController;
+class TrafficController;
+}  // namespace Game::Traffic
+
 namespace Game::Scenario {
 
 class BaseScenarioHandler;
@@ -49,6 +54,8 @@ public:
         Game::CameraInfo startCameraSettings;
     };
 
+    Ref<Game::Traffic::TrafficController> trafficController;  // may be empty
+    std::vector<Ref<Game::Traffic::SpecialTrafficController>> specialTrafficControllers;
     Ref<MiniScenarioController> scenarioFinishController;  // may be empty
     std::vector<ScenarioInfo> scenarioInfos;
 
@@ -61,6 +68,7 @@ public:
     /// The task text of the step at this place in the list; empty past either end.
     std::string GetTaskText(int index) const;
 
+    /// Starts the level's traffic, whose crash fails the level.
     void Initialize();
     /// Makes the first unfinished step current and switches the active vehicle; gives the one current before.
     Game::Vehicle::VehicleInfo* SetCurrentVehicle();

@@ -43,4 +43,34 @@ TEST(BezierPath, TooFewPointsMakeAnEmptyPath) {
     EXPECT_EQ(path.DirectionAt(1), Axes::Forward);
 }
 
+TEST(BezierPath, FindsTheClosestPointAlongItsLength) {
+    // A bend: 10 m straight along +z, then a quarter turn to +x; the handles sit unevenly on purpose.
+    const BezierPath path({{0, 0, 0}, {0, 0, 1}, {0, 0, 4}, {0, 0, 10}, {0, 0, 15}, {0, 0, 15}, {5, 0, 15}});
+    EXPECT_NEAR(path.ClosestDistance({3, 0, 4}), 4, 0.02f) << "beside the straight, square across to it";
+    EXPECT_NEAR(path.ClosestDistance({0, 0, -5}), 0, 1e-4f) << "before the start";
+    EXPECT_NEAR(path.ClosestDistance({20, 0, 15}), path.Length(), 1e-4f) << "beyond the end";
+    EXPECT_NEAR(path.ClosestTime({20, 0, 15}), 1, 1e-5f);
+    EXPECT_NEAR(path.ClosestTime({3, 0, 4}) * path.Length(), 4, 0.02f);
+    for (float distance : {12.0f, 14.0f, 16.0f}) {
+        const Vec3 onPath = path.PointAt(distance);
+        EXPECT_NEAR(path.ClosestDistance(onPath), distance, 0.02f) << distance;
+        EXPECT_NEAR(glm::distance(path.ClosestPoint(onPath + Vec3(0, 0.5f, 0)), onPath), 0, 0.02f) << distance;
+    }
+    EXPECT_EQ(BezierPath().ClosestTime({1, 1, 1}), 0);
+}
+
+TEST(BezierPath, AnAppendedSegmentJoinsTheEndAndIsMeasuredLikeTheRest) {
+    BezierPath grown({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {9, 9, 9}});
+    grown.AppendSegment({0, 0, 4}, {0, 0, 5}, {0, 0, 6});
+    const BezierPath whole({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}, {0, 0, 5}, {0, 0, 6}});
+    EXPECT_EQ(grown.Points(), whole.Points()) << "the loose point past the last segment is dropped";
+    EXPECT_NEAR(grown.Length(), whole.Length(), 1e-5f);
+    EXPECT_NEAR(grown.PointAt(4.5f).z, 4.5f, 0.02f);
+    EXPECT_NEAR(grown.ClosestDistance({1, 0, 5}), 5, 0.02f);
+
+    BezierPath fromNothing;
+    fromNothing.AppendSegment({0, 0, 1}, {0, 0, 2}, {0, 0, 3});
+    EXPECT_NEAR(fromNothing.Length(), 3, 1e-3f) << "an empty path starts at the origin";
+}
+
 }  // namespace
