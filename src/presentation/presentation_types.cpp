@@ -40,6 +40,11 @@
 #include "presentation/widgets/scenario_marker.h"
 #include "presentation/widgets/switch_animated_button.h"
 #include "presentation/widgets/ui_localized_text.h"
+#include "presentation/tutorials/dashboard_tutorials.h"
+#include "presentation/tutorials/stuck_tracker.h"
+#include "presentation/tutorials/tutorial_manager.h"
+#include "presentation/tutorials/tutorial_trigger.h"
+#include "presentation/tutorials/tutorial_views.h"
 
 namespace {
 
@@ -150,6 +155,32 @@ void RegisterRender(TypeRegistry& types) {
     types.AddComponent<Game::Location>("Location");
 }
 
+void RegisterTutorials(TypeRegistry& types) {
+    using namespace TutorialSystem;
+    types.AddEnum<TutorialType>("TutorialType");
+    types.AddRecord<TutorialInfo>("TutorialInfo");
+    types.AddAsset<TutorialManager>("TutorialManager");
+    types.AddComponent<FadePanel>("FadePanel");
+    types.AddComponent<TutorialBubble>("TutorialBubble");
+    types.AddComponent<TutorialHand>("TutorialHand");
+    types.AddComponent<TutorialTrigger>("TutorialTrigger");
+    types.AddComponent<DrivingTutorial>("DrivingTutorial");
+    types.AddComponent<SteeringTutorial>("SteeringTutorial");
+    types.AddComponent<ShiftingTutorial>("ShiftingTutorial");
+    types.AddComponent<JoystickTutorial>("JoystickTutorial");
+    types.AddComponent<CraneJoystickTutorial>("CraneJoystickTutorial");
+    types.AddComponent<CraneButtonTutorial>("CraneButtonTutorial");
+    types.AddComponent<CraneDashboardTutorial>("CraneDashboardTutorial");
+    types.AddComponent<ForkliftButtonUpTutorial>("ForkliftButtonUpTutorial");
+    types.AddComponent<ForkliftButtonDownTutorial>("ForkliftButtonDownTutorial");
+    types.AddComponent<ForkliftDashboardTutorial>("ForkliftDashboardTutorial");
+    types.AddComponent<StopTutorial>("StopTutorial");
+    using namespace Game::StuckTrackerSystem;
+    types.AddRecord<StuckTrackerData>("StuckTrackerData");
+    types.AddAsset<StuckTrackerSettings>("StuckTrackerSettings");
+    types.AddComponent<StuckTracker>("StuckTracker");
+}
+
 }  // namespace
 
 void RegisterPresentationTypes(TypeRegistry& types) {
@@ -161,4 +192,5 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterAnnouncer(types);
     RegisterHud(types);
     RegisterRender(types);
+    RegisterTutorials(types);
 }

@@ -1,6 +1,8 @@
 #include "foundation/shell/loading_manager.h"
 
 #include "cockpit/guidance/movement_trajectory_settings.h"
+#include "presentation/tutorials/stuck_tracker.h"
+#include "presentation/tutorials/tutorial_manager.h"
 #include "economy/progress/unlock_vehicle_controller.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/skins/vehicle_customize_controller.h"
@@ -94,6 +96,8 @@ void LoadingManager::ApplyRemote() {
     Managers::QualityController::Instance().Deserialize(remote.qualityControllerJson);
     Game::MovementTrajectorySystem::MovementTrajectorySettings::Instance().DeserializeData(
         remote.movementTrajectoryDataJson);
+    TutorialSystem::TutorialManager::Instance().Deserialize(remote.tutorialManagerJson);
+    Game::StuckTrackerSystem::StuckTrackerSettings::Instance().DeserializeData(remote.stuckTrackerDataJson);
     ShopSystem::ShopManager::Instance().DeserializeCostValues(remote.costInfosJson);
     CurrencySystem::CurrencyManager::Instance().Deserialize(remote.currencyManagerJson);
     Core::RewardController::Instance().Deserialize(remote.rewardControllerJson);

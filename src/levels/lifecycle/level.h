@@ -28,6 +28,10 @@ namespace Game::MovementTrajectorySystem {
 class MovementTrajectory;
 }
 
+namespace Game::StuckTrackerSystem {
+class StuckTracker;
+}
+
 namespace Game::Vehicle {
 struct DamageData;
 class VehicleInfo;
@@ -93,6 +97,9 @@ public:
     Camera* LevelCamera() const override;
     /// The scenario's state, for the HUD to follow; none without a scenario.
     ReactiveProperty<Game::Scenario::ScenarioState>* ScenarioStateProperty() const;
+    /// The vehicle of the step that runs, for those that follow it (the tutorials); none without a scenario.
+    ReactiveProperty<Ref<Game::Vehicle::VehicleInfo>>* CurrentVehicleProperty() const;
+    Game::StuckTrackerSystem::StuckTracker* StuckTracker() const { return _stuckTracker.Get(); }
     /// The task text of the step at this place in the scenario; empty past either end or without a scenario.
     std::string GetTaskText(int index) const;
 
@@ -118,6 +125,8 @@ private:
     Game::CameraInfo GetCameraScenarioInfo() const;
     /// Hands the step's vehicle to the trajectory line, in the levels whose index the line's settings allow.
     void StartMovementTrajectory();
+    /// Hands the step's vehicle to the stuck tracker, in the levels whose index its settings allow.
+    void StartStuckTracker();
     /// The first step runs: the line goes on, the HUD is bound to the level and follows its vehicles.
     void StartLevel();
     /// Hides every screen, then goes on, also when there is no screen manager.
@@ -140,6 +149,7 @@ private:
     Ref<LevelTimerHandler> _levelTimerHandler;
     Ref<ScreenSystem::GameScreen> _gameScreen;
     Ref<Game::MovementTrajectorySystem::MovementTrajectory> _movementTrajectory;
+    Ref<Game::StuckTrackerSystem::StuckTracker> _stuckTracker;
 };
 
 }  // namespace Core::LevelSystem
