@@ -10,6 +10,8 @@ return level.scene {
   name = "Level02", seconds = 45,
   place = { town.place {} },
   vehicles = { car },
+  -- The first turn: the lesson on steering, as the car comes up to the crossing.
+  tutorialZones = { level.tutorialZone { type = "Steering", at = { 2, 0, 8 }, size = { 8, 3 } } },
   -- Along the cross street the camera looks east from behind the car, not over the houses south of it, and swings
   -- back once the car is up the side street.
   cameraZones = {

@@ -1,0 +1,3 @@
+-- Lean the stick to move the crane over the load.
+return require("tutorial_parts").lesson { name = "CraneJoystickTutorial", as = CraneJoystickTutorial,
+                                           type = "CraneJoystick", key = "TutorialCraneJoystick", gesture = "push" }

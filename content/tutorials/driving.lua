@@ -1,0 +1,3 @@
+-- Hold the wheel to drive: the hand presses on the rim and stays.
+return require("tutorial_parts").lesson { name = "DrivingTutorial", as = DrivingTutorial, type = "Driving",
+                                           key = "TutorialDriving", gesture = "hold" }

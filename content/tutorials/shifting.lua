@@ -1,0 +1,3 @@
+-- Tap the lever to change direction.
+return require("tutorial_parts").lesson { name = "ShiftingTutorial", as = ShiftingTutorial, type = "Shifting",
+                                           key = "TutorialShifting", gesture = "tap", tilt = -14 }
