@@ -17,9 +17,10 @@ return level.scene {
     props.cones { from = { 0.8, 24 }, to = { 3.2, 24 }, every = 1.2 },
   } } },
   vehicles = { pickup, car },
-  -- Along the cross street the camera looks east from behind the pair.
+  -- Short of the crossing the camera turns to look east, so that the yard's bay shows round the corner before the
+  -- player has to turn into the cross street.
   cameraZones = {
-    level.cameraZone { at = { 8, 0, 64 }, size = { 4, 8 }, angle = 90 },
+    level.cameraZone { at = { 2.5, 0, 52 }, size = { 6, 6 }, angle = 90 },
   },
   steps = {
     -- Backing up to the car, the camera looks south over the pickup at it.

@@ -20,7 +20,9 @@ return level.scene {
   steps = {
     level.park { vehicle = truckSkin, position = { 1.8, 0, -22 }, extra = { 0.8, 0, 1.6 }, task = "ReachFire",
                  camera = "EuroTruck1" },
-    level.fire { vehicle = truckSkin, fires = { shedFire, hutFire, carFire }, at = { 4.5, 1, -13 }, cameraAngle = 8,
+    -- The camera follows a point nearer the truck than the fires' middle, so that the truck and its gun stand above the
+    -- dashboard with all three fires beyond them.
+    level.fire { vehicle = truckSkin, fires = { shedFire, hutFire, carFire }, at = { 4, 1, -17 }, cameraAngle = 8,
                  camera = "FireTruck2" },
   },
 }

@@ -12,6 +12,7 @@ return level.scene {
   name = "Level27", seconds = 180,
   place = { place },
   vehicles = { harvester },
+  cameraZones = farm.headlandCameras { size = { 20, 40 } },
   steps = {
     level.harvest { vehicle = skin, field = field, position = { 0, 0, 0 } },
   },

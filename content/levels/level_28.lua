@@ -14,6 +14,7 @@ return level.scene {
   name = "Level28", seconds = 180,
   place = { place, tractor },
   vehicles = { harvester },
+  cameraZones = farm.headlandCameras { size = { 20, 36 } },
   steps = {
     level.harvest { vehicle = skin, field = field, position = { 0, 0, 0 } },
   },

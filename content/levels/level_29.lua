@@ -14,6 +14,7 @@ return level.scene {
   name = "Level29", seconds = 180,
   place = { place },
   vehicles = { harvester },
+  cameraZones = farm.headlandCameras { size = { 20, 40 } },
   steps = {
     level.harvest { vehicle = skin, field = field, position = { 0, 0, 0 } },
   },

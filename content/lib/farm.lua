@@ -6,6 +6,7 @@
 -- rectangle or `field.shape`, a polygon in the field's metres. The track runs 8 m south of the field, then north
 -- 9 m east of it to the barn, which stands 14 m east of the field's north-east corner; keep the 12 m round the field
 -- clear, where the harvester turns at the headlands. Fences run round x -60 to 60, z -60 to 70.
+local level = require "level"
 local palette = require "palette"
 local props = require "props"
 local scenery = require "scenery"
@@ -154,6 +155,21 @@ function farm.place(options)
   local look = scenery.look { fogColor = "E4EED8", fogStartDistance = 55, fogEndDistance = 125, skyTop = "9FD6F4",
                               skyHorizon = "E8F1DC" }
   return scenery.group { name = "Farm", components = { look }, children = children }, controller
+end
+
+-- The camera zones on the two headlands of a field {size, at}: turning north of the field the camera comes round to
+-- look south, and turning south of it back to look north, so that the corn ahead of the header stays above the
+-- dashboard on every pass.
+function farm.headlandCameras(f)
+  local at = f.at or { 0, 0, 0 }
+  local hz = f.size[2] / 2
+  local size = { f.size[1] + 6, 3 }
+  return {
+    level.cameraZone { name = "NorthHeadland", at = { at[1], 0, at[3] + hz + 9.5 }, size = size, angle = 180,
+                       seconds = 2 },
+    level.cameraZone { name = "SouthHeadland", at = { at[1], 0, at[3] - hz - 9.5 }, size = size, angle = 0,
+                       seconds = 2 },
+  }
 end
 
 return farm
