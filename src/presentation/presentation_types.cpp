@@ -29,6 +29,11 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/screens/view_info.h"
 #include "presentation/screens/win_mission_screen.h"
+#include "presentation/tutorials/dashboard_tutorials.h"
+#include "presentation/tutorials/stuck_tracker.h"
+#include "presentation/tutorials/tutorial_manager.h"
+#include "presentation/tutorials/tutorial_trigger.h"
+#include "presentation/tutorials/tutorial_views.h"
 #include "presentation/widgets/animated_button.h"
 #include "presentation/widgets/base_currency_counter.h"
 #include "presentation/widgets/button_animator.h"
@@ -40,11 +45,6 @@
 #include "presentation/widgets/scenario_marker.h"
 #include "presentation/widgets/switch_animated_button.h"
 #include "presentation/widgets/ui_localized_text.h"
-#include "presentation/tutorials/dashboard_tutorials.h"
-#include "presentation/tutorials/stuck_tracker.h"
-#include "presentation/tutorials/tutorial_manager.h"
-#include "presentation/tutorials/tutorial_trigger.h"
-#include "presentation/tutorials/tutorial_views.h"
 
 namespace {
 

@@ -46,7 +46,8 @@ protected:
         std::string error;
         session = GameSession::Start(options, error);
         ASSERT_TRUE(session) << error;
-        ASSERT_TRUE(Frames(900, [&] { return Dashboard() && Dashboard()->IsShown().Get() && Level()->TimerHandler(); }));
+        ASSERT_TRUE(
+            Frames(900, [&] { return Dashboard() && Dashboard()->IsShown().Get() && Level()->TimerHandler(); }));
     }
     static Game::Vehicle::VehicleInfo* Vehicle() { return Level() ? Level()->PlayerVehicle() : nullptr; }
     static Game::Input::DashboardController* Dashboards() {
@@ -56,8 +57,7 @@ protected:
     }
     static DriveVehicleDashboard* Dashboard() {
         auto* dashboards = Dashboards();
-        return dashboards ? dynamic_cast<DriveVehicleDashboard*>(dashboards->CurrentDashboard().Get().Get())
-                          : nullptr;
+        return dashboards ? dynamic_cast<DriveVehicleDashboard*>(dashboards->CurrentDashboard().Get().Get()) : nullptr;
     }
     template <class T>
     T* Start(TutorialType type) {
@@ -201,7 +201,8 @@ TEST_F(Tutorials, AForkliftLessonOnAnotherVehicleDoesNotStart) {
     ASSERT_NO_FATAL_FAILURE(Play());
     Found<TutorialSystem::DrivingTutorial>()->FinishTutorial();
     LogRecorder log;
-    for (const TutorialType type : {TutorialType::ForkliftUp, TutorialType::ForkliftDown, TutorialType::ForkliftDashboard}) {
+    for (const TutorialType type :
+         {TutorialType::ForkliftUp, TutorialType::ForkliftDown, TutorialType::ForkliftDashboard}) {
         auto* lesson = Start<DashboardTutorialBase>(type);
         ASSERT_NE(lesson, nullptr);
         Frames(2, [] { return false; });

@@ -1,8 +1,6 @@
 #include "foundation/shell/loading_manager.h"
 
 #include "cockpit/guidance/movement_trajectory_settings.h"
-#include "presentation/tutorials/stuck_tracker.h"
-#include "presentation/tutorials/tutorial_manager.h"
 #include "economy/progress/unlock_vehicle_controller.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/skins/vehicle_customize_controller.h"
@@ -18,6 +16,8 @@
 #include "foundation/shell/ovra_kit_manager.h"
 #include "foundation/shell/quality_controller.h"
 #include "levels/lifecycle/reward_controller.h"
+#include "presentation/tutorials/stuck_tracker.h"
+#include "presentation/tutorials/tutorial_manager.h"
 #include "publisher/sdk.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/physics/global_vehicle_settings.h"

@@ -217,9 +217,8 @@ void DashboardTutorialBase::FinishTutorial() {
 void DashboardTutorialBase::OnDestroy() {
     _subscriptions.clear();
     auto& running = GetWorld().Singleton<RunningTutorials>().list;
-    std::erase_if(running, [this](const Ref<DashboardTutorialBase>& entry) {
-        return !entry.Get() || entry.Get() == this;
-    });
+    std::erase_if(running,
+                  [this](const Ref<DashboardTutorialBase>& entry) { return !entry.Get() || entry.Get() == this; });
 }
 
 void DashboardTutorialBase::RegisterDashboardItem(BaseDashboardItem* item) {

@@ -340,8 +340,7 @@ void ForkliftButtonUpTutorial::Describe(Fields<ForkliftButtonUpTutorial>& fields
 
 void ForkliftButtonUpTutorial::StartTutorialInternal() {
     StartOnButton();
-    if (Game::Vehicle::VehicleVariant* skin = Vehicle() ? Vehicle()->CurrentVehicleVariant() : nullptr)
-        skin->Freeze();
+    if (Game::Vehicle::VehicleVariant* skin = Vehicle() ? Vehicle()->CurrentVehicleVariant() : nullptr) skin->Freeze();
 }
 
 void ForkliftButtonUpTutorial::FinishTutorialInternal() {
