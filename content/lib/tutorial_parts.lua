@@ -22,7 +22,8 @@ end
 
 local function gestureTween(gesture, target)
   if gesture == "tap" then
-    return VeltweenUIPosition { target = target, startPosition = { 0, -60, 0 }, endPosition = { 0, -6, 0 }, duration = 0.5,
+    return VeltweenUIPosition { target = target, startPosition = { 0, -60, 0 }, endPosition = { 0, -6, 0 },
+                                duration = 0.5,
                                 loopType = "PingPong", easingMethod = "EaseInOut", easingType = "Quadratic",
                                 playOnAwake = true, ignoreTimeScale = true }
   elseif gesture == "hold" then
@@ -34,7 +35,8 @@ local function gestureTween(gesture, target)
                                 duration = 0.9, loopType = "PingPong", easingMethod = "EaseInOut",
                                 easingType = "Sine", playOnAwake = true, ignoreTimeScale = true }
   end
-  return VeltweenUIPosition { target = target, startPosition = { 0, -40, 0 }, endPosition = { 0, 90, 0 }, duration = 0.8,
+  return VeltweenUIPosition { target = target, startPosition = { 0, -40, 0 }, endPosition = { 0, 90, 0 },
+                              duration = 0.8,
                               loopType = "PingPong", easingMethod = "EaseInOut", easingType = "Cubic",
                               playOnAwake = true, ignoreTimeScale = true }
 end
