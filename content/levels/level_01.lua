@@ -10,7 +10,5 @@ return level.scene {
   name = "Level01", seconds = 40,
   place = { town.place {} },
   vehicles = { car },
-  -- Short of the bay the game all but stops and shows how to brake: let go of the wheel.
-  tutorialZones = { level.tutorialZone { type = "Stop", at = { 2, 0, 38 }, size = { 8, 3 } } },
   steps = { level.park { vehicle = carSkin, position = { 2, 0, 48 } } },
 }

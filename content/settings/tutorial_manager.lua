@@ -1,5 +1,5 @@
 -- The dashboard's lessons: one template of each kind, and which level opens with which. The first car level teaches
--- holding the wheel; its zones and those of the next two teach stopping, steering and the lever where each is needed.
+-- holding the wheel; the zones of the next two teach steering, stopping and the lever where each is needed.
 -- The first jaw crane, truck crane and tow truck levels walk through the crane job, the first forklift level the
 -- fork's job, and the first fire level the water gun's stick.
 return TutorialManager {
