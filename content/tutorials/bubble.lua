@@ -7,7 +7,7 @@ local palette = require "palette"
 local text = Text { text = "", fontSize = 60, color = palette.ink }
 local label = object {
   name = "Label",
-  components = { UiRect { size = { 720, 90 } }, text },
+  components = { UiRect { size = { 940, 90 } }, text },
 }
 local face = object {
   name = "Face",
