@@ -102,7 +102,7 @@ void DashboardTutorialBase::WatchDashboard(VehicleInfo& vehicle, BaseVehicleDash
 
 void DashboardTutorialBase::StartWhenFree(const Ref<VehicleInfo>& vehicle, const Ref<BaseVehicleDashboard>& dashboard) {
     const auto tryStart = [this, vehicle, dashboard] {
-        if (_isStarted || !vehicle || !dashboard || !dashboard->IsShown().Get()) return true;
+        if (_isStarted || _isFinished || !vehicle || !dashboard || !dashboard->IsShown().Get()) return true;
         if (TeachesWidget() && IsWidgetTutorialRunning(GetWorld(), dashboard.Get())) return false;
         if (CanStartHere(*vehicle, *dashboard)) StartTutorial(*vehicle, *dashboard);
         return true;
@@ -196,6 +196,14 @@ void DashboardTutorialBase::WatchForLoss() {
 
 void DashboardTutorialBase::FinishTutorial() {
     if (std::exchange(_isFinished, true)) return;
+    if (!_isStarted) {
+        // Ended while it waited: it never starts, and there is nothing to put back.
+        _vehicleWatch.Cancel();
+        _dashboardWatch.Cancel();
+        _shownWatch.Cancel();
+        _freeWatch.Cancel();
+        return;
+    }
     _lossWatch.Cancel();
     if (FadePanel* veil = _fadePanel.Get()) {
         veil->Hide(Bind([this] {

@@ -72,7 +72,7 @@ public:
     TutorialBubble* Bubble() const { return _bubble.Get(); }
     TutorialHand* Hand() const { return _hand.Get(); }
 
-    /// Ends the tutorial; once.
+    /// Ends the tutorial; once. One that has not started yet never will.
     void FinishTutorial();
 
     /// Whether a tutorial that teaches a widget runs on this dashboard.
