@@ -17,6 +17,7 @@ void Body::Describe(Fields<Body>& fields) {
     fields.Optional("useGravity", &Body::useGravity);
     fields.Optional("kinematic", &Body::kinematic);
     fields.Optional("continuous", &Body::continuous);
+    fields.Optional("kinematicContacts", &Body::kinematicContacts);
     fields.Optional("freezePosition", &Body::freezePosition);
     fields.Optional("freezeRotation", &Body::freezeRotation);
     fields.Optional("centerOfMass", &Body::centerOfMass);
@@ -76,6 +77,11 @@ void Body::SetKinematic(bool value) {
 void Body::SetContinuous(bool value) {
     continuous = value;
     if (PhysicsSpace* space = Space()) space->SetContinuous(_id, value);
+}
+
+void Body::SetKinematicContacts(bool value) {
+    kinematicContacts = value;
+    if (PhysicsSpace* space = Space()) space->SetKinematicContacts(_id, value);
 }
 
 void Body::SetFrozenPosition(const AxisFlags& frozen) {

@@ -40,6 +40,9 @@ public:
     void SetKinematic(bool kinematic);
     bool IsContinuous() const { return continuous; }
     void SetContinuous(bool continuous);
+    /// Kinematic bodies that both have this touch each other (see PhysicsSpace::SetKinematicContacts).
+    bool HasKinematicContacts() const { return kinematicContacts; }
+    void SetKinematicContacts(bool contacts);
     const AxisFlags& FrozenPosition() const { return freezePosition; }
     void SetFrozenPosition(const AxisFlags& frozen);
     const AxisFlags& FrozenRotation() const { return freezeRotation; }
@@ -86,6 +89,7 @@ private:
     bool useGravity = true;
     bool kinematic = false;
     bool continuous = false;
+    bool kinematicContacts = false;
     AxisFlags freezePosition;
     AxisFlags freezeRotation;
     std::optional<Vec3> centerOfMass;

@@ -11,6 +11,11 @@ void Collider::Describe(Fields<Collider>& fields) {
     fields.Optional("center", &Collider::center);
 }
 
+ColliderEvents& Collider::Events() {
+    if (!_events) _events = std::make_unique<ColliderEvents>();
+    return *_events;
+}
+
 void Collider::OnEnable() {
     GetWorld().System<Physics>().Enable(*this);
 }

@@ -6,15 +6,30 @@
 // pair: the geometric mean of the frictions, the larger bounce.
 #pragma once
 
+#include <memory>
+
+#include "engine/physics/physics_listener.h"
 #include "engine/physics/physics_space.h"
+#include "engine/reactive/event.h"
 #include "engine/scene/component.h"
 
 class Body;
 class Physics;
 
+/// One collider's physics events, for a component on another object (a sensor on a vehicle's bumper, an area that
+/// counts what enters it). They come after the listeners on the objects themselves.
+struct ColliderEvents {
+    Event<const TriggerContact&> triggerEnter;
+    Event<const TriggerContact&> triggerExit;
+    Event<const Collision&> collisionBegin;  // as the collider's side receives it
+};
+
 class Collider : public Component {
 public:
     static void Describe(Fields<Collider>& fields);
+
+    /// Made on first use; most colliders never have listeners of their own.
+    ColliderEvents& Events();
 
     ColliderId Id() const { return _id; }
     /// Null when static.
@@ -56,6 +71,7 @@ private:
 
     int _layer = -1;  // the object's until set
     ColliderId _id;
+    std::unique_ptr<ColliderEvents> _events;
     Physics* _physics = nullptr;  // as a body's
     Body* _owner = nullptr;
     Vec3 _scale{1};

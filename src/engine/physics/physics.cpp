@@ -90,6 +90,7 @@ void Physics::Enable(Body& body) {
     _space.SetUsesGravity(body._id, body.useGravity);
     _space.SetKinematic(body._id, body.kinematic);
     _space.SetContinuous(body._id, body.continuous);
+    _space.SetKinematicContacts(body._id, body.kinematicContacts);
     _space.SetCenterOfMass(body._id, body.centerOfMass);
     body.ApplyFreezes();
     body._syncedLocal = {host.LocalPosition(), host.LocalRotation()};
@@ -270,13 +271,17 @@ void Physics::Deliver() {
         for (int side = 0; side < 2; ++side) {
             Collider* mine = ColliderOf(side == 0 ? event.first : event.second);
             Collider* other = ColliderOf(side == 0 ? event.second : event.first);
-            if (!mine || !other) continue;
-            TriggerContact contact{mine, other, other->_owner};
+            // An exit goes to a side that is still there, also when the other has gone.
+            if (!mine || (!other && event.entered)) continue;
+            TriggerContact contact{mine, other, other ? other->_owner : nullptr};
             auto call = [&](PhysicsListener& listener) {
                 event.entered ? listener.OnTriggerEnter(contact) : listener.OnTriggerExit(contact);
             };
             ForEachListener(mine->Host(), call);
             if (mine->_owner && &mine->_owner->Host() != &mine->Host()) ForEachListener(mine->_owner->Host(), call);
+            if (mine->_events) {
+                (event.entered ? mine->_events->triggerEnter : mine->_events->triggerExit).Raise(contact);
+            }
         }
     }
     for (const CollisionEvent& event : events.collisions) {
@@ -292,6 +297,7 @@ void Physics::Deliver() {
                             events.Contacts(event)};
         SceneObject& receiver = mine->_owner ? mine->_owner->Host() : mine->Host();
         ForEachListener(receiver, [&](PhysicsListener& listener) { listener.OnCollisionBegin(collision); });
+        if (mine->_events) mine->_events->collisionBegin.Raise(collision);
     }
     for (JointId id : events.brokenJoints) {
         for (Joint* joint : _joints) {

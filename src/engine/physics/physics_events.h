@@ -1,7 +1,7 @@
-// What a fixed step found after the solver had run: trigger pairs that began or ended overlapping, collider pairs
-// that began touching, and joints that broke. The space only records them; the caller delivers them after the step,
-// so handlers may change or destroy anything. Every list is in a fixed order (by collider slots), never in pointer
-// order.
+// What a fixed step found after the solver had run: trigger pairs that began or ended overlapping (a pair also ends
+// when one of its colliders is switched off or destroyed), collider pairs that began touching, and joints that broke.
+// The space only records them; the caller delivers them after the step, so handlers may change or destroy anything.
+// Every list is in a fixed order (by collider slots), never in pointer order.
 #pragma once
 
 #include <cstdint>

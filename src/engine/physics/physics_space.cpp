@@ -75,6 +75,7 @@ PhysicsSpace::State::State() {
         pairs->reserve(InitialPairs);
     candidates.reserve(InitialPairs);
     events.triggers.reserve(InitialPairs);
+    endedOverlaps.reserve(InitialPairs);
     events.collisions.reserve(InitialPairs);
     events.contacts.reserve(InitialPairs);
 }
@@ -142,6 +143,8 @@ const PhysicsEvents& PhysicsSpace::Events() const {
 const PhysicsEvents& PhysicsSpace::Step() {
     State& state = *_state;
     state.events.Clear();
+    state.events.triggers.insert(state.events.triggers.end(), state.endedOverlaps.begin(), state.endedOverlaps.end());
+    state.endedOverlaps.clear();
     state.JudgePushes();
     state.RestStillKinematics();
     state.UpdateReach();

@@ -112,6 +112,10 @@ public:
     void SetFreezes(BodyId body, uint32_t freezes);
     bool IsContinuous(BodyId body) const;
     void SetContinuous(BodyId body, bool continuous);
+    /// Two kinematic bodies pass through each other unnoticed unless both have this: then they touch as any pair
+    /// does, without pushing, and each begin is a collision event (with no impulse) like any other.
+    bool HasKinematicContacts(BodyId body) const;
+    void SetKinematicContacts(BodyId body, bool contacts);
 
     bool IsSleeping(BodyId body) const;
     /// Asleep before the last step and after it: it has not moved since the step before.

@@ -72,7 +72,14 @@ void PhysicsSpace::State::AddToWorld(BodyRecord& body) {
         rigid.forceActivationState(ACTIVE_TAG);
         rigid.setDeactivationTime(0);
     }
-    dynamics.addRigidBody(&rigid);
+    if (body.kinematic && body.kinematicContacts) {
+        // Bullet files kinematic bodies with the static ones, which pair with neither; a group of their own pairs
+        // these with each other and with what moves, and still not with scenery.
+        dynamics.addRigidBody(&rigid, btBroadphaseProxy::KinematicFilter,
+                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    } else {
+        dynamics.addRigidBody(&rigid);
+    }
     bool falls = body.gravity && !body.kinematic;
     rigid.setFlags(falls ? rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     rigid.setGravity(falls ? ToBullet(gravity) : btVector3(0, 0, 0));
@@ -440,6 +447,20 @@ void PhysicsSpace::SetContinuous(BodyId id, bool continuous) {
     if (!body) return;
     body->continuous = continuous;
     _state->ApplyContinuous(*body);
+}
+
+bool PhysicsSpace::HasKinematicContacts(BodyId id) const {
+    const BodyRecord* body = _state->bodies.Find(id);
+    return body && body->kinematicContacts;
+}
+
+void PhysicsSpace::SetKinematicContacts(BodyId id, bool contacts) {
+    BodyRecord* body = _state->bodies.Find(id);
+    if (!body || body->kinematicContacts == contacts) return;
+    body->kinematicContacts = contacts;
+    // The broadphase groups are taken as a body is added.
+    _state->dynamics.removeRigidBody(body->rigid.get());
+    _state->AddToWorld(*body);
 }
 
 bool PhysicsSpace::IsSleeping(BodyId id) const {

@@ -156,8 +156,13 @@ void PhysicsSpace::State::Unlink(uint32_t slot) {
     if (collider.body == NoSlot) ForgetStatic(slot);
 }
 
+// A collider switched off or destroyed inside a trigger ends its overlaps: each is told as an exit at the next step,
+// to whichever side is still there, so that what counts the colliders inside a trigger stays true.
 void PhysicsSpace::State::ForgetPairs(uint32_t slot) {
     auto involves = [slot](const ColliderPair& pair) { return pair.first.slot == slot || pair.second.slot == slot; };
+    for (const ColliderPair& pair : overlaps) {
+        if (involves(pair)) endedOverlaps.push_back({pair.first, pair.second, false});
+    }
     std::erase_if(overlaps, involves);
     std::erase_if(touches, involves);
 }

@@ -103,6 +103,7 @@ struct BodyRecord {
     bool kinematic = false;
     bool gravity = true;
     bool continuous = false;
+    bool kinematicContacts = false;
     float drag = 0;
     float angularDrag = 0.05f;
     uint32_t freezes = 0;
@@ -172,6 +173,7 @@ struct PhysicsSpace::State {
 
     PhysicsEvents events;
     std::vector<ColliderPair> overlaps, nextOverlaps;  // of triggers
+    std::vector<TriggerEvent> endedOverlaps;           // exits of pairs whose collider went between steps
     std::vector<ColliderPair> touches, nextTouches;    // of solid colliders
     std::vector<ColliderPair> restingTouches;          // scratch: the pairs at rest that touch on
     std::vector<uint32_t> candidates;                  // scratch for queries

@@ -22,16 +22,18 @@ public:
     std::vector<std::string> heard;
     std::function<void(const Collision&)> onCollision;
 
-    void OnTriggerEnter(const TriggerContact& contact) override { Note("Enter", contact.other->Host()); }
-    void OnTriggerExit(const TriggerContact& contact) override { Note("Exit", contact.other->Host()); }
+    void OnTriggerEnter(const TriggerContact& contact) override { Note("Enter", contact.other.Get()); }
+    void OnTriggerExit(const TriggerContact& contact) override { Note("Exit", contact.other.Get()); }
     void OnCollisionBegin(const Collision& collision) override {
-        Note("Begin", collision.other->Host());
+        Note("Begin", collision.other.Get());
         if (onCollision) onCollision(collision);
     }
     void OnJointBreak(Joint&) override { heard.push_back("Break"); }
 
 private:
-    void Note(const char* event, const SceneObject& other) { heard.push_back(std::string(event) + ":" + other.Name()); }
+    void Note(const char* event, const Collider* other) {
+        heard.push_back(std::string(event) + ":" + (other ? other->Host().Name() : "gone"));
+    }
 };
 
 class PhysicsComponents : public WorldTest {
@@ -235,15 +237,53 @@ TEST_F(PhysicsComponents, TriggerEventsReachBothCollidersAndTheirBodies) {
     StepSeconds(0.2f);
     EXPECT_EQ(zoneEar->heard.size(), 1u);
 
-    // Switched off, it leaves silently, and enters again when switched on.
+    // Switched off, it leaves, and enters again when switched on; destroyed, it leaves for good.
     bumper.SetActive(false);
     StepSeconds(0.1f);
     bumper.SetActive(true);
     StepSeconds(0.1f);
-    EXPECT_THAT(zoneEar->heard, testing::ElementsAre("Enter:bumper", "Enter:bumper"));
     GetWorld().Destroy(&bumper);
     StepSeconds(0.1f);
-    EXPECT_EQ(zoneEar->heard.size(), 2u);
+    EXPECT_THAT(zoneEar->heard, testing::ElementsAre("Enter:bumper", "Exit:bumper", "Enter:bumper", "Exit:gone"));
+    EXPECT_THAT(carEar->heard, testing::ElementsAre("Enter:zone"));  // the bumper had left the car for the tow
+}
+
+// A sensor on one object hears a collider on another; two kinematic bodies that ask for it meet like any pair.
+TEST_F(PhysicsComponents, AColliderTellsListenersElsewhereAndKinematicBodiesThatAskTouchEachOther) {
+    SceneObject& tram = Object("tram", {0, 0.5f, 0});
+    Body* tramBody = tram.Add<Body>();
+    tramBody->SetKinematic(true);
+    tramBody->SetKinematicContacts(true);
+    BoxCollider* tramSide = tram.Add<BoxCollider>();
+    SceneObject& car = Object("car", {3, 0.5f, 0});
+    Body* carBody = car.Add<Body>();
+    carBody->SetKinematic(true);
+    car.Add<BoxCollider>();
+    SceneObject& gate = Object("gate", {3, 0.5f, -3});
+    gate.Add<BoxCollider>()->SetTrigger(true);
+    SceneObject& sensor = Object("sensor", {0, 10, 0});
+    std::vector<std::string> heard;
+    Subscription begins = tramSide->Events().collisionBegin.Add(
+        &sensor, [&](const Collision& collision) { heard.push_back("Begin:" + collision.other->Host().Name()); });
+    Subscription enters = tramSide->Events().triggerEnter.Add(
+        &sensor, [&](const TriggerContact& contact) { heard.push_back("Enter:" + contact.other->Host().Name()); });
+
+    // The car does not ask: the tram drives into it unnoticed.
+    for (int i = 1; i <= 60; ++i) {
+        tramBody->MoveTo({{0.05f * i, 0.5f, 0}});
+        Step();
+    }
+    EXPECT_TRUE(heard.empty());
+    carBody->SetKinematicContacts(true);
+    Step(3);
+    EXPECT_THAT(heard, testing::ElementsAre("Begin:car"));
+    for (int i = 1; i <= 60; ++i) {
+        tramBody->MoveTo({{3, 0.5f, -0.05f * i}});
+        Step();
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("Begin:car", "Enter:gate"));
+    EXPECT_EQ(carBody->Velocity(), Vec3(0));  // touched, never pushed
+    EXPECT_EQ(car.Position(), Vec3(3, 0.5f, 0));
 }
 
 TEST_F(PhysicsComponents, CollisionsReachTheBodyOrAStaticCollidersObjectAndHandlersMayDestroy) {

@@ -94,7 +94,8 @@ TEST_F(PhysicsTriggers, EnterAndExitAsABodyFallsThroughAZone) {
     EXPECT_NEAR(enteredAt, 5.75f, 0.3f);  // the box's bottom just reached the zone's top
 }
 
-TEST_F(PhysicsTriggers, SwitchingOffLeavesSilentlyAndSwitchingOnEntersAgain) {
+// Counters of what is inside a trigger stay true: a collider that goes while inside leaves with an exit.
+TEST_F(PhysicsTriggers, SwitchingOffOrDestroyingEndsEachPairWithAnExitAndSwitchingOnEntersAgain) {
     ColliderId zone = space.CreateCollider(ColliderShape::Box(Vec3(4)), {}, {{0, 2, 0}});
     space.SetTrigger(zone, true);
     BodyId body = Box({0, 0.5f, 0});
@@ -102,13 +103,19 @@ TEST_F(PhysicsTriggers, SwitchingOffLeavesSilentlyAndSwitchingOnEntersAgain) {
     EXPECT_EQ(StepTriggers(space).size(), 2u);  // both colliders of the body entered
 
     space.SetEnabled(zone, false);
-    EXPECT_TRUE(StepTriggers(space).empty());
-    space.SetEnabled(zone, true);
     auto events = StepTriggers(space);
+    EXPECT_EQ(events.size(), 2u);
+    EXPECT_TRUE(Has(events, zone, second, false));
+    EXPECT_TRUE(StepTriggers(space).empty());  // told once
+    space.SetEnabled(zone, true);
+    events = StepTriggers(space);
     EXPECT_TRUE(Has(events, zone, second, true));
     EXPECT_EQ(events.size(), 2u);
 
     space.DestroyCollider(second);
+    events = StepTriggers(space);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(Has(events, zone, second, false));
     EXPECT_TRUE(StepTriggers(space).empty());
 }
 
@@ -182,7 +189,7 @@ TEST(PhysicsTriggerChanges, StillPairsAnswerEveryChangeAtTheNextStep) {
              c.s.CreateCollider(ColliderShape::Sphere(0.2f), c.box, {{0, 0.3f, 0}});
          },
          1, 0},
-        {"the box's collider vanishes", true, 0, [](Scene& c) { c.s.DestroyCollider(c.solid); }, 0, 0},
+        {"the box's collider vanishes", true, 0, [](Scene& c) { c.s.DestroyCollider(c.solid); }, 0, 1},
         // It stays in the zone, and as a trigger now enters the ground it rests on.
         {"the box's collider becomes a trigger too", true, 0, [](Scene& c) { c.s.SetTrigger(c.solid, true); }, 1, 0},
         {"the box is woken and leaves", true, 0,
