@@ -17,6 +17,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "foundation/services/playing_level.h"
+#include "levels/steps/car_crane_handler.h"
 #include "levels/lifecycle/level_timer_handler.h"
 #include "presentation/tutorials/dashboard_tutorials.h"
 #include "presentation/tutorials/stuck_tracker.h"
@@ -24,6 +26,10 @@
 #include "presentation/tutorials/tutorial_views.h"
 #include "support/game_level_test.h"
 #include "support/log_recorder.h"
+#include "vehicles/cargo/cargo_container.h"
+#include "vehicles/cargo/cargo_item.h"
+#include "vehicles/crane/car_crane_controller.h"
+#include "vehicles/crane/crane_projector.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
 
@@ -239,6 +245,37 @@ TEST_F(Tutorials, TheStuckTrackerHelpsOnlyWithASamplingInterval) {
         session->TouchUp(Finger, {0, 0});
         session.reset();
     }
+}
+
+// The truck crane's first level walks through the job: the stick's lesson first, and once the hook stands over a
+// load, the button's, which says what the press will do there.
+TEST_F(Tutorials, TheCraneJobTeachesTheStickThenTheButtonWithWhatItWillDo) {
+    ASSERT_NO_FATAL_FAILURE(BuildLevel(13));
+    using Game::CraneSystem::CarCraneController;
+    auto* crane = Level()->Host().Root().FindInChildren<CarCraneController>(true);
+    auto* step = Level()->Host().FindInChildren<Game::Scenario::CarCraneHandler>(true);
+    ASSERT_TRUE(crane && step);
+    ASSERT_TRUE(Frames(900, [] { return Found<TutorialSystem::CraneJoystickTutorial>() &&
+                                        Found<TutorialSystem::CraneJoystickTutorial>()->IsStarted(); }));
+    auto* stick = Found<TutorialSystem::CraneJoystickTutorial>();
+    EXPECT_EQ(Found<TutorialSystem::CraneButtonTutorial>(), nullptr);
+    stick->FinishTutorial();  // as if the thumb had moved the stick
+
+    // Over the first load, the way the dashboard drives the boom.
+    const Vec3 goal = step->unloadContainers.front()->CargoItems().front()->Host().Position();
+    ASSERT_TRUE(Frames(20 * 60, [&] {
+        if (Found<TutorialSystem::CraneButtonTutorial>()) return true;
+        Vec3 to = goal - crane->endCranePoint->Host().Position();
+        to.y = 0;
+        const Camera* camera = Game::Services::PlayingLevel::Current()->LevelCamera();
+        const Vec3 right = Normalized(ProjectOnPlane(camera->Host().Right(), Axes::Up));
+        const Vec3 away = glm::cross(right, Axes::Up);
+        crane->VehicleInput(Vec2(glm::dot(to, right), glm::dot(to, away)) / std::max(glm::length(to), 1.0f));
+        return false;
+    }));
+    auto* button = Found<TutorialSystem::CraneButtonTutorial>();
+    ASSERT_TRUE(Frames(60, [&] { return button->Bubble() && button->Bubble()->IsShown(); }));
+    EXPECT_EQ(button->Bubble()->label->text, "Press to pick it up");
 }
 
 TEST(StuckTrackerWindow, CountsTheSamplesOfTheWindow) {

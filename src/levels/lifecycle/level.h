@@ -6,7 +6,9 @@
 // the level (twice the health left) and, 0.1 s later and once every screen has hidden, stops the countdown, advances
 // the saved level index, credits the reward, commits the collected Gears and hands the stars to the star track; on
 // Fail it reports the failure and 0.3 s later, the screens hidden, stops the countdown. Whichever of the two comes
-// first is final for the level. Every timer belongs to this component, so a destroyed level acts on nothing.
+// first is final for the level. Every timer belongs to this component, so a destroyed level acts on nothing. It
+// hands each step's vehicle to the trajectory line and, in the first levels, to the stuck tracker on its root, and
+// asks the tutorial manager for its own lesson once the first step runs.
 //
 // It is the playing level that the vehicles, the detectors and the screens talk to (PlayingLevel): they ask it about
 // the player's vehicle and report crashes and reasons to fail, and it answers through its scenario.
