@@ -18,8 +18,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "foundation/services/playing_level.h"
-#include "levels/steps/car_crane_handler.h"
 #include "levels/lifecycle/level_timer_handler.h"
+#include "levels/steps/car_crane_handler.h"
 #include "presentation/tutorials/dashboard_tutorials.h"
 #include "presentation/tutorials/stuck_tracker.h"
 #include "presentation/tutorials/tutorial_manager.h"
@@ -255,8 +255,10 @@ TEST_F(Tutorials, TheCraneJobTeachesTheStickThenTheButtonWithWhatItWillDo) {
     auto* crane = Level()->Host().Root().FindInChildren<CarCraneController>(true);
     auto* step = Level()->Host().FindInChildren<Game::Scenario::CarCraneHandler>(true);
     ASSERT_TRUE(crane && step);
-    ASSERT_TRUE(Frames(900, [] { return Found<TutorialSystem::CraneJoystickTutorial>() &&
-                                        Found<TutorialSystem::CraneJoystickTutorial>()->IsStarted(); }));
+    ASSERT_TRUE(Frames(900, [] {
+        return Found<TutorialSystem::CraneJoystickTutorial>() &&
+               Found<TutorialSystem::CraneJoystickTutorial>()->IsStarted();
+    }));
     auto* stick = Found<TutorialSystem::CraneJoystickTutorial>();
     EXPECT_EQ(Found<TutorialSystem::CraneButtonTutorial>(), nullptr);
     stick->FinishTutorial();  // as if the thumb had moved the stick
