@@ -4,9 +4,18 @@
 local farm = require "farm"
 local fleet = require "fleet"
 local level = require "level"
+local people = require "people"
 
 local harvester, skin = fleet.harvester { position = { -2.4, 0.05, -31 }, logic = "heap" }
-local place, field = farm.place { field = { size = { 20, 40 } } }
+-- The farm's people south of the track, west of where the harvester waits and clear of its way into the field: two
+-- planting out the garden, the old farmer watching, and a child glad of the harvest.
+local folk = {
+  people.standing { look = "Male_2", idle = "Planting", at = { -9.5, 0, -35 }, yaw = 10 },
+  people.standing { look = "Women_1", idle = "Planting", at = { -11.4, 0, -36.2 }, yaw = -20 },
+  people.standing { look = "Male_3", idle = "OldMan", at = { -14, 0, -33.8 }, yaw = 60 },
+  people.standing { look = "Childe_2", idle = "Happy", at = { -12.6, 0, -33.2 }, yaw = 20 },
+}
+local place, field = farm.place { field = { size = { 20, 40 } }, extra = folk }
 
 return level.scene {
   name = "Level27", seconds = 180,

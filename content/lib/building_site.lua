@@ -578,6 +578,7 @@ function site.place(options)
   local children = {
     streets.field { at = { 0, 0, 0 }, color = mix(palette.grass, site.earth, 0.3), hole = p },
     site.patches { from = { -36, -38 }, to = { 46, 106 }, seed = 4 },
+    scenery.borders { from = { -40, -45 }, to = { 50, 110 } },
     -- Earth all round the pit, which stays open.
     site.ground { name = "West", from = { -40, -45 }, to = { x0, 110 } },
     site.ground { name = "East", from = { x1, -45 }, to = { 50, 110 } },

@@ -121,6 +121,7 @@ function demolition.place(options)
   local children = {
     streets.field { at = { 0, 0, 0 }, color = mix(palette.grass, site.earth, 0.3) },
     site.ground { name = "Yard", from = { -32, -34 }, to = { 32, 60 } },
+    scenery.borders { from = { -32, -34 }, to = { 32, 60 } },
     site.patches { from = { -30, -32 }, to = { 30, 58 }, seed = 9 },
     site.fence_around { from = { -31, -33 }, to = { 31, 59 }, gate = 10, gateAt = 0 },
     streets.road { points = { { -70, -40 }, { 70, -40 } } },

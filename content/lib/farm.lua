@@ -142,6 +142,7 @@ function farm.place(options)
     farm.silo { at = { east + 14, 0, north + 18 } },
     farm.bales { at = { east + 6, 0, north + 20 }, count = 3 },
     farm.bales { at = { east + 6, 0, north + 23 }, count = 2, yaw = 10 },
+    scenery.borders { from = { -61, -61 }, to = { 61, 71 } },
     farm.fence { from = { -60, -60 }, to = { 60, -60 } }, farm.fence { from = { 60, -60 }, to = { 60, 70 } },
     farm.fence { from = { 60, 70 }, to = { -60, 70 } }, farm.fence { from = { -60, 70 }, to = { -60, -60 } },
     props.tree { at = { at[1] - hx - 16, 0, at[3] } }, props.tree { at = { at[1] - hx - 18, 0, at[3] + 12 } },

@@ -5,6 +5,7 @@ local rig = require "vehicle_rig"
 local dimensions = require "vehicle_dimensions"
 local footprint = require "footprint"
 local jawCrane = require "jaw_crane"
+local palette = require "palette"
 
 local fleet = {}
 
@@ -922,6 +923,190 @@ function fleet.bulldozer(at)
   end
   horn(skin, "truck_horn")
   return place(dozer, at), skin
+end
+
+-- Passenger vehicles -------------------------------------------------------------------------------------------
+
+-- The inside of a passenger vehicle on its skin: a seat at each of `seats` (Sitting), a door at each of `doors`,
+-- and the container over them, with `riders` passengers to start with. A taxi's riders are hidden; a bus's sit in
+-- their seats.
+local function passengerInside(skin, seats, doors, riders, hide)
+  local places, entrances, children = {}, {}, {}
+  for i, at in ipairs(seats) do
+    local seat = PassengerPlace { passengerState = "Sitting" }
+    places[i] = seat
+    children[#children + 1] = object { name = "Seat" .. i, position = at, components = { seat } }
+  end
+  for i, at in ipairs(doors) do
+    local door = PassengerPlace {}
+    entrances[i] = door
+    -- Facing away from the vehicle, as people who step out do.
+    children[#children + 1] = object { name = "Door" .. i, position = at, rotation = { 0, at[1] < 0 and -90 or 90, 0 },
+                                       components = { door } }
+  end
+  local container = PassengersContainer {
+    passengerPlaces = places, entrancePlaces = entrances, startSpawnCount = riders or 0, isHidePassenger = hide,
+  }
+  skin.children[#skin.children + 1] = object { name = "Passengers", components = { container },
+                                               children = children }
+  return container
+end
+
+-- A lit lamp that stays on while its vehicle's lights are: the lamp model emitted afresh twice a frame.
+local function steadyGlow(model, position)
+  local bursts = {}
+  for i = 0, 59 do bursts[#bursts + 1] = { time = i / 120, count = 1 } end
+  local effect = ParticleSystem {
+    playOnStart = false, looping = true, duration = 0.5, rate = 0, bursts = bursts, maxParticles = 8,
+    lifetime = { 0.012, 0.012 }, speed = { 0, 0 }, spread = 0, startSize = { 1, 1, 1 },
+    model = "models/vehicles/" .. model, material = "materials/unlit",
+  }
+  return object { name = "Glow", layer = "Vehicle", position = position, components = { effect } }, effect
+end
+
+local function doorSounds(mode, chime)
+  mode.doorSound = "sounds/machinery/vehicle_door"
+  if chime then mode.arrivalSound = "sounds/machinery/bus_chime" end
+  return mode
+end
+
+-- The taxi: a car with a roof sign, lettered front and back, that "switch_lights" lights and puts out (it starts
+-- lit). People get in and out by the rear doors and ride hidden; `at.riders` start on board.
+function fleet.taxi(at)
+  local dims = dimensions.taxi
+
+  local car, skin = rig.vehicle {
+    name = "Taxi", dashboard = "taxi_dashboard",
+    type = "Taxi", dims = dims, model = "taxi", wheel = "car_wheel",
+    tuning = rig.with(rig.car, { power = 21, speed = { forward = 10.5 } }),
+    footprint = { width = 1.88, length = 4.2, z = 0 }, roof = 2.0,
+  }
+  local sign = dims.sign.position
+  local glow, lit = steadyGlow("taxi_sign_lit", sign)
+  skin.children[#skin.children + 1] = glow
+  for _, face in ipairs({ { z = 0.18, yaw = 180 }, { z = -0.18, yaw = 0 } }) do
+    skin.children[#skin.children + 1] = object {
+      name = "SignLetters", layer = "Vehicle", position = { sign[1], sign[2], sign[3] + face.z },
+      rotation = { 0, face.yaw, 0 },
+      components = { WorldText { text = "TAXI", fontSize = 0.2, color = palette.ink, outlineWidth = 0 } },
+    }
+  end
+  skin.components[#skin.components + 1] = Taxi {
+    vehicleVariant = skin.variant, lights = { lit }, enableLightsOnAwake = true,
+  }
+  local inside = passengerInside(skin, dims.seats, dims.doors, at and at.riders, true)
+  local mode = doorSounds(TaxiVehicleController { passengersContainer = inside })
+  skin.modes[#skin.modes + 1] = mode
+  skin.components[#skin.components + 1] = mode
+  horn(skin, "car_horn")
+  return place(car, at), skin
+end
+
+-- The city bus: the truck tuning, lighter and a little quicker, on a long wheelbase, with a horn. Its two doors on
+-- the right open at each stop, each leaf swinging out and sliding aside, with the door sound and a chime, and close
+-- once everybody is through. People board by the front door and leave by the rear one; riders sit in sight of the
+-- windows. `at.riders` start on board.
+function fleet.cityBus(at)
+  local dims = dimensions.cityBus
+
+  local bus, skin = rig.vehicle {
+    name = "CityBus", dashboard = "truck_dashboard",
+    type = "CityBus", dims = dims, model = "city_bus", wheel = "city_bus_wheel",
+    tuning = rig.with(rig.truck, { mass = 7000, power = 100, speed = { forward = 8.5 }, steering = { low = 42 } }),
+    hulls = { { center = { 0, 1.9, -0.1 }, size = { 2.44, 2.3, 9.1 } } },
+    footprint = { width = 2.5, length = 9.3, z = -0.1 }, roof = 3.3,
+  }
+
+  local doors = {}
+  for i, door in ipairs(dims.doors) do
+    local model = i == 1 and "city_bus_door_front" or "city_bus_door_rear"
+    for side = -1, 1, 2 do
+      local closed = { dims.width / 2 + 0.005, 1.5, door.z + side * door.width / 4 }
+      local open = { closed[1] + 0.14, closed[2], door.z + side * door.width * 0.72 }
+      local leaf = object { name = "DoorLeaf", layer = "Vehicle", position = closed,
+                            components = { MeshRenderer { model = "models/vehicles/" .. model } } }
+      local timeline, slide = rig.motion("position", leaf, closed, open, 0.45)
+      skin.children[#skin.children + 1] = leaf
+      skin.components[#skin.components + 1] = slide
+      skin.components[#skin.components + 1] = timeline
+      doors[#doors + 1] = timeline
+    end
+  end
+  local inside = passengerInside(skin, dims.seats, dims.stops, at and at.riders, false)
+  local mode = doorSounds(BusController { passengersContainer = inside, doorAnimations = doors }, true)
+  skin.modes[#skin.modes + 1] = mode
+  skin.components[#skin.components + 1] = mode
+  horn(skin, "truck_horn")
+  return place(bus, at), skin
+end
+
+-- The cart train: a small tractor and `carts` (3) open carts behind it, one vehicle root with each cart a vehicle of
+-- its own below it. The carts are not trailers, which nothing would switch on: each has its own driver, driving mode
+-- and tuning, and its physics takes the tractor's steering and throttle once the chain is coupled, which each
+-- `AutoCreateCoupling` does as the scene starts, hanging a cart's drawbar tip on the hitch in front of it. A cart has
+-- no power of its own and its one axle does not steer: pulled by its drawbar, it follows the tractor's track without
+-- snaking. The carts of `skin.carts` are listed front to back, each with its `root`, `skin` and `seats` (the
+-- passenger container that the cart's skin carries, over its bench seats and a door on either side); `riders` lists
+-- how many sit in each cart as the level starts. Every command button sounds the horn.
+function fleet.cartTrain(at)
+  local dims = dimensions.cartTrain
+  -- The coupling adds the tractor's own mass and each cart's but the last to the tractor's body, 2.4 t in all, which
+  -- its springs carry.
+  local tuning = rig.with(rig.car, {
+    mass = 800, comHeight = 0.45, mountHeight = 0.5, power = 18, brakeTorque = 2400,
+    spring = { length = 0.3, force = 14500 }, damper = { bump = 790, rebound = 950 },
+    antiRoll = { front = 8500, rear = 7000 },
+    speed = { forward = 6, backward = 3 }, steering = { low = 32, high = 22 },
+  })
+  local train, skin = rig.vehicle {
+    name = "CartTrain", dashboard = "cart_train_dashboard",
+    type = "CartTrain", tuning = tuning, dims = dims.tractor, model = "cart_train_tractor",
+    wheel = "cart_train_tractor_wheel", hulls = { { center = { 0, 0.85, 0.05 }, size = { 1.2, 0.9, 2.9 } } },
+    footprint = { width = 1.3, length = 3.0, z = 0.05 }, roof = 2.3,
+  }
+  local hornSound = AudioInfoContainer { audioInfo = { clip = "sounds/machinery/cart_train_horn", volume = 0.55 } }
+  skin.components[#skin.components + 1] = hornSound
+  skin.cartTrain = CartTrainController { hornContainer = hornSound }
+  skin.components[#skin.components + 1] = skin.cartTrain
+  skin.modes[#skin.modes + 1] = skin.cartTrain
+  local hitch = object { name = "CartHitch", layer = "Vehicle", position = dims.tractor.hitch }
+  skin.children[#skin.children + 1] = hitch
+
+  local cartTuning = rig.with(tuning, { mass = 380, comHeight = 0.4, power = 0, brakeTorque = 500,
+                                        spring = { force = 2400 }, damper = { bump = 130, rebound = 155 },
+                                        antiRoll = { front = 1400, rear = 1400 }, sound = "None" })
+  local links = { AutoCreateCoupling { currentVehicle = skin.info, prefTrailerAttachPoint = hitch } }
+  train.components[#train.components + 1] = links[1]
+  skin.carts = {}
+  local containers = {}
+  local z = 0
+  for i = 1, (at and at.carts) or 3 do
+    z = z - (i == 1 and dims.tractorToCart or dims.cartToCart)
+    local cart, cartSkin = rig.vehicle {
+      name = "Cart" .. i, type = "CartTrain", tuning = cartTuning, dims = dims.cart, model = "cart_train_cart",
+      wheel = "cart_train_cart_wheel", hulls = { { center = { 0, 0.72, 0 }, size = { 1.3, 0.5, 2.6 } } },
+      footprint = { width = 1.3, length = 2.7, z = 0 }, roof = 1.6,
+    }
+    cart.position = { 0, 0, z }
+    local tongue = object { name = "Drawbar", layer = "Vehicle", position = dims.cart.tongue }
+    local rear = object { name = "CartHitch", layer = "Vehicle", position = dims.cart.hitch }
+    cartSkin.children[#cartSkin.children + 1] = tongue
+    cartSkin.children[#cartSkin.children + 1] = rear
+    -- Riders leave by the side nearer their station, as they climb in.
+    local seats = passengerInside(cartSkin, dims.cart.seats, dims.cart.doors, (at and at.riders or {})[i], false)
+    seats.exitPlaces = seats.entrancePlaces
+    local link = AutoCreateCoupling { mainVehicle = skin.info, currentVehicle = cartSkin.info,
+                                      prefTrailerAttachPoint = tongue }
+    cart.components[#cart.components + 1] = link
+    links[#links].nextTrailer = cart
+    links[#links + 1] = link
+    skin.carts[i] = { root = cart, skin = cartSkin, seats = seats }
+    containers[i] = seats
+    train.children[#train.children + 1] = cart
+  end
+  links[1].mainVehicle = skin.info
+  skin.cartTrain.passengersContainers = containers
+  return place(train, at), skin
 end
 
 return fleet

@@ -145,6 +145,7 @@ function junk.place(options)
   local children = {
     streets.field { at = { 0, 0, 0 }, color = mix(palette.grass, palette.pavement, 0.4) },
     site.ground { name = "Gravel", from = { -40, -30 }, to = { 40, 40 }, color = gravel },
+    scenery.borders { from = { -40, -30 }, to = { 40, 40 } },
     scenery.shaped { name = "Apron", shadows = false, shapes = {
       streets.flat(-8, -20, 9, 4, 0.004, mix(gravel, palette.road, 0.4)),
       streets.flat(-5, -30, 5, -20, 0.004, mix(gravel, palette.road, 0.25)),

@@ -231,6 +231,43 @@ function level.bulldoze(desc)
   return entry
 end
 
+--- A taxi step: pull `vehicle` (the taxi's skin) into the bay at `position` (turned by `yaw`) beside the rank or stop
+--- whose container is `stop` (of stops.lua); then `board` people waiting there get in and `leave` riders get out.
+--- `task` names the HUD's text ("ReachPassenger" by default); the camera takes `camera` ("Car1").
+function level.taxi(desc)
+  local handler = TaxiHandler {
+    parkingHandlerTemplate = "levels/passenger_stop_bay", passengersContainer = desc.stop,
+    inVehiclePassengersCount = desc.board or 0, outVehiclePassengersCount = desc.leave or 0,
+    taskType = desc.task or "ReachPassenger",
+  }
+  return step(desc, handler, { handler }, "TaxiStop", "Car1")
+end
+
+--- A bus step: stop `vehicle` (the bus's skin) in the bay at `position` (turned by `yaw`) beside the stop whose
+--- container is `stop`; then `board` people waiting there get on by the front door and `leave` riders get off by
+--- the rear one. `task` names the HUD's text ("ReachBusStop" by default); the camera takes `camera` ("Bus_1").
+function level.bus(desc)
+  local handler = BusHandler {
+    parkingHandlerTemplate = "levels/passenger_stop_bay", passengersContainer = desc.stop,
+    inTrolleybusPassengersCount = desc.board or 0, outTrolleybusPassengersCount = desc.leave or 0,
+    taskType = desc.task or "ReachBusStop",
+  }
+  return step(desc, handler, { handler }, "BusStop", "Bus_1")
+end
+
+--- A cart-train stop: draw the tractor of `vehicle` (the cart train's skin) up in the bay at `position`, heading
+--- `yaw`, beside `station` (the container farm_show.station gives); then `leave` riders get off and walk onto the
+--- platform, and `board` people waiting there climb into carts with room. `task` names the HUD's text
+--- ("DeliverPassengers" by default); the camera takes `camera` ("CartTrain"), turned by `cameraAngle` degrees.
+function level.cartTrain(desc)
+  local handler = CartTrainHandler {
+    parkingHandlerTemplate = "levels/cart_train_stop_bay", passengersContainer = desc.station,
+    inPassengersCount = desc.board or 0, outPassengersCount = desc.leave or 0,
+    taskType = desc.task or "DeliverPassengers",
+  }
+  return step(desc, handler, { handler }, "CartTrainStop", "CartTrain")
+end
+
 --- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`,
 --- its `cameraZones` and the `seconds` its countdown starts from (none without).
 function level.scene(desc)

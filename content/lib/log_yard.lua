@@ -188,6 +188,7 @@ function yard.place(options)
   local children = {
     streets.field { at = { 0, 0, 0 }, color = mix(palette.grass, palette.leaf, 0.35) },
     site.ground { name = "Gravel", from = { -44, -42 }, to = { 44, 48 }, color = yard.gravel },
+    scenery.borders { from = { -44, -42 }, to = { 44, 48 } },
     scenery.shaped { name = "Apron", shadows = false, shapes = {
       streets.flat(a.from[1], a.from[2], a.to[1], a.to[2], 0.004, yard.packed),
       streets.flat(-5, -42, 5, a.from[2], 0.004, mix(yard.gravel, yard.packed, 0.5)),

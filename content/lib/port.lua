@@ -660,6 +660,7 @@ function port.place(options)
     streets.field { at = { 0, 0, 0 }, color = mix(palette.grass, port.concrete, 0.3),
                     hole = { from = { edge, -300 }, to = { 300, 300 } } },
     port.quay { from = { -70, -60 }, to = { edge, 115 } },
+    scenery.borders { from = { -70, -60 }, to = { edge, 115 } },
     streets.markings {
       mark.line { from = { -4.2, -50 }, to = { -4.2, 60 }, color = palette.white },
       mark.line { from = { 4.2, -50 }, to = { 4.2, 60 }, color = palette.white },

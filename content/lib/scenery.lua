@@ -85,6 +85,23 @@ function scenery.rect(fields)
   return x0, z0, x1, z1, (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
 end
 
+-- The walls round a place, from `fields.from` to `fields.to` {x, z}: unseen, 4 m high, standing just outside the
+-- rectangle, so that no vehicle leaves the level, and marked so that meeting them never counts as a crash.
+function scenery.borders(fields)
+  local x0, z0, x1, z1, cx, cz, w, l = scenery.rect(fields)
+  local t, h = 2, 4
+  return object {
+    name = "LevelBorders",
+    components = {
+      LevelBorderCollider {},
+      BoxCollider { center = { x0 - t / 2, h / 2, cz }, size = { t, h, l + 2 * t } },
+      BoxCollider { center = { x1 + t / 2, h / 2, cz }, size = { t, h, l + 2 * t } },
+      BoxCollider { center = { cx, h / 2, z0 - t / 2 }, size = { w, h, t } },
+      BoxCollider { center = { cx, h / 2, z1 + t / 2 }, size = { w, h, t } },
+    },
+  }
+end
+
 -- The line from `a` to `b` {x, z}: its length, its yaw in degrees (0 along +z) and its middle {x, z}.
 function scenery.span(a, b)
   local dx, dz = b[1] - a[1], b[2] - a[2]

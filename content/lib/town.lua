@@ -144,6 +144,7 @@ function town.place(options)
   local children = {
     streets.field { at = { 20, 0, 30 } },
     streets.ground { at = { 20, 0, 30 }, size = { 176, 176 } },
+    scenery.borders { from = { -68, -58 }, to = { 108, 118 } },
     markings(),
     -- Woods round the town, beyond the ring road.
     props.woods { from = { -74, -68 }, to = { 114, -60 }, seed = 1 },

@@ -31,6 +31,27 @@ local policeCar = vehicle(1.6, 2.6, 0.35, 0.32, 1)
 -- The light bar's lamps are models of their own, so that each colour can flash.
 policeCar.lamps = { red = { position = { -0.39, 1.77, -0.35 } }, blue = { position = { 0.39, 1.77, -0.35 } } }
 
+local taxi = vehicle(1.6, 2.6, 0.35, 0.32, 1)
+-- The roof sign, which the sign's lit model glows over while its lights are on; the doors people use, rear and front
+-- on the right, the kerb side, just outside the body; and the seats, two at the back and one beside the driver.
+taxi.sign = { position = { 0, 1.82, -0.3 } }
+taxi.doors = { { 1.3, 0, -0.5 }, { 1.3, 0, 0.55 } }
+taxi.seats = { { -0.4, 0.55, -0.55 }, { 0.4, 0.55, -0.55 }, { 0.4, 0.55, 0.35 } }
+
+-- The city bus: a long low box on two axles. Its two doors are on the right, one ahead of the front axle and one
+-- behind the middle; each has two leaves that swing out and slide along the side. `stops` are the spots outside each
+-- door where people get on and off; the seats run along both sides.
+local cityBus = vehicle(2.1, 5.2, 0.5, 0.45, 1)
+cityBus.length, cityBus.width, cityBus.height = 9.2, 2.5, 3.05
+cityBus.nose, cityBus.tail = 4.5, -4.7
+cityBus.doors = { { z = 3.55, width = 1.1 }, { z = -0.6, width = 1.2 } }
+cityBus.stops = { { 1.85, 0, 3.55 }, { 1.85, 0, -0.6 } }
+cityBus.seats = {}
+for _, z in ipairs({ 2.3, 1.4, 0.5, -1.9, -2.8, -3.7 }) do
+  cityBus.seats[#cityBus.seats + 1] = { -0.65, 0.55, z }
+  if z < 1 then cityBus.seats[#cityBus.seats + 1] = { 0.65, 0.55, z } end
+end
+
 local dumpTruck = vehicle(2.0, 3.8, 0.5, 0.5, 2, 1.24)
 -- The tipping body turns about x at its hinge; a negative angle raises its front, to -50 degrees when tipped.
 dumpTruck.tipper = { hinge = { 0, 1.17, -3.24 }, maxAngle = -50 }
@@ -208,6 +229,29 @@ local fireTruck = vehicle(2.0, 3.9, 0.5, 0.5, 1)
 fireTruck.gun = { yaw = { 0.42, 2.62, 0.35 }, pitch = { 0, 0.34, 0 }, nozzle = { 0, 0, 1.15 } }
 fireTruck.lamps = { red = { position = { -0.42, 2.66, 2.5 } }, blue = { position = { 0.42, 2.66, 2.5 } } }
 
+-- The cart train: a small tractor and open carts behind it, each cart hanging by the tip of its drawbar
+-- (`cart.tongue`) on the hitch of the vehicle in front (`tractor.hitch`, `cart.hitch`). A cart runs on one axle a
+-- little behind its middle (`cart.axle`), which does not steer: it follows its drawbar as a trailer does, and its
+-- front rests on the vehicle in front. Each cart has two benches of two seats (`cart.seats`, where a seated passenger's
+-- hips rest) and a step on either side (`cart.doors`), where passengers climb in and out.
+local cartTrain = { tractor = vehicle(1.2, 1.7, 0.34, 0.26, 1) }
+cartTrain.tractor.hitch = { 0, 0.42, -1.42 }
+local cartWheel = { radius = 0.25, width = 0.18 }
+local function cartWheels(track, z)
+  return { { name = "Left", position = { -track / 2, cartWheel.radius, z }, mirrored = true },
+           { name = "Right", position = { track / 2, cartWheel.radius, z } } }
+end
+cartTrain.cart = { track = 1.2, axle = -0.2, tyreRadius = cartWheel.radius, tyreWidth = cartWheel.width }
+cartTrain.cart.wheels = cartWheels(cartTrain.cart.track, cartTrain.cart.axle)
+cartTrain.cart.tongue = { 0, 0.42, 1.75 }
+cartTrain.cart.hitch = { 0, 0.42, -1.3 }
+cartTrain.cart.floor = 0.62
+cartTrain.cart.seats = { { -0.3, 0.9, 0.42 }, { 0.3, 0.9, 0.42 }, { -0.3, 0.9, -0.62 }, { 0.3, 0.9, -0.62 } }
+cartTrain.cart.doors = { { -1.1, 0, -0.37 }, { 1.1, 0, -0.37 } }
+-- From one vehicle's middle to the middle of the cart behind it, coupled and straight.
+cartTrain.tractorToCart = cartTrain.cart.tongue[3] - cartTrain.tractor.hitch[3]
+cartTrain.cartToCart = cartTrain.cart.tongue[3] - cartTrain.cart.hitch[3]
+
 return {
   fireTruck = fireTruck,
   car = car, pickup = pickup, policeCar = policeCar, dumpTruck = dumpTruck, euroTruck = euroTruck,
@@ -215,4 +259,6 @@ return {
   dashboard = dashboard, towTruck = towTruck, forklift = forklift,
   harvester = harvester, grainTractor = grainTractor,
   bulldozer = bulldozer,
+  taxi = taxi, cityBus = cityBus,
+  cartTrain = cartTrain,
 }

@@ -109,10 +109,11 @@ return scene {
         stage("FireTruck", { { id = 19 }, { id = 20 }, { id = 21 }, { id = 22 } }),
         stage("Bulldozer", { { id = 23 }, { id = 24 } }),
         stage("Crawler", { { id = 25 }, { id = 26 } }),
-        -- The last stage plays the combine harvester's fields once, then every level for ever; nobody earns what it
-        -- asks.
-        { missions = { MainMission { isCycle = false, levels = { { id = 27 }, { id = 28 }, { id = 29 } } },
-                       MainMission { levels = everyLevel(29) } },
+        stage("Taxi", { { id = 27 }, { id = 28 }, { id = 29 } }),
+        stage("CityBus", { { id = 30 }, { id = 31 } }),
+        -- The last stage plays the city bus's routes once, then every level for ever; nobody earns what it asks.
+        { missions = { MainMission { isCycle = false, levels = { { id = 32 }, { id = 33 } } },
+                       MainMission { levels = everyLevel(33) } },
           completeLevelCount = 1000, unlockVehicleType = "None" },
       },
     } } },

@@ -21,7 +21,9 @@ local screen = ui.view { as = UnlockVehicleScreen, time = 0.3, with = {
                        "screens/previews/pickup_rigid_hitch",
                        "screens/previews/fire_truck",
                        "screens/previews/harvester",
-                       "screens/previews/bulldozer" },
+                       "screens/previews/bulldozer",
+                       "screens/previews/taxi", "screens/previews/city_bus",
+                       "screens/previews/cart_train" },
 } }
 
 local rays = {}

@@ -22,6 +22,7 @@ return AssetSingletonRegistry {
     "settings/camera_preset_storage",
     "settings/vehicle_offer_controller",
     "settings/outline_manager",
+    "settings/character_manager",
     -- The dashboard's lessons.
     "settings/tutorial_manager",
     "settings/stuck_tracker_settings",

@@ -8,5 +8,7 @@ return CameraPresetStorage {
     "cameras/tow_bar_tow",
     "cameras/fire_truck_1", "cameras/fire_truck_2",
     "cameras/tractor_1",
+    "cameras/bus_1",
+    "cameras/cart_train",
   },
 }

@@ -15,5 +15,9 @@ return LevelDataStorage {
     -- The bulldozer.
     "levels/data/level_25", "levels/data/level_26",
     -- The combine harvester.
-    "levels/data/level_27", "levels/data/level_28", "levels/data/level_29" },
+    "levels/data/level_27", "levels/data/level_28", "levels/data/level_29",
+    -- The taxi and the city bus.
+    "levels/data/level_30", "levels/data/level_31", "levels/data/level_32", "levels/data/level_33",
+    -- The cart train.
+    "levels/data/level_34", "levels/data/level_35" },
 }

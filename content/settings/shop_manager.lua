@@ -10,6 +10,8 @@ return ShopManager {
     "shop/items/fire_truck",
     "shop/items/harvester",
     "shop/items/bulldozer",
+    "shop/items/taxi", "shop/items/city_bus",
+    "shop/items/cart_train",
   },
   costValues = {},
 }

@@ -12,6 +12,8 @@ return UnlockVehicleController {
     "shop/items/fire_truck",
     "shop/items/harvester",
     "shop/items/bulldozer",
+    "shop/items/taxi", "shop/items/city_bus",
+    "shop/items/cart_train",
   },
   delayBeforeShowFX = 0.5,
   delayBeforeShowConfetti = 0.3,

@@ -15,5 +15,8 @@ return VehicleOfferController {
     { type = "FireTruck", name = "vehicle_fire_truck", panelMainColor = "EE3B3B", panelShadowColor = "A82430" },
     { type = "Crawler", name = "vehicle_harvester", panelMainColor = "56B553", panelShadowColor = "2E7A34" },
     { type = "Bulldozer", name = "vehicle_bulldozer", panelMainColor = "FF8A24", panelShadowColor = "B85A10" },
+    { type = "Taxi", name = "vehicle_taxi", panelMainColor = "FFC72E", panelShadowColor = "B8861A" },
+    { type = "CityBus", name = "vehicle_city_bus", panelMainColor = "22B8AE", panelShadowColor = "137A74" },
+    { type = "CartTrain", name = "vehicle_cart_train", panelMainColor = "EE3B3B", panelShadowColor = "A82430" },
   },
 }

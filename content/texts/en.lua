@@ -92,6 +92,9 @@ return {
   vehicle_pickup = "Pickup",
   vehicle_pickup_rigid_hitch = "Tow Bar Pickup",
   vehicle_bulldozer = "Bulldozer",
+  vehicle_taxi = "Taxi",
+  vehicle_city_bus = "City Bus",
+  vehicle_cart_train = "Cart Train",
   -- The dashboard's lessons.
   TutorialDriving = "Hold the wheel to drive",
   TutorialSteering = "Turn the wheel to steer",

@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/anim/anim_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/ui_types.h"
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAnimTypes(types);
     RegisterAudioTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);

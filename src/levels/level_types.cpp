@@ -1,6 +1,11 @@
 #include "levels/level_types.h"
 
 #include "engine/content/type_registry.h"
+#include "levels/characters/character.h"
+#include "levels/characters/character_behaviours.h"
+#include "levels/characters/character_manager.h"
+#include "levels/characters/character_passengers.h"
+#include "levels/characters/character_spawner.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_damage_handler.h"
 #include "levels/lifecycle/level_data.h"
@@ -19,7 +24,9 @@
 #include "levels/scenario/task_controller.h"
 #include "levels/scenario/zone_visual.h"
 #include "levels/steps/bulldozer_handler.h"
+#include "levels/steps/bus_handler.h"
 #include "levels/steps/car_crane_handler.h"
+#include "levels/steps/cart_train_handler.h"
 #include "levels/steps/coupling_handler.h"
 #include "levels/steps/crane_cargo_handler.h"
 #include "levels/steps/fire_handler.h"
@@ -27,13 +34,14 @@
 #include "levels/steps/harvester_field.h"
 #include "levels/steps/harvester_handler.h"
 #include "levels/steps/parking_handler.h"
+#include "levels/steps/passenger_stop_handler.h"
 #include "levels/steps/rigid_hitch_handler.h"
 #include "levels/steps/sorting_cargo_handler.h"
+#include "levels/steps/taxi_handler.h"
 #include "levels/steps/tow_truck_handler.h"
 #include "levels/steps/transfer_car_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
 #include "levels/steps/uncoupling_handler.h"
-#include "levels/world/level_border_collider.h"
 
 namespace {
 
@@ -61,7 +69,6 @@ void RegisterFailSystem(TypeRegistry& types) {
     types.AddComponent<FailTrigger>("FailTrigger");
     types.AddComponent<FallDetector>("FallDetector");
     types.AddComponent<MovingFailDetector>("MovingFailDetector");
-    types.AddComponent<Game::Props::LevelBorderCollider>("LevelBorderCollider");
 }
 
 void RegisterSteps(TypeRegistry& types) {
@@ -87,6 +94,12 @@ void RegisterSteps(TypeRegistry& types) {
     types.AddComponent<Game::Harvester::CornItem>("CornItem");
     types.AddComponent<HarvesterHandler>("HarvesterHandler");
     types.AddComponent<BulldozerHandler>("BulldozerHandler");
+    // The passenger steps.
+    types.AddComponent<PassengerStopHandler>("PassengerStopHandler");
+    types.AddComponent<TaxiHandler>("TaxiHandler");
+    types.AddComponent<BusHandler>("BusHandler");
+    // The cart train's step.
+    types.AddComponent<CartTrainHandler>("CartTrainHandler");
 }
 
 void RegisterLifecycle(TypeRegistry& types) {
@@ -110,6 +123,21 @@ void RegisterLifecycle(TypeRegistry& types) {
     types.AddAsset<Core::RewardController>("RewardController");
 }
 
+// The people of the levels.
+void RegisterCharacters(TypeRegistry& types) {
+    using namespace CharacterSystem;
+    types.AddEnum<CharacterType>("CharacterType");
+    types.AddEnum<IdleAnimationType>("IdleAnimationType");
+    types.AddComponent<Character>("Character");
+    types.AddAsset<CharacterManager>("CharacterManager");
+    types.AddComponent<CharacterSpawner>("CharacterSpawner");
+    types.AddRecord<RandomChangedAnim>("RandomChangedAnim");
+    types.AddRecord<StartOnRandomTime>("StartOnRandomTime");
+    // Whom passenger seats are filled with, and how their people walk.
+    Provided<Game::Services::PassengerCharacters>::Register(
+        []() -> Game::Services::PassengerCharacters* { return &CharacterPassengers::Instance(); });
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
@@ -117,4 +145,5 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterSteps(types);
     RegisterFailSystem(types);
     RegisterLifecycle(types);
+    RegisterCharacters(types);
 }

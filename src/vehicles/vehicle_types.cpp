@@ -37,6 +37,7 @@
 #include "vehicles/model/collision_handlers.h"
 #include "vehicles/model/damage_object.h"
 #include "vehicles/model/damage_settings.h"
+#include "vehicles/model/level_border_collider.h"
 #include "vehicles/model/parking_bounds.h"
 #include "vehicles/model/physical_object.h"
 #include "vehicles/model/vehicle_info.h"
@@ -49,6 +50,10 @@
 #include "vehicles/modes/driver.h"
 #include "vehicles/modes/driver_vehicle_controller.h"
 #include "vehicles/modes/parking_vehicle_controller.h"
+#include "vehicles/passengers/cart_train_controller.h"
+#include "vehicles/passengers/passenger_place.h"
+#include "vehicles/passengers/passenger_vehicle_controllers.h"
+#include "vehicles/passengers/passengers_container.h"
 #include "vehicles/physics/center_of_mass.h"
 #include "vehicles/physics/collision_tracker.h"
 #include "vehicles/physics/deactivate_vehicle_at_distance.h"
@@ -115,6 +120,7 @@ void RegisterPhysicsKit(TypeRegistry& types) {
 void RegisterDamage(TypeRegistry& types) {
     types.AddAsset<DamageSettings>("DamageSettings");
     types.AddComponent<DamageObject>("DamageObject");
+    types.AddComponent<Game::Props::LevelBorderCollider>("LevelBorderCollider");
     types.AddComponent<PhysicalObject>("PhysicalObject");
     types.AddComponent<CollisionHandler>("CollisionHandler");
     types.AddComponent<DestroyWithEffectHandler>("DestroyWithEffectHandler");
@@ -268,6 +274,20 @@ void RegisterScrap(TypeRegistry& types) {
     types.AddComponent<ScrapContainer>("ScrapContainer");
 }
 
+void RegisterPassengers(TypeRegistry& types) {
+    using namespace CharacterSystem;
+    types.AddEnum<PassengerState>("PassengerState");
+    types.AddComponent<PassengerPlace>("PassengerPlace");
+    types.AddComponent<PassengersContainer>("PassengersContainer");
+    types.AddComponent<PassengerVehicleController>("PassengerVehicleController");
+    types.AddComponent<TaxiVehicleController>("TaxiVehicleController");
+    types.AddComponent<BusController>("BusController");
+}
+
+void RegisterCartTrain(TypeRegistry& types) {
+    types.AddComponent<CartTrainController>("CartTrainController");
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
@@ -287,4 +307,6 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     RegisterFire(types);
     RegisterHarvest(types);
     RegisterScrap(types);
+    RegisterPassengers(types);
+    RegisterCartTrain(types);
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "route.h"
 #include "support/game_test.h"
+#include "vehicles/model/level_border_collider.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
 #include "vehicles/modes/driver_vehicle_controller.h"
@@ -222,6 +223,39 @@ TEST_F(PlacesTest, TheDemolitionSitesLaneRunsClearIntoTheScrapBay) {
                     {"the warehouse's ruin", -26, 18, 1.1f, 6}});
     ExpectAllStatic("DemolitionSite");
     ExpectRoutesClear({25, 26});
+}
+
+// Every place stands inside unseen walls just past its ground's edge, marked so that meeting them is no crash: a ray
+// cast outward from just inside each edge meets one within a few metres.
+TEST_F(PlacesTest, EveryPlaceIsWalledInJustPastTheEdgeOfItsGround) {
+    struct Place {
+        const char* scene;
+        float x0, z0, x1, z1;  // the ground's edges
+    } places[] = {
+        {"scenes/town_preview", -68, -58, 108, 118},     {"scenes/site_preview", -40, -45, 50, 110},
+        {"scenes/port_preview", -70, -60, 34, 115},      {"scenes/log_yard_preview", -44, -42, 44, 48},
+        {"scenes/demolition_preview", -32, -34, 32, 60},
+    };
+    Physics& physics = GetWorld().System<Physics>();
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.scene);
+        Load(place.scene);
+        const float cx = (place.x0 + place.x1) / 2, cz = (place.z0 + place.z1) / 2;
+        const struct {
+            Vec3 from, towards;
+        } rays[] = {{{place.x0 + 0.5f, 2, cz}, {-1, 0, 0}},
+                    {{place.x1 - 0.5f, 2, cz}, {1, 0, 0}},
+                    {{cx, 2, place.z0 + 0.5f}, {0, 0, -1}},
+                    {{cx, 2, place.z1 - 0.5f}, {0, 0, 1}}};
+        for (const auto& ray : rays) {
+            const Physics::Hit hit = physics.CastRay(Ray{ray.from, ray.towards}, 3);
+            ASSERT_TRUE(hit) << "no wall beyond " << ray.from.x << ", " << ray.from.z;
+            EXPECT_NE(hit.collider->Host().Find<Game::Props::LevelBorderCollider>(), nullptr)
+                << hit.collider->Host().Name();
+        }
+        GetWorld().UnloadScene(*_scene);
+        Step();
+    }
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "foundation/kit/save_system/statistics.h"
 #include "support/log_recorder.h"
 #include "vehicle_test.h"
+#include "vehicles/forklift/forklift_cargo.h"
 #include "vehicles/model/collision_handlers.h"
 #include "vehicles/model/damage_object.h"
+#include "vehicles/model/level_border_collider.h"
 #include "vehicles/model/physical_object.h"
 #include "vehicles/modes/driver.h"
 
@@ -109,6 +111,12 @@ TEST_F(Damage, TheTrackerCountsWhatItHitsUnlessItIsItsOwnTrailer) {
     SceneObject& marked = BuildBox(GetWorld(), "Marked", {0, 40, 5}, Vec3(1));
     marked.Add<Body>()->SetKinematic(true);
     marked.Add<Game::Vehicle::DamageObject>();
+    SceneObject& border = BuildBox(GetWorld(), "Border", {0, 40, 15}, Vec3(1));
+    border.Add<Game::Props::LevelBorderCollider>();
+    SceneObject& pallet = GetWorld().CreateObject("Pallet");
+    pallet.Add<Game::CargoSystem::ForkliftCargo>();
+    SceneObject& boxes = BuildBox(GetWorld(), "Boxes", {0, 40, 20}, Vec3(1));
+    boxes.SetParent(&pallet);
     SceneObject& crate = BuildBox(GetWorld(), "Crate", {0, 40, 10}, Vec3(1));
     crate.Add<Body>();
     auto* prop = crate.Add<PhysicalObject>();
@@ -122,6 +130,8 @@ TEST_F(Damage, TheTrackerCountsWhatItHitsUnlessItIsItsOwnTrailer) {
     EXPECT_EQ(Heard(truck, stranger.object->Find<BoxCollider>(), behind), 1u) << "another vehicle's trailer";
     EXPECT_EQ(Heard(truck, wall.Find<BoxCollider>(), behind), 1u) << "static scenery";
     EXPECT_EQ(Heard(truck, marked.Find<BoxCollider>(), behind), 1u) << "a marked body";
+    EXPECT_EQ(Heard(truck, border.Find<BoxCollider>(), behind), 0u) << "the level's border wall";
+    EXPECT_EQ(Heard(truck, boxes.Find<BoxCollider>(), behind), 0u) << "a pallet standing on the floor";
     EXPECT_EQ(Heard(truck, crate.Find<BoxCollider>(), behind), 0u) << "a prop that does no damage";
     prop->applyDamageOnCollision = true;
     EXPECT_EQ(Heard(truck, crate.Find<BoxCollider>(), behind), 1u) << "one that does";

@@ -50,6 +50,9 @@ class CargoItem;
 namespace Game::Vehicle {
 class TowItem;
 }
+namespace CharacterSystem {
+class PassengerPlace;
+}
 
 namespace Game::CargoSystem {
 class CargoContainer;
@@ -123,6 +126,8 @@ private:
     /// Holds the stick and leans it `lean` (screen right and up, at most 1 long) from where the finger went down.
     void LeanStick(Game::Input::CraneVehicleDashboard& dashboard, Vec2 lean);
     void AimWater(Game::Input::JoystickDashboard& dashboard, const Game::Vehicle::VehicleInfo& vehicle);
+    /// Whether people near the vehicle are still getting on or off it (pilot_passengers.cpp).
+    bool PassengersOnTheMove(const Game::Vehicle::VehicleInfo& vehicle);
     /// Where a dashboard widget is on screen, seen through the dashboard's own camera.
     std::optional<Vec2> OnDashboard(const Game::Input::BaseVehicleDashboard& dashboard,
                                     const SceneObject& widget) const;
@@ -200,6 +205,16 @@ private:
     Ref<Game::Fire::FirePlace> _watchedFire;
     float _watchedFlames = 0;
     double _watchedSince = 0;
+
+    /// The level's passenger seats, found once a level, and the people seen on them at the last frame.
+    struct SeenPerson {
+        Ref<SceneObject> person;
+        Pose pose;
+        float scale = 1;
+    };
+    std::vector<Ref<CharacterSystem::PassengerPlace>> _seats;
+    std::vector<SeenPerson> _people;
+    double _peopleMovedAt = -1;
 
     bool _holding = false;
     /// A finger held on a dashboard button, and what the fork did since it went down.

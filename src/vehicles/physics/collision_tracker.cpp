@@ -4,8 +4,10 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "foundation/services/playing_level.h"
+#include "vehicles/forklift/forklift_cargo.h"
 #include "vehicles/model/damage_object.h"
 #include "vehicles/model/damage_settings.h"
+#include "vehicles/model/level_border_collider.h"
 #include "vehicles/model/physical_object.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/physics/vehicle_controller.h"
@@ -39,6 +41,13 @@ bool CollisionTracker::IsDetector(const Collider* collider) const {
     return false;
 }
 
+bool CollisionTracker::IsLevelBorder(const Collision& collision) {
+    const Collider* other = collision.other.Get();
+    const Body* otherBody = collision.otherBody.Get();
+    return (other && other->Host().Find<Game::Props::LevelBorderCollider>()) ||
+           (otherBody && otherBody->Host().Find<Game::Props::LevelBorderCollider>());
+}
+
 bool CollisionTracker::IsCoupledTo(const VehicleController& other) const {
     const VehicleController& self = *vehicleController;
     if (!self.trailer.IsTrailer() && !other.trailer.IsTrailer()) return false;
@@ -46,13 +55,15 @@ bool CollisionTracker::IsCoupledTo(const VehicleController& other) const {
 }
 
 void CollisionTracker::OnCollisionBegin(const Collision& collision) {
+    if (IsLevelBorder(collision)) return;
     if (!IsDetector(collision.collider.Get()) && !IsDetector(collision.other.Get())) return;
     DamageData damage;
     if (!CanApplyDamage(collision, damage)) return;
 
     Body* otherBody = collision.otherBody.Get();
     if (!otherBody) {
-        TryApplyDamage(damage);
+        // A pallet standing on the floor is the forklift's work, not scenery to crash into.
+        if (!collision.other->Host().FindInParents<Game::CargoSystem::ForkliftCargo>()) TryApplyDamage(damage);
         return;
     }
     SceneObject& other = otherBody->Host();

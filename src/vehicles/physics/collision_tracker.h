@@ -1,7 +1,8 @@
 // Watches a vehicle's collisions for crashes. It sits on the vehicle body with the vehicle's detector colliders;
 // a collision that touches one of them, that the damage rule calls a crash (judged with the velocity from before
-// the contact), and whose other side counts (static scenery, a damaging prop, a vehicle not coupled to this one, or
-// anything marked as damaging) is handed on as damage. Road traffic uses the same two entry points.
+// the contact), and whose other side counts (static scenery but a pallet on the floor, a damaging prop, a vehicle not
+// coupled to this one, or anything marked as damaging) is handed on as damage. The level's border walls never count.
+// Road traffic uses the same two entry points.
 #pragma once
 
 #include <vector>
@@ -39,6 +40,8 @@ protected:
 
 private:
     bool IsDetector(const Collider* collider) const;
+    /// The level's border walls never count.
+    static bool IsLevelBorder(const Collision& collision);
     bool IsCoupledTo(const VehicleController& other) const;
 };
 

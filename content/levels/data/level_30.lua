@@ -1,0 +1,1 @@
+return LevelData { id = 30, scenePath = "levels/level_30", vehicles = { "Taxi" } }

@@ -1,0 +1,1 @@
+return LevelData { id = 31, scenePath = "levels/level_31", vehicles = { "Taxi" } }

@@ -1,0 +1,1 @@
+return LevelData { id = 32, scenePath = "levels/level_32", vehicles = { "CityBus" } }

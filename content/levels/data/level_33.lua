@@ -1,0 +1,1 @@
+return LevelData { id = 33, scenePath = "levels/level_33", vehicles = { "CityBus" } }

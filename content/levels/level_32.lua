@@ -1,0 +1,22 @@
+-- Level 32, the bus's first run: three people wait in the shelter on the main street's east pavement. Stop with the
+-- front door at the shelter and they get on; drive north over the crossing to the stop by the bookshop, where they
+-- get off by the rear door.
+local fleet = require "fleet"
+local level = require "level"
+local stops = require "stops"
+local town = require "town"
+
+local bus, busSkin = fleet.cityBus { position = { 2.0, 0.05, -42 } }
+local first, firstPeople = stops.busStop { at = { 5.9, 0.2, -18 }, waiting = 3 }
+local second, secondPeople = stops.busStop { name = "BusStop2", at = { 5.9, 0.2, 38 }, waiting = 0 }
+
+return level.scene {
+  name = "Level32", seconds = 70,
+  place = { town.place {}, first, second },
+  vehicles = { bus },
+  steps = {
+    level.bus { vehicle = busSkin, position = { 2.0, 0, -20.5 }, stop = firstPeople, board = 3 },
+    level.bus { vehicle = busSkin, position = { 2.0, 0, 35.5 }, stop = secondPeople, leave = 3,
+                task = "DeliverPassengers" },
+  },
+}

@@ -1,0 +1,5 @@
+-- A leaf of the city bus's rear door, half the opening wide.
+local parts = require "vehicle_parts"
+local dims = require("vehicle_dimensions").cityBus
+
+return parts.model(require("vehicle_bodies/city_bus_door")(dims.doors[2].width / 2))
