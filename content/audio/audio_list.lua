@@ -30,5 +30,8 @@ return AudioList {
     entry("buy", "feedback/buy"),
     entry("shifter", "feedback/shifter"),
     entry("clank", "feedback/clank"),
+    -- the capsule machine
+    entry("coin_drop", "feedback/coin_drop"),
+    entry("gacha_crank", "feedback/gacha_crank"),
   },
 }

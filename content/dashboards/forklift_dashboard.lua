@@ -2,7 +2,7 @@
 -- fork while a finger stays on them.
 local layout = require("vehicle_dimensions").dashboard
 return require("dashboards").drive {
-  name = "ForkliftDashboard", body = "forklift_dashboard", gauges = "car",
+  name = "ForkliftDashboard", body = "forklift_dashboard", gauges = "car", ornament = "cactus",
   buttons = {
     { name = "ForkUpButton", model = "fork_up_button", command = "forklift_up", hold = true,
       position = layout.forkUpButton },

@@ -3,12 +3,18 @@
 local fleet = require "fleet"
 local level = require "level"
 local town = require "town"
+local pickups = require "pickups"
 
 local car, carSkin = fleet.car { position = { 2, 0.05, -26 } }
 
+-- Gears to pick up along the way, on the levels that collect them.
+local gears = pickups.gears { points = {
+  { 2, -20 }, { 2, -6.8 }, { 2, 6.3 }, { 6.7, 17.6 }, { 19.8, 18 }, { 33, 18 }, { 41.8, 25.7 }, { 48, 37.1 },
+} }
+
 return level.scene {
   name = "Level02", seconds = 45,
-  place = { town.place {} },
+  place = { gears, town.place {} },
   vehicles = { car },
   -- The first turn: the lesson on steering, as the car comes up to the crossing; and short of the bay the game all
   -- but stops and shows how to brake: let go of the wheel.

@@ -4,12 +4,18 @@ local fleet = require "fleet"
 local level = require "level"
 local props = require "props"
 local town = require "town"
+local pickups = require "pickups"
 
 local car, carSkin = fleet.policeCar { position = { 2, 0.05, -12 } }
 
+-- Gears to pick up along the way, on the levels that collect them.
+local gears = pickups.gears { points = {
+  { 2, -6 }, { 2, 4.6 }, { 2, 15.3 }, { 2, 25.9 }, { 2, 36.6 }, { 2, 47.2 }, { 2.4, 57.7 }, { 11, 62 },
+} }
+
 return level.scene {
   name = "Level04", seconds = 50,
-  place = { town.place { extra = {
+  place = { gears, town.place { extra = {
     props.cones { from = { -0.6, 34 }, to = { -0.6, 56 }, every = 2.75, loose = true },
     props.cones { from = { 4.6, 34 }, to = { 4.6, 56 }, every = 2.75, loose = true },
     props.crash_site { at = { 27, 0, 64.5 }, yaw = 90 },

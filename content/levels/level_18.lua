@@ -6,13 +6,19 @@ local fleet = require "fleet"
 local level = require "level"
 local props = require "props"
 local town = require "town"
+local pickups = require "pickups"
 
 local pickup, pickupSkin = fleet.pickupRigidHitch { position = { 2, 0.05, -10 } }
 local car, carSkin = fleet.brokenCar { position = { 42, 0.05, 36 } }
 
+-- Gears to pick up along the way, on the levels that collect them.
+local gears = pickups.gears { points = {
+  { 2, -4 }, { 9.8, 18 }, { 35.9, 19.7 }, { 41.2, 44.9 }, { 42, 53.4 }, { 24.6, 66 }, { -1, 61.9 }, { -2, 35.3 },
+} }
+
 return level.scene {
   name = "Level18", seconds = 150,
-  place = { town.place { extra = {
+  place = { gears, town.place { extra = {
     props.cones { from = { 40.8, 30 }, to = { 43.2, 30 }, every = 1.2 },
   } } },
   vehicles = { pickup, car },

@@ -7,6 +7,7 @@ local level = require "level"
 local town = require "town"
 
 local dims = require("vehicle_dimensions")
+local pickups = require "pickups"
 local pin, fifthWheel = dims.carCarrier.kingPin, dims.euroTruck.fifthWheel
 local trailerZ = 2
 local truck, truckSkin = fleet.euroTruck { position = { 1, 0.05, trailerZ + pin[3] - fifthWheel[3] } }
@@ -17,9 +18,15 @@ local carrier, carrierSkin = fleet.carCarrier { position = { 1, 0.05, trailerZ }
 level.coupled(truckSkin, carrierSkin)
 local next, nextSkin = fleet.car { name = "NextCar", position = { 1, 0.05, -34 } }
 
+-- Gears to pick up along the way, on the levels that collect them.
+local gears = pickups.gears { points = {
+  { 1, -4.4 }, { -1.8, -12.6 }, { -1.1, -21.2 }, { 0.3, -29.8 }, { 1, -29.6 }, { 1, -20.8 }, { 1, -12.1 },
+  { 1, -3.4 },
+} }
+
 return level.scene {
   name = "Level22", seconds = 75,
-  place = { town.place {} },
+  place = { gears, town.place {} },
   vehicles = { truck, carrier, next },
   steps = {
     level.carTransfer { vehicle = lower[2], carrier = carrierSkin, job = "unload", slot = "lower",

@@ -5,6 +5,7 @@ local fleet = require "fleet"
 local level = require "level"
 local streets = require "streets"
 local town = require "town"
+local pickups = require "pickups"
 
 local y = streets.kerbHeight
 local truck, truckSkin = fleet.fireTruck { position = { 1.8, 0.05, -46 } }
@@ -13,9 +14,15 @@ local shed, shedFire = fire.shed { at = { 13, y, -10 }, yaw = -110, putOut = 2.5
 local hut, hutFire = fire.shed { name = "BurningHut", at = { 10.5, y, -17 }, yaw = -80, putOut = 2 }
 local car, carFire = fire.car { at = { -2.1, 0, -8 }, putOut = 2 }
 
+-- Gears to pick up along the way, on the levels that collect them.
+local gears = pickups.gears { points = {
+  { 1.8, -43.6 }, { 1.8, -40.9 }, { 1.8, -38.1 }, { 1.8, -35.4 }, { 1.8, -32.6 }, { 1.8, -29.9 }, { 1.8, -27.1 },
+  { 1.8, -24.4 },
+} }
+
 return level.scene {
   name = "Level24", seconds = 120,
-  place = { town.place {}, shed, hut, car },
+  place = { gears, town.place {}, shed, hut, car },
   vehicles = { truck },
   steps = {
     level.park { vehicle = truckSkin, position = { 1.8, 0, -22 }, extra = { 0.8, 0, 1.6 }, task = "ReachFire",

@@ -4,6 +4,7 @@ local demolition = require "demolition_site"
 local fleet = require "fleet"
 local level = require "level"
 local scrap = require "scrap"
+local pickups = require "pickups"
 
 local dozer, dozerSkin = fleet.bulldozer { position = { 0, 0.05, -10 } }
 
@@ -17,9 +18,14 @@ local lane = scrap.area { role = "clear", at = { 0, 0, 6 }, size = { 6, 6 } }
 -- Full with more than two pieces inside.
 local bay = scrap.area { role = "fill", at = { 0, 0, 27 }, size = { 7.2, 6 }, capacity = 2 }
 
+-- Gears to pick up along the way, on the levels that collect them.
+local gears = pickups.gears { points = {
+  { 0, -6.8 }, { 0, -3.2 }, { 0, 0.4 }, { 0, 4 }, { 0, 7.6 }, { 0, 11.2 }, { 0, 14.8 }, { 0, 18.4 },
+} }
+
 return level.scene {
   name = "Level26", seconds = 75,
-  place = { demolition.place { extra = { lane, bay, table.unpack(pieces) } } },
+  place = { gears, demolition.place { extra = { lane, bay, table.unpack(pieces) } } },
   vehicles = { dozer },
   steps = { level.bulldoze { vehicle = dozerSkin, clear = { lane }, fill = { bay }, pieces = pieces } },
 }

@@ -5,6 +5,7 @@
 -- camera covers the screen and clears only depth, so that the dash fills the bottom of the picture over the street
 -- and whatever stands on it may reach above. Places come from `vehicle_dimensions`, which the models share.
 local layout = require("vehicle_dimensions").dashboard
+local decor = layout.decorations
 local dash = require "dashboard_parts"
 local tweens = require "tweens"
 
@@ -46,14 +47,14 @@ end
 -- dashboard shows and sinks it as it hides, the camera, the dash's light and the cockpit of `parts`. The timeline
 -- lives on the root, as a part that referred to its own object would make a loop in the data. `dashboard` is a
 -- function of the view.
-local function dashboard_root(name, camera, parts, dashboard)
+local function dashboard_root(name, camera, parts, dashboard, places)
   local cockpit = at { name = "Cockpit", children = parts }
   local rise = slide(cockpit, { 0, -0.62, 0 }, { 0, 0, 0 }, 0.3, { "EaseOut", "Cubic" })
   local riseTimeline = tweens.timeline { entries = { rise } }
   local view = SingleTweenAnimation { tweenAnimation = riseTimeline }
   return at {
     name = name,
-    components = { dashboard(view), view, riseTimeline, rise },
+    components = { dashboard(view), view, riseTimeline, rise, DashboardDecorator { decorations = places } },
     children = {
       at { name = "Camera", position = layout.eye, rotation = { 0, 180, 0 }, components = { camera } },
       -- The dash's light, pinned over the dash so that its small shadow map covers just the dash.
@@ -61,6 +62,29 @@ local function dashboard_root(name, camera, parts, dashboard)
            components = { Light { direction = { 0.35, 0.68, 0.7 }, layers = { layer }, pinned = true } } },
       cockpit,
     },
+  }
+end
+
+-- The decorations' places that every dashboard has: a cover over the dash's padded top, two spots on its top corners
+-- (the left one's own look `ornament`, a renderer, or none), two stickers at `stickers`, and a charm at the top
+-- window and at each side window. Adds their roots to `parts` and gives the places.
+local function common_places(parts, ornament, stickers)
+  local function root(name, position)
+    local object = at { name = name, position = position }
+    parts[#parts + 1] = object
+    return object
+  end
+  local left = root("BoardItemLeft", decor.boardItems[1])
+  if ornament then left.children = { at { name = "Ornament", components = { ornament } } } end
+  return {
+    { category = "Board", decorationRoot = root("BoardCover", { 0, 0, 0 }) },
+    { category = "BoardItems", decorationRoot = left, defaultView = ornament },
+    { category = "BoardItems", decorationRoot = root("BoardItemRight", decor.boardItems[2]) },
+    { category = "Stickers", decorationRoot = root("StickerLeft", stickers[1]) },
+    { category = "Stickers", decorationRoot = root("StickerRight", stickers[2]) },
+    { category = "WindowUp", decorationRoot = root("WindowUp", decor.windowUp) },
+    { category = "WindowLeft", decorationRoot = root("WindowLeft", decor.windowLeft) },
+    { category = "WindowRight", decorationRoot = root("WindowRight", decor.windowRight) },
   }
 end
 
@@ -78,12 +102,15 @@ local function press_moves(cap, hold)
   return ClickAnimationHandler { downAnimation = down, upAnimation = up }, { down, up }
 end
 
--- { body = the trim's model, gauges = the trim's name in `dash.gauges`,
+-- { body = the trim's model, gauges = the trim's name in `dash.gauges`, ornament = the model standing on the dash's
+--   left corner until a decoration takes its place, or nil,
 --   button = { model =, command =, hold = true for a button held down } or nil,
 --   buttons = a list of such buttons, each with its `position` on the dash, for a vehicle with several }
 function dashboards.drive(fields)
   local camera = dashboard_camera()
-  local wheel = at { name = "Wheel", components = { renderer("steering_wheel") } }
+  local wheelLook = renderer("steering_wheel")
+  local wheelCover = at { name = "WheelCover" }
+  local wheel = at { name = "Wheel", components = { wheelLook }, children = { wheelCover } }
   -- The wheel's centre and plane are its own object's: a component that referred to its own object would make a
   -- loop in the data.
   local steering = DashboardSteering {
@@ -97,7 +124,9 @@ function dashboards.drive(fields)
   }
 
   -- The lever's timeline: from drive (its begin state) down the gate to reverse.
-  local knob = at { name = "Knob", position = minus(lever.drive, gate), components = { renderer("gear_lever") } }
+  local knobCover = at { name = "KnobCover", position = decor.knob }
+  local knob = at { name = "Knob", position = minus(lever.drive, gate), components = { renderer("gear_lever") },
+                    children = { knobCover } }
   local throw = slide(knob, minus(lever.drive, gate), minus(lever.reverse, gate), 0.16, { "EaseOut", "Cubic" })
   local leverTimeline = tweens.timeline { entries = { throw } }
   local shifter = DashboardLever { currentLeverState = "Up", leverAnimation = leverTimeline }
@@ -140,11 +169,14 @@ function dashboards.drive(fields)
     }
   end
 
+  local places = common_places(parts, fields.ornament and renderer(fields.ornament), decor.driveStickers)
+  places[#places + 1] = { category = "SteeringWheel", decorationRoot = wheelCover, defaultView = wheelLook }
+  places[#places + 1] = { category = "Shifter", decorationRoot = knobCover }
   return dashboard_root(fields.name, camera, parts, function(view)
     return DriveVehicleDashboard {
       driverShifter = shifter, driverSteering = steering, buttons = buttons, gauges = gauges, animation = view,
     }
-  end)
+  end, places)
 end
 
 -- A stick of the joystick dashboards at `place`, its `model` with its boot and its lamp: the on-screen joystick that
@@ -174,7 +206,7 @@ local function stick(place, model)
 end
 
 -- The crane dashboard: a chunky stick and the big action button, lit green while they answer and dimmed while the
--- crane works. { name, body = the trim's model }
+-- crane works. { name, body = the trim's model, ornament = the model on the dash's left corner, or nil }
 function dashboards.crane(fields)
   local camera = dashboard_camera()
   local joystick, stickObject = stick(layout.craneStick, "crane_stick")
@@ -193,9 +225,10 @@ function dashboards.crane(fields)
                             components = components, children = { cap } }
 
   local parts = { at { name = "Body", components = { renderer(fields.body) } }, stickObject, buttonObject }
+  local places = common_places(parts, fields.ornament and renderer(fields.ornament), decor.craneStickers)
   return dashboard_root(fields.name, camera, parts, function(view)
     return CraneVehicleDashboard { craneButton = button, craneJoystick = joystick, animation = view }
-  end)
+  end, places)
 end
 
 -- The joystick dashboard: a stick alone in the middle of the dash. { name, body = the trim's model }
@@ -203,9 +236,10 @@ function dashboards.joystick(fields)
   local camera = dashboard_camera()
   local joystick, stickObject = stick(layout.aimStick, "aim_stick")
   local parts = { at { name = "Body", components = { renderer(fields.body) } }, stickObject }
+  local places = common_places(parts, nil, decor.joystickStickers)
   return dashboard_root(fields.name, camera, parts, function(view)
     return JoystickDashboard { joystick = joystick, animation = view }
-  end)
+  end, places)
 end
 
 return dashboards

@@ -259,6 +259,8 @@ function hud.screen(fields)
       object { name = "Tasks", components = { UiRect { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, size = { 0, 0 } } },
                children = { bubble } },
       rowObject, countdownObject, settings, restart,
+      -- the Gears and the capsule machine's progress (both pieces: it comes last)
+      require("gacha_hud").pieces(),
     },
   }
 end

@@ -220,6 +220,19 @@ local dashboard = {
   forkDownButton = { 0.42, 0.124, 0 },
   actionButton = { -0.27, 0.25, 0 },
   aimStick = { 0, 0.262, 0.06 },
+  -- The decorations' places: the gear knob's ball on the lever, the top corners of the dash, two stickers on each kind
+  -- of dash face, and the charms' strings at the top window and the side windows, nearer the eye than the dash and
+  -- all in the picture's top band, over the far scenery, so that none hangs in front of the road or a goal.
+  decorations = {
+    knob = { 0.0316, 0.108, 0.119 },
+    boardItems = { { 0.42, 0.492, -0.02 }, { -0.42, 0.492, -0.02 } },
+    driveStickers = { { 0.228, 0.505, 0.235 }, { -0.228, 0.505, 0.235 } },
+    craneStickers = { { 0.42, 0.4, 0.006 }, { -0.1, 0.4, 0.006 } },
+    joystickStickers = { { 0.36, 0.4, 0.006 }, { -0.36, 0.4, 0.006 } },
+    windowUp = { 0.2, 1.76, 0.5 },
+    windowLeft = { 0.35, 1.7, 0.5 },
+    windowRight = { -0.35, 1.7, 0.5 },
+  },
 }
 
 -- The fire truck: a cab over the front axle and a locker body behind it on one rear axle. The water gun stands on

@@ -111,9 +111,11 @@ return scene {
         stage("Crawler", { { id = 25 }, { id = 26 } }),
         stage("Taxi", { { id = 27 }, { id = 28 }, { id = 29 } }),
         stage("CityBus", { { id = 30 }, { id = 31 } }),
-        -- The last stage plays the city bus's routes once, then every level for ever; nobody earns what it asks.
-        { missions = { MainMission { isCycle = false, levels = { { id = 32 }, { id = 33 } } },
-                       MainMission { levels = everyLevel(33) } },
+        stage("CartTrain", { { id = 32 }, { id = 33 } }),
+        -- The last stage plays the cart train's rounds of the farm show once, then every level for ever; nobody
+        -- earns what it asks.
+        { missions = { MainMission { isCycle = false, levels = { { id = 34 }, { id = 35 } } },
+                       MainMission { levels = everyLevel(35) } },
           completeLevelCount = 1000, unlockVehicleType = "None" },
       },
     } } },

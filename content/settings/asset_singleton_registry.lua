@@ -23,6 +23,14 @@ return AssetSingletonRegistry {
     "settings/vehicle_offer_controller",
     "settings/outline_manager",
     "settings/character_manager",
+    -- cockpit decorations
+    "settings/dashboard_decor_collection",
+    "settings/dashboard_decoration_storage",
+    "settings/dashboard_decorator_settings",
+    -- the capsule machine and the pick-ups
+    "settings/gachapon_controller",
+    "settings/loot_box_item_storage",
+    "settings/collectable_controller",
     -- The dashboard's lessons.
     "settings/tutorial_manager",
     "settings/stuck_tracker_settings",

@@ -22,8 +22,9 @@ return GameSettings {
   },
   gachaponData = {
     gachaponScreenData = { delayBeforeShowDiscard = 2 },
-    useCurveOpenCount = 5,
-    lootBoxCost = { min = 100, max = 500 },
+    -- A collectable level's Gears pay for the first openings; later ones take two such levels.
+    useCurveOpenCount = 6,
+    lootBoxCost = { min = 5, max = 12 },
     costCurve = { {0, 0}, {1, 1} },
     showOnLevelStart = false,
     updateDashboardItems = false,

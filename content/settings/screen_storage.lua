@@ -5,6 +5,7 @@ return ScreenStorage {
     { key = "WinMission", link = { path = "screens/win_mission" } },
     { key = "LoseMission", link = { path = "screens/lose_mission" } },
     { key = "Message", link = { path = "screens/message" } },
+    { key = "Gachapon", link = { path = "screens/gachapon" } },
     { key = "Settings", link = { path = "screens/settings" } },
     { key = "UnlockVehicle", link = { path = "screens/unlock_vehicle" } },
   },

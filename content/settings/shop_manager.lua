@@ -1,6 +1,6 @@
 -- The catalogue of everything the player can own and of every price. Item ids are 100 + the vehicle type for a
 -- vehicle's own skin; the remote cost record rewrites prices by their ids.
-return ShopManager {
+local manager = ShopManager {
   shopItems = {
     "shop/items/car", "shop/items/pickup", "shop/items/police_car", "shop/items/dump_truck", "shop/items/euro_truck",
     "shop/items/log_truck", "shop/items/car_crane",
@@ -15,3 +15,10 @@ return ShopManager {
   },
   costValues = {},
 }
+
+-- The cockpit decorations and their prices.
+local decorations = require "decor_catalogue"
+for _, item in ipairs(decorations.shop_items()) do manager.shopItems[#manager.shopItems + 1] = item end
+for _, cost in ipairs(decorations.cost_paths()) do manager.costValues[#manager.costValues + 1] = cost end
+
+return manager

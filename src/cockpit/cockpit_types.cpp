@@ -13,6 +13,9 @@
 #include "cockpit/dashboards/drive_vehicle_dashboard.h"
 #include "cockpit/dashboards/joystick_dashboard.h"
 #include "cockpit/dashboards/swipe_joystick.h"
+#include "cockpit/decor/dash_items.h"
+#include "cockpit/decor/dashboard_decoration.h"
+#include "cockpit/decor/dashboard_decorator.h"
 #include "cockpit/guidance/movement_trajectory.h"
 #include "cockpit/guidance/movement_trajectory_settings.h"
 #include "cockpit/guidance/trajectory_line.h"
@@ -63,9 +66,28 @@ void RegisterGuidance(TypeRegistry& types) {
     types.AddComponent<MovementTrajectory>("MovementTrajectory");
 }
 
+void RegisterDecor(TypeRegistry& types) {
+    using namespace DashboardDecorSystem;
+    types.AddEnum<DashboardDecorCategory>("DashboardDecorCategory");
+    types.AddEnum<DashboardDecorationType>("DashboardDecorationType");
+    types.AddEnum<DashboardDecorationViewType>("DashboardDecorationViewType");
+    types.AddEnum<DashboardDecorationSideType>("DashboardDecorationSideType");
+    types.AddComponent<DashboardDecorationMirrorHandler>("DashboardDecorationMirrorHandler");
+    types.AddComponent<DashboardDecoration>("DashboardDecoration");
+    types.AddRecord<DashboardDecorationPlace>("DashboardDecorationPlace");
+    types.AddRecord<DashboardDecoratorSettings::DecoratorInfo>("DecoratorInfo");
+    types.AddAsset<DashboardDecoratorSettings>("DashboardDecoratorSettings");
+    types.AddComponent<DashboardDecorator>("DashboardDecorator");
+    types.AddComponent<Game::DashItem::HangingFrankenstein>("HangingFrankenstein");
+    types.AddComponent<Game::DashItem::ShifterSkull>("ShifterSkull");
+    types.AddRecord<Game::DashItem::ZombieHand::AnimationInfo>("DashItemAnimationInfo");
+    types.AddComponent<Game::DashItem::ZombieHand>("ZombieHand");
+}
+
 }  // namespace
 
 void RegisterCockpitTypes(TypeRegistry& types) {
     RegisterDashboards(types);
     RegisterGuidance(types);
+    RegisterDecor(types);
 }

@@ -1,5 +1,13 @@
 #include "economy/economy_types.h"
 
+#include "cockpit/decor/dashboard_decoration.h"
+#include "economy/capsules/dashboard_loot_box_item.h"
+#include "economy/capsules/gachapon_controller.h"
+#include "economy/capsules/loot_box_item.h"
+#include "economy/capsules/loot_box_item_storage.h"
+#include "economy/decor/dashboard_decor_collection.h"
+#include "economy/decor/dashboard_decor_manager.h"
+#include "economy/decor/dashboard_decoration_storage.h"
 #include "economy/progress/reward_panel.h"
 #include "economy/progress/summary_panel.h"
 #include "economy/progress/unlock_vehicle_controller.h"
@@ -38,6 +46,7 @@ void RegisterShop(TypeRegistry& types) {
     types.AddAsset<ShopItemBase>("ShopItemBase");
     types.AddAsset<CurrencyShopItem>("CurrencyShopItem");
     types.AddAsset<VehicleCustomizeShopItem>("VehicleCustomizeShopItem");
+    types.AddAsset<DashboardDecorationShopItem>("DashboardDecorationShopItem");
     types.AddAsset<CostValue>("CostValue");
     types.AddAsset<CurrencyCostValue>("CurrencyCostValue");
     types.AddAsset<RewardCostValue>("RewardCostValue");
@@ -78,6 +87,41 @@ void RegisterProgress(TypeRegistry& types) {
     types.AddComponent<LootBoxSystem::VehicleUnlockPreview>("VehicleUnlockPreview");
 }
 
+void RegisterCapsules(TypeRegistry& types) {
+    using GachaSystem::GachaponController;
+    types.AddEnum<GachaSystem::GachaOpenType>("GachaOpenType");
+    types.AddEnum<GachaCapsuleButtonType>("GachaCapsuleButtonType");
+    types.AddEnum<LootBoxSystem::LootBoxItemTier>("LootBoxItemTier");
+    types.AddEnum<LootBoxSystem::LootBoxItemType>("LootBoxItemType");
+    types.AddEnum<LootBoxSystem::LootBoxType>("LootBoxType");
+    types.AddComponent<LootBoxSystem::BaseLootBoxItem>("BaseLootBoxItem");
+    types.AddComponent<LootBoxSystem::CurrencyLootBoxItem>("CurrencyLootBoxItem");
+    types.AddComponent<LootBoxSystem::DashboardLootBoxItem>("DashboardLootBoxItem");
+    types.AddAsset<Core::Storage::LootBoxItemStorage>("LootBoxItemStorage");
+    types.AddRecord<GachaponController::CapsulesCostValue>("CapsulesCostValue");
+    types.AddRecord<GachaponController::PresetRewardInfo>("PresetRewardInfo");
+    types.AddRecord<GachaponController::CycleRewardInfo>("CycleRewardInfo");
+    types.AddRecord<GachaponController::CachaponRewardInfo>("CachaponRewardInfo");
+    types.AddRecord<GachaponController::VisualTierInfo>("VisualTierInfo");
+    types.AddRecord<GachaponController::ItemPanelInfos>("ItemPanelInfos");
+    types.AddRecord<GachaponController::CurrencyItemInfo>("CurrencyItemInfo");
+    types.AddRecord<GachaponController::DashboardItemInfo>("DashboardItemInfo");
+    types.AddRecord<GachaponController::GachaItemInfoData>("GachaItemInfoData");
+    types.AddAsset<GachaponController>("GachaponController");
+}
+
+void RegisterDecorations(TypeRegistry& types) {
+    using namespace DashboardDecorSystem;
+    types.AddRecord<DashboardDecorationInfo>("DashboardDecorationInfo");
+    types.AddRecord<DashboardDecorCollection::DashboardDecorationCategoryInfo>("DashboardDecorationCategoryInfo");
+    types.AddAsset<DashboardDecorCollection>("DashboardDecorCollection");
+    types.AddRecord<DashboardDecorationStorage::TemplateInfo>("DecorationTemplateInfo");
+    types.AddAsset<DashboardDecorationStorage>("DashboardDecorationStorage");
+    types.AddComponent<DashboardDecorManager>("DashboardDecorManager");
+    Provided<Game::Services::EquippedDecorations>::Register(
+        []() -> Game::Services::EquippedDecorations* { return DashboardDecorManager::Instance(); });
+}
+
 }  // namespace
 
 void RegisterEconomyTypes(TypeRegistry& types) {
@@ -85,4 +129,6 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     RegisterShop(types);
     RegisterSkins(types);
     RegisterProgress(types);
+    RegisterDecorations(types);
+    RegisterCapsules(types);
 }

@@ -42,6 +42,8 @@
 #include "levels/steps/transfer_car_handler.h"
 #include "levels/steps/transfer_cargo_handler.h"
 #include "levels/steps/uncoupling_handler.h"
+#include "levels/world/collectable_controller.h"
+#include "levels/world/collectable_item.h"
 
 namespace {
 
@@ -138,6 +140,12 @@ void RegisterCharacters(TypeRegistry& types) {
         []() -> Game::Services::PassengerCharacters* { return &CharacterPassengers::Instance(); });
 }
 
+void RegisterCollectables(TypeRegistry& types) {
+    types.AddAsset<Core::CollectableController>("CollectableController");
+    types.AddComponent<Core::CollectableItem>("CollectableItem");
+    types.AddComponent<Core::CollectableHandler>("CollectableHandler");
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
@@ -146,4 +154,5 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterFailSystem(types);
     RegisterLifecycle(types);
     RegisterCharacters(types);
+    RegisterCollectables(types);
 }

@@ -11,6 +11,15 @@
 #include "presentation/audio/taptic_controller.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/camera/camera_trigger.h"
+#include "presentation/capsules/gacha_capsule.h"
+#include "presentation/capsules/gacha_machine.h"
+#include "presentation/capsules/gachapon_screen.h"
+#include "presentation/capsules/loot_box_controller.h"
+#include "presentation/capsules/machine_parts.h"
+#include "presentation/customisation/customization_button_kit.h"
+#include "presentation/customisation/customization_cell_layouts.h"
+#include "presentation/customisation/dashboard_preview.h"
+#include "presentation/customisation/garage_rewarded_button.h"
 #include "presentation/render/location.h"
 #include "presentation/screens/damage_handler_view.h"
 #include "presentation/screens/game_screen.h"
@@ -155,6 +164,44 @@ void RegisterRender(TypeRegistry& types) {
     types.AddComponent<Game::Location>("Location");
 }
 
+void RegisterCapsules(TypeRegistry& types) {
+    using namespace GachaSystem;
+    types.AddComponent<BaseGachaInfoPanel>("BaseGachaInfoPanel");
+    types.AddComponent<CurrencyGachaInfoPanel>("CurrencyGachaInfoPanel");
+    types.AddComponent<DashboardGachaInfoPanel>("DashboardGachaInfoPanel");
+    types.AddRecord<GachaCupsuleButton::ButtonVariant>("ButtonVariant");
+    types.AddComponent<GachaCupsuleButton>("GachaCupsuleButton");
+    types.AddComponent<GachaCapsule>("GachaCapsule");
+    types.AddComponent<ShowCapsulePoint>("ShowCapsulePoint");
+    types.AddComponent<LootBoxCoin>("LootBoxCoin");
+    types.AddComponent<CapsulePath>("CapsulePath");
+    types.AddComponent<GachaMachine>("GachaMachine");
+    types.AddComponent<LootBoxSystem::LootBoxController>("LootBoxController");
+    types.AddComponent<ScreenSystem::GachaponScreen>("GachaponScreen");
+    types.AddComponent<ScreenSystem::GachaButton>("GachaButton");
+}
+
+void RegisterCustomisation(TypeRegistry& types) {
+    using namespace ScreenSystem::Customization;
+    types.AddEnum<ScreenSystem::ShopCellState>("ShopCellState");
+    types.AddComponent<BaseCustomizationBuyButton>("BaseCustomizationBuyButton");
+    types.AddComponent<GameCurrencyCustomizationBuyButton>("GameCurrencyCustomizationBuyButton");
+    types.AddComponent<RewardCustomizationBuyButton>("RewardCustomizationBuyButton");
+    types.AddComponent<LevelCompletedCustomizationBuyButton>("LevelCompletedCustomizationBuyButton");
+    types.AddComponent<CustomizationButtonController>("CustomizationButtonController");
+    types.AddComponent<GarageRewardedButton>("GarageRewardedButton");
+    types.AddRecord<ScreenSystem::PriceLabel::CurrencyIcon>("CurrencyIcon");
+    types.AddComponent<ScreenSystem::PriceLabel>("PriceLabel");
+    types.AddComponent<BaseCustomizationCellLayout>("BaseCustomizationCellLayout");
+    types.AddComponent<GameCurrencyLayout>("GameCurrencyLayout");
+    types.AddComponent<RewardLayout>("RewardLayout");
+    types.AddComponent<LevelCompleteLayout>("LevelCompleteLayout");
+    using namespace ScreenSystem::DashboardCustomizationScreen;
+    types.AddRecord<DashboardPreviewScene::DashboardPreview>("DashboardPreviewEntry");
+    types.AddComponent<DashboardPreviewScene>("DashboardPreviewScene");
+    types.AddComponent<ScreenSystem::DashboardCustomizationScreen::DashboardPreview>("DashboardPreview");
+}
+
 void RegisterTutorials(TypeRegistry& types) {
     using namespace TutorialSystem;
     types.AddEnum<TutorialType>("TutorialType");
@@ -192,5 +239,7 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterAnnouncer(types);
     RegisterHud(types);
     RegisterRender(types);
+    RegisterCustomisation(types);
+    RegisterCapsules(types);
     RegisterTutorials(types);
 }

@@ -77,6 +77,13 @@ TEST_F(SkinsTest, TheRemoteTableResolvesEachIdOnItsOwn) {
     EXPECT_EQ(Controller().customizeInfos[1].costValue->Id(), 14);
     EXPECT_TRUE(Controller().TryGetCustomizeCostValue(Skin(120), cost));
     EXPECT_EQ(cost, nullptr) << "a left-out costID reads as 0";
+
+    // Nulls: a null list is no list, and null entries are skipped rather than read as zeros.
+    for (const char* text : {"null", R"({"customizeInfos": null})"}) Controller().Deserialize(text);
+    EXPECT_EQ(Controller().customizeInfos.size(), 3u);
+    Controller().Deserialize(R"({"customizeInfos": [null, {"variantID": 131, "costID": 14}, null]})");
+    ASSERT_EQ(Controller().customizeInfos.size(), 1u);
+    EXPECT_EQ(Controller().customizeInfos[0].shopItem.Get(), &Skin(131));
 }
 
 TEST_F(SkinsTest, AVehicleWearsTheSkinEquippedForItsType) {

@@ -94,7 +94,9 @@ protected:
         GameTest::SetUp();
         for (const char* name : {"lib/palette", "lib/interface", "lib/tweens", "lib/fade", "lib/hud", "hud/heart",
                                  "screens/game", "lib/screen_parts", "screens/parts/unlock_overlay",
-                                 "models/interface/confetti", "materials/unlit", "materials/matte"}) {
+                                 "models/interface/confetti", "materials/unlit", "materials/matte",
+                                 // the Gears and the capsule machine's progress
+                                 "lib/gacha_hud", "lib/counters", "models/interface/gear", "materials/gloss"}) {
             CopyContent(name);
         }
         WriteContent("settings/screen_storage",

@@ -1,6 +1,6 @@
 // Whole frames of the real game: a level being driven by the pilot, simulated and drawn, the heaviest crane level
 // while the pilot works the crane, and a fire level drawn while the pilot puts its fires out; the launch up to the
-// first level; and a level switch. Each boots the game as
+// first level; a level switch; and the capsule machine's page up to its first claim. Each boots the game as
 // playtest does, on a scratch data folder.
 #include <benchmark/benchmark.h>
 
@@ -12,11 +12,13 @@
 #include <memory>
 
 #include "allocation_count.h"
+#include "economy/wallet/currency_data.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "foundation/kit/asset_system/level_link.h"
 #include "game_session.h"
 #include "levels/lifecycle/level.h"
@@ -25,6 +27,8 @@
 #include "levels/lifecycle/level_manager.h"
 #include "levels/scenario/scenario_controller.h"
 #include "pilot.h"
+#include "presentation/capsules/gachapon_screen.h"
+#include "presentation/screens/screen_manager.h"
 #include "route.h"
 #include "vehicles/tow/rigid_hitch.h"
 
@@ -314,5 +318,56 @@ void LevelSwitchMemory(benchmark::State& state) {
     state.counters["MiB_after_50"] = ResidentMiB();
 }
 BENCHMARK(LevelSwitchMemory)->Name("LevelSwitch/memory")->Unit(benchmark::kMillisecond)->Iterations(50);
+
+/// Whether a capsule, or the claim button under one, answers a touch: the first claim can be made.
+bool CapsuleClaimable(const ScreenSystem::GachaponScreen& page) {
+    for (const Button* button : page.Host().FindAllInChildren<Button>()) {
+        const std::string& name = button->Host().Name();
+        if ((name == "ClaimButton" || name == "Touch") && button->Host().IsActive() && button->IsInteractable())
+            return true;
+    }
+    return false;
+}
+
+/// The capsule machine's page drawn from its show, over the level on which it opens, to the moment its first capsule
+/// can be claimed: the coins flying in, the capsules rolling and travelling out. The time per frame compares with
+/// `Frame/draw`; `worst_ms` is the slowest frame on the way.
+void CapsulesOpen(benchmark::State& state) {
+    DrivenLevel game(FrameLevel, true);
+    if (!game.IsDriving()) return state.SkipWithError("the level is not being driven");
+    World& world = game.session->GetWorld();
+    Renderer& renderer = world.System<RenderSystem>().GetRenderer();
+    double worst = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        // Gears as a collectable level leaves them: in the wallet, and held back as the level's.
+        auto& wallet = CurrencySystem::CurrencyData::Instance();
+        wallet.Increase(CurrencySystem::CurrencyType::Gears, 8);
+        wallet.IncreaseTemporary(CurrencySystem::CurrencyType::Gears, 8, false);
+        auto* page = dynamic_cast<ScreenSystem::GachaponScreen*>(
+            ScreenSystem::ScreenManager::Instance()->Show(ScreenSystem::ScreenType::Gachapon, false));
+        if (!page) return state.SkipWithError("the capsule page did not open");
+        const Ref<ScreenSystem::GachaponScreen> shown(page);
+        page->Initialize({});
+        double total = 0;
+        for (int frame = 0; frame < 60 * 20 && shown && !CapsuleClaimable(*shown); ++frame) {
+            const auto started = Clock::now();
+            game.session->Frame();
+            renderer.Finish();
+            const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+            worst = std::max(worst, seconds);
+            total += seconds;
+            ++frames;
+        }
+        if (!shown || !CapsuleClaimable(*shown)) return state.SkipWithError("no capsule could be claimed");
+        state.SetIterationTime(total / std::max(frames, 1));
+        ScreenSystem::ScreenManager::Instance()->Hide(ScreenSystem::ScreenType::Gachapon, true);
+        for (int frame = 0; frame < 30; ++frame) game.session->Frame();
+    }
+    state.counters["frames"] = frames / static_cast<double>(state.iterations());
+    state.counters["worst_ms"] = worst * 1000;
+    state.counters["draws"] = renderer.LastFrameStats().drawCalls;
+}
+BENCHMARK(CapsulesOpen)->Name("Capsules/open")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 }  // namespace

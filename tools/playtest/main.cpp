@@ -81,6 +81,7 @@ int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     pilot.SetShotEvery(plan.shotEvery);
     pilot.SetLosingWay(plan.losingWay);
     pilot.SetAstrayWay(plan.astrayWay);
+    if (plan.monkey) pilot.SetAdvertChoices(*plan.monkey);
     // With a way to lose, the first outcome must be a loss and the retry a win.
     std::vector<std::string> expected;
     if (!plan.losingWay.empty()) expected = {"lost", "won"};

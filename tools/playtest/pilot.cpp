@@ -162,6 +162,7 @@ void Pilot::Act() {
     if (_tapFrames > 0 && --_tapFrames == 0) _session.TouchUp(TapFinger, _tapAt);
 
     if (CloseAdvert()) return;
+    if (PlayCapsules()) return;
     if (PlayScreens()) return;
 
     auto* levels = Core::LevelSystem::LevelManager::InstanceIfExist();

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,9 @@ public:
     /// With the pictures on, also pictures each step every `seconds` of game time after its first, to see how the
     /// camera frames the vehicle and its goal along the way; 0 for none.
     void SetShotEvery(double seconds) { _shotEvery = seconds; }
+    /// From this seed, watches or declines each offered advert of the capsule machine at random; without one it
+    /// declines them all.
+    void SetAdvertChoices(uint64_t seed) { _advertChoices.emplace(seed); }
     /// Lets go of everything, as a player who looks away.
     void LetGo();
     /// What went wrong, for the report: a level without a route, a leg that ended nowhere.
@@ -153,6 +157,9 @@ private:
     bool CloseAdvert();
     /// Reads the screen on top and presses on from it; false when only the HUD is up.
     bool PlayScreens();
+    /// The capsule machine's page: choose a capsule, claim what is free, then watch or decline (pilot_capsules.cpp).
+    bool PlayCapsules();
+    bool WatchAdvert();
     void TapButton(const Button& button);
     void Tap(Vec2 at);
     void NextLeg();
@@ -234,4 +241,9 @@ private:
         bool pictured = false;
     };
     std::vector<SeenScreen> _seenScreens;
+    std::optional<std::mt19937_64> _advertChoices;
+    /// The capsule page's buttons the pilot has decided about, each once: a video it declined stays declined.
+    std::vector<std::pair<Ref<Button>, bool>> _advertDecisions;
+    bool _capsuleChosen = false;
+    int _capsuleTouches = 0;
 };

@@ -1,5 +1,6 @@
 #include "cockpit/dashboards/base_vehicle_dashboard.h"
 
+#include "cockpit/decor/dashboard_decorator.h"
 #include "engine/content/fields.h"
 #include "foundation/kit/ui_system/view_animation.h"
 
@@ -13,6 +14,7 @@ void BaseVehicleDashboard::Describe(Fields<BaseVehicleDashboard>& fields) {
 void BaseVehicleDashboard::OnCreate() {
     _currentAnimation = animation;
     if (auto* view = _currentAnimation.Get()) view->ResetAnimation();
+    _decorator = Host().Find<DashboardDecorSystem::DashboardDecorator>();
     Host().SetActive(false);
 }
 

@@ -13,6 +13,9 @@
 namespace Bralkit::UiSystem {
 class ViewAnimation;
 }
+namespace DashboardDecorSystem {
+class DashboardDecorator;
+}
 
 namespace Game::Input {
 
@@ -36,6 +39,8 @@ public:
     ReactiveProperty<bool>& IsShown() { return _isShown; }
     /// True from the player's first real input on.
     ReactiveProperty<bool>& WasInteracted() { return _wasInteracted; }
+    /// The decorations' keeper on the dashboard's own object, found at creation; none without.
+    DashboardDecorSystem::DashboardDecorator* Decorator() const { return _decorator.Get(); }
 
 protected:
     /// Runs inside instantiation: the new dashboard starts inactive and hidden. A dashboard that overrides it runs
@@ -44,6 +49,7 @@ protected:
 
 private:
     Ref<Bralkit::UiSystem::ViewAnimation> _currentAnimation;
+    Ref<DashboardDecorSystem::DashboardDecorator> _decorator;
     ReactiveProperty<bool> _isShown{false};
     ReactiveProperty<bool> _wasInteracted{false};
 };

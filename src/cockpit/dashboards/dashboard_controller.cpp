@@ -1,5 +1,6 @@
 #include "cockpit/dashboards/dashboard_controller.h"
 
+#include "cockpit/decor/dashboard_decorator.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
@@ -84,6 +85,13 @@ void DashboardController::OnDestroy() {
     dashboard->Finish();
     _currentDashboard.Set(nullptr);
     if (BaseVehicleDashboard* left = dashboard.Get()) GetWorld().Destroy(&left->Host());
+}
+
+void DashboardController::UpdateDashboardItems() {
+    BaseVehicleDashboard* dashboard = _currentDashboard.Get().Get();
+    if (DashboardDecorSystem::DashboardDecorator* decorator = dashboard ? dashboard->Decorator() : nullptr) {
+        decorator->SetEquipped();
+    }
 }
 
 }  // namespace Game::Input

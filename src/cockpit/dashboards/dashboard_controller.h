@@ -38,6 +38,8 @@ public:
     void HideDashboard(Callback callback = {});
 
     ReactiveProperty<Ref<BaseVehicleDashboard>>& CurrentDashboard() { return _currentDashboard; }
+    /// Shows the saved decorations on the current dashboard again, after they changed during the level.
+    void UpdateDashboardItems();
 
 protected:
     void OnDestroy() override;

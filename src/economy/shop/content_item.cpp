@@ -77,4 +77,9 @@ void VehicleCustomizeShopItem::Describe(Fields<VehicleCustomizeShopItem>& fields
     fields.Optional("vehicleVariantType", &VehicleCustomizeShopItem::vehicleVariantType);
 }
 
+void DashboardDecorationShopItem::Describe(Fields<DashboardDecorationShopItem>& fields) {
+    fields.Inherit<ShopItemBase>();
+    fields.Optional("decorationType", &DashboardDecorationShopItem::decorationType);
+}
+
 }  // namespace ShopSystem

@@ -1,4 +1,4 @@
-// What the player can unlock: vehicle skins and currency packs, each a designer asset with a
+// What the player can unlock: vehicle skins, cockpit decorations and currency packs, each a designer asset with a
 // numeric id. An item opens once and never closes (only the debug reset of all preferences closes it again); its
 // open state is saved as one bool under "item_{id}_is_open". A default item is always open and saves nothing; a
 // consumable one is never saved as open, so it can be bought again and again.
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cockpit/decor/dashboard_decor_types.h"
 #include "economy/shop/shop_types.h"
 #include "economy/wallet/currency_type.h"
 #include "engine/reactive/event.h"
@@ -83,6 +84,17 @@ public:
     ShopSystem::ItemType ItemType() const override { return ShopSystem::ItemType::VehicleSkin; }
     ::VehicleType VehicleType() const { return vehicleType; }
     ::VehicleVariantType VehicleVariantType() const { return vehicleVariantType; }
+};
+
+/// One cockpit decoration; owning it is its open flag.
+class DashboardDecorationShopItem final : public ShopItemBase {
+public:
+    static void Describe(Fields<DashboardDecorationShopItem>& fields);
+
+    DashboardDecorSystem::DashboardDecorationType decorationType = DashboardDecorSystem::DashboardDecorationType::None;
+
+    ShopSystem::ItemType ItemType() const override { return ShopSystem::ItemType::DashboardDecoration; }
+    DashboardDecorSystem::DashboardDecorationType DecorationType() const { return decorationType; }
 };
 
 }  // namespace ShopSystem

@@ -421,6 +421,24 @@ bool UiSystem::State::HitsMasks(const Group& group, int mask, Vec2 point) const 
 }
 
 std::optional<PointerHit> UiSystem::Raycast(Vec2 screenPoint) {
+    std::optional<PointerHit> first;
+    VisitHits(screenPoint, [&](const PointerHit& hit) {
+        first = hit;
+        return false;
+    });
+    return first;
+}
+
+std::vector<PointerHit> UiSystem::RaycastAll(Vec2 screenPoint) {
+    std::vector<PointerHit> hits;
+    VisitHits(screenPoint, [&](const PointerHit& hit) {
+        hits.push_back(hit);
+        return true;
+    });
+    return hits;
+}
+
+void UiSystem::VisitHits(Vec2 screenPoint, const std::function<bool(const PointerHit&)>& visit) const {
     const State& s = *_state;
     for (auto group = s.groups.rbegin(); group != s.groups.rend(); ++group) {
         // What a camera draws into a texture is not on the screen to be touched.
@@ -445,10 +463,9 @@ std::optional<PointerHit> UiSystem::Raycast(Vec2 screenPoint) {
             result.worldPoint = object->TransformPoint(local->first);
             result.distance = local->second;
             result.camera = group->view;
-            return result;
+            if (!visit(result)) return;
         }
     }
-    return std::nullopt;
 }
 
 std::optional<Vec2> UiSystem::ScreenToLocal(const UiRect& rect, Vec2 screenPoint) const {

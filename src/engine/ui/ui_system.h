@@ -15,6 +15,7 @@
 // after the graphics of their object (ui_particles.h), and their own renderers show nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +53,8 @@ public:
 
     /// The front-most raycast target under a game-viewport point.
     std::optional<PointerHit> Raycast(Vec2 screenPoint) override;
+    /// Every raycast target under a game-viewport point, front-most first; the first is what a pointer would hit.
+    std::vector<PointerHit> RaycastAll(Vec2 screenPoint);
     /// The point in a rectangle's own space under a game-viewport point, through its canvas; none when the canvas
     /// is not shown or the point's ray misses its plane.
     std::optional<Vec2> ScreenToLocal(const UiRect& rect, Vec2 screenPoint) const;
@@ -65,6 +68,9 @@ public:
     void OnLayout() override;
 
 private:
+    /// Hands each hit to `visit`, front-most first, until it answers false.
+    void VisitHits(Vec2 screenPoint, const std::function<bool(const PointerHit&)>& visit) const;
+
     struct State;
     std::unique_ptr<State> _state;
 };

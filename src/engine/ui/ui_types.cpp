@@ -9,6 +9,7 @@
 #include "engine/ui/dynamic_joystick.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/paged_scroll_view.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -43,6 +44,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.AddEnum<ButtonTransition>("ButtonTransition");
     types.AddComponent<Button>("Button");
     types.AddComponent<ScrollView>("ScrollView");
+    types.AddComponent<PagedScrollView>("PagedScrollView");
     types.AddComponent<UiModel>("UiModel");
     types.AddComponent<DynamicJoystick>("DynamicJoystick");
 }

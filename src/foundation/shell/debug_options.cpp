@@ -2,6 +2,7 @@
 
 #include "cockpit/dashboards/base_vehicle_dashboard.h"
 #include "cockpit/dashboards/dashboard_controller.h"
+#include "economy/capsules/gachapon_controller.h"
 #include "economy/wallet/currency_data.h"
 #include "economy/wallet/currency_manager.h"
 #include "engine/render/assets/render_settings_asset.h"
@@ -113,6 +114,17 @@ void DebugOptions::DescribeRows(ConsoleRows& rows) {
     rows.Action("CurrentLevel", {}, [this] { CurrentLevel(); });
     rows.Action("NextLevel", {}, [this] { NextLevel(); });
     rows.Action("SwitchDashboard", {}, [this] { SwitchDashboard(); });
+    DescribeCapsuleRows(rows);
+}
+
+void DebugOptions::DescribeCapsuleRows(ConsoleRows& rows) {
+    using GachaSystem::GachaOpenType;
+    // The names in the order of their values, so that a choice's index is the open type.
+    rows.Choice(
+        "GachaOpenType", {.category = "Capsules", .displayName = "Open mode"},
+        {"None", "Default", "AllOpen", "AllClose", "OpenAfterBuy", "OpenAfterBuyWithShow"},
+        [] { return static_cast<int>(GachaSystem::GachaponController::Instance().openType); },
+        [](int mode) { GachaSystem::GachaponController::Instance().openType = static_cast<GachaOpenType>(mode); });
 }
 
 void DebugOptions::DescribeCameraRows(ConsoleRows& rows) {

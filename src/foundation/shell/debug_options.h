@@ -1,7 +1,7 @@
 // The game's options in the debug console: the saved level and the level on screen, live tuning of the follow
-// camera, the engine's shadows, and cheats on the wallet and the saved progress. One instance per run, made on first
-// use (`Current`); it tells the console when the saved level index changes, also after the preferences were reset
-// and a new `Statistics` took over, and when a new level is up.
+// camera, the engine's shadows, the capsule machine's open mode, and cheats on the wallet and the saved progress.
+// One instance per run, made on first use (`Current`); it tells the console when the saved level index changes, also
+// after the preferences were reset and a new `Statistics` took over, and when a new level is up.
 //
 // Rows that need a scene service (the level manager, the camera, the game manager) read a neutral value and do
 // nothing while it is absent; they never make one. The camera rows write straight into the camera's live placement,
@@ -61,6 +61,8 @@ private:
     /// The level manager may come after the options; each opening of the panel tries again.
     void ListenToLevelCreation();
     void DescribeCameraRows(ConsoleRows& rows);
+    /// The capsule machine's open mode, for the next machine shown.
+    void DescribeCapsuleRows(ConsoleRows& rows);
 
     Subscription _resetListening;
     Subscription _levelIndexDisposable;

@@ -12,6 +12,7 @@
 #include "levels/lifecycle/level_data_storage.h"
 #include "levels/lifecycle/level_manager.h"
 #include "levels/lifecycle/mission_manager.h"
+#include "levels/world/collectable_controller.h"
 #include "presentation/screens/screen_manager.h"
 #include "presentation/screens/transition_manager.h"
 #include "presentation/screens/ui_manager.h"
@@ -32,6 +33,7 @@ void GameManager::Describe(Fields<GameManager>& fields) {
 
 void GameManager::OnStart() {
     CurrencySystem::CurrencyManager::Instance().ApplyStartCurrency();
+    Core::CollectableController::Instance().Initialize();
     std::optional<LevelLink> link = ResolveCurrentLevel();
     if (!link) return;  // the loading screen stays: there is nothing to play
     // The loading screen covers this first build; no fade.

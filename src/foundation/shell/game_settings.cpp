@@ -1,5 +1,7 @@
 #include "foundation/shell/game_settings.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
 #include "engine/storage/json.h"
 #include "foundation/kit/save_system/statistics.h"
@@ -74,13 +76,15 @@ void GameSettings::GachaponData::Describe(Fields<GachaponData>& fields) {
 }
 
 float GameSettings::GachaponData::CostFactor(float progress) const {
-    return costCurve.keys.empty() ? progress : costCurve.Evaluate(progress);
+    // Without a curve every opening before the last of the curve costs the minimum.
+    return costCurve.keys.empty() ? 0.0f : costCurve.Evaluate(progress);
 }
 
 int GameSettings::GachaponData::OpenCost(int openings) const {
-    const int last = useCurveOpenCount - 1;
+    const int64_t last = int64_t{useCurveOpenCount} - 1;
     if (openings >= last || last <= 0) return lootBoxCost.max;
-    return lootBoxCost.Lerp(CostFactor(static_cast<float>(openings) / static_cast<float>(last)));
+    const float factor = std::clamp(CostFactor(static_cast<float>(openings) / static_cast<float>(last)), 0.0f, 1.0f);
+    return lootBoxCost.Lerp(factor);
 }
 
 void GameSettings::Describe(Fields<GameSettings>& fields) {

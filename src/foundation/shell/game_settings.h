@@ -70,7 +70,7 @@ public:
         Curve costCurve;
         bool showOnLevelStart = false;
         bool updateDashboardItems = false;
-        /// The cost factor over the openings; in step with them when no curve was given.
+        /// The cost factor over the openings; 0 when no curve was given.
         float CostFactor(float progress) const;
         /// What the next opening costs after `openings` of them.
         int OpenCost(int openings) const;

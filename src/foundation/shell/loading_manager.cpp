@@ -1,6 +1,8 @@
 #include "foundation/shell/loading_manager.h"
 
 #include "cockpit/guidance/movement_trajectory_settings.h"
+#include "economy/capsules/gachapon_controller.h"
+#include "economy/decor/dashboard_decor_collection.h"
 #include "economy/progress/unlock_vehicle_controller.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/skins/vehicle_customize_controller.h"
@@ -16,6 +18,7 @@
 #include "foundation/shell/ovra_kit_manager.h"
 #include "foundation/shell/quality_controller.h"
 #include "levels/lifecycle/reward_controller.h"
+#include "levels/world/collectable_controller.h"
 #include "presentation/tutorials/stuck_tracker.h"
 #include "presentation/tutorials/tutorial_manager.h"
 #include "publisher/sdk.h"
@@ -99,6 +102,8 @@ void LoadingManager::ApplyRemote() {
     TutorialSystem::TutorialManager::Instance().Deserialize(remote.tutorialManagerJson);
     Game::StuckTrackerSystem::StuckTrackerSettings::Instance().DeserializeData(remote.stuckTrackerDataJson);
     ShopSystem::ShopManager::Instance().DeserializeCostValues(remote.costInfosJson);
+    // After the prices, whose ids it resolves.
+    DashboardDecorSystem::DashboardDecorCollection::Instance().DeserializeData(remote.dashboardDecorCollectionJson);
     CurrencySystem::CurrencyManager::Instance().Deserialize(remote.currencyManagerJson);
     Core::RewardController::Instance().Deserialize(remote.rewardControllerJson);
     Draxel::VehiclePhysics::GlobalVehicleSettings::Instance().Deserialize(remote.globalVehicleSettingsJson);
@@ -107,6 +112,9 @@ void LoadingManager::ApplyRemote() {
     VehicleCustomizationSystem::VehicleCustomizeController::Instance().Deserialize(
         remote.vehicleCustomizeControllerJson);
     UnlockVehicleSystem::UnlockVehicleController::Instance().Deserialize(remote.unlockVehicleControllerJson);
+    GachaSystem::GachaponController::Instance().Deserialize(remote.gahcaponControllerJson);
+    GachaSystem::GachaponController::Instance().GachaVariantDeserialize(remote.gachaponControllerVariantJson);
+    Core::CollectableController::Instance().Deserialize(remote.collectableControllerJson);
     if (remote.failOnCharacterCollision != -1)
         settings.SetFailOnCharacterCollision(remote.failOnCharacterCollision != 0);
 }

@@ -19,6 +19,7 @@
 #include "presentation/audio/background_music_controller.h"
 #include "presentation/audio/game_feedbacks.h"
 #include "presentation/camera/camera_controller.h"
+#include "presentation/capsules/gacha_flow.h"
 #include "presentation/screens/game_screen.h"
 #include "presentation/screens/lose_mission_screen.h"
 #include "presentation/screens/screen_manager.h"
@@ -107,10 +108,13 @@ void Level::PrepareToStartScenarioHandler(bool first, Callback started) {
     const auto start = [this, previous, started, presents] {
         if (!scenarioController) return;
         if (presents) UnlockVehicleSystem::UnlockVehicleData::Instance().CompleteShowUnlockedVehicle();
-        scenarioController->PrepareScenarioToStart(previous.Get());
-        scenarioController->StartScenarioHandler(Bind([this, started] {
-            StartMovementTrajectory();
-            if (started) started();
+        GachaSystem::TryShowGachaAtStart(Bind([this, previous, started] {
+            if (!scenarioController) return;
+            scenarioController->PrepareScenarioToStart(previous.Get());
+            scenarioController->StartScenarioHandler(Bind([this, started] {
+                StartMovementTrajectory();
+                if (started) started();
+            }));
         }));
     };
     // Without a camera to fly, the step starts at once.
@@ -275,9 +279,10 @@ void Level::CompleteLevel() {
     LevelResultData::ResetInstance();
     LevelResultData::TryCreateNewInstance(LevelResultData::SelectedMissionIndex(), RewardOutcome());
     auto& wallet = CurrencySystem::CurrencyData::Instance();
-    wallet.Increase(CurrencyType::Gears, wallet.GetTemporary(CurrencyType::Gears));
+    const int levelGears = wallet.GetTemporary(CurrencyType::Gears);
+    wallet.Increase(CurrencyType::Gears, levelGears);
     UnlockVehicleSystem::UnlockVehicleController::Instance().CollectStars(GetResultStarsCount());
-    ShowWinScreen();
+    if (!GachaSystem::TryShowGachaAfterLevel(levelGears, Bind([this] { ShowWinScreen(); }))) ShowWinScreen();
 }
 
 void Level::ShowWinScreen() {

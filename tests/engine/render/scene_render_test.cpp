@@ -150,6 +150,46 @@ TEST_F(SceneRenderTest, AMirroredObjectStillShowsItsFrontFaces) {
     EXPECT_THAT(At(image, {1, 0}), NearColor(Black, 2));
 }
 
+TEST_F(SceneRenderTest, ALitModelMirroredOrSquashedToNothingIsLitAsItsFaceSays) {
+    WriteContent("settings/render_settings", R"(return RenderSettings {
+        fog = false, antiAliasing = "None", shadows = { quality = "Off" },
+        ambientSky = {0.1, 0.1, 0.1}, ambientGround = {0.1, 0.1, 0.1},
+        sun = { direction = {0.6, 0, -0.8}, color = {1, 1, 1}, castsShadows = false },
+    })");
+    WriteContent("materials/matte", R"(return Material { kind = "matte" })");
+    // A wedge of two faces: the left one turned to the sun, the right one away.
+    WriteContent("models/wedge", R"(return Model { materials = { "materials/matte" }, shapes = {
+        Box { position = {-0.5, 0, 0}, rotation = {0, 30, 0}, size = {0.9, 1.5, 0.1}, color = "FFFFFF" },
+        Box { position = {0.5, 0, 0}, rotation = {0, -30, 0}, size = {0.9, 1.5, 0.1}, color = "FFFFFF" },
+    } })");
+    FlatCamera();
+    MeshRenderer& wedge = Place("models/wedge", Vec3(0));
+    Image image = Frame();
+    const int left = At(image, {-0.5f, 0}).r, right = At(image, {0.5f, 0}).r;
+    ASSERT_NE(left, right);
+    wedge.Host().SetLocalScale({-1, 1, 1});
+    image = Frame();
+    // The wedge is its own mirror image: each face now stands where the other was, turned as the other was.
+    EXPECT_NEAR(At(image, {-0.5f, 0}).r, left, 2);
+    EXPECT_NEAR(At(image, {0.5f, 0}).r, right, 2);
+    MeshRenderer& still = Place("models/wedge", {0, 0, 2});
+    still.isStatic = true;
+    for (const Vec3& scale : {Vec3(0), Vec3(0, 1, 1), Vec3(1, 0, 1)}) {
+        wedge.Host().SetLocalScale(scale);
+        still.Host().SetLocalScale(scale);
+        image = Frame();
+        int lit = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) lit += image.Bytes(x, y) != Black;
+        }
+        EXPECT_EQ(lit, 0) << scale.x << ", " << scale.y << ", " << scale.z;
+    }
+    wedge.Host().SetLocalScale(Vec3(1));
+    still.Host().SetLocalScale(Vec3(1));
+    image = Frame();
+    EXPECT_NEAR(At(image, {-0.5f, 0}).r, left, 2) << "grown back from nothing";
+}
+
 TEST_F(SceneRenderTest, ARendererThatMovesIsDrawnWhereItMovedTo) {
     FlatCamera();
     MeshRenderer& square = Place("models/square", {-1, 1, 0});

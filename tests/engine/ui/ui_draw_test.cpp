@@ -338,6 +338,15 @@ TEST_F(UiDrawTest, ALitModelSitsBetweenTheLayersDrawnBeforeAndAfterIt) {
     EXPECT_GT(lit.r, lit.g + 60);
     EXPECT_GT(int(lit.r) + lit.g + lit.b, int(shaded.r) + shaded.g + shaded.b + 30);
 
+    // Mirrored, a ball is the same ball and lit the same way; at zero scale it is gone without a trace.
+    model.Host().SetLocalScale({-1, 1, 1});
+    Image mirrored = Render(Blue);
+    EXPECT_THAT(At(mirrored, {540 + 200, 960 - 200}), NearBytes(lit, 3));
+    EXPECT_THAT(At(mirrored, {540 - 250, 960 + 250}), NearBytes(shaded, 3));
+    model.Host().SetLocalScale(Vec3(0));
+    EXPECT_THAT(At(Render(Blue), {540 + 200, 960 - 200}), NearBytes(WhiteBytes, 2));
+    model.Host().SetLocalScale(Vec3(1));
+
     // Alpha does not fade a model, but a group faded out to nothing hides it with the rest.
     model.Host().Add<CanvasGroup>()->alpha = 0;
     const Image hidden = Render(Blue);

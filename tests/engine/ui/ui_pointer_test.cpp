@@ -1,5 +1,5 @@
-// Pointers over canvases: what is hit in front of what, what passes pointers through or clips them, buttons, and
-// scroll views that take a touch from the button under the finger.
+// Pointers over canvases: what is hit in front of what (and everything under a point), what passes pointers through
+// or clips them, buttons, and scroll views that take a touch from the button under the finger.
 #include <gmock/gmock.h>
 
 #include "engine/content/type_registry.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/paged_scroll_view.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -69,6 +70,12 @@ TEST_F(UiPointerTest, NestedSortingDecidesWhatIsInFrontForHitsAsForDrawing) {
     EXPECT_EQ(HitName({540, 960}), "PopupPanel");  // the last child of the low canvas
     EXPECT_EQ(HitName({540 - 250, 960}), "LowPanel");
     EXPECT_EQ(HitName({20, 20}), "nothing");
+
+    // Every target under the point, in the order a pointer would meet them.
+    std::vector<std::string> all;
+    for (const PointerHit& hit : Ui().RaycastAll(Screen({540, 960}))) all.push_back(hit.object->Name());
+    EXPECT_THAT(all, testing::ElementsAre("PopupPanel", "LowBadge", "LowPanel"));
+    EXPECT_TRUE(Ui().RaycastAll(Screen({20, 20})).empty());
 }
 
 TEST_F(UiPointerTest, GroupsThatDoNotBlockAndMasksLetPointersThrough) {
@@ -275,6 +282,82 @@ TEST_F(UiScrollTest, PulledBeyondAnEndItStretchesLessAndSpringsBack) {
     EXPECT_NEAR(scroll->NormalizedPosition().y, 0, 1e-3f);
     scroll->SetNormalizedPosition({0, 1});
     EXPECT_NEAR(content->position.y, 2000 - 600, 0.01f);
+}
+
+class UiPagedScrollTest : public UiPointerTest {
+protected:
+    /// An 800-unit-wide view over three pages, each a button that names its page.
+    void SetUp() override {
+        UiPointerTest::SetUp();
+        Canvas& canvas = MakeCanvas();
+        UiImage& view = MakeImage(canvas.Host(), "View", {0.5f, 0.5f}, {800, 600}, Colors::White);
+        view.Host().Add<RectMask>();
+        content = &MakeRect(view.Host(), "Content", {0, 0.5f}, {800, 600});
+        pages = view.Host().Add<PagedScrollView>();
+        pages->content = content;
+        pages->OnPageChanging.Add(nullptr, [this](int page) { heard.push_back(fmt::format("changing {}", page)); });
+        pages->OnPageChanged.Add(nullptr, [this](int page) { heard.push_back(fmt::format("changed {}", page)); });
+        Step();
+        for (int i = 0; i < 3; ++i) {
+            pages->AddPage(*MakeButton(canvas.Host(), fmt::format("Page {}", i), {}, {10, 10}).Host().Find<UiRect>());
+        }
+        Step();
+    }
+    /// Drags from the view's middle by `distance` reference pixels to the left over `frames` frames, then lets go.
+    void Swipe(float distance, int frames) {
+        const Vec2 from{540, 960};
+        Input().Push({Type::TouchDown, 1, Screen(from)});
+        Step();
+        for (int i = 1; i <= frames; ++i) {
+            Input().Push({Type::TouchMove, 1, Screen(from - Vec2(distance * float(i) / float(frames), 0))});
+            Step();
+        }
+        Input().Push({Type::TouchUp, 1, Screen(from - Vec2(distance, 0))});
+        Step();
+    }
+    UiRect* content = nullptr;
+    PagedScrollView* pages = nullptr;
+    std::vector<std::string> heard;
+};
+
+TEST_F(UiPagedScrollTest, ASwipeSettlesOnAWholePageAndTellsTheChangeOnce) {
+    Tap({540, 960});
+    EXPECT_THAT(clicks, testing::ElementsAre("Page 0"));
+    Swipe(500, 20);  // slowly, past half a page
+    EXPECT_THAT(heard, testing::ElementsAre("changing 1"));
+    StepSeconds(1);
+    EXPECT_EQ(pages->CurrentPage(), 1);
+    EXPECT_NEAR(content->position.x, -800, 0.01f);
+    EXPECT_THAT(heard, testing::ElementsAre("changing 1", "changed 1"));
+    Tap({540, 960});
+    EXPECT_THAT(clicks, testing::ElementsAre("Page 0", "Page 1")) << "a dragged touch clicks nothing";
+
+    heard.clear();
+    Swipe(200, 20);  // slowly, less than half: back where it was
+    StepSeconds(1);
+    EXPECT_EQ(pages->CurrentPage(), 1);
+    EXPECT_TRUE(heard.empty());
+    Swipe(150, 2);  // a flick turns the page however short
+    StepSeconds(1);
+    EXPECT_EQ(pages->CurrentPage(), 2);
+    Swipe(900, 6);  // nothing beyond the last page
+    StepSeconds(1);
+    EXPECT_EQ(pages->CurrentPage(), 2);
+    EXPECT_NEAR(content->position.x, -1600, 0.01f);
+}
+
+TEST_F(UiPagedScrollTest, GoingToAPageGlidesOrJumpsAndStaysInRange) {
+    pages->GoToPage(2);
+    EXPECT_TRUE(pages->IsMoving());
+    StepSeconds(1);
+    EXPECT_FALSE(pages->IsMoving());
+    EXPECT_THAT(heard, testing::ElementsAre("changing 1", "changing 2", "changed 2"));
+    heard.clear();
+    pages->GoToPage(-4, true);
+    EXPECT_NEAR(content->position.x, 0, 0.01f);
+    EXPECT_THAT(heard, testing::ElementsAre("changing 0", "changed 0"));
+    pages->GoToPage(0, true);
+    EXPECT_EQ(heard.size(), 2u) << "already there";
 }
 
 class UiDataTest : public UiPointerTest {};

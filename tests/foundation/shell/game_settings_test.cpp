@@ -37,7 +37,8 @@ TEST_F(GameSettingsTest, ASectionWithoutItsCurvesOrNestedRecordsStillWorks) {
     settings.DeserializeGachaponData(R"({"useCurveOpenCount": 5, "lootBoxCost": {"min": 100, "max": 500}})");
     EXPECT_EQ(settings.gachaponData.gachaponScreenData.delayBeforeShowDiscard, 2);
     EXPECT_EQ(settings.gachaponData.OpenCost(0), 100);
-    EXPECT_EQ(settings.gachaponData.OpenCost(2), 300) << "without a curve the cost rises evenly";
+    EXPECT_EQ(settings.gachaponData.OpenCost(2), 100)
+        << "without a curve every opening before the last costs the minimum";
     EXPECT_EQ(settings.gachaponData.OpenCost(4), 500);
 
     GameSettings designed;

@@ -1,0 +1,1 @@
+return require("decor_catalogue").template("board_tricolour_green")

@@ -1,0 +1,1 @@
+return require("decor_catalogue").template("item_zombie_hand")

@@ -1,0 +1,1 @@
+return require("decor_catalogue").template("wheel_leopard")

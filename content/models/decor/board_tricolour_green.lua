@@ -1,0 +1,1 @@
+return require("decor_catalogue").model("board_tricolour_green")

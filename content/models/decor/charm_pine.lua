@@ -1,0 +1,1 @@
+return require("decor_catalogue").model("charm_pine")

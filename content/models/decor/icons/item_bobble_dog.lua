@@ -1,0 +1,1 @@
+return require("decor_catalogue").icon("item_bobble_dog")

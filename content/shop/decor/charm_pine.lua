@@ -1,0 +1,1 @@
+return require("decor_catalogue").shop_item("charm_pine")

@@ -1,0 +1,1 @@
+return require("decor_catalogue").shop_item("wheel_soft_blue")

@@ -1,0 +1,63 @@
+#include "presentation/capsules/gacha_flow.h"
+
+#include "economy/capsules/gachapon_controller.h"
+#include "economy/wallet/currency_data.h"
+#include "engine/render/components/camera.h"
+#include "presentation/audio/background_music_controller.h"
+#include "presentation/audio/game_feedbacks.h"
+#include "presentation/camera/camera_controller.h"
+#include "presentation/capsules/gachapon_screen.h"
+#include "presentation/screens/screen_manager.h"
+
+namespace GachaSystem {
+namespace {
+
+void SetLevelCamera(bool enabled) {
+    auto* controller = Game::CameraSystem::CameraController::InstanceIfExist();
+    if (Camera* camera = controller ? controller->MainCamera() : nullptr) camera->SetEnabled(enabled);
+}
+
+/// Opens the page; `leave` runs as the machine closes, before the page hides, and `next` once it has hidden.
+bool ShowGachaScreen(Callback leave, Callback next) {
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    if (!screens) return false;
+    Game::Audio::GameFeedbacks::Instance().PlayShowGachaFeedback();
+    auto* page = dynamic_cast<ScreenSystem::GachaponScreen*>(
+        screens->Show(ScreenSystem::ScreenType::Gachapon, false, [] { SetLevelCamera(false); }));
+    if (!page) return false;
+    page->Initialize(Callback(page, [leave, next] {
+        if (leave) leave();
+        SetLevelCamera(true);
+        if (auto* hiding = ScreenSystem::ScreenManager::InstanceIfExist()) {
+            hiding->Hide(ScreenSystem::ScreenType::Gachapon, false, next);
+        } else if (next) {
+            next();
+        }
+    }));
+    return true;
+}
+
+}  // namespace
+
+void TryShowGachaAtStart(Callback next) {
+    using Game::Audio::BackgroundMusicController;
+    if (!GachaponController::Instance().CanShowGachaOnStart()) return next();
+    if (auto* music = BackgroundMusicController::InstanceIfExist()) music->SetMinVolume();
+    const bool shown = ShowGachaScreen(
+        [] {
+            if (auto* music = BackgroundMusicController::InstanceIfExist()) music->SetMaxVolume();
+        },
+        next);
+    if (!shown) next();
+}
+
+bool TryShowGachaAfterLevel(int levelGears, Callback next) {
+    const GachaponController& controller = GachaponController::Instance();
+    if (!controller.CanShowGachaOnFinish() || (levelGears == 0 && !controller.IsOpenCostZero())) return false;
+    if (auto* music = Game::Audio::BackgroundMusicController::InstanceIfExist()) music->SetMinVolume();
+    return ShowGachaScreen(
+        [] { CurrencySystem::CurrencyData::Instance().ResetTemporaryCurrency(CurrencySystem::CurrencyType::Gears); },
+        std::move(next));
+}
+
+}  // namespace GachaSystem
