@@ -3,15 +3,21 @@
 -- up the track and round the corner to the barn station, where they all get off.
 local fleet = require "fleet"
 local level = require "level"
+local pickups = require "pickups"
 local show = require "farm_show"
 
 local train, skin = fleet.cartTrain { position = { 0, 0.05, -44 } }
 local gate, gateWaiting = show.station { name = "Gate", at = show.stations.gate.at, yaw = 0, waiting = 6 }
 local barn, barnWaiting = show.station { name = "Barn", at = show.stations.barn.at, yaw = 90, waiting = 2 }
 
+-- Gears to pick up along the way, on the levels that collect them.
+local gears = pickups.gears { points = {
+  { 0, -41.0 }, { 0, -38.3 }, { 0, -35.6 }, { 0, -32.9 }, { 0, -30.2 }, { 0, -27.5 }, { 0, -24.8 },
+} }
+
 return level.scene {
   name = "Level34", seconds = 100,
-  place = { show.place { stations = { gate, barn } } },
+  place = { gears, show.place { stations = { gate, barn } } },
   vehicles = { train },
   cameraZones = { level.cameraZone { at = { 0, 0, 30 }, size = { 8, 8 }, angle = 80 } },
   steps = {
