@@ -16,6 +16,12 @@ return level.scene {
   name = "Level02", seconds = 45,
   place = { gears, town.place {} },
   vehicles = { car },
+  -- The first turn: the lesson on steering, as the car comes up to the crossing; and short of the bay the game all
+  -- but stops and shows how to brake: let go of the wheel.
+  tutorialZones = {
+    level.tutorialZone { type = "Steering", at = { 2, 0, 8 }, size = { 8, 3 } },
+    level.tutorialZone { type = "Stop", at = { 48.3, 0, 37 }, size = { 5, 3 } },
+  },
   -- Along the cross street the camera looks east from behind the car, not over the houses south of it, and swings
   -- back once the car is up the side street.
   cameraZones = {

@@ -10,6 +10,8 @@ return level.scene {
   name = "Level03", seconds = 60,
   place = { town.place {} },
   vehicles = { car },
+  -- Past the free space, where the car must back in: the lesson on the lever.
+  tutorialZones = { level.tutorialZone { type = "Shifting", at = { -45.5, 0, 19 }, size = { 3, 8 } } },
   -- The camera looks west along the street from behind the car, turned 10° off its axis like every street camera.
   steps = {
     level.park { vehicle = carSkin, position = { -37, 0, 23 }, yaw = -90, extra = { 0.8, 0, 2.4 }, cameraAngle = -100 },

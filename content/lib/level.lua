@@ -280,11 +280,25 @@ function level.scene(desc)
   local children = { object { name = "Steps", children = stepObjects } }
   for _, vehicle in ipairs(desc.vehicles) do children[#children + 1] = vehicle end
   for _, zone in ipairs(desc.cameraZones or {}) do children[#children + 1] = zone end
+  for _, zone in ipairs(desc.tutorialZones or {}) do children[#children + 1] = zone end
   local components = { Level { scenarioController = scenario }, scenario }
   if desc.seconds then components[#components + 1] = LevelTimerHandler { timer = desc.seconds } end
   local objects = { object { name = desc.name, components = components, children = children } }
   for _, piece in ipairs(desc.place or {}) do objects[#objects + 1] = piece end
   return scene { objects = objects }
+end
+
+--- A zone where a lesson of the dashboard is due (`TutorialTrigger`): the first time the driven vehicle enters it,
+--- the tutorial of kind `type` starts `delay` seconds later. `at` is the zone's centre on the ground, `size` its
+--- {x, z} in m. A scene lists them as `tutorialZones`.
+function level.tutorialZone(desc)
+  return object {
+    name = desc.name or "TutorialZone", position = desc.at, layer = "IgnoreRaycast",
+    components = {
+      BoxCollider { trigger = true, size = { desc.size[1], 3, desc.size[2] }, center = { 0, 1.5, 0 } },
+      TutorialTrigger { type = desc.type, delay = desc.delay or 0 },
+    },
+  }
 end
 
 return level

@@ -31,5 +31,8 @@ return AssetSingletonRegistry {
     "settings/gachapon_controller",
     "settings/loot_box_item_storage",
     "settings/collectable_controller",
+    -- The dashboard's lessons.
+    "settings/tutorial_manager",
+    "settings/stuck_tracker_settings",
   },
 }

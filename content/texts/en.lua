@@ -111,4 +111,16 @@ return {
   gacha_decor_item = "Dash buddy",
   gacha_decor_sticker = "Sticker",
   gacha_decor_charm = "Window charm",
+  -- The dashboard's lessons.
+  TutorialDriving = "Hold the wheel to drive",
+  TutorialSteering = "Turn the wheel to steer",
+  TutorialShifting = "Tap the lever to change direction",
+  TutorialStop = "Let go of the wheel to stop",
+  TutorialJoystick = "Move the stick to aim the water",
+  TutorialCraneJoystick = "Move the stick to swing the crane",
+  TutorialCraneButton = "Press the button",
+  TutorialCraneDown = "Press to put the load down",
+  TutorialCraneUp = "Press to pick it up",
+  TutorialForkliftUp = "Hold to lift the pallet",
+  TutorialForkliftDown = "Hold to set the pallet down",
 }

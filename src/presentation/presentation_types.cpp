@@ -38,6 +38,11 @@
 #include "presentation/screens/ui_manager.h"
 #include "presentation/screens/view_info.h"
 #include "presentation/screens/win_mission_screen.h"
+#include "presentation/tutorials/dashboard_tutorials.h"
+#include "presentation/tutorials/stuck_tracker.h"
+#include "presentation/tutorials/tutorial_manager.h"
+#include "presentation/tutorials/tutorial_trigger.h"
+#include "presentation/tutorials/tutorial_views.h"
 #include "presentation/widgets/animated_button.h"
 #include "presentation/widgets/base_currency_counter.h"
 #include "presentation/widgets/button_animator.h"
@@ -197,6 +202,32 @@ void RegisterCustomisation(TypeRegistry& types) {
     types.AddComponent<ScreenSystem::DashboardCustomizationScreen::DashboardPreview>("DashboardPreview");
 }
 
+void RegisterTutorials(TypeRegistry& types) {
+    using namespace TutorialSystem;
+    types.AddEnum<TutorialType>("TutorialType");
+    types.AddRecord<TutorialInfo>("TutorialInfo");
+    types.AddAsset<TutorialManager>("TutorialManager");
+    types.AddComponent<FadePanel>("FadePanel");
+    types.AddComponent<TutorialBubble>("TutorialBubble");
+    types.AddComponent<TutorialHand>("TutorialHand");
+    types.AddComponent<TutorialTrigger>("TutorialTrigger");
+    types.AddComponent<DrivingTutorial>("DrivingTutorial");
+    types.AddComponent<SteeringTutorial>("SteeringTutorial");
+    types.AddComponent<ShiftingTutorial>("ShiftingTutorial");
+    types.AddComponent<JoystickTutorial>("JoystickTutorial");
+    types.AddComponent<CraneJoystickTutorial>("CraneJoystickTutorial");
+    types.AddComponent<CraneButtonTutorial>("CraneButtonTutorial");
+    types.AddComponent<CraneDashboardTutorial>("CraneDashboardTutorial");
+    types.AddComponent<ForkliftButtonUpTutorial>("ForkliftButtonUpTutorial");
+    types.AddComponent<ForkliftButtonDownTutorial>("ForkliftButtonDownTutorial");
+    types.AddComponent<ForkliftDashboardTutorial>("ForkliftDashboardTutorial");
+    types.AddComponent<StopTutorial>("StopTutorial");
+    using namespace Game::StuckTrackerSystem;
+    types.AddRecord<StuckTrackerData>("StuckTrackerData");
+    types.AddAsset<StuckTrackerSettings>("StuckTrackerSettings");
+    types.AddComponent<StuckTracker>("StuckTracker");
+}
+
 }  // namespace
 
 void RegisterPresentationTypes(TypeRegistry& types) {
@@ -210,4 +241,5 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterRender(types);
     RegisterCustomisation(types);
     RegisterCapsules(types);
+    RegisterTutorials(types);
 }

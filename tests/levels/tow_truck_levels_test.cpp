@@ -11,6 +11,7 @@
 #include "levels/lifecycle/level_manager.h"
 #include "levels/scenario/scenario_state.h"
 #include "levels/steps/tow_truck_handler.h"
+#include "presentation/tutorials/tutorial_manager.h"
 #include "support/game_level_test.h"
 #include "support/log_recorder.h"
 #include "vehicles/cargo/cargo_container.h"
@@ -28,6 +29,8 @@ class TowTruckLevels : public GameLevelTest, public testing::WithParamInterface<
 protected:
     void Build(int id) {
         ASSERT_NO_FATAL_FAILURE(BuildLevel(id));
+        // The level's lesson would hold the boom still where it first stands right; the boom is worked directly here.
+        TutorialSystem::TutorialManager::Instance().tutorialInfos.clear();
         step = Level()->Host().FindInChildren<Game::Scenario::TowTruckHandler>(true);
         ASSERT_TRUE(step && step->WorkMode());
         tow = step->WorkMode();

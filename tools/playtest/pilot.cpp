@@ -217,6 +217,7 @@ void Pilot::Act() {
         ++_stepShots;
         _session.Shot(fmt::format("level{:02}_step{}_{:02}", level->Id(), step + 1, _stepShots));
     }
+    if (FollowLesson(*dashboard)) return;
     if (auto* crane = dynamic_cast<CraneVehicleDashboard*>(dashboard)) return WorkCrane(*crane, *vehicle);
     if (auto* aim = dynamic_cast<Game::Input::JoystickDashboard*>(dashboard)) return AimWater(*aim, *vehicle);
     if (auto* drive = dynamic_cast<DriveVehicleDashboard*>(dashboard)) return Drive(*drive, *vehicle);

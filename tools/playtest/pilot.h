@@ -150,6 +150,9 @@ private:
     /// Holds the wheel (or lets it go) and moves the finger towards the steering wanted, in [-1, 1].
     void Steer(bool hold, float steering, Game::Input::DriveVehicleDashboard& dashboard);
     std::optional<Wheel> WheelOnScreen(Game::Input::DriveVehicleDashboard& dashboard) const;
+    /// Does what a lesson's bubble says, where the pilot's own play would not (pilot_tutorials.cpp); false while no
+    /// bubble is up or the pilot's own play does it.
+    bool FollowLesson(Game::Input::BaseVehicleDashboard& dashboard);
     /// Closes an advert card that covers the game; false when there is none.
     bool CloseAdvert();
     /// Reads the screen on top and presses on from it; false when only the HUD is up.

@@ -198,6 +198,16 @@ void DashboardSteering::OnPointerUp(PointerEvent& event) {
         }
         return;
     }
+    ReleaseLastFinger();
+}
+
+void DashboardSteering::ReleaseFingers() {
+    if (_fingers.empty()) return;
+    _fingers.clear();
+    ReleaseLastFinger();
+}
+
+void DashboardSteering::ReleaseLastFinger() {
     _fingerID.reset();
     if (!AvailableInput()) return;
     OnPressToSteering.Raise(false);

@@ -61,6 +61,8 @@ public:
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;
+    /// Lets go as though every finger on it had lifted; their real lift later does nothing.
+    void ReleaseFingers();
 
 protected:
     void OnEnable() override;
@@ -82,6 +84,8 @@ private:
     void RefreshInputPlane();
     /// The wheel's grip starts afresh from the finger that turns it now, at the wheel's present angle.
     void Grip();
+    /// The last finger is gone: the throttle lets go and the wheel springs back.
+    void ReleaseLastFinger();
     void Follow();
     void TakeUpFingersAlreadyDown();
     bool IsUnder(Vec2 screenPoint);

@@ -19,6 +19,8 @@
 #include "foundation/shell/quality_controller.h"
 #include "levels/lifecycle/reward_controller.h"
 #include "levels/world/collectable_controller.h"
+#include "presentation/tutorials/stuck_tracker.h"
+#include "presentation/tutorials/tutorial_manager.h"
 #include "publisher/sdk.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/physics/global_vehicle_settings.h"
@@ -97,6 +99,8 @@ void LoadingManager::ApplyRemote() {
     Managers::QualityController::Instance().Deserialize(remote.qualityControllerJson);
     Game::MovementTrajectorySystem::MovementTrajectorySettings::Instance().DeserializeData(
         remote.movementTrajectoryDataJson);
+    TutorialSystem::TutorialManager::Instance().Deserialize(remote.tutorialManagerJson);
+    Game::StuckTrackerSystem::StuckTrackerSettings::Instance().DeserializeData(remote.stuckTrackerDataJson);
     ShopSystem::ShopManager::Instance().DeserializeCostValues(remote.costInfosJson);
     // After the prices, whose ids it resolves.
     DashboardDecorSystem::DashboardDecorCollection::Instance().DeserializeData(remote.dashboardDecorCollectionJson);

@@ -24,6 +24,8 @@
 #include "presentation/screens/lose_mission_screen.h"
 #include "presentation/screens/screen_manager.h"
 #include "presentation/screens/win_mission_screen.h"
+#include "presentation/tutorials/stuck_tracker.h"
+#include "presentation/tutorials/tutorial_manager.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
@@ -78,6 +80,7 @@ void Level::Initialize(std::string eventTag, int id, std::string dataName) {
                 [this](ScenarioState state) { OnScenarioState(state); })
         .Release();
     _movementTrajectory = Host().Add<MovementTrajectory>();
+    _stuckTracker = Host().Add<Game::StuckTrackerSystem::StuckTracker>();
     scenario.Initialize();
     Listen(scenario.OnStartNextScenarioHandler(), [this] { PrepareToStartScenarioHandler(false, {}); }).Release();
     PrepareToStartScenarioHandler(true, Bind([this] { StartLevel(); }));
@@ -100,6 +103,7 @@ void Level::PrepareToStartScenarioHandler(bool first, Callback started) {
     Game::Scenario::ScenarioController& scenario = *scenarioController;
     Ref<Game::Vehicle::VehicleInfo> previous = scenario.SetCurrentVehicle();
     scenario.InitializeScenarioHandler();
+    StartStuckTracker();
     const bool presents = first && _presentsNewVehicle;
     const auto start = [this, previous, started, presents] {
         if (!scenarioController) return;
@@ -172,8 +176,17 @@ void Level::StartMovementTrajectory() {
     if (line->TrySetVehicle(*vehicle)) line->Initialize();
 }
 
+void Level::StartStuckTracker() {
+    using Game::StuckTrackerSystem::StuckTrackerSettings;
+    Game::StuckTrackerSystem::StuckTracker* tracker = _stuckTracker.Get();
+    if (!tracker) return;
+    if (Statistics::Instance().LevelIndex().Get() >= StuckTrackerSettings::Instance().Data().levelCountToShow) return;
+    tracker->SetVehicle(PlayerVehicle());
+}
+
 void Level::StartLevel() {
     if (MovementTrajectory* line = _movementTrajectory.Get()) line->SetIsActive(true);
+    TutorialSystem::TutorialManager::Instance().TryStartTutorial(Host());
     ScreenSystem::GameScreen* screen = _gameScreen.Get();
     if (!screen || !scenarioController) return;
     screen->Initialize(*this);
@@ -355,6 +368,10 @@ void Level::DebugFinish() {
 
 ReactiveProperty<Game::Scenario::ScenarioState>* Level::ScenarioStateProperty() const {
     return scenarioController ? &scenarioController->State() : nullptr;
+}
+
+ReactiveProperty<Ref<Game::Vehicle::VehicleInfo>>* Level::CurrentVehicleProperty() const {
+    return scenarioController ? &scenarioController->CurrentVehicle() : nullptr;
 }
 
 std::string Level::GetTaskText(int index) const {

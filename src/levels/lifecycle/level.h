@@ -6,7 +6,9 @@
 // the level (twice the health left) and, 0.1 s later and once every screen has hidden, stops the countdown, advances
 // the saved level index, credits the reward, commits the collected Gears and hands the stars to the star track; on
 // Fail it reports the failure and 0.3 s later, the screens hidden, stops the countdown. Whichever of the two comes
-// first is final for the level. Every timer belongs to this component, so a destroyed level acts on nothing.
+// first is final for the level. Every timer belongs to this component, so a destroyed level acts on nothing. It
+// hands each step's vehicle to the trajectory line and, in the first levels, to the stuck tracker on its root, and
+// asks the tutorial manager for its own lesson once the first step runs.
 //
 // It is the playing level that the vehicles, the detectors and the screens talk to (PlayingLevel): they ask it about
 // the player's vehicle and report crashes and reasons to fail, and it answers through its scenario.
@@ -26,6 +28,10 @@ class ScenarioController;
 
 namespace Game::MovementTrajectorySystem {
 class MovementTrajectory;
+}
+
+namespace Game::StuckTrackerSystem {
+class StuckTracker;
 }
 
 namespace Game::Vehicle {
@@ -93,6 +99,9 @@ public:
     Camera* LevelCamera() const override;
     /// The scenario's state, for the HUD to follow; none without a scenario.
     ReactiveProperty<Game::Scenario::ScenarioState>* ScenarioStateProperty() const;
+    /// The vehicle of the step that runs, for those that follow it (the tutorials); none without a scenario.
+    ReactiveProperty<Ref<Game::Vehicle::VehicleInfo>>* CurrentVehicleProperty() const;
+    Game::StuckTrackerSystem::StuckTracker* StuckTracker() const { return _stuckTracker.Get(); }
     /// The task text of the step at this place in the scenario; empty past either end or without a scenario.
     std::string GetTaskText(int index) const;
 
@@ -118,6 +127,8 @@ private:
     Game::CameraInfo GetCameraScenarioInfo() const;
     /// Hands the step's vehicle to the trajectory line, in the levels whose index the line's settings allow.
     void StartMovementTrajectory();
+    /// Hands the step's vehicle to the stuck tracker, in the levels whose index its settings allow.
+    void StartStuckTracker();
     /// The first step runs: the line goes on, the HUD is bound to the level and follows its vehicles.
     void StartLevel();
     /// Hides every screen, then goes on, also when there is no screen manager.
@@ -140,6 +151,7 @@ private:
     Ref<LevelTimerHandler> _levelTimerHandler;
     Ref<ScreenSystem::GameScreen> _gameScreen;
     Ref<Game::MovementTrajectorySystem::MovementTrajectory> _movementTrajectory;
+    Ref<Game::StuckTrackerSystem::StuckTracker> _stuckTracker;
 };
 
 }  // namespace Core::LevelSystem
