@@ -28,19 +28,9 @@ void BusHandler::TransferPassengers(bool success, Callback callback) {
     if (success && bus) {
         const std::vector<Ref<SceneObject>> boarders = stop->GetCharacters(inTrolleybusPassengersCount);
         const std::vector<Ref<SceneObject>> leavers = bus->GetCharacters(outTrolleybusPassengersCount);
+        BoardInTurn(
+            boarders, *bus, [bus] { return bus->GetEntrance(); }, true);
         int inLine = 0;
-        for (const Ref<SceneObject>& boarder : boarders) {
-            PassengerPlace* door = bus->GetEntrance();
-            PassengerPlace* seat = bus->GetAvailablePlace();
-            if (!seat) {
-                Drop(*boarder);
-                continue;
-            }
-            seat->SetCharacter(boarder.Get());
-            ExpectAtDoor();
-            Board(*boarder, *door, *seat, true, QueueTime * inLine++);
-        }
-        inLine = 0;
         for (const Ref<SceneObject>& leaver : leavers) {
             PassengerPlace* seat = stop->GetAvailablePlace();
             if (!seat) {

@@ -107,6 +107,22 @@ void PassengerStopHandler::InTurn(float delay, std::function<void()> code) {
     stop->After(delay, std::move(code));
 }
 
+void PassengerStopHandler::BoardInTurn(const std::vector<Ref<SceneObject>>& boarders, PassengersContainer& vehicle,
+                                       const std::function<PassengerPlace*()>& door, bool visible) {
+    int inLine = 0;
+    for (const Ref<SceneObject>& boarder : boarders) {
+        PassengerPlace* entrance = door();
+        PassengerPlace* seat = vehicle.GetAvailablePlace();
+        if (!seat) {
+            Drop(*boarder);
+            continue;
+        }
+        seat->SetCharacter(boarder.Get());
+        ExpectAtDoor();
+        Board(*boarder, *entrance, *seat, visible, QueueTime * inLine++);
+    }
+}
+
 void PassengerStopHandler::Board(SceneObject& passenger, PassengerPlace& door, PassengerPlace& seat, bool visible,
                                  float delay) {
     Ref<PassengersContainer> stop = passengersContainer, inside = _vehiclePassengers;

@@ -11,6 +11,9 @@
 // changes; a step without a parking step is logged and reports itself Finished once started, so the level goes on.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "levels/scenario/base_scenario_handler.h"
 
 class Template;
@@ -64,6 +67,10 @@ protected:
     /// vanishes there through the stop, and is seated in the vehicle.
     void Board(SceneObject& passenger, CharacterSystem::PassengerPlace& door, CharacterSystem::PassengerPlace& seat,
                bool visible, float delay);
+    /// Boards each of `boarders` in turn onto a free seat of `vehicle`, by the door `door()` gives for each; one for
+    /// whom no seat is left is dropped.
+    void BoardInTurn(const std::vector<Ref<SceneObject>>& boarders, CharacterSystem::PassengersContainer& vehicle,
+                     const std::function<CharacterSystem::PassengerPlace*()>& door, bool visible);
     /// Leaving from `door`: the passenger, already recorded on the stop's `seat` and moved under it, appears there,
     /// walks to the seat and sits.
     void Alight(SceneObject& passenger, CharacterSystem::PassengerPlace& door, CharacterSystem::PassengerPlace& seat);

@@ -27,19 +27,9 @@ void TaxiHandler::TransferPassengers(bool success, Callback callback) {
     if (PassengersContainer* taxi = VehiclePassengers()) {
         const std::vector<Ref<SceneObject>> boarders = stop->GetCharacters(inVehiclePassengersCount);
         const std::vector<Ref<SceneObject>> leavers = taxi->GetCharacters(outVehiclePassengersCount);
+        BoardInTurn(
+            boarders, *taxi, [taxi] { return taxi->GetNextEntrance(); }, false);
         int inLine = 0;
-        for (const Ref<SceneObject>& boarder : boarders) {
-            PassengerPlace* door = taxi->GetNextEntrance();
-            PassengerPlace* seat = taxi->GetAvailablePlace();
-            if (!seat) {
-                Drop(*boarder);
-                continue;
-            }
-            seat->SetCharacter(boarder.Get());
-            ExpectAtDoor();
-            Board(*boarder, *door, *seat, false, QueueTime * inLine++);
-        }
-        inLine = 0;
         for (const Ref<SceneObject>& leaver : leavers) {
             PassengerPlace* seat = stop->GetAvailablePlace();
             if (!seat) {
