@@ -92,11 +92,12 @@ protected:
     }
     void SetUp() override {
         GameTest::SetUp();
-        for (const char* name : {"lib/palette", "lib/interface", "lib/tweens", "lib/fade", "lib/hud", "hud/heart",
-                                 "screens/game", "lib/screen_parts", "screens/parts/unlock_overlay",
-                                 "models/interface/confetti", "materials/unlit", "materials/matte",
-                                 // the Gears and the capsule machine's progress
-                                 "lib/gacha_hud", "lib/counters", "models/interface/gear", "materials/gloss"}) {
+        for (const char* name :
+             {"lib/palette", "lib/interface", "lib/tweens", "lib/fade", "lib/hud", "hud/heart", "screens/game",
+              "lib/screen_parts", "screens/parts/unlock_overlay", "models/interface/confetti", "materials/unlit",
+              "materials/matte",
+              // the Gears and the capsule machine's progress
+              "lib/gacha_hud", "lib/counters", "lib/cog", "models/interface/gear", "materials/gloss"}) {
             CopyContent(name);
         }
         WriteContent("settings/screen_storage",
