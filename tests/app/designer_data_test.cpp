@@ -16,7 +16,8 @@ protected:
         WriteContent("levels/bare", "return scene { objects = { object { name = 'Bare' } } }");
         WriteContent("levels/data/one", "return LevelData { id = 1, scenePath = 'levels/one' }");
         WriteContent("levels/data/twin", "return LevelData { id = 1, scenePath = 'levels/one' }");
-        WriteContent("levels/data/bare", "return LevelData { id = 2, scenePath = 'levels/bare', vehicles = { 'Car' } }");
+        WriteContent("levels/data/bare",
+                     "return LevelData { id = 2, scenePath = 'levels/bare', vehicles = { 'Car' } }");
         WriteContent("levels/data/forgotten", "return LevelData { id = 3, scenePath = 'levels/one' }");
         WriteContent("settings/level_data_storage", R"(return LevelDataStorage { gameScene = "scenes/game",
             levelDatas = { "levels/data/one", "levels/data/twin", "levels/data/bare" } })");

@@ -1,7 +1,7 @@
 // The saved level timing factors: their mean, the stored record, an unreadable one, and the statistics reset.
+#include "levels/lifecycle/level_timing_data.h"
 #include "foundation/kit/save_system/custom_prefs.h"
 #include "foundation/kit/save_system/statistics.h"
-#include "levels/lifecycle/level_timing_data.h"
 #include "support/game_test.h"
 
 namespace {

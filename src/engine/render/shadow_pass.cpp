@@ -119,9 +119,10 @@ const ShadowMap* Renderer::Backend::RenderShadow(size_t lightIndex, const Direct
                : texelSize;
     const float along = glm::dot(focus, ahead);
     const bool closeFit = !cached && settings.projection == ShadowProjection::CloseFit;
-    const Vec3 center = closeFit ? focus
-                                 : right * snap(glm::dot(focus, right), step.x) + up * snap(glm::dot(focus, up), step.y) +
-                                       ahead * (cached ? snap(along, step.x) : along);
+    const Vec3 center = closeFit
+                            ? focus
+                            : right * snap(glm::dot(focus, right), step.x) + up * snap(glm::dot(focus, up), step.y) +
+                                  ahead * (cached ? snap(along, step.x) : along);
     const Mat4 view = glm::inverse(ComposeMatrix(center, rotation, Vec3(1)));
     map.matrix =
         glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, -2 * settings.distance, 2 * settings.distance) *

@@ -145,8 +145,7 @@ void DebugOptions::DescribeDesignerRows(ConsoleRows& rows) {
     rows.Action("FindDuplicatesInCycle", flow, [] {
         if (const MissionManager* missions = MissionManager::InstanceIfExist()) missions->FindDuplicatesInCycle();
     });
-    rows.Action("FindUnusedLevels", flow,
-                [] { Core::LevelSystem::LevelDataStorage::Instance().FindUnusedLevels(); });
+    rows.Action("FindUnusedLevels", flow, [] { Core::LevelSystem::LevelDataStorage::Instance().FindUnusedLevels(); });
     rows.Action("TestCurrency", {.category = "Capsules"}, [] {
         if (GameManager* game = GameManager::InstanceIfExist()) game->TestCurrency(CurrencyType::Gears, 1);
     });

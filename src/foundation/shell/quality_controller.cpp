@@ -77,7 +77,8 @@ void QualityController::Deserialize(std::string_view json) {
 }
 
 std::string QualityController::Serialize() const {
-    return Json::Write(WriteRecord(RemoteQuality{useQualityData, qualityData.value_or(QualityData{})}, DataForm::Engine));
+    return Json::Write(
+        WriteRecord(RemoteQuality{useQualityData, qualityData.value_or(QualityData{})}, DataForm::Engine));
 }
 
 }  // namespace Managers

@@ -28,7 +28,8 @@ public:
 
     /// Checks for designers: logs "Unused level: id" for every level asset that no link of `missions` names, and
     /// gives those ids in storage order.
-    std::vector<int> FindUnusedMissionManagerLevel(const std::vector<const MissionSystem::MainMission*>& missions) const;
+    std::vector<int> FindUnusedMissionManagerLevel(
+        const std::vector<const MissionSystem::MainMission*>& missions) const;
     /// The same over the running mission manager's current missions, between "Started" and "Finished".
     std::vector<int> FindUnusedLevels() const;
 };

@@ -80,8 +80,8 @@ std::string RewardController::GarageButtonRewardString() const {
 }
 
 std::string RewardController::Serialize() const {
-    const SerializationData record{levelRewardInfo, summaryLevelRewardInfo, vehicleHealthRewardInfo, levelTimeRewardInfo,
-                                   garageButtonReward};
+    const SerializationData record{levelRewardInfo, summaryLevelRewardInfo, vehicleHealthRewardInfo,
+                                   levelTimeRewardInfo, garageButtonReward};
     return Json::Write(WriteRecord(record, DataForm::Engine));
 }
 

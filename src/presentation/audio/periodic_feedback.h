@@ -27,8 +27,8 @@ public:
 
         AudioCategoryType type = AudioCategoryType::Effects;
         std::string audioName;
-        float startDelay = 0;  // s before the sound
-        bool loop = false;     // one looping sound instead of repeats
+        float startDelay = 0;         // s before the sound
+        bool loop = false;            // one looping sound instead of repeats
         float intermediateDelay = 0;  // s after a sound before the next pick; 0 plays once
         float volume = 1;
         MinMaxFloat pitch{1, 1};

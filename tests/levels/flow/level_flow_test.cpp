@@ -41,12 +41,13 @@ protected:
         GameTest::SetUp();
         // Levels 1-3 drive the car, 4 and 5 the car and a tow truck, 6 the tow truck alone, 7 a fire truck, 8 none.
         const std::vector<std::pair<int, std::string>> levels = {
-            {1, "'Car'"}, {2, "'Car'"}, {3, "'Car'"}, {4, "'Car', 'TowTruck'"}, {5, "'Car', 'TowTruck'"},
+            {1, "'Car'"},      {2, "'Car'"},       {3, "'Car'"}, {4, "'Car', 'TowTruck'"}, {5, "'Car', 'TowTruck'"},
             {6, "'TowTruck'"}, {7, "'FireTruck'"}, {8, ""}};
         std::string list;
         for (const auto& [id, kinds] : levels) {
-            WriteContent(fmt::format("levels/data/l{}", id),
-                         fmt::format("return LevelData {{ id = {}, scenePath = 'x', vehicles = {{ {} }} }}", id, kinds));
+            WriteContent(
+                fmt::format("levels/data/l{}", id),
+                fmt::format("return LevelData {{ id = {}, scenePath = 'x', vehicles = {{ {} }} }}", id, kinds));
             list += fmt::format("'levels/data/l{}', ", id);
         }
         WriteContent("settings/level_data_storage", "return LevelDataStorage { levelDatas = { " + list + "} }");
