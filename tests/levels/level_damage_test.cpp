@@ -60,8 +60,8 @@ TEST_F(Health, CollisionsCostHealthAndTheLastOneFailsTheLevel) {
 }
 
 TEST_F(Health, ACountedCrashLeavesTheShippedPuffOfDustWhichClearsItselfAway) {
-    for (const char* path : {"settings/object_storage", "effects/crash_puff", "models/vehicles/coupling_puff",
-                             "materials/contact_shadow"})
+    for (const char* path :
+         {"settings/object_storage", "effects/crash_puff", "models/vehicles/coupling_puff", "materials/contact_shadow"})
         CopyContent(path);
     Level* level = Build(1);
     ASSERT_TRUE(level);
