@@ -269,7 +269,8 @@ function level.cartTrain(desc)
 end
 
 --- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`,
---- its `cameraZones` and the `seconds` its countdown starts from (none without).
+--- its `cameraZones` and the `seconds` its countdown starts from (none without). `waitForScenario` lists
+--- `SingleTrafficHandler`s that set off at the player's first touch of the first step.
 function level.scene(desc)
   local infos, stepObjects = {}, {}
   for index, entry in ipairs(desc.steps) do
@@ -277,6 +278,8 @@ function level.scene(desc)
     stepObjects[index] = entry.object
   end
   local scenario = ScenarioController { scenarioInfos = infos }
+  -- Placed traffic that waits for the player's first touch watches the scenario.
+  for _, handler in ipairs(desc.waitForScenario or {}) do handler.scenario = scenario end
   local children = { object { name = "Steps", children = stepObjects } }
   for _, vehicle in ipairs(desc.vehicles) do children[#children + 1] = vehicle end
   for _, zone in ipairs(desc.cameraZones or {}) do children[#children + 1] = zone end

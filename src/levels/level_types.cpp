@@ -48,6 +48,8 @@
 #include "levels/traffic/traffic_vehicle.h"
 #include "levels/world/collectable_controller.h"
 #include "levels/world/collectable_item.h"
+#include "levels/scenario/mini_scenario_actions.h"
+#include "levels/world/level_props.h"
 
 namespace {
 
@@ -173,6 +175,28 @@ void RegisterCollectables(TypeRegistry& types) {
     types.AddComponent<Core::CollectableHandler>("CollectableHandler");
 }
 
+// The actions of mini-scenarios, and the props designers place.
+void RegisterMiniScenarioActions(TypeRegistry& types) {
+    types.AddComponent<CameraFollowHandler>("CameraFollowHandler");
+    types.AddComponent<ChangeCameraHandler>("ChangeCameraHandler");
+    types.AddRecord<FreezeObjectsHandler::FreezeInfo>("FreezeInfo");
+    types.AddComponent<FreezeObjectsHandler>("FreezeObjectsHandler");
+    types.AddRecord<FreezeVehicleHandler::FreezeInfo>("FreezeVehicleInfo");
+    types.AddComponent<FreezeVehicleHandler>("FreezeVehicleHandler");
+    types.AddComponent<VeltweenHandler>("VeltweenHandler");
+    types.AddEnum<PauseFXHandler::StopBehavior>("StopBehavior");
+    types.AddComponent<PauseFXHandler>("PauseFXHandler");
+    types.AddRecord<ReplacerHandler::ReplaceInfo>("ReplaceInfo");
+    types.AddComponent<ReplacerHandler>("ReplacerHandler");
+    types.AddComponent<StartSpecialTrafficHandler>("StartSpecialTrafficHandler");
+    types.AddComponent<StartTrafficHandler>("StartTrafficHandler");
+    types.AddComponent<SwitchBehavioursHandler>("SwitchBehavioursHandler");
+    types.AddComponent<SwitchCollidersHandler>("SwitchCollidersHandler");
+    types.AddComponent<SwitchObjectsHandler>("SwitchObjectsHandler");
+    types.AddComponent<Game::World::Compass>("Compass");
+    types.AddComponent<Game::World::ConveyorBelt>("ConveyorBelt");
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
@@ -183,4 +207,5 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterCharacters(types);
     RegisterTraffic(types);
     RegisterCollectables(types);
+    RegisterMiniScenarioActions(types);
 }
