@@ -184,7 +184,7 @@ void RegisterMiniScenarioActions(TypeRegistry& types) {
     types.AddRecord<FreezeVehicleHandler::FreezeInfo>("FreezeVehicleInfo");
     types.AddComponent<FreezeVehicleHandler>("FreezeVehicleHandler");
     types.AddComponent<VeltweenHandler>("VeltweenHandler");
-    types.AddEnum<PauseFXHandler::StopBehavior>("StopBehavior");
+    types.AddEnum<PauseFXHandler::StopBehavior>("EffectStopBehavior");
     types.AddComponent<PauseFXHandler>("PauseFXHandler");
     types.AddRecord<ReplacerHandler::ReplaceInfo>("ReplaceInfo");
     types.AddComponent<ReplacerHandler>("ReplacerHandler");

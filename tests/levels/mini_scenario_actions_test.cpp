@@ -68,7 +68,9 @@ TEST_F(MiniScenarioActions, TheCameraLooksForItsFollowDurationOrUntilStoppedWhen
         look.followDuration = c.followDuration;
         look.Activate(Count());
         StepSeconds(0.5);
-        if (c.followDuration != 0) EXPECT_GT(Facing(target.Position()), 0.999f) << c.followDuration;
+        if (c.followDuration != 0) {
+            EXPECT_GT(Facing(target.Position()), 0.999f) << c.followDuration;
+        }
         StepSeconds(1);
         target.SetPosition({20, 0, 0});
         StepSeconds(2);

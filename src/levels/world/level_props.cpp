@@ -5,6 +5,8 @@
 #include "engine/content/fields.h"
 #include "engine/core/math.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
 #include "engine/scene/frame_time.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
 
@@ -54,6 +56,7 @@ void ConveyorBelt::OnPhysicsStep() {
     const Pose rest = belt.GetPose();
     // Back by a step's travel, then a kinematic move home: the surface moves forward at `speed` for the solver.
     belt.SetPosition(rest.position - Host().Forward() * (speed * FrameTime::FixedDeltaTime));
+    GetWorld().System<Physics>().SyncTransforms();  // the step back is a teleport, before the move home
     body->MoveTo(rest);
 }
 
