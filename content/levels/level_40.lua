@@ -21,7 +21,7 @@ local suspect, suspectCar, suspectBody = chase.car { name = "GetawayCar", look =
                                                      extra = { marker, streaks } }
 
 local bay = level.park { vehicle = carSkin, position = { 38, 0, -19.6 }, yaw = 180, task = "FollowSuspect",
-                         extra = { 0.6, 0, 1 }, cameraAngle = 190 }
+                         extra = { 0.6, 0, 1 } }
 local single = SingleTrafficHandler { trafficVehicle = suspectCar, vehiclePath = piece }
 local follow = ChaseTrafficHandler {
   arrowFX = marker, startedHandler = bay.info.scenarioHandler, trafficVehicle = suspectCar,

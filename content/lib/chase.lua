@@ -151,8 +151,8 @@ end
 function chase.tailTrails()
   local trails, children = {}, {}
   for i, x in ipairs { -0.62, 0.62 } do
-    trails[i] = Trail { time = 0.3, startWidth = 0.22, endWidth = 0, minVertexDistance = 0.3,
-                        color = "E8383880", material = "materials/unlit" }
+    trails[i] = Trail { time = 0.3, startWidth = 0.45, endWidth = 0.05, minVertexDistance = 0.3,
+                        color = "FF4A3ADD", material = "materials/light_streak" }
     children[i] = object { name = "Streak", position = { x, 0.74, -3.86 }, components = { trails[i], MeshRenderer {} } }
   end
   return object { name = "Streaks", children = children }, trails
@@ -168,7 +168,7 @@ function chase.compass()
   }
   local arrow = object { name = "Needle", layer = "IgnoreRaycast", components = { MeshRenderer { model = needle } } }
   local grow = VeltweenScale { target = arrow, startScale = { 0, 0, 0 }, endScale = { 1, 1, 1 }, duration = 0.35,
-                               easingMethod = "EaseOut", easingType = "Back" }
+                               easingMethod = "EaseOut", easingType = "Cubic" }
   local show = tweens.timeline { entries = { grow } }
   local compass = Compass { showAnimation = show }
   return object { name = "Compass", position = { 0, 2.4, 0 }, components = { compass, show, grow },

@@ -19,6 +19,7 @@
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/detect_finish_zone.h"
 #include "levels/scenario/fail_detectors.h"
+#include "levels/scenario/mini_scenario_actions.h"
 #include "levels/scenario/mini_scenario_controller.h"
 #include "levels/scenario/scenario_controller.h"
 #include "levels/scenario/task_controller.h"
@@ -48,7 +49,6 @@
 #include "levels/traffic/traffic_vehicle.h"
 #include "levels/world/collectable_controller.h"
 #include "levels/world/collectable_item.h"
-#include "levels/scenario/mini_scenario_actions.h"
 #include "levels/world/level_props.h"
 
 namespace {

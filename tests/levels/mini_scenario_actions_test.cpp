@@ -97,9 +97,9 @@ TEST_F(MiniScenarioActions, AChangeOfCameraTakesAPresetOrACopyOfThePlacementWith
         bool overrideAngle;
         float height, radius, angle, x;
     };
-    for (const Case c : {Case{CameraPresetType::None, false, 20, 20, 15, 2},
-                         Case{CameraPresetType::Car2, false, 7, 8, 15, 2},
-                         Case{CameraPresetType::Car2, true, 7, 8, 90, 2}}) {
+    for (const Case c :
+         {Case{CameraPresetType::None, false, 20, 20, 15, 2}, Case{CameraPresetType::Car2, false, 7, 8, 15, 2},
+          Case{CameraPresetType::Car2, true, 7, 8, 90, 2}}) {
         camera->UpdateOffset(CameraInfo{{2, 0, 0}, 15, 20, 20}, 0);
         change.overridePreset = true;
         change.presetType = c.preset;

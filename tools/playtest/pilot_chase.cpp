@@ -26,7 +26,8 @@ const std::vector<Ref<Game::Traffic::BaseTrafficVehicle>>& Pilot::TrafficInSight
     _traffic.clear();
     if (const Scene* scene = _level ? _level->Host().GetScene() : nullptr)
         for (const SceneObject* root : scene->Roots())
-            for (Game::Traffic::BaseTrafficVehicle* car : root->FindAllInChildren<Game::Traffic::BaseTrafficVehicle>(true))
+            for (Game::Traffic::BaseTrafficVehicle* car :
+                 root->FindAllInChildren<Game::Traffic::BaseTrafficVehicle>(true))
                 _traffic.emplace_back(car);
     return _traffic;
 }

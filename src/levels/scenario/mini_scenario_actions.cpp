@@ -168,7 +168,8 @@ void PauseFXHandler::Describe(Fields<PauseFXHandler>& fields) {
 
 void PauseFXHandler::Activate(Callback callback) {
     for (const Ref<ParticleSystem>& listed : particleSystems)
-        if (ParticleSystem* effect = listed.Get()) effect->Stop(true, stopBehavior == StopBehavior::StopEmittingAndClear);
+        if (ParticleSystem* effect = listed.Get())
+            effect->Stop(true, stopBehavior == StopBehavior::StopEmittingAndClear);
     CallBack(callback);
 }
 

@@ -43,10 +43,10 @@ public:
     Ref<Game::Vehicle::VehicleInfo> vehicleInfo;
     Ref<SceneObject> followTransform;
     Curve startCurve = Curve::Linear();
-    float startDuration = 0.5f;   // s of the turn onto the target
-    float followDuration = 5;     // s of looking; negative looks until something else stops it
-    float followSpeed = 30;       // degrees per second at full lag
-    float maxAllowedAngle = 10;   // degrees of lag at which it turns at full speed
+    float startDuration = 0.5f;  // s of the turn onto the target
+    float followDuration = 5;    // s of looking; negative looks until something else stops it
+    float followSpeed = 30;      // degrees per second at full lag
+    float maxAllowedAngle = 10;  // degrees of lag at which it turns at full speed
 
     void Activate(Callback callback) override;
     void ForceFinish() override;

@@ -6,8 +6,8 @@
 #include "engine/core/math.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/world.h"
 #include "engine/scene/frame_time.h"
+#include "engine/scene/world.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
 
 namespace Game::World {
