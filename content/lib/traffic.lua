@@ -3,16 +3,16 @@
 -- between its own pair of points, so that the cars bend round a curve one after another. The vehicle's origin is its
 -- front point: offsets along the path are measured back from it.
 --
--- Bodies stand on the layer "Traffic", which meets the player's vehicle and other traffic. The obstacle check looks
--- ahead for vehicles and for "TrafficStop", the invisible triggers that lights and blockers put on the road; it
--- sees no camera or lesson zone.
+-- Bodies stand on the layer "Vehicle", as the player's do: the level camera draws it, wheel rays pass over it, and it
+-- meets the player's vehicle and other traffic. The obstacle check looks ahead for vehicles and for "TrafficStop",
+-- the invisible triggers that lights and blockers put on the road; it sees no camera or lesson zone.
 local bodies = require "traffic_bodies"
 
 local traffic = {}
 
-traffic.layer = "Traffic"
+traffic.layer = "Vehicle"
 traffic.stopLayer = "TrafficStop"
-traffic.sees = { "Traffic", "TrafficStop", "Vehicle", "CarCollider" }
+traffic.sees = { "Vehicle", "CarCollider", "TrafficStop" }
 
 -- Speed fractions over the factor that a tween drives: a soft start and a soft stop.
 local function curve(from, to)
@@ -52,8 +52,8 @@ function traffic.car(desc)
       wheels = wheels, frames = { { root = body, firstPoint = front, secondPoint = rear } },
     } },
     children = {
-      object { name = "Body", layer = traffic.layer, components = { body, box, crash, MeshRenderer { model = desc.model } },
-               children = wheelObjects },
+      object { name = "Body", layer = traffic.layer,
+               components = { body, box, crash, MeshRenderer { model = desc.model } }, children = wheelObjects },
       object { name = "Front", components = { front } },
       object { name = "Rear", position = { 0, 0, -(length - 0.6) }, components = { rear } },
     },
@@ -62,7 +62,7 @@ end
 
 -- A tram or a train of `type` ("Tram" or "Train"): `cars` lists each car's `model` and `length` in m, front first,
 -- `gap` m apart. It brakes for what stands on its rails only when `looks` is set; a level's crossing otherwise waits
--- for it, as a road waits for a train.
+-- for it, as a road waits for a train. `call` is the sound its lead car makes as it sets off (a bell, a horn).
 function traffic.rail(desc)
   local gap = desc.gap or 0.6
   local frames, crash, children = {}, {}, {}
@@ -78,7 +78,8 @@ function traffic.rail(desc)
     frames[#frames + 1] = { root = body, firstPoint = front, secondPoint = rear }
     children[#children + 1] = object {
       name = "Car" .. index, layer = traffic.layer, position = { 0, 0, z },
-      components = { body, box, detect, MeshRenderer { model = car.model } },
+      components = { body, box, detect, MeshRenderer { model = car.model }, index == 1 and desc.call and AudioSource {
+        clip = desc.call, group = "Effects", playOnStart = true, spatial = true } or nil },
       children = index == 1 and { ray } or nil,
     }
     children[#children + 1] = object { name = "Front" .. index, position = { 0, 0, z }, components = { front } }

@@ -71,7 +71,8 @@ function bodies.hatch(paint, accent)
     },
     parts.cabin {
       rearBottom = tail + 0.12, rearTop = tail + 0.36, frontTop = -1.52, frontBottom = -0.95, belt = 0.92,
-      roof = k.height - 0.04, width = k.width - 0.1, taper = 0.18, color = paint, windows = 2, cornerSegments = 2, paneSegments = 1,
+      roof = k.height - 0.04, width = k.width - 0.1, taper = 0.18, color = paint, windows = 2,
+      cornerSegments = 2, paneSegments = 1,
     },
     parts.plate { points = parts.rect(1.2, 1.3, 0.22), center = { 0, k.height - 0.02, (tail - 1.52 + 0.36) / 2 },
                   height = 0.06, bevel = 0, cornerSegments = 1, color = accent, finish = "gloss" },
@@ -92,7 +93,8 @@ function bodies.sedan(paint, accent)
     },
     parts.cabin {
       rearBottom = tail + 0.75, rearTop = tail + 1.3, frontTop = -1.85, frontBottom = -1.25, belt = 0.86,
-      roof = k.height - 0.03, width = k.width - 0.12, taper = 0.2, color = paint, windows = 2, cornerSegments = 2, paneSegments = 1,
+      roof = k.height - 0.03, width = k.width - 0.12, taper = 0.2, color = paint, windows = 2,
+      cornerSegments = 2, paneSegments = 1,
     },
     parts.box { center = { 0, k.height + 0.005, (tail + 1.3 - 1.85) / 2 }, size = { 0.36, 0.03, 1.4 },
                 color = accent, finish = "gloss" },
@@ -117,7 +119,8 @@ function bodies.compact(paint, accent)
     },
     parts.cabin {
       rearBottom = tail + 0.08, rearTop = tail + 0.28, frontTop = -1.2, frontBottom = -0.74, belt = 0.94,
-      roof = k.height - 0.02, width = k.width - 0.1, taper = 0.16, color = paint, windows = 1, cornerSegments = 2, paneSegments = 1,
+      roof = k.height - 0.02, width = k.width - 0.1, taper = 0.16, color = paint, windows = 1,
+      cornerSegments = 2, paneSegments = 1,
       roofRadius = 0.28,
     },
     parts.plate { points = parts.rect(1.24, 1.46, 0.3), center = { 0, k.height, (tail + 0.28 - 1.2) / 2 },
@@ -150,8 +153,8 @@ function bodies.van(paint, accent)
     end),
   }
   for i = 0, 2 do
-    group[#group + 1] = parts.box { center = { 0, k.height + 0.03, -2.0 - i * 0.9 }, size = { k.width - 0.3, 0.05, 0.1 },
-                                    color = parts.shade(paint, 0.8) }
+    group[#group + 1] = parts.box { center = { 0, k.height + 0.03, -2.0 - i * 0.9 },
+                                    size = { k.width - 0.3, 0.05, 0.1 }, color = parts.shade(paint, 0.8) }
   end
   group[#group + 1] = fittings(k, 0, tail, paint, 0.74, { tailRaise = 0.2, mirrorY = 1.3, mirrorBack = 0.85 })
   return group
@@ -159,7 +162,7 @@ end
 
 -- A box lorry: a cab with a big windscreen and a visor, a tall cargo box with a coloured band, twin rear wheels.
 function bodies.truck(paint, accent)
-  local k, front, rear, tail = frame "truck"
+  local k, front, _, tail = frame "truck"
   local r = k.radius
   local cabBack = -1.9
   local group = {

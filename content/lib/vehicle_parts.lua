@@ -150,7 +150,8 @@ function parts.body(fields)
   end
   return parts.profile {
     points = outline, width = fields.width, offset = fields.offset, bevel = fields.bevel or 0.13,
-    taper = fields.taper, color = fields.color, finish = fields.finish or "gloss", cornerSegments = fields.cornerSegments,
+    taper = fields.taper, color = fields.color, finish = fields.finish or "gloss",
+    cornerSegments = fields.cornerSegments,
   }
 end
 
@@ -227,7 +228,8 @@ function parts.cabin(fields)
     group[#group + 1] = parts.profile {
       points = { { i > 0 and l or rear(a), a, 0.06 }, { i > 0 and l or rear(b), b, 0.09 },
                  { i < n - 1 and r or front(b), b, 0.09 }, { i < n - 1 and r or front(a), a, 0.06 } },
-      cornerSegments = fields.paneSegments or 2, width = glassWidth, taper = glassTaper, color = palette.glass, finish = "glass",
+      cornerSegments = fields.paneSegments or 2, width = glassWidth, taper = glassTaper, color = palette.glass,
+      finish = "glass",
     }
   end
   local top = w * (1 - k * h)

@@ -7,5 +7,6 @@ return scene { objects = {
       { model = "models/traffic/tram_lead", length = 9 }, { model = "models/traffic/tram_car", length = 8 } } } } },
   object { name = "Train", position = { -6, 0, 10 }, rotation = { 0, -18, 0 }, children = { traffic.rail {
     type = "Train", speed = { 1, 1 }, cars = {
-      { model = "models/traffic/train_loco", length = 12 }, { model = "models/traffic/train_coach", length = 13 } } } } },
+      { model = "models/traffic/train_loco", length = 12 },
+      { model = "models/traffic/train_coach", length = 13 } } } } },
 } }

@@ -103,7 +103,7 @@ public:
     bool unbreakable = false;
     bool isDetectionActive = false;
     Ref<SceneObject> forwardRayPoint;
-    std::vector<std::string> raycastLayerMask;  // the layers the check sees; none named: every layer
+    std::vector<std::string> raycastLayerMask;          // the layers the check sees; none named: every layer
     float raycastThiccness = 0.4f;                      // m
     float raycastLength = 2;                            // m
     float raycastFrequency = 0.1f;                      // s
