@@ -45,10 +45,12 @@
 #include "levels/steps/uncoupling_handler.h"
 #include "levels/traffic/special_traffic.h"
 #include "levels/traffic/traffic_blocker.h"
+#include "levels/traffic/traffic_light.h"
 #include "levels/traffic/traffic_spawner.h"
 #include "levels/traffic/traffic_vehicle.h"
 #include "levels/world/collectable_controller.h"
 #include "levels/world/collectable_item.h"
+#include "levels/world/interaction_object.h"
 #include "levels/world/level_props.h"
 
 namespace {
@@ -167,6 +169,15 @@ void RegisterTraffic(TypeRegistry& types) {
     types.AddComponent<ChaseTrafficHandler>("ChaseTrafficHandler");
     types.AddComponent<TrafficBlocker>("TrafficBlocker");
     types.AddComponent<TrafficBlockerDetector>("TrafficBlockerDetector");
+    // Lights and the detectors of crossings.
+    types.AddEnum<Game::World::InteractionObjectState>("InteractionObjectState");
+    types.AddRecord<Game::World::InteractionObject::StateInfo>("StateInfo");
+    types.AddComponent<Game::World::InteractionObject>("InteractionObject");
+    types.AddComponent<TrafficLightObject>("TrafficLightObject");
+    types.AddRecord<TrafficLightSwitcher::TrafficLightInfo>("TrafficLightInfo");
+    types.AddRecord<TrafficLightSwitcher::SwitcherInfo>("SwitcherInfo");
+    types.AddComponent<TrafficLightSwitcher>("TrafficLightSwitcher");
+    types.AddComponent<TrafficAreaDetector>("TrafficAreaDetector");
 }
 
 void RegisterCollectables(TypeRegistry& types) {
