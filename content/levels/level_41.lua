@@ -6,7 +6,6 @@
 local chase = require "chase"
 local fleet = require "fleet"
 local level = require "level"
-local palette = require "palette"
 local parts = require "vehicle_parts"
 local scenery = require "scenery"
 local town = require "town"
@@ -15,8 +14,11 @@ local car, carSkin = fleet.car { position = { 2, 0.05, -42 } }
 
 -- The spotlight of a police car: what it lights ahead of it, and round the car itself, sees the player.
 local glare = scenery.model {
-  parts.box { center = { 0, 0.03, 5.5 }, size = { 3.2, 0.02, 9 }, color = palette.yellow, finish = "glow" },
+  parts.box { center = { 0, 0.03, 5.5 }, size = { 3.2, 0.02, 9 }, color = "FFE27A90", finish = "glow" },
 }
+-- Seen through: the road shows under the light.
+glare.materials = { "materials/matte", "materials/gloss", "materials/glass", "materials/light_streak",
+                    "materials/contact_shadow" }
 local function spotlight()
   return object { name = "Spotlight", layer = "IgnoreRaycast", components = {
     MeshRenderer { model = glare, castShadows = false },
@@ -38,7 +40,7 @@ local watch = chase.car { name = "Watch", look = "police", at = { -2, 36 }, yaw 
 
 local hideout, open, close = chase.hideout { at = { 40, 0, -53 }, yaw = 180 }
 local bay = level.park { vehicle = carSkin, position = { 40, 0, -53.4 }, yaw = 180, task = "HideFromPolice",
-                         extra = { 0.4, 0, 0.6 }, cameraAngle = 170 }
+                         extra = { 0.4, 0, 0.6 } }
 
 -- As the level begins the patrol sets off and the lock-up's door rolls up; once the car is in, it rolls down.
 local openDoor, startPatrol = VeltweenHandler { tweenAnimation = open }, StartSpecialTrafficHandler {
