@@ -20,6 +20,8 @@ return LevelDataStorage {
     "levels/data/level_30", "levels/data/level_31", "levels/data/level_32", "levels/data/level_33",
     -- The cart train.
     "levels/data/level_34", "levels/data/level_35",
+    -- The school bus.
+    "levels/data/level_42",
     -- Traffic: lights, a tram line and a level crossing.
     "levels/data/level_36", "levels/data/level_37", "levels/data/level_38",
     -- The chases: following a getaway car, and losing the police.
