@@ -80,17 +80,11 @@ void ChangeCameraHandler::Describe(Fields<ChangeCameraHandler>& fields) {
 
 void ChangeCameraHandler::Activate(Callback callback) {
     if (CameraController* camera = CameraController::InstanceIfExist()) {
-        using Game::CameraSystem::CameraPresetStorage;
         using Game::CameraSystem::CameraPresetType;
-        const CameraInfo& current = camera->GetCameraInfo();
-        const auto* preset = overridePreset && presetType != CameraPresetType::None
-                                 ? CameraPresetStorage::Instance().GetAsset(presetType)
-                                 : nullptr;
-        CameraInfo info =
-            preset ? preset->ToCameraInfo(current.rotateAngle, current.additionalOffset.x) : current.GetCopy();
-        if (overrideRotateAngle) info.rotateAngle = rotateAngle;
-        if (overrideXOffset) info.additionalOffset.x = xOffset;
-        camera->UpdateOffset(info, duration);
+        camera->UpdateOffset(Game::CameraSystem::CameraPresetStorage::Instance().Override(
+                                 camera->GetCameraInfo(), overridePreset ? presetType : CameraPresetType::None,
+                                 overrideRotateAngle ? &rotateAngle : nullptr, overrideXOffset ? &xOffset : nullptr),
+                             duration);
     }
     CallBack(callback);
 }
