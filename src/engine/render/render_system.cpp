@@ -280,7 +280,13 @@ void RenderSystem::OnDraw() {
     if (!IsDrawing()) return;
     if (_batchDirty) RebuildStaticBatch();
     // With no scene camera the interface may still draw: its cameras join in BeforeEndFrame.
-    for (const Camera* camera : _cameras) _renderer->AddCamera(camera->View());
+    // By index: a listener of BeforeRender may switch cameras off.
+    for (size_t i = 0; i < _cameras.size(); ++i) {
+        Camera* camera = _cameras[i];
+        CameraView view = camera->View();
+        camera->BeforeRender.Raise(*_renderer, view);
+        _renderer->AddCamera(view);
+    }
     // The world's sun lights whatever no Light lights: the dashboard's own light leaves the street to it. It comes
     // first whenever it shines, so that it keeps its shadow maps when other lights come and go.
     uint32_t lit = 0;
