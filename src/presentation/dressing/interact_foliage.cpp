@@ -15,6 +15,8 @@ void InteractFoliage::Describe(Fields<InteractFoliage>& fields) {
 }
 
 void InteractFoliage::OnStart() {
+    // From this frame on, every frame.
+    Follow();
     _follow = EveryFrame([this] { Follow(); });
 }
 

@@ -17,7 +17,7 @@ void MaterialSetter::CollectRenderers() {
     mainRenderer = own;
     if (!own) return;
     targetRenderers.clear();
-    for (MeshRenderer* renderer : Host().FindAllInChildren<MeshRenderer>())
+    for (MeshRenderer* renderer : Host().FindAllInChildren<MeshRenderer>(true))
         if (renderer != own) targetRenderers.emplace_back(renderer);
 }
 

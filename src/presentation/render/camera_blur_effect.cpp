@@ -23,6 +23,11 @@ void CameraBlurEffect::OnCreate() {
     _camera = Host().Find<Camera>();
 }
 
+void CameraBlurEffect::SetBlur(float value) {
+    blur = value;
+    if (_material) _material->Properties().SetFloat(BlurProperty, BlurValue());
+}
+
 void CameraBlurEffect::OnEnable() {
     Camera* camera = _camera.Get();
     if (!camera || !_material) return;

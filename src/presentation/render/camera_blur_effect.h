@@ -35,6 +35,8 @@ public:
     std::string shader{"blur"};
 
     float BlurValue() const { return blur / 1000; }
+    /// Changes `blur` at run time, the material with it.
+    void SetBlur(float value);
     /// Null without a shader.
     const Material* GetMaterial() const { return _material.get(); }
     /// The texture the camera draws into this frame; empty outside its drawing.
