@@ -274,6 +274,24 @@ void RenderSystem::RebuildStaticBatch() {
     _batch.Build(*_renderer);
 }
 
+void RenderSystem::PrepareDrawing(const SceneObject& root) {
+    if (!IsDrawing()) return;
+    for (const MeshRenderer* renderer : root.FindAllInChildren<MeshRenderer>(true)) {
+        const Model* drawn = renderer->model.Get();
+        if (!drawn) continue;
+        MeshFor(*drawn);
+        const int count = std::max(drawn->SubMeshCount(), static_cast<int>(renderer->materials.size()));
+        for (int index = 0; index < count; ++index) {
+            const MaterialAsset* own = index < static_cast<int>(renderer->materials.size())
+                                           ? renderer->materials[static_cast<size_t>(index)].Get()
+                                           : nullptr;
+            const std::shared_ptr<Material>& material =
+                own ? const_cast<MaterialAsset*>(own)->Shared() : ModelMaterial(drawn, index);
+            if (material) _renderer->PrepareProgram(*material);
+        }
+    }
+}
+
 void RenderSystem::OnDraw() {
     DropFreedAssets();
     // Without a GL context nothing would be drawn: a game run headless spends nothing on drawing.

@@ -352,6 +352,10 @@ void Renderer::Blit(RenderTargetHandle source, RenderTargetHandle destination, c
     b.BlitTo(binding, from->second, *program, material ? &material->Properties() : nullptr);
 }
 
+void Renderer::PrepareProgram(const Material& material, int shadowTaps, int pass) {
+    if (_backend->drawing) _backend->ProgramFor(material, shadowTaps, pass);
+}
+
 TextureHandle Renderer::ColorTexture(RenderTargetHandle target) const {
     auto found = _backend->targets.find(target.id);
     return found == _backend->targets.end() ? TextureHandle{} : found->second.color;

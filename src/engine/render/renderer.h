@@ -88,6 +88,10 @@ public:
     void Blit(RenderTargetHandle source, RenderTargetHandle destination, const Material* material = nullptr,
               int pass = 0);
 
+    /// Builds the program that draws `material` (with `shadowTaps`, or as full-screen pass `pass` when 0 or more) now
+    /// rather than at its first draw, which then costs no more than any other.
+    void PrepareProgram(const Material& material, int shadowTaps = 0, int pass = -1);
+
     /// A shader materials can name; a later one under the same name replaces it.
     void RegisterShader(const std::string& name, ShaderSource source);
 

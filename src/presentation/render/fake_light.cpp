@@ -30,6 +30,9 @@ void FakeLight::Describe(Fields<FakeLight>& fields) {
     fields.Optional("shadowColor", &FakeLight::shadowColor);
     fields.Optional("intensity", &FakeLight::intensity);
     fields.Optional("isOn", &FakeLight::isOn);
+    fields.Method("TurnOn", &FakeLight::TurnOn);
+    fields.Method("TurnOff", &FakeLight::TurnOff);
+    fields.Method("SetIntensity", &FakeLight::SetIntensity);
 }
 
 void FakeLight::OnCreate() {
@@ -150,6 +153,9 @@ void FakeLightRenderersController::Describe(Fields<FakeLightRenderersController>
     fields.Optional("objectsRoot", &FakeLightRenderersController::objectsRoot);
     fields.Optional("fakeLight", &FakeLightRenderersController::fakeLight);
     fields.Optional("lightStages", &FakeLightRenderersController::lightStages);
+    fields.Method("CollectAllRenderers", &FakeLightRenderersController::CollectAllRenderers);
+    fields.Method("SetupLight", &FakeLightRenderersController::SetupLight);
+    fields.Method("ResetAllRenderers", &FakeLightRenderersController::ResetAllRenderers);
 }
 
 void FakeLightRenderersController::CollectAllRenderers() {
