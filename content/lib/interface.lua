@@ -132,6 +132,8 @@ function interface.label(fields)
       text = fields.text, fontSize = size, color = fields.color or "FFFFFF", align = fields.align,
       outlineWidth = fields.plain and 0 or size * 0.07, outlineColor = outline,
     },
+    -- In Chinese, Japanese or Korean the whole label takes that script's font.
+    FallbackFontSetter {},
   }
   if not fields.plain then
     components[#components + 1] = DropShadow { offset = { 0, -size * 0.07 }, softness = 0, color = outline }
