@@ -36,15 +36,15 @@ local function wheel_model()
         local a = (i + 0.5) * 2 * math.pi / segments
         local length = 2 * wheelRadius * math.sin(math.pi / segments) + 0.1
         shapes[#shapes + 1] = parts.box {
-          center = { ring * 0.7, math.cos(a) * wheelRadius, math.sin(a) * wheelRadius },
-          size = { 0.22, 0.26, length }, rotation = { -math.deg(a), 0, 0 }, color = palette.white, finish = "gloss",
+          position = { ring * 0.7, math.cos(a) * wheelRadius, math.sin(a) * wheelRadius },
+          size = { 0.22, 0.26, length }, rotation = { math.deg(a), 0, 0 }, color = palette.white, finish = "gloss",
         }
       end
       for i = 0, cabinCount - 1 do
         local a = i * 2 * math.pi / cabinCount
         shapes[#shapes + 1] = parts.box {
-          center = { ring * 0.45, math.cos(a) * wheelRadius / 2, math.sin(a) * wheelRadius / 2 },
-          size = { 0.12, wheelRadius, 0.12 }, rotation = { -math.deg(a), 0, 0 }, color = palette.steel,
+          position = { ring * 0.45, math.cos(a) * wheelRadius / 2, math.sin(a) * wheelRadius / 2 },
+          size = { 0.12, wheelRadius, 0.12 }, rotation = { math.deg(a), 0, 0 }, color = palette.steel,
         }
       end
     end
@@ -85,8 +85,8 @@ local function stand_model()
     }
     for side = -1, 1, 2 do
       for leg = -1, 1, 2 do
-        shapes[#shapes + 1] = parts.box { center = { side * 1.3, hubHeight / 2, leg * 1.45 },
-                                          size = { 0.3, hubHeight + 0.4, 0.3 }, rotation = { leg * 20, 0, 0 },
+        shapes[#shapes + 1] = parts.box { position = { side * 1.3, hubHeight / 2, leg * 1.45 },
+                                          size = { 0.3, hubHeight + 0.4, 0.3 }, rotation = { -leg * 20, 0, 0 },
                                           color = palette.blue, finish = "gloss" }
       end
       shapes[#shapes + 1] = parts.box { center = { side * 1.3, 2.2, 0 }, size = { 0.2, 0.2, 4.4 },
@@ -184,7 +184,7 @@ local function grass_model()
     for i = 0, 6 do
       local a = i * 2 * math.pi / 7
       local lean = 8 + (i % 3) * 5
-      blades[#blades + 1] = Box { center = { math.cos(a) * 0.12, 0.5 + (i % 2) * 0.1, math.sin(a) * 0.12 },
+      blades[#blades + 1] = Box { position = { math.cos(a) * 0.12, 0.5 + (i % 2) * 0.1, math.sin(a) * 0.12 },
                                   size = { 0.09, 1 + (i % 2) * 0.2, 0.03 },
                                   rotation = { math.sin(a) * lean, math.deg(a), math.cos(a) * -lean },
                                   color = i % 2 == 0 and mix(palette.leaf, palette.grass, 0.5) or palette.leaf }
@@ -269,7 +269,7 @@ local function carrier_model()
       -- The deck on its frame, and a ramp at the back.
       parts.box { center = { 0, 0.75, 0 }, size = { 1.2, 0.3, 16 }, color = palette.slate },
       parts.box { center = { 0, 1.05, -0.5 }, size = { 2.5, 0.12, 14 }, color = palette.steel },
-      parts.box { center = { 0, 0.6, -7.8 }, size = { 2.3, 0.1, 1.6 }, rotation = { -14, 0, 0 },
+      parts.box { position = { 0, 0.6, -7.8 }, size = { 2.3, 0.1, 1.6 }, rotation = { -14, 0, 0 },
                   color = palette.steel },
     }
     for _, s in ipairs { 1, -1 } do
