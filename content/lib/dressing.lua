@@ -253,7 +253,7 @@ local function show_car(paint, at, speed)
     end
   end
   return object { name = "ShowCar", position = at, components = {
-    MeshRenderer { model = show_car_model(paint) },
+    MeshRenderer { model = show_car_model(paint), isStatic = true },
     WheelsRotator { speed = speed, baseRadius = 0.35, wheels = infos },
   }, children = wheels }
 end

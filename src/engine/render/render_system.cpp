@@ -9,6 +9,7 @@
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/render/components/projector.h"
 #include "engine/scene/asset_library.h"
 
@@ -289,6 +290,9 @@ void RenderSystem::PrepareDrawing(const SceneObject& root) {
                 own ? const_cast<MaterialAsset*>(own)->Shared() : ModelMaterial(drawn, index);
             if (material) _renderer->PrepareProgram(*material);
         }
+    }
+    for (const ParticleSystem* particles : root.FindAllInChildren<ParticleSystem>(true)) {
+        if (MaterialAsset* shown = particles->ShownMaterial()) _renderer->PrepareProgram(*shown->Shared());
     }
 }
 

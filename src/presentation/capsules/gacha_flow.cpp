@@ -26,6 +26,8 @@ void PrepareMachine() {
     render.PrepareDrawing(original);
     for (const auto* controller : original.FindAllInChildren<LootBoxSystem::LootBoxController>(true))
         if (const Template* machine = controller->gachaponTemplate.Get()) render.PrepareDrawing(machine->Root());
+    for (const GachaponController::VisualTierInfo& tier : GachaponController::Instance().visualInfos)
+        if (const Template* effect = tier.fxTemplate.Get()) render.PrepareDrawing(effect->Root());
     const Material blur{std::string(Material::Blur)};
     for (int pass : {0, 1}) render.GetRenderer().PrepareProgram(blur, 0, pass);
 }
