@@ -21,9 +21,7 @@ namespace {
 
 class DressingTest : public GameTest {
 protected:
-    SceneObject& Make(const char* name, SceneObject* parent = nullptr) {
-        return GetWorld().CreateObject(name, parent);
-    }
+    SceneObject& Make(const char* name, SceneObject* parent = nullptr) { return GetWorld().CreateObject(name, parent); }
     Ref<MaterialAsset> Paint(const char* path, const char* hex) {
         WriteContent(path, std::string("return Material { color = \"") + hex + "\" }");
         return GetWorld().Assets().Load<MaterialAsset>(path);
@@ -39,8 +37,9 @@ TEST_F(DressingTest, AWheelTurnsItsDistanceOverItsCircumferenceTheLeftOnesBackwa
     WheelsRotator& rotator = *Make("Car").Add<WheelsRotator>();
     rotator.speed = 1;
     rotator.baseRadius = 0.5f;
-    for (const Case& c : {Case{WheelsRotator::Side::Right, -1, 114.59f}, Case{WheelsRotator::Side::Left, -1, -114.59f},
-                          Case{WheelsRotator::Side::None, 0.25f, 229.18f}, Case{WheelsRotator::Side::Right, 0, 114.59f}})
+    for (const Case& c :
+         {Case{WheelsRotator::Side::Right, -1, 114.59f}, Case{WheelsRotator::Side::Left, -1, -114.59f},
+          Case{WheelsRotator::Side::None, 0.25f, 229.18f}, Case{WheelsRotator::Side::Right, 0, 114.59f}})
         EXPECT_NEAR(rotator.TurnOf({{}, c.side, c.overridden}, 1), c.degreesPerSecond, 0.01f)
             << "side " << static_cast<int>(c.side) << ", radius " << c.overridden;
 
