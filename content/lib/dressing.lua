@@ -178,6 +178,8 @@ end
 
 -- Foliage that bends -----------------------------------------------------------------------------------------------
 
+local grassMaterials = { "materials/foliage", "materials/foliage_sunlit" }
+
 local function grass_model()
   return shared("tall_grass", function()
     local blades = {}
@@ -214,10 +216,11 @@ function dressing.grass_row(fields)
       local z = fields.from[2] + (fields.to[2] - fields.from[2]) * t
       clumps[#clumps + 1] = object { name = "Grass", position = { x, fields.y or 0, z }, rotation = { 0, i * 47, 0 },
                                      components = { MeshRenderer { model = grass_model(), castShadows = false,
-                                                                   isStatic = true } } }
+                                                                   isStatic = true },
+                                                    MaterialRandomizer { materials = grassMaterials } } }
     end
   end
-  return object { name = "Grass", components = { InteractFoliage { materials = { "materials/foliage" } } },
+  return object { name = "Grass", components = { InteractFoliage { materials = grassMaterials } },
                   children = clumps }
 end
 
@@ -301,6 +304,23 @@ function dressing.show_carrier(fields)
   return group("ShowCarrier", fields.at, fields.yaw, nil, { carrier, object { name = "Cars", children = cars } })
 end
 
+-- Balloons on the wind ----------------------------------------------------------------------------------------------
+
+--- Balloons drifting from `from` to `to` {x, y, z} every `spacing` m at `speed` m/s, growing in at the start and
+--- shrinking away at the end, then back from the start.
+function dressing.balloons(fields)
+  local first = object { name = "From", position = fields.from }
+  local second = object { name = "To", position = fields.to }
+  local holder = object { name = "Balloons" }
+  return object { name = "BalloonDrift", components = { ScrollObjectController {
+    firstPoint = first, secondPoint = second, holder = holder, objectTemplate = "dressing/balloon",
+    randomRotateRange = { min = -40, max = 40 }, distanceBetweenSpawn = fields.spacing or 6,
+    scrollSpeed = fields.speed or 1.2,
+    scaleInfo = { startScale = { 0, 0, 0 }, finishScale = { 1, 1, 1 },
+                  scaleCurve = { { 0, 0 }, { 0.12, 1 }, { 0.88, 1 }, { 1, 0 } } },
+  } }, children = { first, second, holder } }
+end
+
 -- Where the dressing stands --------------------------------------------------------------------------------------
 
 --- The town's park south of the first crossing (the lawn x 7 to 22, z -20 to 10): the ferris wheel, the water channel
@@ -311,6 +331,7 @@ function dressing.park(fields)
     dressing.ferris_wheel { at = { 13, y, -9 }, yaw = 90 },
     dressing.water_channel { at = { 20.5, y, -20 }, length = 6 },
     dressing.grass_row { from = { 4.75, -17 }, to = { 4.75, 9 }, y = y, spacing = 1.6, skip = { { 15, 19.5 } } },
+    dressing.balloons { from = { 7, 5, -26 }, to = { 10, 8, 14 }, spacing = 7, speed = 1.2 },
   } }
 end
 
