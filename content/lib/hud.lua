@@ -190,6 +190,7 @@ end
 
 local function taskBubble(fields)
   local label = Text { text = fields.task or "", fontSize = 52, color = palette.ink, wrap = false }
+  local script = FallbackFontSetter {}
   -- The screen's code sizes both to the text and lifts the panel over the arrow; a preview gives them a guess.
   local labelRect = UiRect { size = { 520, 70 } }
   local panelRect = UiRect { size = { 560, 90 }, position = { 0, 75 } }
@@ -214,7 +215,7 @@ local function taskBubble(fields)
       }, children = {
         (text { name = "Icon", text = icons.flag, size = 64, box = { 92, 92 }, outline = "1F7A3A" }),
       } },
-      object { name = "Label", components = { labelRect, label } },
+      object { name = "Label", components = { labelRect, label, script } },
     },
   }
   local arrow = object { name = "Arrow", rotation = { 0, 0, 45 }, components = {

@@ -338,7 +338,7 @@ void CapsulesOpen(benchmark::State& state) {
     World& world = game.session->GetWorld();
     Renderer& renderer = world.System<RenderSystem>().GetRenderer();
     double worst = 0;
-    int frames = 0;
+    int frames = 0, worstFrame = 0;
     for (auto _ : state) {
         // Gears as a collectable level leaves them: in the wallet, and held back as the level's.
         auto& wallet = CurrencySystem::CurrencyData::Instance();
@@ -355,7 +355,10 @@ void CapsulesOpen(benchmark::State& state) {
             game.session->Frame();
             renderer.Finish();
             const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-            worst = std::max(worst, seconds);
+            if (seconds > worst) {
+                worst = seconds;
+                worstFrame = frame;
+            }
             total += seconds;
             ++frames;
         }
@@ -366,6 +369,8 @@ void CapsulesOpen(benchmark::State& state) {
     }
     state.counters["frames"] = frames / static_cast<double>(state.iterations());
     state.counters["worst_ms"] = worst * 1000;
+    // From 0, the page's first frame.
+    state.counters["worst_frame"] = worstFrame;
     state.counters["draws"] = renderer.LastFrameStats().drawCalls;
 }
 BENCHMARK(CapsulesOpen)->Name("Capsules/open")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
