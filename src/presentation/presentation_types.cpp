@@ -54,6 +54,9 @@
 #include "presentation/widgets/scenario_marker.h"
 #include "presentation/widgets/switch_animated_button.h"
 #include "presentation/widgets/ui_localized_text.h"
+// The vehicle customisation screen.
+#include "presentation/customisation/vehicle_customization_screen.h"
+#include "presentation/customisation/vehicle_preview.h"
 
 namespace {
 
@@ -228,6 +231,20 @@ void RegisterTutorials(TypeRegistry& types) {
     types.AddComponent<StuckTracker>("StuckTracker");
 }
 
+void RegisterVehicleCustomisation(TypeRegistry& types) {
+    using namespace VehicleCustomizationSystem;
+    types.AddComponent<SwipeHandler>("SwipeHandler");
+    types.AddRecord<VehiclePreviewScene::VehiclePreview>("VehiclePreviewEntry");
+    types.AddComponent<VehiclePreviewScene>("VehiclePreviewScene");
+    types.AddRecord<VehiclePreviewInfo>("VehiclePreviewInfo");
+    types.AddComponent<VehicleScrollbarCell>("VehicleScrollbarCell");
+    types.AddComponent<VehicleScrollbar>("VehicleScrollbar");
+    types.AddComponent<VehiclePreview>("VehiclePreview");
+    types.AddComponent<VehicleSkinCell>("VehicleSkinCell");
+    types.AddComponent<VehicleSkinScrollbar>("VehicleSkinScrollbar");
+    types.AddComponent<VehicleCustomizationScreen>("VehicleCustomizationScreen");
+}
+
 }  // namespace
 
 void RegisterPresentationTypes(TypeRegistry& types) {
@@ -242,4 +259,5 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterCustomisation(types);
     RegisterCapsules(types);
     RegisterTutorials(types);
+    RegisterVehicleCustomisation(types);
 }
