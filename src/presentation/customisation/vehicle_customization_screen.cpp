@@ -13,6 +13,7 @@
 #include "engine/render/components/camera.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_model.h"
 #include "engine/ui/ui_rect.h"
 #include "foundation/kit/ui_system/view_animation.h"
@@ -71,6 +72,7 @@ void VehicleSkinCell::Describe(Fields<VehicleSkinCell>& fields) {
     fields.Optional("equipAnimation", &VehicleSkinCell::equipAnimation);
     fields.Optional("unlockAnimation", &VehicleSkinCell::unlockAnimation);
     fields.Optional("openSpriteImage", &VehicleSkinCell::openSpriteImage);
+    fields.Optional("skinName", &VehicleSkinCell::skinName);
     fields.Optional("cellLayouts", &VehicleSkinCell::cellLayouts);
     fields.Optional("closedColor", &VehicleSkinCell::closedColor);
 }
@@ -100,6 +102,12 @@ void VehicleSkinCell::Initialize(VehicleCustomizeShopItem& item) {
     Reset();
     _shopItem = &item;
     if (UiModel* picture = openSpriteImage.Get()) picture->model = item.iconSprite;
+    if (Text* name = skinName.Get()) {
+        const std::string* variant = TypeOf<VehicleVariantType>().EnumName(static_cast<int64_t>(item.VehicleVariantType()));
+        const std::string key = "skin_" + (variant ? *variant : std::string("Default"));
+        const auto* sdk = Managers::OvraKitManager::InstanceIfExist();
+        name->SetText(sdk ? sdk->GetLocalization(key) : key);
+    }
     ShopSystem::CostValue* cost = nullptr;
     if (!VehicleCustomizeController::Instance().TryGetCustomizeCostValue(item, cost)) return;
     _costValue = cost;

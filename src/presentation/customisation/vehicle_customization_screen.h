@@ -17,6 +17,7 @@
 #include "vehicles/model/vehicle_type.h"
 
 class Template;
+class Text;
 class UiModel;
 class UiRect;
 
@@ -49,6 +50,7 @@ public:
     Ref<Bralkit::UiSystem::ViewAnimation> equipAnimation;
     Ref<Bralkit::UiSystem::ViewAnimation> unlockAnimation;
     Ref<UiModel> openSpriteImage;
+    Ref<Text> skinName;  // the skin's name, "skin_" + its variant's name
     std::vector<Ref<ScreenSystem::Customization::BaseCustomizationCellLayout>> cellLayouts;
     Color closedColor{0.55f, 0.59f, 0.66f, 1};  // the picture's grey look while the skin is not owned
 

@@ -38,6 +38,8 @@ using Game::Vehicle::VehicleInfo;
 constexpr float MoveTime = 0.2f;
 /// Canvas units round a cell's name inside its label.
 constexpr Vec2 LabelPadding{34, 15};
+/// Canvas units a name may take before it wraps.
+constexpr float MaxLabelWidth = 400;
 
 VehicleInfo* CoupledVehicle(VehicleInfo& vehicle) {
     const auto* coupling = vehicle.Host().Find<CouplingVehicleController>();
@@ -329,7 +331,7 @@ void VehicleScrollbarCell::RecalculateLabelSize() {
     Text* label = vehicleName.Get();
     auto* labelRect = label ? label->Host().Find<UiRect>() : nullptr;
     if (!labelRect) return;
-    labelRect->size = label->PreferredSize(std::numeric_limits<float>::max());
+    labelRect->size = label->PreferredSize(MaxLabelWidth);
     if (SceneObject* parent = label->Host().Parent()) {
         if (auto* parentRect = parent->Find<UiRect>()) parentRect->size = labelRect->size + LabelPadding;
     }

@@ -1,4 +1,5 @@
--- The picture of the fire truck in its "fireTruckHeritage" skin: the body on its wheels, the lamps of its light bar lit, and the
+-- The picture of the fire truck in its "fireTruckHeritage" skin: the body on its wheels, the lamps of its light bar
+-- lit, and the
 -- water gun on its roof pointing forward over the cab.
 local dims = require("vehicle_dimensions").fireTruck
 local gun = dims.gun
