@@ -26,7 +26,8 @@ garage.vehicles = {
 --- The stage: a round floor with a rim, the vehicles' roots and the turning root, the camera and the sun.
 function garage.stage()
   local spawn = object { name = "Vehicles" }
-  local turning = object { name = "Turntable" }
+  -- Turned so that a vehicle shows three quarters of its front to the camera.
+  local turning = object { name = "Turntable", rotation = { 0, 35, 0 } }
   local entries = {}
   for i, vehicle in ipairs(garage.vehicles) do
     entries[i] = { vehicle = "vehicles/" .. vehicle.path, scaleMultiplier = vehicle.scale or 1, upValueToShow = 0.5 }
@@ -41,7 +42,7 @@ function garage.stage()
                                          vehicleTemplates = entries } },
     children = {
       floor, turning, spawn,
-      object { name = "Camera", position = { 0, 5.2, 12.5 }, rotation = { 24, 180, 0 }, components = {
+      object { name = "Camera", position = { 0, 6.4, 16 }, rotation = { 24, 180, 0 }, components = {
         Camera { order = 1, layers = { "Default", "Vehicle" }, clear = "Color", clearColor = "7CCBF2",
                  fieldOfView = 42, nearPlane = 0.5, farPlane = 60 },
       } },
@@ -55,7 +56,8 @@ end
 --- A cell of the vehicle list: its picture on a bubble, its name on a pill below, a ring while selected.
 function garage.vehicleCell()
   local picture = UiModel { rotation = { 20, 215, 0 }, fill = 1 }
-  local name = Text { text = "", fontSize = 30, color = "FFFFFF", outlineWidth = 3, outlineColor = palette.ink }
+  local name = Text { text = "", fontSize = 30, color = "FFFFFF", outlineWidth = 3, outlineColor = palette.ink,
+                      wrap = false }
   local bubble = UiImage { color = palette.blue, cornerRadius = 60, borderWidth = 6, borderColor = "FFFFFF" }
   local back = UiImage { color = palette.slate, cornerRadius = 66 }
   local press = Button { transition = "Scale", targetGraphic = bubble }
@@ -117,7 +119,7 @@ function garage.skinCell()
   local amount = Text { text = "", fontSize = 36, color = "FFFFFF", outlineWidth = 3, outlineColor = palette.ink }
   local icons = { { type = "Default", iconObject = cash } }
   local priceView = ui.view { as = PriceLabel, time = 0.15, with = { textLabel = amount, icons = icons } }
-  local price = ui.panel { name = "Price", anchor = { 0.5, 0 }, at = { 0, -26 }, size = { 170, 56 }, radius = 28,
+  local price = ui.panel { name = "Price", anchor = { 0.5, 0 }, at = { 0, -34 }, size = { 170, 56 }, radius = 28,
                            color = palette.ink, raycastTarget = false, view = priceView, children = {
     cash, object { name = "Amount", components = { UiRect { size = { 100, 44 }, position = { 22, 0 } }, amount } },
   } }
@@ -126,7 +128,7 @@ function garage.skinCell()
 
   -- An advert: a play badge.
   local advertView = ui.view { time = 0.15 }
-  local advert = ui.panel { name = "Advert", anchor = { 0.5, 0 }, at = { 0, -26 }, size = { 130, 56 }, radius = 28,
+  local advert = ui.panel { name = "Advert", anchor = { 0.5, 0 }, at = { 0, -34 }, size = { 130, 56 }, radius = 28,
                             color = palette.plum, raycastTarget = false, view = advertView, children = {
     ui.label { text = "AD " .. ui.icons.play, size = 34, box = { 120, 50 } } } }
   local advertLayout = object { name = "AdvertLayout", components = { UiRect { anchorMin = { 0, 0 },
@@ -139,7 +141,7 @@ function garage.skinCell()
                          cornerRadius = 14 }
   local progress = Text { text = "", fontSize = 26, color = "FFFFFF", outlineWidth = 3, outlineColor = palette.ink }
   local levelView = ui.view { time = 0.15 }
-  local level = ui.panel { name = "Level", anchor = { 0.5, 0 }, at = { 0, -26 }, size = { 170, 56 }, radius = 28,
+  local level = ui.panel { name = "Level", anchor = { 0.5, 0 }, at = { 0, -34 }, size = { 170, 56 }, radius = 28,
                            color = palette.ink, raycastTarget = false, view = levelView, children = {
     object { name = "Done", components = { UiRect { size = { 150, 28 }, position = { 0, -6 } }, done } },
     object { name = "Left", components = { UiRect { size = { 150, 28 }, position = { 0, -6 } }, left } },
@@ -158,7 +160,8 @@ function garage.skinCell()
     unlockAnimation = openView.viewAnimation, openSpriteImage = picture, skinName = name,
     cellLayouts = {}, closedColor = "8C96AB",
   } }
-  local press = Button { transition = "Scale" }
+  -- The cell pops itself: the button leaves its scale alone.
+  local press = Button { transition = "None" }
   view.button = press
   view.cellLayouts = { moneyLayout.components[2], advertLayout.components[2], levelLayout.components[2] }
   local card = ui.panel { name = "SkinCell", size = { 200, 200 }, radius = 34, color = "C9D1E3", border = 6,
@@ -166,8 +169,8 @@ function garage.skinCell()
     object { name = "Lock", components = { UiRect { size = { 60, 60 }, position = { 62, 62 } },
                                            Text { text = ui.icons.lock, fontSize = 44, color = palette.slate } } },
     open,
-    object { name = "Picture", components = { UiRect { size = { 180, 150 }, position = { 0, 14 } }, picture } },
-    object { name = "Name", components = { UiRect { size = { 190, 34 }, position = { 0, -68 } }, name } },
+    object { name = "Picture", components = { UiRect { size = { 180, 140 }, position = { 0, 22 } }, picture } },
+    object { name = "Name", components = { UiRect { size = { 186, 34 }, position = { 0, -52 } }, name } },
     moneyLayout, advertLayout, levelLayout, tick, ring,
   } }
   card.components[#card.components + 1] = press

@@ -45,8 +45,8 @@ local skinListView = ui.view { as = VehicleSkinScrollbar, shown = true, with = {
   updateAnimation = update,
 } }
 local skinList = object { name = "SkinList", components = {
-  UiRect { anchorMin = { 0, 1 }, anchorMax = { 1, 1 }, pivot = { 0.5, 1 }, position = { 0, -90 },
-           size = { -40, 300 } },
+  UiRect { anchorMin = { 0, 1 }, anchorMax = { 1, 1 }, pivot = { 0.5, 1 }, position = { 0, -86 },
+           size = { -40, 290 } },
   UiImage { color = "FFFFFF00" }, RectMask {}, skinScroll, skinGroup, update, update.tweensInfos[1].tween,
 }, children = { skinCells } }
 ui.withView(skinList.components, skinListView)
@@ -62,10 +62,15 @@ local equip, equipView = kitButton("Equip", AnimatedButton, { label = "EQUIP", s
 local unequip, unequipView = kitButton("Equipped", AnimatedButton, { label = "EQUIPPED", style = "secondary" })
 local activeLook = ui.view { shown = true, time = 0.15 }
 local money, moneyView = kitButton("BuyMoney", GameCurrencyCustomizationBuyButton, {
-  label = "BUY", icon = "cash", style = "main", with = { activeAnimation = activeLook.viewAnimation } })
--- While the price is out of reach the button greys over.
-money.children[#money.children + 1] = ui.panel { name = "Affordable", stretch = true, color = "FFFFFF00",
-                                                 raycastTarget = false, view = activeLook }
+  label = "BUY", icon = "cash", style = "secondary", with = { activeAnimation = activeLook.viewAnimation } })
+-- Grey while the price is out of reach; green over it while it is not.
+money.children[1].components[2].color = "7D879F"
+money.children[2].components[2].color = "C9D1E3"
+money.children[2].components[2].bottomColor = "98A3BC"
+money.children[#money.children + 1] = ui.panel {
+  name = "Affordable", size = { 560, 166 }, at = { 0, 7 }, radius = 166 * 0.26, color = "86E650", bottom = "3FC04A",
+  border = 9, raycastTarget = false, view = activeLook, children = {
+    ui.label { text = "BUY " .. ui.icons.cash, size = 90, outline = "1F7A3A", box = { 500, 160 } } } }
 local advert, advertView = kitButton("BuyAdvert", RewardCustomizationBuyButton, {
   label = "WATCH", icon = "play", style = "secondary" })
 local progress = Text { text = "", fontSize = 40, color = "FFFFFF", outlineWidth = 3, outlineColor = palette.ink }
@@ -83,7 +88,7 @@ level.children[#level.children + 1] = ui.panel { name = "ProgressText", size = {
     object { name = "Text", components = { UiRect { size = { 400, 56 } }, progress } } } }
 local rewardLabel = Text { text = "", fontSize = 44, color = "FFFFFF", outlineWidth = 3, outlineColor = palette.ink }
 local reward, rewardView = kitButton("MoneyAdvert", GarageRewardedButton, {
-  label = "", style = "secondary", at = { 0, 370 }, size = { 420, 130 },
+  label = "", style = "main", at = { 0, 290 }, size = { 380, 110 },
   with = { labels = { rewardLabel } } })
 reward.children[#reward.children + 1] = object { name = "Amount", components = {
   UiRect { size = { 380, 60 } }, rewardLabel } }

@@ -265,7 +265,11 @@ void VehicleSkinScrollbar::RebuildCells() {
         if (VehicleCustomizeShopItem* skin = _shopItems[i].Get()) _vehicleSkinCells[i]->Initialize(*skin);
     }
     const float step = CellSize + CellOffset;
-    if (UiRect* root = cellsRoot.Get()) root->size.x = float(count) * step + CellOffset;
+    // A row narrower than the view would be pushed to its left edge: it takes the view's width and stays centred.
+    const CustomScrollRect* scroll = scrollRect.Get();
+    const UiRect* view = scroll ? (scroll->viewport ? scroll->viewport.Get() : scroll->Host().Find<UiRect>()) : nullptr;
+    const float least = view ? view->RectSize().x : 0;
+    if (UiRect* root = cellsRoot.Get()) root->size.x = std::max(float(count) * step + CellOffset, least);
     for (size_t i = 0; i < count; ++i) {
         if (auto* rect = _vehicleSkinCells[i]->Host().Find<UiRect>()) {
             rect->position = {(float(i) - (float(count) - 1) / 2) * step, 0};

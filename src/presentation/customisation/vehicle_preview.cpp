@@ -185,6 +185,8 @@ void VehiclePreviewScene::CreateVehicle() {
         made.SetLocalPosition(entry.baseOffset);
         made.SetLocalScale(made.LocalScale() * entry.scaleMultiplier);
         made.SetParent(&node, true);
+        // The node stands turned as the stage is, so that a vehicle shows the stage's turn before any swipe.
+        node.SetRotation(turning->Rotation());
         vehicle->DisableVehiclePhysics();
         SetShown(*vehicle, false);
         if (std::none_of(_vehicles.begin(), _vehicles.end(),
