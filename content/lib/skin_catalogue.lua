@@ -9,7 +9,7 @@ catalogue.costs = {
   money900 = { id = 1102, amount = 900 },
   money1500 = { id = 1103, amount = 1500 },
   advert = { id = 1110, advert = "ad_rewarded_vehicle_skin" },
-  level6 = { id = 1120, level = 6 },
+  level2 = { id = 1120, level = 2 },
   level12 = { id = 1121, level = 12 },
 }
 
@@ -20,7 +20,7 @@ catalogue.skins = {
   { name = "fire_truck_heritage", number = 4, vehicle = "FireTruck", variant = "FireTruckOld", cost = "level12" },
   { name = "taxi_future", number = 5, vehicle = "Taxi", variant = "TaxiFuture", cost = "advert" },
   { name = "taxi_classic", number = 6, vehicle = "Taxi", variant = "TaxiLondonOld", cost = "money900" },
-  { name = "euro_truck_future", number = 7, vehicle = "EuroTruck", variant = "EuroTruckFuture", cost = "level6" },
+  { name = "euro_truck_future", number = 7, vehicle = "EuroTruck", variant = "EuroTruckFuture", cost = "level2" },
   { name = "euro_truck_blue_flame", number = 8, vehicle = "EuroTruck", variant = "EuroTruckBlueRed",
     cost = "money1500" },
   { name = "pickup_future", number = 9, vehicle = "Pickup", variant = "PickupFuture", cost = "money600" },

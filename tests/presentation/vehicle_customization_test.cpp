@@ -7,10 +7,12 @@
 #include "economy/skins/vehicle_customize_controller.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "presentation/customisation/customization_cell_layouts.h"
 #include "presentation/customisation/vehicle_customization_screen.h"
 #include "presentation/customisation/vehicle_preview.h"
 #include "presentation/screen_fixture.h"
+#include "publisher/sdk.h"
 #include "vehicles/model/vehicle_info.h"
 
 namespace {
@@ -32,19 +34,27 @@ protected:
                                            vehicleVariantType = "PoliceAmericanOld" })");
         WriteContent("shop/unlisted", R"(return VehicleCustomizeShopItem { id = 303, vehicleType = "PoliceCar",
                                             vehicleVariantType = "PoliceJeep" })");
+        WriteContent("shop/taxi_own", R"(return VehicleCustomizeShopItem { id = 117, isDefault = true,
+                                            vehicleType = "Taxi", vehicleVariantType = "Default" })");
+        WriteContent("shop/taxi_cab", R"(return VehicleCustomizeShopItem { id = 305, vehicleType = "Taxi",
+                                            vehicleVariantType = "TaxiFuture" })");
         WriteContent("shop/price", R"(return CurrencyCostValue { id = 14, currencyValue = 500 })");
+        WriteContent("shop/video", R"(return RewardCostValue { id = 15, rewardID = "ad_rewarded_vehicle_skin" })");
         WriteContent("settings/shop_manager", R"(return ShopManager {
-            shopItems = { "shop/own", "shop/night", "shop/classic", "shop/unlisted" },
-            costValues = { "shop/price" } })");
+            shopItems = { "shop/own", "shop/night", "shop/classic", "shop/unlisted", "shop/taxi_own",
+                          "shop/taxi_cab" },
+            costValues = { "shop/price", "shop/video" } })");
         // The classic skin is listed without a price, as a remote costID of -1 leaves it.
         WriteContent("settings/vehicle_customize_controller", R"(return VehicleCustomizeController {
-            customizeInfos = { { shopItem = "shop/own" }, { shopItem = "shop/night", costValue = "shop/price" },
-                               { shopItem = "shop/classic" } } })");
+            customizeInfos = { { shopItem = "shop/own" }, { shopItem = "shop/night", costValue = "shop/video" },
+                               { shopItem = "shop/classic" }, { shopItem = "shop/taxi_own" },
+                               { shopItem = "shop/taxi_cab", costValue = "shop/price" } } })");
         WriteContent("screens/skin_cell", R"(
-            local layout = GameCurrencyLayout {}
-            local cell = VehicleSkinCell { cellLayouts = { layout } }
-            return object { name = "Cell", components = { UiRect { size = { 200, 200 } }, cell },
-                            children = { object { name = "Money", components = { layout } } } })");
+            local layout, video, press = GameCurrencyLayout {}, RewardLayout {}, Button {}
+            local cell = VehicleSkinCell { cellLayouts = { layout, video }, button = press }
+            return object { name = "Cell", components = { UiRect { size = { 200, 200 } }, press, cell },
+                            children = { object { name = "Money", components = { layout } },
+                                         object { name = "Video", components = { video } } } })");
     }
     VehicleCustomizeShopItem& Skin(int id) {
         return static_cast<VehicleCustomizeShopItem&>(*ShopManager::Instance().TryGetShopItem(id));
@@ -160,6 +170,154 @@ TEST_F(VehicleStageTest, TheVehicleListAskedBeforeItsCellsExistDoesNothing) {
     EXPECT_TRUE(heard.empty()) << "a vehicle without a cell";
     list->SelectVehicle(VehicleType::Taxi);
     EXPECT_THAT(heard, testing::ElementsAre(VehicleType::Taxi));
+}
+
+}  // namespace
+
+namespace {
+
+/// Adverts whose answer waits until the test gives it.
+class LateAdvertSdk final : public Publisher::LocalSdk {
+public:
+    using LocalSdk::LocalSdk;
+    bool IsRewardedAvailable(std::string_view) const override { return true; }
+    void ShowRewarded(std::string_view, Delegate<bool> closed) override { pending = closed; }
+    void Answer(bool paid) {
+        Delegate<bool> closed = pending;
+        pending = {};
+        closed(paid);
+    }
+    Delegate<bool> pending;
+};
+
+class GarageScreenTest : public VehicleStageTest {
+protected:
+    void SetUp() override {
+        VehicleStageTest::SetUp();
+        auto sdk = std::make_unique<LateAdvertSdk>(GetWorld());
+        adverts = sdk.get();
+        Publisher::Sdk::Install(GetWorld(), std::move(sdk));
+        WriteContent("scenes/lit_stage", R"(
+            local spawn, turning = object { name = "Vehicles" }, object { name = "Turntable" }
+            return object { name = "Stage", components = { VehiclePreviewScene {
+                rotationRoot = turning, vehicleSpawnRoot = spawn, showVehicleDelay = 0.1,
+                vehicleTemplates = { { vehicle = "vehicles/PoliceCar" }, { vehicle = "vehicles/Taxi" } } } },
+              children = { turning, spawn, object { name = "Camera", components = { Camera {} } },
+                           object { name = "Sun", components = { Light {} } } } })");
+        WriteContent("screens/list_cell", R"(
+            local press = Button {}
+            return object { name = "Cell", components = { UiRect { size = { 127, 127 } }, press,
+                                                          VehicleScrollbarCell { cellButton = press } } })");
+        WriteContent("screens/garage", R"(
+            local function button(name, kind)
+              local press = Button {}
+              local view = kind { button = press }
+              return object { name = name, components = { UiRect {}, press, view } }, view
+            end
+            local equip, equipView = button("Equip", AnimatedButton)
+            local unequip, unequipView = button("Unequip", AnimatedButton)
+            local money, moneyView = button("Money", GameCurrencyCustomizationBuyButton)
+            local advert, advertView = button("Advert", RewardCustomizationBuyButton)
+            local exit, exitView = button("Exit", AnimatedButton)
+            local kit = CustomizationButtonController { equipButton = equipView, unEquipButton = unequipView,
+                                                        buyButtons = { moneyView, advertView } }
+            local vehicleCells = object { name = "VehicleCells", components = { UiRect {} } }
+            local list = VehicleScrollbar { vehicleScrollbarCellTemplate = "screens/list_cell",
+                                            cellsRoot = vehicleCells.components[1] }
+            local preview = VehiclePreview { sceneTemplate = "scenes/lit_stage", scrollbar = list }
+            local skinCells = object { name = "SkinCells", components = { UiRect {} } }
+            local skins = VehicleSkinScrollbar { cellsRoot = skinCells.components[1],
+                                                 skinCellTemplate = "screens/skin_cell" }
+            return object { name = "Garage", components = { Canvas {}, UiRect {},
+                VehicleCustomizationScreen { exitButton = exitView, preview = preview, buttonController = kit,
+                                             vehicleSkinScrollbar = skins } },
+              children = { object { name = "Preview", components = { UiRect {}, preview } },
+                           object { name = "List", components = { UiRect {}, list }, children = { vehicleCells } },
+                           object { name = "Skins", components = { UiRect {}, skins }, children = { skinCells } },
+                           object { name = "Kit", components = { UiRect {}, kit },
+                                    children = { equip, unequip, money, advert } }, exit } })");
+        garage = GetWorld()
+                     .Instantiate(*GetWorld().Assets().Load<Template>("screens/garage"))
+                     .Find<VehicleCustomizationScreen>();
+        garage->Show(true);
+        garage->Initialize(VehicleType::PoliceCar);
+        StepSeconds(1);
+    }
+    VehicleSkinCell* CellOf(int id) const {
+        for (VehicleSkinCell* cell : garage->vehicleSkinScrollbar->Cells()) {
+            if (cell->ShopItem() && cell->ShopItem()->Id() == id) return cell;
+        }
+        return nullptr;
+    }
+    void Click(ScreenSystem::AnimatedButton& button) { button.button->onClick.Raise(); }
+    std::string ActionButton() const {
+        const ScreenSystem::AnimatedButton* current = garage->buttonController->CurrentButton();
+        return current && current->IsShown() ? current->Host().Name() : "none";
+    }
+    VehicleType OnStage() const { return garage->preview->Scene()->CurrentVehicle(); }
+
+    VehicleCustomizationScreen* garage = nullptr;
+    LateAdvertSdk* adverts = nullptr;
+};
+
+TEST_F(GarageScreenTest, ChangingVehicleLeavesNoSkinChosenAndNoButtonLive) {
+    ASSERT_EQ(OnStage(), VehicleType::PoliceCar);
+    VehicleSkinCell* night = CellOf(301);
+    ASSERT_NE(night, nullptr);
+    Click(*night);
+    StepSeconds(0.5);
+    ASSERT_EQ(garage->SelectedCell(), night);
+    ASSERT_EQ(ActionButton(), "Advert");
+
+    garage->preview->scrollbar->SelectVehicle(VehicleType::Taxi);
+    StepSeconds(1);
+    EXPECT_EQ(OnStage(), VehicleType::Taxi);
+    EXPECT_EQ(ActionButton(), "none") << "the police skin's advert would still buy it over the taxi's skins";
+    // The taxi's own skin is equipped, and chosen by its cell as the list is built.
+    ASSERT_NE(garage->SelectedCell(), nullptr);
+    EXPECT_EQ(garage->SelectedCell()->ShopItem()->Id(), 117);
+}
+
+TEST_F(GarageScreenTest, AnAdvertAwaitedHoldsTheListsAndItsAnswerEquipsWhatWasBought) {
+    VehicleSkinCell* night = CellOf(301);
+    ASSERT_NE(night, nullptr);
+    Click(*night);
+    StepSeconds(0.5);
+    Click(*garage->buttonController->CurrentButton());
+    ASSERT_TRUE(adverts->pending);
+    EXPECT_TRUE(garage->IsPurchasePending());
+
+    // While the answer is awaited, the vehicle list and the arrows change nothing.
+    for (const auto& cell : garage->preview->scrollbar->Cells()) cell->cellButton->onClick.Raise();
+    StepSeconds(1);
+    EXPECT_EQ(OnStage(), VehicleType::PoliceCar);
+    Click(*garage->exitButton);
+    StepSeconds(0.5);
+    EXPECT_TRUE(garage->Host().IsActive()) << "still open";
+
+    adverts->Answer(true);
+    StepSeconds(0.5);
+    EXPECT_FALSE(garage->IsPurchasePending());
+    EXPECT_TRUE(Skin(301).IsOpen());
+    EXPECT_EQ(VehicleCustomizeController::Instance().GetCurrentVehicleVariantType(VehicleType::PoliceCar),
+              VehicleVariantType::PoliceFuture);
+    EXPECT_EQ(night->CurrentState.Get(), ShopCellState::Equipped);
+}
+
+TEST_F(GarageScreenTest, AStageWithoutItsCameraOrLightIsRefused) {
+    WriteContent("scenes/dark_stage", R"(
+        local spawn, turning = object { name = "Vehicles" }, object { name = "Turntable" }
+        return object { name = "Stage", components = { VehiclePreviewScene { rotationRoot = turning,
+                                                                             vehicleSpawnRoot = spawn } },
+                        children = { turning, spawn } })");
+    VehiclePreview& preview = *garage->preview;
+    preview.Host().SetActive(false);
+    preview.sceneTemplate = GetWorld().Assets().Load<Template>("scenes/dark_stage");
+    LogRecorder log;
+    preview.Host().SetActive(true);
+    StepSeconds(0.5);
+    EXPECT_EQ(preview.Scene(), nullptr);
+    EXPECT_TRUE(log.Has(Log::Level::Error, "a camera and a light"));
 }
 
 }  // namespace

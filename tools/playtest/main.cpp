@@ -82,6 +82,8 @@ int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     pilot.SetLosingWay(plan.losingWay);
     pilot.SetAstrayWay(plan.astrayWay);
     if (plan.monkey) pilot.SetAdvertChoices(*plan.monkey);
+    // A campaign also dresses its vehicles in the garage once.
+    pilot.SetVisitGarage(plan.campaign);
     // With a way to lose, the first outcome must be a loss and the retry a win.
     std::vector<std::string> expected;
     if (!plan.losingWay.empty()) expected = {"lost", "won"};

@@ -1,1 +1,0 @@
-return require("skin_catalogue").cost("level6")
