@@ -83,10 +83,9 @@ TEST_F(ShippedSkins, EveryStageVehicleHasItsOwnSkinItsPricesItsCellAndWearsEachS
             ShopSystem::CostValue* cost = nullptr;
             EXPECT_TRUE(prices.TryGetCustomizeCostValue(*skin, cost)) << skin->Path();
             // The vehicle has the skin object that the item sells.
-            const bool worn = std::any_of(info->vehicleVariants.begin(), info->vehicleVariants.end(),
-                                          [&](const auto& variant) {
-                                              return variant && variant->VariantType() == skin->VehicleVariantType();
-                                          });
+            const bool worn = std::any_of(
+                info->vehicleVariants.begin(), info->vehicleVariants.end(),
+                [&](const auto& variant) { return variant && variant->VariantType() == skin->VehicleVariantType(); });
             EXPECT_TRUE(worn) << skin->Path() << " is sold for a skin " << entry.vehicle->Path() << " lacks";
         }
         EXPECT_TRUE(own) << entry.vehicle->Path() << " has no own skin of variant 0";

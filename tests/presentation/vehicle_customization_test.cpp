@@ -60,7 +60,9 @@ protected:
         return static_cast<VehicleCustomizeShopItem&>(*ShopManager::Instance().TryGetShopItem(id));
     }
     VehicleSkinCell& MakeCell() {
-        return *GetWorld().Instantiate(*GetWorld().Assets().Load<Template>("screens/skin_cell")).Find<VehicleSkinCell>();
+        return *GetWorld()
+                    .Instantiate(*GetWorld().Assets().Load<Template>("screens/skin_cell"))
+                    .Find<VehicleSkinCell>();
     }
 };
 
@@ -87,10 +89,10 @@ TEST_F(VehicleCustomizationTest, AClosedSkinWithoutAPriceIsLockedAndCannotBeBoug
     EXPECT_EQ(cell.CurrentState.Get(), ShopCellState::Locked);
     EXPECT_FALSE(ShopManager::Instance().CanPurchase(cell.CostValue(), Skin(302)));
     ShopSystem::PurchaseResultState answer = ShopSystem::PurchaseResultState::None;
-    ShopManager::Instance().Buy(Skin(302), cell.CostValue(),
-                                ShopSystem::PurchaseCallback(&cell, [&answer](const ShopSystem::PurchaseResult& result) {
-                                    answer = result.purchaseResultState;
-                                }));
+    ShopManager::Instance().Buy(
+        Skin(302), cell.CostValue(),
+        ShopSystem::PurchaseCallback(
+            &cell, [&answer](const ShopSystem::PurchaseResult& result) { answer = result.purchaseResultState; }));
     EXPECT_EQ(answer, ShopSystem::PurchaseResultState::Error);
     EXPECT_FALSE(Skin(302).IsOpen());
 
@@ -107,8 +109,9 @@ protected:
         for (const char* kind : {"Car", "PoliceCar", "Taxi"}) {
             WriteContent(std::string("vehicles/") + kind, std::string(R"(
                 local skin = VehicleVariant {}
-                return object { name = ")") + kind + R"(", components = { VehicleInfo { type = ")" + kind +
-                                                             R"(", defaultVariant = skin } },
+                return object { name = ")") + kind + R"(", components = { VehicleInfo { type = ")" +
+                                                              kind +
+                                                              R"(", defaultVariant = skin } },
                                 children = { object { name = "Default", components = { skin } } } })");
         }
         WriteContent("scenes/stage", R"(

@@ -30,9 +30,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/shop/shop_types.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "economy/shop/shop_types.h"
 #include "route.h"
 #include "vehicles/model/vehicle_type.h"
 

@@ -66,7 +66,14 @@ VehicleCustomizationScreen* OpenGarage() {
 }  // namespace
 
 bool Pilot::TryOpenGarage() {
-    if (!_garageWanted || _garageVisited) return false;
+    if (!_garageWanted) return false;
+    // After its tap, the pilot keeps its hands off the dashboard while the garage comes up: a first touch of the
+    // dashboard would take the garage button away before it had answered.
+    if (_garageVisited) {
+        if (_session.GetWorld().Time().unscaledTime - _garageOpenedAt > WaitForGarageSeconds) return false;
+        LetGo();
+        return true;
+    }
     auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
     if (!screens || !_level) return false;
     const double now = _session.GetWorld().Time().time;
@@ -80,9 +87,6 @@ bool Pilot::TryOpenGarage() {
         if (!hud) continue;
         LetGo();
         AnimatedButton* garage = hud->vehicleCustomizationButton.Get();
-        if (std::getenv("GARAGE_DEBUG"))
-            std::fprintf(stderr, "garage wait %.2f button %d shown %d answers %d\n", now - _garageWaitSince,
-                         garage != nullptr, garage && garage->IsShown(), Answers(garage));
         if (_tapFrames == 0 && Answers(garage)) {
             _garageVisited = true;
             _garageOpenedAt = _session.GetWorld().Time().unscaledTime;

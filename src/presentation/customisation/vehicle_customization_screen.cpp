@@ -103,7 +103,8 @@ void VehicleSkinCell::Initialize(VehicleCustomizeShopItem& item) {
     _shopItem = &item;
     if (UiModel* picture = openSpriteImage.Get()) picture->model = item.iconSprite;
     if (Text* name = skinName.Get()) {
-        const std::string* variant = TypeOf<VehicleVariantType>().EnumName(static_cast<int64_t>(item.VehicleVariantType()));
+        const std::string* variant =
+            TypeOf<VehicleVariantType>().EnumName(static_cast<int64_t>(item.VehicleVariantType()));
         const std::string key = "skin_" + (variant ? *variant : std::string("Default"));
         const auto* sdk = Managers::OvraKitManager::InstanceIfExist();
         name->SetText(sdk ? sdk->GetLocalization(key) : key);
@@ -112,9 +113,8 @@ void VehicleSkinCell::Initialize(VehicleCustomizeShopItem& item) {
     if (!VehicleCustomizeController::Instance().TryGetCustomizeCostValue(item, cost)) return;
     _costValue = cost;
     if (cost) {
-        auto layout = std::find_if(cellLayouts.begin(), cellLayouts.end(), [cost](const auto& each) {
-            return each && each->LayoutType() == cost->CostType();
-        });
+        auto layout = std::find_if(cellLayouts.begin(), cellLayouts.end(),
+                                   [cost](const auto& each) { return each && each->LayoutType() == cost->CostType(); });
         if (layout == cellLayouts.end()) {
             Log::Error("NOT FOUND LAYOUT TO: {}", item.Path());
             return;
@@ -220,8 +220,7 @@ void VehicleSkinScrollbar::UpdateSkins() {
         if (skin->VehicleVariantType() == VehicleVariantType::Default) return 0;
         return skin->IsOpen() ? 1 : 2;
     };
-    std::stable_sort(skins.begin(), skins.end(),
-                     [&](const auto* a, const auto* b) { return group(a) < group(b); });
+    std::stable_sort(skins.begin(), skins.end(), [&](const auto* a, const auto* b) { return group(a) < group(b); });
     _shopItems.assign(skins.begin(), skins.end());
     if (auto* animation = updateAnimation.Get()) {
         animation->PlayForward();
@@ -405,14 +404,9 @@ void VehicleCustomizationScreen::OnActionClick() {
     VehicleSkinCell* cell = _selectedCell.Get();
     if (!cell || _isPurchasePending) return;
     switch (cell->CurrentState.Get()) {
-        case ShopCellState::Opened:
-            EquipCell(*cell);
-            break;
-        case ShopCellState::Purchasable:
-            BuyCell(*cell);
-            break;
-        default:
-            break;
+        case ShopCellState::Opened: EquipCell(*cell); break;
+        case ShopCellState::Purchasable: BuyCell(*cell); break;
+        default: break;
     }
 }
 
@@ -435,17 +429,17 @@ void VehicleCustomizationScreen::BuyCell(VehicleSkinCell& cell) {
     // An advert answers frames later: until then nothing may change what it answers for.
     SetPurchasePending(true);
     shop.Buy(*item, cost, ShopSystem::PurchaseCallback(this, [this, type](const ShopSystem::PurchaseResult& result) {
-                 SetPurchasePending(false);
-                 if (result.purchaseResultState != ShopSystem::PurchaseResultState::OK) return;
-                 auto* bought = dynamic_cast<VehicleCustomizeShopItem*>(result.shopContentItem);
-                 if (!bought) return;
-                 EquipItem(*bought);
-                 ScreenSystem::BaseCurrencyCounter* counter = MoneyCounter();
-                 if (type == ShopSystem::CostType::Currency && counter) {
-                     Game::Audio::GameFeedbacks::Instance().PlayBuyItemFeedback();
-                     counter->UpdateValue(0, CounterTime);
-                 }
-             }));
+        SetPurchasePending(false);
+        if (result.purchaseResultState != ShopSystem::PurchaseResultState::OK) return;
+        auto* bought = dynamic_cast<VehicleCustomizeShopItem*>(result.shopContentItem);
+        if (!bought) return;
+        EquipItem(*bought);
+        ScreenSystem::BaseCurrencyCounter* counter = MoneyCounter();
+        if (type == ShopSystem::CostType::Currency && counter) {
+            Game::Audio::GameFeedbacks::Instance().PlayBuyItemFeedback();
+            counter->UpdateValue(0, CounterTime);
+        }
+    }));
 }
 
 void VehicleCustomizationScreen::SetPurchasePending(bool pending) {

@@ -104,8 +104,7 @@ void SwipeHandler::OnFrame() {
         _isEnabled = IsAllowedAt(touch->position);
     }
     switch (touch->phase) {
-        case TouchPhase::Began:
-            break;
+        case TouchPhase::Began: break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
             if (!_isEnabled) break;
@@ -117,9 +116,7 @@ void SwipeHandler::OnFrame() {
             if (_isEnabled) Release();
             _isEnabled = false;
             break;
-        case TouchPhase::Cancelled:
-            _isEnabled = false;
-            break;
+        case TouchPhase::Cancelled: _isEnabled = false; break;
     }
 }
 

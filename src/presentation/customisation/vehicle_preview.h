@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/reactive/event.h"
-#include "engine/render/assets/model.h"
 #include "engine/reactive/reactive_property.h"
+#include "engine/render/assets/model.h"
 #include "engine/tween/tween.h"
 #include "foundation/kit/ui_system/view.h"
 #include "vehicles/model/vehicle_type.h"
@@ -45,10 +45,10 @@ class SwipeHandler final : public Component {
 public:
     static void Describe(Fields<SwipeHandler>& fields);
 
-    float minReleaseSpeed = 2;   // px per frame: a slower release starts no inertia
+    float minReleaseSpeed = 2;    // px per frame: a slower release starts no inertia
     float maxRotationSpeed = 60;  // px per frame
-    float slowDownSpeed = 3;     // per second
-    float stopSpeed = 0.2f;      // px per frame
+    float slowDownSpeed = 3;      // per second
+    float stopSpeed = 0.2f;       // px per frame
     /// Interface objects a swipe may start on; a touch on nothing of the interface may start one too.
     std::vector<Ref<SceneObject>> raycastAllowed;
 
