@@ -409,8 +409,12 @@ void GarageOpen(benchmark::State& state) {
         double total = timed();
         game.session->TouchUp(2, *at);
         VehicleCustomizationSystem::VehicleCustomizationScreen* garage = nullptr;
+        double opening = 0;
+        int frames = 1;
         for (int frame = 0; frame < 600 && !garage; ++frame) {
-            total += timed();
+            opening = timed();
+            total += opening;
+            ++frames;
             for (ScreenSystem::Screen* screen : ScreenSystem::ScreenManager::Instance()->ActiveScreens()) {
                 if (auto* found = dynamic_cast<VehicleCustomizationSystem::VehicleCustomizationScreen*>(screen))
                     garage = found;
@@ -423,6 +427,9 @@ void GarageOpen(benchmark::State& state) {
         if (!scene || scene->MaxIndex() == 0) return state.SkipWithError("the stage has no vehicles");
         state.SetIterationTime(firstDrawn);
         state.counters["stage_frame_ms"] = stage * 1000;
+        // The frame that tears the level down and makes the screen, and how many frames the fade took before it.
+        state.counters["open_frame_ms"] = opening * 1000;
+        state.counters["frames"] = frames;
         state.counters["vehicles"] = scene->MaxIndex();
     }
 }

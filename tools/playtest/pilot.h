@@ -278,5 +278,7 @@ private:
     Ref<VehicleCustomizationSystem::VehicleSkinCell> _garageChosen;
     Ref<ShopSystem::VehicleCustomizeShopItem> _garageLevelItem;
     bool _garageStepBack = false;
+    int _garageAdvertTries = 0;
+    std::string _garageSeen;  // the last garage traced
     std::map<VehicleType, VehicleVariantType> _garageEquipped;
 };

@@ -54,13 +54,12 @@ bool Answers(const AnimatedButton* button) {
     return button && button->IsShown() && inner && inner->Host().IsActive() && inner->IsInteractable();
 }
 
+/// The garage when it is the screen on top; a message over it is the other screens' to deal with.
 VehicleCustomizationScreen* OpenGarage() {
     auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
     if (!screens) return nullptr;
-    for (ScreenSystem::Screen* screen : screens->ActiveScreens()) {
-        if (auto* garage = dynamic_cast<VehicleCustomizationScreen*>(screen)) return garage;
-    }
-    return nullptr;
+    const std::vector<ScreenSystem::Screen*> open = screens->ActiveScreens();
+    return open.empty() ? nullptr : dynamic_cast<VehicleCustomizationScreen*>(open.back());
 }
 
 }  // namespace
@@ -131,6 +130,17 @@ bool Pilot::PlayGarage() {
     if (!stage) return true;
 
     // First the stage: a swipe across it must turn the vehicle.
+    if (_trace) {
+        const AnimatedButton* current = garage->buttonController ? garage->buttonController->CurrentButton() : nullptr;
+        std::string cells;
+        for (const VehicleSkinCell* cell : garage->vehicleSkinScrollbar->Cells()) {
+            cells += fmt::format(" {}:{}{}", cell->ShopItem() ? cell->ShopItem()->Id() : 0,
+                                 static_cast<int>(cell->CurrentState.Get()), cell->IsShown() ? "" : "(hidden)");
+        }
+        std::printf("garage: vehicle %d, cells%s, button %s, %zu kinds bought\n",
+                    static_cast<int>(stage->CurrentVehicle()), cells.c_str(),
+                    current && current->IsShown() ? current->Host().Name().c_str() : "none", _garageBought.size());
+    }
     if (_garageSwipe <= SwipeFrames) {
         if (_garageSwipe == 0) {
             _garageTurn = stage->rotationRoot ? stage->rotationRoot->Rotation() : Quat();
@@ -150,12 +160,14 @@ bool Pilot::PlayGarage() {
         TapButton(button);
     };
 
-    const bool allKinds = _garageBought.size() >= 3;
+    // An advert that did not pay out (none is ready in this run) leaves its skin for sale: the pilot goes on without.
+    const bool allKinds = _garageBought.size() + (_garageAdvertTries > 1 ? 1 : 0) >= 3;
     if (now - _garageOpenedAt > GarageGiveUpSeconds && _trouble.empty()) {
         _trouble = fmt::format("the garage took too long: {} kinds of price bought", _garageBought.size());
     }
     if (allKinds || now - _garageOpenedAt > GarageGiveUpSeconds) {
         if (Answers(garage->exitButton.Get())) {
+            if (_garageAdvertTries > 1) std::fprintf(stderr, "playtest: no advert paid out in the garage\n");
             _session.Shot("garage_done");
             touch(*garage->exitButton->button);
         }
@@ -179,7 +191,8 @@ bool Pilot::PlayGarage() {
             target = cell;
             break;
         }
-        if (state == ShopCellState::Purchasable && !bought(cost->CostType()) && !levelTapped) {
+        const bool givenUp = cost->CostType() == CostType::RewardedVideo && _garageAdvertTries > 1;
+        if (state == ShopCellState::Purchasable && !bought(cost->CostType()) && !levelTapped && !givenUp) {
             target = cell;
             break;
         }
@@ -230,6 +243,7 @@ bool Pilot::PlayGarage() {
         if (auto* reward = kit->rewardButton.Get(); Answers(reward)) touch(*reward->button);
         return true;
     }
+    if (dynamic_cast<ScreenSystem::Customization::RewardCustomizationBuyButton*>(current)) ++_garageAdvertTries;
     if (dynamic_cast<ScreenSystem::Customization::LevelCompletedCustomizationBuyButton*>(current)) {
         _garageLevelItem = target->ShopItem();
     }
