@@ -68,6 +68,9 @@
 #include "presentation/widgets/scenario_marker.h"
 #include "presentation/widgets/switch_animated_button.h"
 #include "presentation/widgets/ui_localized_text.h"
+// The vehicle customisation screen.
+#include "presentation/customisation/vehicle_customization_screen.h"
+#include "presentation/customisation/vehicle_preview.h"
 
 namespace {
 
@@ -270,6 +273,20 @@ void RegisterDressing(TypeRegistry& types) {
     types.AddComponent<Game::FakeLightRenderersController>("FakeLightRenderersController");
 }
 
+void RegisterVehicleCustomisation(TypeRegistry& types) {
+    using namespace VehicleCustomizationSystem;
+    types.AddComponent<SwipeHandler>("SwipeHandler");
+    types.AddRecord<VehiclePreviewScene::VehiclePreview>("VehiclePreviewEntry");
+    types.AddComponent<VehiclePreviewScene>("VehiclePreviewScene");
+    types.AddRecord<VehiclePreviewInfo>("VehiclePreviewInfo");
+    types.AddComponent<VehicleScrollbarCell>("VehicleScrollbarCell");
+    types.AddComponent<VehicleScrollbar>("VehicleScrollbar");
+    types.AddComponent<VehiclePreview>("VehiclePreview");
+    types.AddComponent<VehicleSkinCell>("VehicleSkinCell");
+    types.AddComponent<VehicleSkinScrollbar>("VehicleSkinScrollbar");
+    types.AddComponent<VehicleCustomizationScreen>("VehicleCustomizationScreen");
+}
+
 }  // namespace
 
 void RegisterPresentationTypes(TypeRegistry& types) {
@@ -285,4 +302,5 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterCapsules(types);
     RegisterTutorials(types);
     RegisterDressing(types);
+    RegisterVehicleCustomisation(types);
 }

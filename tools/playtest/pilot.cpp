@@ -162,6 +162,7 @@ void Pilot::Act() {
     if (_tapFrames > 0 && --_tapFrames == 0) _session.TouchUp(TapFinger, _tapAt);
 
     if (CloseAdvert()) return;
+    if (PlayGarage()) return;
     if (PlayCapsules()) return;
     if (PlayScreens()) return;
 
@@ -184,6 +185,7 @@ void Pilot::Act() {
     }
     Game::Scenario::ScenarioController& scenario = *level->ScenarioController();
     if (scenario.State().Get() != ScenarioState::StartHandler) return LetGo();
+    if (TryOpenGarage()) return;
     const auto* info = scenario.CurrentScenarioInfo();
     const int step = info ? static_cast<int>(info - scenario.ScenarioInfos().data()) : -1;
     if (step != _step) {
@@ -203,6 +205,7 @@ void Pilot::Act() {
 
     Game::Vehicle::VehicleInfo* vehicle = scenario.CurrentVehicle().Get().Get();
     Game::Vehicle::VehicleVariant* skin = vehicle ? vehicle->CurrentVehicleVariant() : nullptr;
+    if (vehicle) CheckEquippedSkin(*vehicle);
     auto* dashboards = skin ? skin->Host().Find<Game::Input::DashboardController>() : nullptr;
     BaseVehicleDashboard* dashboard = dashboards ? dashboards->CurrentDashboard().Get().Get() : nullptr;
     if (_trace && _session.FrameCount() % 60 == 0) Trace(dashboard, skin);

@@ -24,14 +24,17 @@
 // and down while it flies well beyond), and lets go once it splashes on them (pilot_fire.cpp).
 #pragma once
 
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "economy/shop/shop_types.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "route.h"
+#include "vehicles/model/vehicle_type.h"
 
 class Button;
 class GameSession;
@@ -43,6 +46,12 @@ class Level;
 }
 namespace ScreenSystem {
 class Screen;
+}
+namespace ShopSystem {
+class VehicleCustomizeShopItem;
+}
+namespace VehicleCustomizationSystem {
+class VehicleSkinCell;
 }
 namespace Game::CargoSystem {
 class CargoContainer;
@@ -101,6 +110,8 @@ public:
     /// From this seed, watches or declines each offered advert of the capsule machine at random; without one it
     /// declines them all.
     void SetAdvertChoices(uint64_t seed) { _advertChoices.emplace(seed); }
+    /// Once a run, visits the vehicle garage and buys a skin of each kind of price (pilot_skins.cpp).
+    void SetVisitGarage(bool visit) { _garageWanted = visit; }
     /// Lets go of everything, as a player who looks away.
     void LetGo();
     /// What went wrong, for the report: a level without a route, a leg that ended nowhere.
@@ -168,6 +179,13 @@ private:
     /// The capsule machine's page: choose a capsule, claim what is free, then watch or decline (pilot_capsules.cpp).
     bool PlayCapsules();
     bool WatchAdvert();
+    /// Taps the HUD's vehicle garage button once a run, waiting a moment for it at a level's start.
+    bool TryOpenGarage();
+    /// The vehicle garage: swipe, buy and equip a skin of each kind of price, leave.
+    bool PlayGarage();
+    void SwipeStage();
+    /// Notes a vehicle that does not wear the skin the pilot equipped for it.
+    void CheckEquippedSkin(const Game::Vehicle::VehicleInfo& vehicle);
     void TapButton(const Button& button);
     void Tap(Vec2 at);
     void NextLeg();
@@ -258,4 +276,21 @@ private:
     std::vector<std::pair<Ref<Button>, bool>> _advertDecisions;
     bool _capsuleChosen = false;
     int _capsuleTouches = 0;
+
+    bool _garageWanted = false;
+    bool _garageVisited = false;
+    Ref<Core::LevelSystem::Level> _garageWaitLevel;
+    double _garageWaitSince = 0;
+    double _garageOpenedAt = 0;  // unscaled s
+    Ref<ScreenSystem::Screen> _garageLookedAt;
+    double _garageTouchedAt = 0;
+    int _garageSwipe = 0;
+    std::optional<Quat> _garageTurn;
+    std::vector<ShopSystem::CostType> _garageBought;
+    Ref<VehicleCustomizationSystem::VehicleSkinCell> _garageChosen;
+    Ref<ShopSystem::VehicleCustomizeShopItem> _garageLevelItem;
+    bool _garageStepBack = false;
+    int _garageAdvertTries = 0;
+    std::string _garageSeen;  // the last garage traced
+    std::map<VehicleType, VehicleVariantType> _garageEquipped;
 };
