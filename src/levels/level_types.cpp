@@ -44,6 +44,7 @@
 #include "levels/steps/uncoupling_handler.h"
 #include "levels/traffic/special_traffic.h"
 #include "levels/traffic/traffic_blocker.h"
+#include "levels/traffic/traffic_horn.h"
 #include "levels/traffic/traffic_light.h"
 #include "levels/traffic/traffic_spawner.h"
 #include "levels/traffic/traffic_vehicle.h"
@@ -176,6 +177,7 @@ void RegisterTraffic(TypeRegistry& types) {
     types.AddRecord<TrafficLightSwitcher::SwitcherInfo>("SwitcherInfo");
     types.AddComponent<TrafficLightSwitcher>("TrafficLightSwitcher");
     types.AddComponent<TrafficAreaDetector>("TrafficAreaDetector");
+    types.AddComponent<TrafficHorn>("TrafficHorn");
 }
 
 void RegisterCollectables(TypeRegistry& types) {
