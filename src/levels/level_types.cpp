@@ -6,6 +6,10 @@
 #include "levels/characters/character_manager.h"
 #include "levels/characters/character_passengers.h"
 #include "levels/characters/character_spawner.h"
+#include "levels/interaction/effect_flicker.h"
+#include "levels/interaction/event_handlers.h"
+#include "levels/interaction/interaction_object.h"
+#include "levels/interaction/interaction_triggers.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_damage_handler.h"
 #include "levels/lifecycle/level_data.h"
@@ -173,6 +177,25 @@ void RegisterCollectables(TypeRegistry& types) {
     types.AddComponent<Core::CollectableHandler>("CollectableHandler");
 }
 
+// The scene's scripted reactions: objects that show a state, the zones that set them, one-shot events, blinkers.
+void RegisterInteraction(TypeRegistry& types) {
+    using namespace Game::Interaction;
+    types.AddEnum<InteractionObjectState>("InteractionObjectState");
+    types.AddRecord<InteractionObject::StateInfo>("StateInfo");
+    types.AddComponent<InteractionObject>("InteractionObject");
+    types.AddRecord<InteractionTrigger::ObjectInfo>("ObjectInfo");
+    types.AddComponent<InteractionTrigger>("InteractionTrigger");
+    types.AddRecord<EventTrigger::EventInfo>("EventInfo");
+    types.AddComponent<EventTrigger>("EventTrigger");
+    types.AddComponent<EventHandlerBase>("EventHandlerBase");
+    types.AddComponent<PlayFxEventHandler>("PlayFxEventHandler");
+    types.AddComponent<TweenEventHandler>("TweenEventHandler");
+    types.AddComponent<TurnOnTowItem>("TurnOnTowItem");
+    types.AddComponent<UnFreezeEventHandler>("UnFreezeEventHandler");
+    types.AddComponent<EffectFlicker>("EffectFlicker");
+    types.AddComponent<EffectFlicker2>("EffectFlicker2");
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
@@ -183,4 +206,5 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterCharacters(types);
     RegisterTraffic(types);
     RegisterCollectables(types);
+    RegisterInteraction(types);
 }
