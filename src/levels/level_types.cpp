@@ -19,6 +19,12 @@
 #include "levels/lifecycle/main_mission.h"
 #include "levels/lifecycle/mission_manager.h"
 #include "levels/lifecycle/reward_controller.h"
+#include "levels/pedestrians/character_ragdoll.h"
+#include "levels/pedestrians/pedestrian.h"
+#include "levels/pedestrians/pedestrian_controller.h"
+#include "levels/pedestrians/pedestrian_movement.h"
+#include "levels/pedestrians/pedestrian_obstacle_detection.h"
+#include "levels/pedestrians/pedestrian_path.h"
 #include "levels/scenario/base_mini_scenario_handler.h"
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/detect_finish_zone.h"
@@ -196,6 +202,19 @@ void RegisterInteraction(TypeRegistry& types) {
     types.AddComponent<EffectFlicker2>("EffectFlicker2");
 }
 
+// People who walk their routes and fall when struck.
+void RegisterPedestrians(TypeRegistry& types) {
+    using namespace Game::Pedestrians;
+    types.AddComponent<CharacterRagdoll>("CharacterRagdoll");
+    types.AddEnum<Path::PathType>("PathType");
+    types.AddRecord<Path::PedestrianCommand>("PedestrianCommand");
+    types.AddComponent<Path>("Path");
+    types.AddComponent<PedestrianMovement>("PedestrianMovement");
+    types.AddComponent<PedestrianObstacleDetection>("PedestrianObstacleDetection");
+    types.AddComponent<Pedestrian>("Pedestrian");
+    types.AddComponent<PedestrianController>("PedestrianController");
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
@@ -207,4 +226,5 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterTraffic(types);
     RegisterCollectables(types);
     RegisterInteraction(types);
+    RegisterPedestrians(types);
 }
