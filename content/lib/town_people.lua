@@ -109,8 +109,10 @@ function walkers.person(fields)
   local list = person.components
   list[#list + 1] = ragdoll
   list[#list + 1] = movement
-  list[#list + 1] = PedestrianObstacleDetection { raycastRoot = eyes, raycastLayerMask = { "Vehicle", "CarCollider" },
-                                                  raycastThickness = 0.25, raycastDistanceRange = { min = 0.5, max = 0.7 } }
+  list[#list + 1] = PedestrianObstacleDetection {
+    raycastRoot = eyes, raycastLayerMask = { "Vehicle", "CarCollider" }, raycastThickness = 0.25,
+    raycastDistanceRange = { min = 0.5, max = 0.7 },
+  }
   list[#list + 1] = Pedestrian { pedestrianMovement = movement, ragdoll = ragdoll, animator = animator,
                                  hideAnimation = fade, alphaShader = "materials/person_fade" }
   list[#list + 1] = fade
