@@ -20,11 +20,8 @@ return LevelDataStorage {
     "levels/data/level_30", "levels/data/level_31", "levels/data/level_32", "levels/data/level_33",
     -- The cart train.
     "levels/data/level_34", "levels/data/level_35",
-<<<<<<< HEAD
+    -- The school bus.
+    "levels/data/level_42",
     -- Pedestrians at the market.
     "levels/data/level_39" },
-=======
-    -- The school bus.
-    "levels/data/level_42" },
->>>>>>> main
 }
