@@ -21,5 +21,9 @@ return LevelDataStorage {
     -- The cart train.
     "levels/data/level_34", "levels/data/level_35",
     -- Traffic: lights, a tram line and a level crossing.
-    "levels/data/level_36", "levels/data/level_37", "levels/data/level_38" },
+    "levels/data/level_36", "levels/data/level_37", "levels/data/level_38",
+    -- The school bus.
+    "levels/data/level_42",
+    -- Pedestrians at the market.
+    "levels/data/level_39" },
 }

@@ -6,6 +6,10 @@
 #include "levels/characters/character_manager.h"
 #include "levels/characters/character_passengers.h"
 #include "levels/characters/character_spawner.h"
+#include "levels/interaction/effect_flicker.h"
+#include "levels/interaction/event_handlers.h"
+#include "levels/interaction/interaction_object.h"
+#include "levels/interaction/interaction_triggers.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_damage_handler.h"
 #include "levels/lifecycle/level_data.h"
@@ -15,6 +19,12 @@
 #include "levels/lifecycle/main_mission.h"
 #include "levels/lifecycle/mission_manager.h"
 #include "levels/lifecycle/reward_controller.h"
+#include "levels/pedestrians/character_ragdoll.h"
+#include "levels/pedestrians/pedestrian.h"
+#include "levels/pedestrians/pedestrian_controller.h"
+#include "levels/pedestrians/pedestrian_movement.h"
+#include "levels/pedestrians/pedestrian_obstacle_detection.h"
+#include "levels/pedestrians/pedestrian_path.h"
 #include "levels/scenario/base_mini_scenario_handler.h"
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/detect_finish_zone.h"
@@ -50,7 +60,6 @@
 #include "levels/traffic/traffic_vehicle.h"
 #include "levels/world/collectable_controller.h"
 #include "levels/world/collectable_item.h"
-#include "levels/world/interaction_object.h"
 
 namespace {
 
@@ -169,9 +178,6 @@ void RegisterTraffic(TypeRegistry& types) {
     types.AddComponent<TrafficBlocker>("TrafficBlocker");
     types.AddComponent<TrafficBlockerDetector>("TrafficBlockerDetector");
     // Lights and the detectors of crossings.
-    types.AddEnum<Game::World::InteractionObjectState>("InteractionObjectState");
-    types.AddRecord<Game::World::InteractionObject::StateInfo>("StateInfo");
-    types.AddComponent<Game::World::InteractionObject>("InteractionObject");
     types.AddComponent<TrafficLightObject>("TrafficLightObject");
     types.AddRecord<TrafficLightSwitcher::TrafficLightInfo>("TrafficLightInfo");
     types.AddRecord<TrafficLightSwitcher::SwitcherInfo>("SwitcherInfo");
@@ -186,6 +192,38 @@ void RegisterCollectables(TypeRegistry& types) {
     types.AddComponent<Core::CollectableHandler>("CollectableHandler");
 }
 
+// The scene's scripted reactions: objects that show a state, the zones that set them, one-shot events, blinkers.
+void RegisterInteraction(TypeRegistry& types) {
+    using namespace Game::Interaction;
+    types.AddEnum<InteractionObjectState>("InteractionObjectState");
+    types.AddRecord<InteractionObject::StateInfo>("StateInfo");
+    types.AddComponent<InteractionObject>("InteractionObject");
+    types.AddRecord<InteractionTrigger::ObjectInfo>("ObjectInfo");
+    types.AddComponent<InteractionTrigger>("InteractionTrigger");
+    types.AddRecord<EventTrigger::EventInfo>("EventInfo");
+    types.AddComponent<EventTrigger>("EventTrigger");
+    types.AddComponent<EventHandlerBase>("EventHandlerBase");
+    types.AddComponent<PlayFxEventHandler>("PlayFxEventHandler");
+    types.AddComponent<TweenEventHandler>("TweenEventHandler");
+    types.AddComponent<TurnOnTowItem>("TurnOnTowItem");
+    types.AddComponent<UnFreezeEventHandler>("UnFreezeEventHandler");
+    types.AddComponent<EffectFlicker>("EffectFlicker");
+    types.AddComponent<EffectFlicker2>("EffectFlicker2");
+}
+
+// People who walk their routes and fall when struck.
+void RegisterPedestrians(TypeRegistry& types) {
+    using namespace Game::Pedestrians;
+    types.AddComponent<CharacterRagdoll>("CharacterRagdoll");
+    types.AddEnum<Path::PathType>("PathType");
+    types.AddRecord<Path::PedestrianCommand>("PedestrianCommand");
+    types.AddComponent<Path>("Path");
+    types.AddComponent<PedestrianMovement>("PedestrianMovement");
+    types.AddComponent<PedestrianObstacleDetection>("PedestrianObstacleDetection");
+    types.AddComponent<Pedestrian>("Pedestrian");
+    types.AddComponent<PedestrianController>("PedestrianController");
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
@@ -196,4 +234,6 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterCharacters(types);
     RegisterTraffic(types);
     RegisterCollectables(types);
+    RegisterInteraction(types);
+    RegisterPedestrians(types);
 }
