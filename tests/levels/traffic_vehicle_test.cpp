@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "levels/interaction/effect_flicker.h"
 #include "levels/traffic/traffic_horn.h"
 #include "traffic_fixture.h"
 
@@ -78,8 +79,10 @@ TEST_F(TrafficTest, APlayerHitAtTheThresholdSetsACarLooseOnceAndAHitByTrafficSil
 
     Hit(car, HitByPlayer(0.29f));
     EXPECT_TRUE(BodyOf(car).IsKinematic()) << "a touch below the threshold does nothing";
+    EXPECT_FALSE(car.flicker->IsEnabled()) << "its hazard lamps wait for a crash";
     Hit(car, HitByPlayer(0.3f));
     EXPECT_FALSE(BodyOf(car).IsKinematic());
+    EXPECT_TRUE(car.flicker->IsEnabled());
     EXPECT_TRUE(BodyOf(car).UsesGravity());
     EXPECT_EQ(crashes, 1);
     Hit(car, HitByPlayer(5));
