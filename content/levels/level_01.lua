@@ -23,8 +23,6 @@ local cafe = {
 local car, carSkin = fleet.car { position = { 2, 0.05, -38 } }
 
 return level.scene {
-  -- The town's traffic down the main street's west half.
-  traffic = require("town_traffic").mainStreet(),
   name = "Level01", seconds = 40,
   place = { town.place { extra = cafe } },
   vehicles = { car },

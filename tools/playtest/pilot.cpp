@@ -173,7 +173,6 @@ void Pilot::Act() {
         const std::string& way = _astrayWay.empty() ? _losingWay : _astrayWay;
         _route = _routes.Find(level->Id(), way);
         _seats.clear();
-        _seatsLookedFor = false;
         _people.clear();
         _peopleMovedAt = -1;
         _walkers.clear();

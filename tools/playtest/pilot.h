@@ -228,7 +228,6 @@ private:
         float scale = 1;
     };
     std::vector<Ref<CharacterSystem::PassengerPlace>> _seats;
-    bool _seatsLookedFor = false;  // once a level: a level without seats is not searched every frame
     std::vector<SeenPerson> _people;
     double _peopleMovedAt = -1;
 

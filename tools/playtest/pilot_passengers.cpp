@@ -28,8 +28,7 @@ bool Pilot::PassengersOnTheMove(const Game::Vehicle::VehicleInfo& vehicle) {
     const Game::Vehicle::VehicleVariant* skin = vehicle.CurrentVehicleVariant();
     const Scene* scene = _level ? _level->Host().GetScene() : nullptr;
     if (!skin || !scene) return false;
-    if (!_seatsLookedFor) {
-        _seatsLookedFor = true;
+    if (_seats.empty()) {
         for (const SceneObject* root : scene->Roots())
             for (CharacterSystem::PassengerPlace* seat : root->FindAllInChildren<CharacterSystem::PassengerPlace>(true))
                 _seats.emplace_back(seat);
