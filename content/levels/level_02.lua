@@ -13,6 +13,8 @@ local gears = pickups.gears { points = {
 } }
 
 return level.scene {
+  -- The town's traffic down the main street's west half.
+  traffic = require("town_traffic").mainStreet(),
   name = "Level02", seconds = 45,
   place = { gears, town.place {} },
   vehicles = { car },

@@ -7,6 +7,8 @@ local town = require "town"
 local car, carSkin = fleet.car { position = { -6, 0.05, 19 }, rotation = { 0, -90, 0 } }
 
 return level.scene {
+  -- The town's traffic down the main street's west half.
+  traffic = require("town_traffic").mainStreet(),
   name = "Level03", seconds = 60,
   place = { town.place {} },
   vehicles = { car },

@@ -15,6 +15,8 @@ level.coupled(truckSkin, carrierSkin)
 local car, carSkin = fleet.car { position = { 1, 0.05, -30 } }
 
 return level.scene {
+  -- The town's traffic down the main street's west half.
+  traffic = require("town_traffic").mainStreet(),
   name = "Level21", seconds = 50,
   place = { town.place {} },
   vehicles = { car, truck, carrier },

@@ -10,6 +10,8 @@ local truck, truckSkin = fleet.fireTruck { position = { 1.8, 0.05, -44 } }
 local window, burning = fire.window { at = { -7.35, 4.4, -4 }, yaw = 90, putOut = 2.5 }
 
 return level.scene {
+  -- The town's traffic down the main street's west half.
+  traffic = require("town_traffic").mainStreet(),
   name = "Level23", seconds = 90,
   place = { town.place {}, window },
   vehicles = { truck },

@@ -21,6 +21,8 @@ local gears = pickups.gears { points = {
 } }
 
 return level.scene {
+  -- The town's traffic down the main street's west half.
+  traffic = require("town_traffic").mainStreet(),
   name = "Level24", seconds = 120,
   place = { gears, town.place {}, shed, hut, car },
   vehicles = { truck },

@@ -16,6 +16,8 @@ local gears = pickups.gears { points = {
 } }
 
 return level.scene {
+  -- The town's traffic down the main street's west half.
+  traffic = require("town_traffic").mainStreet(),
   name = "Level30", seconds = 60,
   place = { gears, town.place {}, rank, dropOff },
   vehicles = { taxi },

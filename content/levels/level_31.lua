@@ -12,6 +12,8 @@ local second, secondPeople = stops.taxiRank { name = "TaxiRank2", at = { 5.9, 0.
 local last, lastPeople = stops.taxiRank { name = "DropOff", at = { 5.9, 0.2, 38 } }
 
 return level.scene {
+  -- The town's traffic down the main street's west half.
+  traffic = require("town_traffic").mainStreet(),
   name = "Level31", seconds = 80,
   place = { town.place {}, first, second, last },
   vehicles = { taxi },

@@ -17,6 +17,8 @@ local gears = pickups.gears { points = {
 } }
 
 return level.scene {
+  -- The town's traffic down the main street's west half.
+  traffic = require("town_traffic").mainStreet(),
   name = "Level32", seconds = 70,
   place = { gears, town.place {}, first, second },
   vehicles = { bus },

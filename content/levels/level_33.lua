@@ -11,6 +11,8 @@ local second, secondPeople = stops.busStop { name = "BusStop2", at = { 5.9, 0.2,
 local third, thirdPeople = stops.busStop { name = "BusStop3", at = { 5.9, 0.2, 38 } }
 
 return level.scene {
+  -- The town's traffic down the main street's west half.
+  traffic = require("town_traffic").mainStreet(),
   name = "Level33", seconds = 95,
   place = { town.place {}, first, second, third },
   vehicles = { bus },

@@ -242,4 +242,13 @@ function traffic.scene(desc)
            controller = controller }
 end
 
+-- The town's everyday traffic for levels whose routes keep to the main street's east half or turn off it to the
+-- right: cars and vans coming down its west half from the car park, already under way when the level opens.
+function traffic.mainStreet()
+  return traffic.scene { roads = {
+    { traffic.road { name = "MainStreetSouth", lane = { { -2.2, 86 }, { -2.2, -56 } }, every = 7, dispersion = 2,
+                     max = 6, prerun = 24, gap = 14 } },
+  } }
+end
+
 return traffic

@@ -22,7 +22,8 @@ traffic.accelerate = curve(0, 1)
 traffic.brake = curve(1, 0)
 
 -- A road vehicle of `kind` (traffic_bodies.kinds) drawn by `model`, its wheels by `wheel`, of `type` (a
--- TrafficVehicleType: "Car", "Truck", ...) with top speeds `speed` {min, max} m/s.
+-- TrafficVehicleType: "Car", "Truck", ...) with top speeds `speed` {min, max} m/s. Its horn sounds when the player's
+-- vehicle holds it up.
 function traffic.car(desc)
   local k = bodies.kinds[desc.kind]
   local length, mid = k.length, -k.length / 2
@@ -41,19 +42,22 @@ function traffic.car(desc)
     end
   end
   wheelObjects[#wheelObjects + 1] = ray
+  local horn = AudioSource { clip = "sounds/traffic/car_horn", group = "Effects", spatial = true }
+  local vehicle = CarTrafficVehicle {
+    currentType = desc.type or "Car", isDetectionActive = true, forwardRayPoint = ray,
+    raycastLayerMask = traffic.sees, raycastThiccness = 0.5, raycastLength = desc.lookAhead or 5,
+    maxSpeedRange = { min = desc.speed[1], max = desc.speed[2] }, accelerationCurve = traffic.accelerate,
+    decelerationCurve = traffic.brake, fullThrottleDurationRange = { min = 1.6, max = 2.4 },
+    fullStopDurationRange = { min = 0.7, max = 1.0 }, crashColliders = { crash }, wheelRadius = k.radius,
+    wheels = wheels, frames = { { root = body, firstPoint = front, secondPoint = rear } },
+  }
   return object {
     name = desc.name or "TrafficCar",
-    components = { CarTrafficVehicle {
-      currentType = desc.type or "Car", isDetectionActive = true, forwardRayPoint = ray,
-      raycastLayerMask = traffic.sees, raycastThiccness = 0.5, raycastLength = desc.lookAhead or 3.5,
-      maxSpeedRange = { min = desc.speed[1], max = desc.speed[2] }, accelerationCurve = traffic.accelerate,
-      decelerationCurve = traffic.brake, fullThrottleDurationRange = { min = 1.6, max = 2.4 },
-      fullStopDurationRange = { min = 0.7, max = 1.0 }, crashColliders = { crash }, wheelRadius = k.radius,
-      wheels = wheels, frames = { { root = body, firstPoint = front, secondPoint = rear } },
-    } },
+    components = { vehicle, TrafficHorn { vehicle = vehicle, horn = horn } },
     children = {
       object { name = "Body", layer = traffic.layer,
-               components = { body, box, crash, MeshRenderer { model = desc.model } }, children = wheelObjects },
+               components = { body, box, crash, horn, MeshRenderer { model = desc.model } },
+               children = wheelObjects },
       object { name = "Front", components = { front } },
       object { name = "Rear", position = { 0, 0, -(length - 0.6) }, components = { rear } },
     },

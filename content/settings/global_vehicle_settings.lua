@@ -18,6 +18,8 @@ return GlobalVehicleSettings {
       "CarCollider", "ForkliftZone",
       -- What a fire's stream finds it by.
       "Fire",
+      -- A person who was run over: the car's hull pushes the limbs aside, its wheels do not climb them.
+      "Pedestrian",
     },
   },
   brakesData = { duration = 0.5 },  -- along the default straight stop curve

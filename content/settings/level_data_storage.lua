@@ -24,6 +24,8 @@ return LevelDataStorage {
     "levels/data/level_42",
     -- Traffic: lights, a tram line and a level crossing.
     "levels/data/level_36", "levels/data/level_37", "levels/data/level_38",
+    -- Pedestrians at the market.
+    "levels/data/level_39",
     -- The chases: following a getaway car, and losing the police.
     "levels/data/level_40", "levels/data/level_41" },
 }

@@ -7,6 +7,10 @@
 #include "levels/characters/character_passengers.h"
 #include "levels/characters/character_spawner.h"
 #include "levels/flow/level_flow.h"
+#include "levels/interaction/effect_flicker.h"
+#include "levels/interaction/event_handlers.h"
+#include "levels/interaction/interaction_object.h"
+#include "levels/interaction/interaction_triggers.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_damage_handler.h"
 #include "levels/lifecycle/level_data.h"
@@ -16,6 +20,12 @@
 #include "levels/lifecycle/main_mission.h"
 #include "levels/lifecycle/mission_manager.h"
 #include "levels/lifecycle/reward_controller.h"
+#include "levels/pedestrians/character_ragdoll.h"
+#include "levels/pedestrians/pedestrian.h"
+#include "levels/pedestrians/pedestrian_controller.h"
+#include "levels/pedestrians/pedestrian_movement.h"
+#include "levels/pedestrians/pedestrian_obstacle_detection.h"
+#include "levels/pedestrians/pedestrian_path.h"
 #include "levels/scenario/base_mini_scenario_handler.h"
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/detect_finish_zone.h"
@@ -46,12 +56,12 @@
 #include "levels/steps/uncoupling_handler.h"
 #include "levels/traffic/special_traffic.h"
 #include "levels/traffic/traffic_blocker.h"
+#include "levels/traffic/traffic_horn.h"
 #include "levels/traffic/traffic_light.h"
 #include "levels/traffic/traffic_spawner.h"
 #include "levels/traffic/traffic_vehicle.h"
 #include "levels/world/collectable_controller.h"
 #include "levels/world/collectable_item.h"
-#include "levels/world/interaction_object.h"
 #include "levels/world/level_props.h"
 
 namespace {
@@ -171,14 +181,12 @@ void RegisterTraffic(TypeRegistry& types) {
     types.AddComponent<TrafficBlocker>("TrafficBlocker");
     types.AddComponent<TrafficBlockerDetector>("TrafficBlockerDetector");
     // Lights and the detectors of crossings.
-    types.AddEnum<Game::World::InteractionObjectState>("InteractionObjectState");
-    types.AddRecord<Game::World::InteractionObject::StateInfo>("StateInfo");
-    types.AddComponent<Game::World::InteractionObject>("InteractionObject");
     types.AddComponent<TrafficLightObject>("TrafficLightObject");
     types.AddRecord<TrafficLightSwitcher::TrafficLightInfo>("TrafficLightInfo");
     types.AddRecord<TrafficLightSwitcher::SwitcherInfo>("SwitcherInfo");
     types.AddComponent<TrafficLightSwitcher>("TrafficLightSwitcher");
     types.AddComponent<TrafficAreaDetector>("TrafficAreaDetector");
+    types.AddComponent<TrafficHorn>("TrafficHorn");
 }
 
 void RegisterCollectables(TypeRegistry& types) {
@@ -220,6 +228,38 @@ void RegisterMiniScenarioActions(TypeRegistry& types) {
     types.AddComponent<Game::World::ConveyorBelt>("ConveyorBelt");
 }
 
+// The scene's scripted reactions: objects that show a state, the zones that set them, one-shot events, blinkers.
+void RegisterInteraction(TypeRegistry& types) {
+    using namespace Game::Interaction;
+    types.AddEnum<InteractionObjectState>("InteractionObjectState");
+    types.AddRecord<InteractionObject::StateInfo>("StateInfo");
+    types.AddComponent<InteractionObject>("InteractionObject");
+    types.AddRecord<InteractionTrigger::ObjectInfo>("ObjectInfo");
+    types.AddComponent<InteractionTrigger>("InteractionTrigger");
+    types.AddRecord<EventTrigger::EventInfo>("EventInfo");
+    types.AddComponent<EventTrigger>("EventTrigger");
+    types.AddComponent<EventHandlerBase>("EventHandlerBase");
+    types.AddComponent<PlayFxEventHandler>("PlayFxEventHandler");
+    types.AddComponent<TweenEventHandler>("TweenEventHandler");
+    types.AddComponent<TurnOnTowItem>("TurnOnTowItem");
+    types.AddComponent<UnFreezeEventHandler>("UnFreezeEventHandler");
+    types.AddComponent<EffectFlicker>("EffectFlicker");
+    types.AddComponent<EffectFlicker2>("EffectFlicker2");
+}
+
+// People who walk their routes and fall when struck.
+void RegisterPedestrians(TypeRegistry& types) {
+    using namespace Game::Pedestrians;
+    types.AddComponent<CharacterRagdoll>("CharacterRagdoll");
+    types.AddEnum<Path::PathType>("PathType");
+    types.AddRecord<Path::PedestrianCommand>("PedestrianCommand");
+    types.AddComponent<Path>("Path");
+    types.AddComponent<PedestrianMovement>("PedestrianMovement");
+    types.AddComponent<PedestrianObstacleDetection>("PedestrianObstacleDetection");
+    types.AddComponent<Pedestrian>("Pedestrian");
+    types.AddComponent<PedestrianController>("PedestrianController");
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
@@ -232,4 +272,6 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterCollectables(types);
     RegisterLevelFlow(types);
     RegisterMiniScenarioActions(types);
+    RegisterInteraction(types);
+    RegisterPedestrians(types);
 }

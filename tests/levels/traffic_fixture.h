@@ -19,6 +19,7 @@ inline std::string TrafficVehicleLua(const std::string& kind, const std::string&
     local front = TrafficFollowerPoint {}
     local rear = TrafficFollowerPoint {}
     local crash = CrashDetectCollider { detectCollider = box }
+    local lamps = EffectFlicker2 {}
     local ray = object { name = "Ray", position = { 0, 0.8, 0.2 } }
     return object { name = "Traffic", components = { )" +
            kind + R"( {
@@ -26,10 +27,10 @@ inline std::string TrafficVehicleLua(const std::string& kind, const std::string&
            type + R"(", isDetectionActive = )" + (detection ? "true" : "false") + R"(, forwardRayPoint = ray,
         raycastLength = 6, maxSpeedRange = { min = 10, max = 10 }, fullThrottleDurationRange = { min = 1, max = 1 },
         fullStopDurationRange = { min = 1, max = 1 }, accelerationCurve = { { 0, 0 }, { 1, 1 } },
-        decelerationCurve = { { 0, 1 }, { 1, 0 } }, crashColliders = { crash },
+        decelerationCurve = { { 0, 1 }, { 1, 0 } }, crashColliders = { crash }, flicker = lamps,
         frames = { { root = body, firstPoint = front, secondPoint = rear } } } },
       children = {
-        object { name = "Body", components = { body, box, crash }, children = { ray } },
+        object { name = "Body", components = { body, box, crash, lamps }, children = { ray } },
         object { name = "Front", components = { front } },
         object { name = "Rear", position = { 0, 0, -3 }, components = { rear } },
       } })";

@@ -8,8 +8,8 @@
 namespace {
 
 using namespace Game::Traffic;
-using Game::World::InteractionObject;
-using Drive = Game::World::InteractionObjectState;
+using Game::Interaction::InteractionObject;
+using Drive = Game::Interaction::InteractionObjectState;
 
 class TrafficLightTest : public TrafficTest {
 protected:

@@ -1,6 +1,10 @@
 // Traffic vehicles: they drive their chain by distance and finish it once, brake for what stands ahead and go again,
 // come loose when hit, and a hard hit on a tram fails the level through its spawner.
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "levels/interaction/effect_flicker.h"
+#include "levels/traffic/traffic_horn.h"
 #include "traffic_fixture.h"
 
 namespace {
@@ -75,8 +79,10 @@ TEST_F(TrafficTest, APlayerHitAtTheThresholdSetsACarLooseOnceAndAHitByTrafficSil
 
     Hit(car, HitByPlayer(0.29f));
     EXPECT_TRUE(BodyOf(car).IsKinematic()) << "a touch below the threshold does nothing";
+    EXPECT_FALSE(car.flicker->IsEnabled()) << "its hazard lamps wait for a crash";
     Hit(car, HitByPlayer(0.3f));
     EXPECT_FALSE(BodyOf(car).IsKinematic());
+    EXPECT_TRUE(car.flicker->IsEnabled());
     EXPECT_TRUE(BodyOf(car).UsesGravity());
     EXPECT_EQ(crashes, 1);
     Hit(car, HitByPlayer(5));
@@ -163,6 +169,48 @@ TEST_F(TrafficWithoutLevel, AHitWhileNoLevelPlaysIsIgnored) {
     hit.relativeVelocity = {0, 0, 9};
     car.crashColliders.front()->OnCollisionDetect().Raise(hit);
     EXPECT_TRUE(car.frames.front().root->IsKinematic());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrafficTest, ACarHeldUpByThePlayerSoundsItsHornAfterAMomentAndNotForOtherTraffic) {
+    using Game::Traffic::TrafficHorn;
+    const auto withHorn = [&](BaseTrafficVehicle& car) {
+        auto* source = car.frames.front().root->Host().Add<AudioSource>();
+        source->clip = GetWorld().Assets().Load<AudioClip>("sounds/toot");
+        return Made<TrafficHorn>(car.Host(), [&](TrafficHorn& horn) {
+            horn.vehicle = &car;
+            horn.horn = source;
+        });
+    };
+    WriteContent("sounds/toot", "return AudioClip { length = 3, layers = { { tone = { frequency = 415 } } } }");
+    ScenePath& road = Road(0, 100);
+    BaseTrafficVehicle& car = OnRoad("traffic/car", {&road});
+    TrafficHorn* horn = withHorn(car);
+    playerBody->SetKinematic(true);  // standing in the lane, with no ground under it
+    playerBody->Host().SetPosition({0, 0.8f, 12});
+    car.StartMovement();
+    StepSeconds(2);
+    EXPECT_EQ(car.CurrentState(), State::Waiting) << "it braked for the player's car";
+    EXPECT_FALSE(horn->horn->IsPlaying()) << "patience first";
+    StepSeconds(2);
+    EXPECT_GE(horn->Waited(), 1.0f);
+    EXPECT_TRUE(horn->horn->IsPlaying());
+
+    // Behind another traffic car it waits quietly.
+    ScenePath& other = Road(200, 100, "Other");
+    BaseTrafficVehicle& stuck = Vehicle("traffic/car", {0, 0, 212});
+    stuck.Initialize({&other}, 100, false);
+    stuck.SetTraveledDistance(12, false);
+    stuck.PrepareToMove(false);
+    BaseTrafficVehicle& follower = OnRoad("traffic/car", {&other});
+    TrafficHorn* quiet = withHorn(follower);
+    follower.StartMovement();
+    StepSeconds(4);
+    EXPECT_EQ(follower.CurrentState(), State::Waiting);
+    EXPECT_EQ(quiet->Waited(), 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "allocation_count.h"
 #include "economy/wallet/currency_data.h"
+#include "engine/path/scene_path.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -26,6 +27,7 @@
 #include "levels/lifecycle/level_data_storage.h"
 #include "levels/lifecycle/level_manager.h"
 #include "levels/scenario/scenario_controller.h"
+#include "levels/traffic/traffic_spawner.h"
 #include "pilot.h"
 #include "presentation/capsules/gachapon_screen.h"
 #include "presentation/screens/screen_manager.h"
@@ -439,5 +441,83 @@ void GarageOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(GarageOpen)->Name("Garage/open")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+// ---- traffic
+
+/// The town level with the most traffic, by id: the crossing with lights, its two cross streets' spawners busy.
+constexpr int TrafficLevelId = 36;
+
+/// Traffic vehicles in every scene loaded.
+int TrafficCount(const World& world) {
+    int count = 0;
+    for (const Scene* scene : world.Scenes())
+        for (const SceneObject* root : scene->Roots())
+            count += static_cast<int>(root->FindAllInChildren<Game::Traffic::BaseTrafficVehicle>(true).size());
+    return count;
+}
+
+/// Tops the level's traffic up to `count` vehicles with town cars driving two rings round the town's edge, evenly
+/// spaced so that none holds another up. Gives the number driving.
+int AddRingTraffic(World& world, int count) {
+    using namespace Game::Traffic;
+    const int missing = count - TrafficCount(world);
+    const auto rectangle = [](float inset) {
+        const float x0 = -64 + inset, x1 = 104 - inset, z0 = -54 + inset, z1 = 114 - inset;
+        const std::vector<Vec3> corners = {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, {x0, 0, z0}};
+        std::vector<Vec3> points = {corners.front()};
+        for (size_t i = 1; i < corners.size(); ++i) {
+            points.push_back(glm::mix(corners[i - 1], corners[i], 1.0f / 3));
+            points.push_back(glm::mix(corners[i - 1], corners[i], 2.0f / 3));
+            points.push_back(corners[i]);
+        }
+        return points;
+    };
+    const TrafficManager& manager = TrafficManager::Instance();
+    for (int ring = 0; ring < 2; ++ring) {
+        SceneObject& holder = world.CreateObject("BenchRing");
+        auto* path = holder.Add<ScenePath>();
+        path->points = rectangle(ring * 5.0f);
+        const int cars = (missing + 1 - ring) / 2;
+        const float length = path->Length();
+        for (int i = 0; i < cars; ++i) {
+            const Template* made = nullptr;
+            if (!manager.TryGetVehicle(TrafficVehicleType::Car, made)) return TrafficCount(world);
+            const float along = length * static_cast<float>(i) / static_cast<float>(std::max(cars, 1));
+            BaseTrafficVehicle* car =
+                manager.SpawnTrafficVehicle(*made, holder, path->PointAt(along), path->RotationAt(along));
+            car->Initialize({path}, length, true);
+            car->SetTraveledDistance(along, true);
+            car->PrepareToMove(false);
+            car->StartMovement();
+        }
+    }
+    return TrafficCount(world);
+}
+
+/// Frames of the busiest town level with `range(0)` traffic vehicles moving, undrawn, and the heap allocations made
+/// in its physics steps once warm.
+void FrameSimulateTraffic(benchmark::State& state) {
+    DrivenLevel game(FrameLevel, false, TrafficLevelId);
+    if (!game.IsDriving()) return state.SkipWithError("the traffic level is not being driven");
+    state.counters["traffic"] = AddRingTraffic(game.session->GetWorld(), static_cast<int>(state.range(0)));
+    auto& watch = game.session->GetWorld().System<StepAllocations>();
+    MeasureFrames(state, game, [&watch] { watch.counting = true; });
+    state.counters["step_allocations"] =
+        static_cast<double>(watch.made) / static_cast<double>(std::max(watch.steps, 1L));
+}
+BENCHMARK(FrameSimulateTraffic)
+    ->Name("Frame/simulate_traffic")
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600);
+
+void FrameDrawTraffic(benchmark::State& state) {
+    DrivenLevel game(FrameLevel, true, TrafficLevelId);
+    if (game.IsDriving()) state.counters["traffic"] = AddRingTraffic(game.session->GetWorld(), 30);
+    Draw(state, game);
+}
+BENCHMARK(FrameDrawTraffic)->Name("Frame/draw_traffic")->Unit(benchmark::kMillisecond)->Iterations(120);
 
 }  // namespace

@@ -21,7 +21,11 @@
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/shaped_colliders.h"
+#include "engine/scene/asset_library.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "levels/pedestrians/pedestrian_movement.h"
+#include "levels/pedestrians/pedestrian_path.h"
 #include "levels/traffic/traffic_vehicle.h"
 #include "vehicle_rig.h"
 #include "vehicles/physics/vehicle_controller.h"
@@ -196,3 +200,32 @@ void TrafficCars(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(TrafficCars)->Name("Scale/traffic_car")->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+/// Pedestrians walk long straight routes side by side, their ragdolls waiting and their look ahead casting every
+/// 0.1 s: what each costs a frame while it walks.
+void Pedestrians(benchmark::State& state) {
+    Measure(
+        state,
+        [](World& world, int i) {
+            const Vec3 at = GridPlace(i) - Vec3(0, 0, 200);
+            SceneObject& walker =
+                world.Instantiate(world.Assets().Load<Template>("characters/walker")->Root(), nullptr, Pose{at, {}});
+            SceneObject& far = world.CreateObject("Far");
+            far.SetPosition(at + Vec3(0, 0, 400));
+            SceneObject& route = world.CreateObject("Route");
+            route.SetActive(false);
+            auto* path = route.Add<Game::Pedestrians::Path>();
+            path->commands = {{&far, 0}};
+            route.SetActive(true);
+            auto* movement = walker.Find<Game::Pedestrians::PedestrianMovement>();
+            movement->SetPath(path);
+            movement->SetNextCommand();
+        },
+        [] {});
+}
+
+}  // namespace
+
+BENCHMARK(Pedestrians)->Name("Scale/pedestrian")->Arg(20)->Unit(benchmark::kMicrosecond);

@@ -91,6 +91,10 @@ class VehicleInfo;
 class VehicleVariant;
 }  // namespace Game::Vehicle
 
+namespace Game::Pedestrians {
+class Pedestrian;
+}  // namespace Game::Pedestrians
+
 class Pilot {
 public:
     Pilot(GameSession& session, const Routes& routes) : _session(session), _routes(routes) {}
@@ -151,6 +155,8 @@ private:
     bool TrafficHasPassed(const RouteLeg& leg);
     /// Whether people near the vehicle are still getting on or off it (pilot_passengers.cpp).
     bool PassengersOnTheMove(const Game::Vehicle::VehicleInfo& vehicle);
+    /// Someone on foot on the road ahead, within stopping distance (pilot_pedestrians.cpp).
+    bool PeopleInTheWay(const Game::Vehicle::VehicleInfo& vehicle);
     /// Where a dashboard widget is on screen, seen through the dashboard's own camera.
     std::optional<Vec2> OnDashboard(const Game::Input::BaseVehicleDashboard& dashboard,
                                     const SceneObject& widget) const;
@@ -203,6 +209,8 @@ private:
     double _shotEvery = 0;
 
     Ref<Core::LevelSystem::Level> _level;
+    std::vector<Ref<Game::Pedestrians::Pedestrian>> _walkers;
+    bool _walkersLookedFor = false;
     const LevelRoute* _route = nullptr;
     int _step = -1;
     bool _stepPictured = false;

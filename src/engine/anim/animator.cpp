@@ -192,6 +192,18 @@ void Animator::Tell(int state, void (AnimatorStateBehaviour::*call)(Animator&, c
     }
 }
 
+void Animator::BlendFromCurrentPose(float seconds) {
+    for (struct Limb& limb : _limbs) {
+        const SceneObject* object = limb.object.Get();
+        if (!object) continue;
+        limb.position = limb.fromPosition = object->LocalPosition();
+        limb.rotation = limb.fromRotation = object->LocalRotation();
+        if (limb.sized) limb.size = limb.fromSize = object->LocalScale().x;
+    }
+    _fadeSeconds = seconds;
+    _fade = seconds > 0 ? 0.0f : 1.0f;
+}
+
 void Animator::Enter(int state, float normalizedTime, float fade) {
     if (_state >= 0) Tell(_state, &AnimatorStateBehaviour::OnStateExit);
     for (struct Limb& limb : _limbs) {

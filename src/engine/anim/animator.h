@@ -62,6 +62,8 @@ public:
     /// Loops played of the current state: 1.5 is halfway through its second loop.
     float NormalizedTime() const;
     bool IsInTransition() const { return _fade < 1; }
+    /// Cross-fades from the pose its limbs stand in now, wherever something else left them, to the state playing.
+    void BlendFromCurrentPose(float seconds);
     /// Stops telling this behaviour of its state from now on.
     void RemoveBehaviour(const AnimatorStateBehaviour& behaviour);
 

@@ -9,8 +9,8 @@
 
 namespace Game::Traffic {
 
-using Game::World::InteractionObject;
-using Game::World::InteractionObjectState;
+using Game::Interaction::InteractionObject;
+using Game::Interaction::InteractionObjectState;
 
 void TrafficLightObject::Describe(Fields<TrafficLightObject>& fields) {
     fields.Inherit<InteractionObject>();

@@ -8,12 +8,12 @@
 
 #include <vector>
 
+#include "levels/interaction/interaction_object.h"
 #include "levels/traffic/traffic_vehicle.h"
-#include "levels/world/interaction_object.h"
 
 namespace Game::Traffic {
 
-class TrafficLightObject final : public Game::World::InteractionObject {
+class TrafficLightObject final : public Game::Interaction::InteractionObject {
 public:
     static void Describe(Fields<TrafficLightObject>& fields);
 
@@ -21,14 +21,14 @@ public:
     std::vector<Ref<Collider>> lightColliders;
 
 protected:
-    void OnStateChange(Game::World::InteractionObjectState state, bool immediately) override;
+    void OnStateChange(Game::Interaction::InteractionObjectState state, bool immediately) override;
 };
 
 class TrafficLightSwitcher final : public Component {
 public:
     struct TrafficLightInfo {
         static void Describe(Fields<TrafficLightInfo>& fields);
-        Game::World::InteractionObjectState driveOpportunity = Game::World::InteractionObjectState::None;
+        Game::Interaction::InteractionObjectState driveOpportunity = Game::Interaction::InteractionObjectState::None;
         Ref<TrafficLightObject> trafficLight;
     };
     struct SwitcherInfo {
@@ -59,7 +59,7 @@ class TrafficAreaDetector final : public Component {
 public:
     static void Describe(Fields<TrafficAreaDetector>& fields);
 
-    std::vector<Ref<Game::World::InteractionObject>> interactionObjects;
+    std::vector<Ref<Game::Interaction::InteractionObject>> interactionObjects;
     std::vector<Ref<Collider>> detectAreas;
     TrafficVehicleType detectedType = TrafficVehicleType::None;
 
@@ -72,7 +72,7 @@ protected:
 private:
     void Enter(const Ref<Collider>& other);
     void Exit(const Ref<Collider>& other);
-    void SetAll(Game::World::InteractionObjectState state);
+    void SetAll(Game::Interaction::InteractionObjectState state);
 
     std::vector<Ref<Collider>> _inside;
     std::vector<Subscription> _detectDisposable;

@@ -14,6 +14,7 @@
 #include "foundation/kit/storage/object_storage.h"
 #include "foundation/services/playing_level.h"
 #include "foundation/shell/game_settings.h"
+#include "levels/interaction/effect_flicker.h"
 #include "presentation/audio/game_feedbacks.h"
 #include "vehicles/model/damage_settings.h"
 #include "vehicles/model/vehicle_info.h"
@@ -147,6 +148,7 @@ void BaseTrafficVehicle::Describe(Fields<BaseTrafficVehicle>& fields) {
     fields.Optional("decelerationCurve", &BaseTrafficVehicle::decelerationCurve);
     fields.Optional("crashColliders", &BaseTrafficVehicle::crashColliders);
     fields.Optional("frames", &BaseTrafficVehicle::frames);
+    fields.Optional("flicker", &BaseTrafficVehicle::flicker);
 }
 
 bool BaseTrafficVehicle::IsValid() const {
@@ -170,6 +172,7 @@ void BaseTrafficVehicle::ReportDesignErrors() const {
 
 void BaseTrafficVehicle::OnCreate() {
     ReportDesignErrors();
+    if (Game::Interaction::EffectFlicker2* lamps = flicker.Get()) lamps->SetEnabled(false);
     // Layer numbers are handed out as names are first used, so the data names them.
     if (!raycastLayerMask.empty()) {
         _raycastLayers = 0;
@@ -325,6 +328,7 @@ void BaseTrafficVehicle::CheckObstacle() {
 void BaseTrafficVehicle::SetCrashed() {
     if (unbreakable) return;
     _raycastUpdate.Cancel();
+    if (Game::Interaction::EffectFlicker2* lamps = flicker.Get()) lamps->SetEnabled(true);
     const TrafficVehicleType type = Type();
     if (type == TrafficVehicleType::None || type == TrafficVehicleType::Tram || type == TrafficVehicleType::Train)
         return;

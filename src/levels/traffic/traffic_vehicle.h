@@ -24,6 +24,10 @@ class Collider;
 class ScenePath;
 struct Collision;
 
+namespace Game::Interaction {
+class EffectFlicker2;
+}
+
 namespace Game::Traffic {
 
 NAMED_ENUM(TrafficVehicleType, None = 0, Car = 1, Tram = 2, Train = 3, Plane = 4, Truck = 5, AirportVehicles = 6,
@@ -113,7 +117,8 @@ public:
     Curve accelerationCurve;
     Curve decelerationCurve;
     std::vector<Ref<CrashDetectCollider>> crashColliders;
-    std::vector<VehicleFrame> frames;  // front first
+    std::vector<VehicleFrame> frames;                // front first
+    Ref<Game::Interaction::EffectFlicker2> flicker;  // its hazard lamps, blinking once it has crashed
 
     virtual TrafficVehicleType Type() const { return TrafficVehicleType::None; }
     VehicleState CurrentState() const { return _currentState; }

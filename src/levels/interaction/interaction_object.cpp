@@ -1,9 +1,10 @@
-#include "levels/world/interaction_object.h"
+#include "levels/interaction/interaction_object.h"
 
 #include "engine/content/fields.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
 
-namespace Game::World {
+namespace Game::Interaction {
 
 void InteractionObject::StateInfo::Describe(Fields<StateInfo>& fields) {
     fields.Optional("state", &StateInfo::state);
@@ -12,23 +13,27 @@ void InteractionObject::StateInfo::Describe(Fields<StateInfo>& fields) {
 }
 
 void InteractionObject::StateInfo::Activate(bool immediately) const {
-    for (const Ref<SceneObject>& object : activeObjects)
+    for (const Ref<SceneObject>& object : activeObjects) {
         if (SceneObject* shown = object.Get()) shown->SetActive(true);
+    }
     for (const Ref<Veltweens::VeltweenAnimation>& animation : animations) {
-        Veltweens::VeltweenAnimation* timeline = animation.Get();
-        if (!timeline) continue;
-        if (immediately)
-            timeline->SetEndState();
-        else
-            timeline->PlayForwardFromStart();
+        Veltweens::VeltweenAnimation* played = animation.Get();
+        if (!played) continue;
+        if (immediately) {
+            played->SetEndState();
+        } else {
+            played->PlayForwardFromStart();
+        }
     }
 }
 
 void InteractionObject::StateInfo::Deactivate() const {
-    for (const Ref<Veltweens::VeltweenAnimation>& animation : animations)
-        if (Veltweens::VeltweenAnimation* timeline = animation.Get()) timeline->Stop();
-    for (const Ref<SceneObject>& object : activeObjects)
+    for (const Ref<Veltweens::VeltweenAnimation>& animation : animations) {
+        if (Veltweens::VeltweenAnimation* played = animation.Get()) played->Stop();
+    }
+    for (const Ref<SceneObject>& object : activeObjects) {
         if (SceneObject* shown = object.Get()) shown->SetActive(false);
+    }
 }
 
 void InteractionObject::Describe(Fields<InteractionObject>& fields) {
@@ -57,12 +62,13 @@ void InteractionObject::OnStateChange(InteractionObjectState state, bool immedia
         info.Activate(immediately);
         break;
     }
-    for (const Ref<InteractionObject>& listed : childObjects) {
-        InteractionObject* child = listed.Get();
-        if (!child || child->_currentState == state) continue;
-        child->_currentState = state;
-        child->OnStateChange(state, immediately);
+    for (const Ref<InteractionObject>& child : childObjects) {
+        InteractionObject* follower = child.Get();
+        if (follower && follower->_currentState != state) {
+            follower->_currentState = state;
+            follower->OnStateChange(state, immediately);
+        }
     }
 }
 
-}  // namespace Game::World
+}  // namespace Game::Interaction

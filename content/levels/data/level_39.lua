@@ -1,0 +1,1 @@
+return LevelData { id = 39, scenePath = "levels/level_39", vehicles = { "Car" } }
