@@ -34,5 +34,9 @@ return AssetSingletonRegistry {
     -- The dashboard's lessons.
     "settings/tutorial_manager",
     "settings/stuck_tracker_settings",
+    -- Effects where something is hit.
+    "settings/object_storage",
+    -- The town's traffic.
+    "settings/traffic_manager",
   },
 }

@@ -6,9 +6,9 @@
 #include "levels/characters/character_manager.h"
 #include "levels/characters/character_passengers.h"
 #include "levels/characters/character_spawner.h"
+#include "levels/flow/level_flow.h"
 #include "levels/interaction/effect_flicker.h"
 #include "levels/interaction/event_handlers.h"
-#include "levels/interaction/interaction_object.h"
 #include "levels/interaction/interaction_triggers.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_damage_handler.h"
@@ -29,6 +29,7 @@
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/detect_finish_zone.h"
 #include "levels/scenario/fail_detectors.h"
+#include "levels/scenario/mini_scenario_actions.h"
 #include "levels/scenario/mini_scenario_controller.h"
 #include "levels/scenario/scenario_controller.h"
 #include "levels/scenario/task_controller.h"
@@ -54,10 +55,13 @@
 #include "levels/steps/uncoupling_handler.h"
 #include "levels/traffic/special_traffic.h"
 #include "levels/traffic/traffic_blocker.h"
+#include "levels/traffic/traffic_light.h"
 #include "levels/traffic/traffic_spawner.h"
 #include "levels/traffic/traffic_vehicle.h"
 #include "levels/world/collectable_controller.h"
 #include "levels/world/collectable_item.h"
+#include "levels/world/interaction_object.h"
+#include "levels/world/level_props.h"
 
 namespace {
 
@@ -175,6 +179,15 @@ void RegisterTraffic(TypeRegistry& types) {
     types.AddComponent<ChaseTrafficHandler>("ChaseTrafficHandler");
     types.AddComponent<TrafficBlocker>("TrafficBlocker");
     types.AddComponent<TrafficBlockerDetector>("TrafficBlockerDetector");
+    // Lights and the detectors of crossings.
+    types.AddEnum<Game::World::InteractionObjectState>("InteractionObjectState");
+    types.AddRecord<Game::World::InteractionObject::StateInfo>("StateInfo");
+    types.AddComponent<Game::World::InteractionObject>("InteractionObject");
+    types.AddComponent<TrafficLightObject>("TrafficLightObject");
+    types.AddRecord<TrafficLightSwitcher::TrafficLightInfo>("TrafficLightInfo");
+    types.AddRecord<TrafficLightSwitcher::SwitcherInfo>("SwitcherInfo");
+    types.AddComponent<TrafficLightSwitcher>("TrafficLightSwitcher");
+    types.AddComponent<TrafficAreaDetector>("TrafficAreaDetector");
 }
 
 void RegisterCollectables(TypeRegistry& types) {
@@ -183,12 +196,42 @@ void RegisterCollectables(TypeRegistry& types) {
     types.AddComponent<Core::CollectableHandler>("CollectableHandler");
 }
 
+// The designers' assets for planning the order of levels.
+void RegisterLevelFlow(TypeRegistry& types) {
+    using namespace Core::LevelSystem;
+    types.AddAsset<LevelFlow>("LevelFlow");
+    types.AddAsset<LevelList>("LevelList");
+    types.AddAsset<MissionList>("MissionList");
+    types.AddAsset<LevelFinder>("LevelFinder");
+    types.AddRecord<LevelFlowBuilder::VehicleInfo>("LevelFlowVehicleInfo");
+    types.AddAsset<LevelFlowBuilder>("LevelFlowBuilder");
+}
+
+// The actions of mini-scenarios, and the props designers place.
+void RegisterMiniScenarioActions(TypeRegistry& types) {
+    types.AddComponent<CameraFollowHandler>("CameraFollowHandler");
+    types.AddComponent<ChangeCameraHandler>("ChangeCameraHandler");
+    types.AddRecord<FreezeObjectsHandler::FreezeInfo>("FreezeInfo");
+    types.AddComponent<FreezeObjectsHandler>("FreezeObjectsHandler");
+    types.AddRecord<FreezeVehicleHandler::FreezeInfo>("FreezeVehicleInfo");
+    types.AddComponent<FreezeVehicleHandler>("FreezeVehicleHandler");
+    types.AddComponent<VeltweenHandler>("VeltweenHandler");
+    types.AddEnum<PauseFXHandler::StopBehavior>("EffectStopBehavior");
+    types.AddComponent<PauseFXHandler>("PauseFXHandler");
+    types.AddRecord<ReplacerHandler::ReplaceInfo>("ReplaceInfo");
+    types.AddComponent<ReplacerHandler>("ReplacerHandler");
+    types.AddComponent<StartSpecialTrafficHandler>("StartSpecialTrafficHandler");
+    types.AddComponent<StartTrafficHandler>("StartTrafficHandler");
+    types.AddComponent<SwitchBehavioursHandler>("SwitchBehavioursHandler");
+    types.AddComponent<SwitchCollidersHandler>("SwitchCollidersHandler");
+    types.AddComponent<SwitchObjectsHandler>("SwitchObjectsHandler");
+    types.AddComponent<Game::World::Compass>("Compass");
+    types.AddComponent<Game::World::ConveyorBelt>("ConveyorBelt");
+}
+
 // The scene's scripted reactions: objects that show a state, the zones that set them, one-shot events, blinkers.
 void RegisterInteraction(TypeRegistry& types) {
     using namespace Game::Interaction;
-    types.AddEnum<InteractionObjectState>("InteractionObjectState");
-    types.AddRecord<InteractionObject::StateInfo>("StateInfo");
-    types.AddComponent<InteractionObject>("InteractionObject");
     types.AddRecord<InteractionTrigger::ObjectInfo>("ObjectInfo");
     types.AddComponent<InteractionTrigger>("InteractionTrigger");
     types.AddRecord<EventTrigger::EventInfo>("EventInfo");
@@ -225,6 +268,8 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterCharacters(types);
     RegisterTraffic(types);
     RegisterCollectables(types);
+    RegisterLevelFlow(types);
+    RegisterMiniScenarioActions(types);
     RegisterInteraction(types);
     RegisterPedestrians(types);
 }

@@ -174,6 +174,7 @@ void Pilot::Act() {
         _route = _routes.Find(level->Id(), way);
         _seats.clear();
         _people.clear();
+        _trafficLookedOver = false;
         _peopleMovedAt = -1;
         _walkers.clear();
         _walkersLookedFor = false;
@@ -247,7 +248,7 @@ void Pilot::Drive(DriveVehicleDashboard& dashboard, const Game::Vehicle::Vehicle
         case RouteLeg::Kind::Aim: return LetGo();  // played once the joystick dashboard is up
         case RouteLeg::Kind::Wait:
             LetGo();
-            if (_session.GetWorld().Time().time - _legStarted >= leg.seconds) NextLeg();
+            if (_session.GetWorld().Time().time - _legStarted >= leg.seconds && TrafficHasPassed(leg)) NextLeg();
             return;
     }
 }
@@ -255,6 +256,7 @@ void Pilot::Drive(DriveVehicleDashboard& dashboard, const Game::Vehicle::Vehicle
 void Pilot::NextLeg() {
     ++_leg;
     _pathIndex.reset();
+    _trafficSeenNear = false;
     _legStarted = _session.GetWorld().Time().time;
     _backingOut = false;
     _backOuts = 0;
@@ -323,6 +325,7 @@ void Pilot::DriveLeg(const RouteLeg& leg, DriveVehicleDashboard& dashboard, cons
     const float steering = Clamp(bearing / 25.0f, -1.0f, 1.0f) * static_cast<float>(leg.gear);
     float allowed = leg.speed;
     if (leg.stop) allowed = std::min(allowed, std::sqrt(2 * Braking * std::max(remaining - 0.3f, 0.0f)) + 0.4f);
+    if (TrafficAhead(leg, at, heading)) allowed = 0;
     const float moving = std::abs(speed);
     const bool hold = !passedEnd && (moving < allowed - 0.3f || (_holding && moving < allowed));
     if (!IsWedged(at, hold)) return Steer(hold, steering, dashboard);

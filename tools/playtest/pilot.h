@@ -54,6 +54,9 @@ class TowItem;
 namespace CharacterSystem {
 class PassengerPlace;
 }
+namespace Game::Traffic {
+class BaseTrafficVehicle;
+}
 
 namespace Game::CargoSystem {
 class CargoContainer;
@@ -134,6 +137,11 @@ private:
     /// Holds the stick and leans it `lean` (screen right and up, at most 1 long) from where the finger went down.
     void LeanStick(Game::Input::CraneVehicleDashboard& dashboard, Vec2 lean);
     void AimWater(Game::Input::JoystickDashboard& dashboard, const Game::Vehicle::VehicleInfo& vehicle);
+    /// The level's traffic, found once a level (pilot_chase.cpp); whether a car's tail is within the leg's
+    /// `keepBack` ahead of the vehicle; and whether a car has come by the wait leg's point and gone.
+    const std::vector<Ref<Game::Traffic::BaseTrafficVehicle>>& TrafficInSight();
+    bool TrafficAhead(const RouteLeg& leg, Vec2 at, Vec2 heading);
+    bool TrafficHasPassed(const RouteLeg& leg);
     /// Whether people near the vehicle are still getting on or off it (pilot_passengers.cpp).
     bool PassengersOnTheMove(const Game::Vehicle::VehicleInfo& vehicle);
     /// Someone on foot on the road ahead, within stopping distance (pilot_pedestrians.cpp).
@@ -231,6 +239,10 @@ private:
     std::vector<Ref<CharacterSystem::PassengerPlace>> _seats;
     std::vector<SeenPerson> _people;
     double _peopleMovedAt = -1;
+
+    std::vector<Ref<Game::Traffic::BaseTrafficVehicle>> _traffic;
+    bool _trafficLookedOver = false;
+    bool _trafficSeenNear = false;
 
     bool _holding = false;
     /// A finger held on a dashboard button, and what the fork did since it went down.

@@ -10,9 +10,12 @@
 
 #include "engine/physics/physics_listener.h"
 #include "engine/scene/component.h"
-#include "levels/interaction/interaction_object.h"
+#include "levels/world/interaction_object.h"
 
 namespace Game::Interaction {
+
+using Game::World::InteractionObject;
+using Game::World::InteractionObjectState;
 
 class EventHandlerBase;
 

@@ -5,7 +5,7 @@
 
 namespace Game::Pedestrians {
 
-using Game::Interaction::InteractionObjectState;
+using Game::World::InteractionObjectState;
 
 void PedestrianController::Describe(Fields<PedestrianController>& fields) {
     fields.Inherit<InteractionObject>();

@@ -4,20 +4,20 @@
 
 #include <vector>
 
-#include "levels/interaction/interaction_object.h"
+#include "levels/world/interaction_object.h"
 
 namespace Game::Pedestrians {
 
 class PedestrianMovement;
 
-class PedestrianController final : public Game::Interaction::InteractionObject {
+class PedestrianController final : public Game::World::InteractionObject {
 public:
     static void Describe(Fields<PedestrianController>& fields);
 
     std::vector<Ref<PedestrianMovement>> pedestrians;
 
 protected:
-    void OnStateChange(Game::Interaction::InteractionObjectState state, bool immediately) override;
+    void OnStateChange(Game::World::InteractionObjectState state, bool immediately) override;
 };
 
 }  // namespace Game::Pedestrians

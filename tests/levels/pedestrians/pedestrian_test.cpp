@@ -202,11 +202,11 @@ TEST_F(PedestrianTest, AControllerSetsItsGroupOffAndStopsIt) {
     auto* controller = object.Add<PedestrianController>();
     controller->pedestrians = group;
     controller->pedestrians.push_back(nullptr);
-    controller->SetState(Game::Interaction::InteractionObjectState::Activated, false);
+    controller->SetState(Game::World::InteractionObjectState::Activated, false);
     StepSeconds(1);
     EXPECT_TRUE(group[0]->IsMoving());
     EXPECT_TRUE(group[1]->IsMoving());
-    controller->SetState(Game::Interaction::InteractionObjectState::Deactivated, false);
+    controller->SetState(Game::World::InteractionObjectState::Deactivated, false);
     Step();
     EXPECT_FALSE(group[0]->IsMoving());
     EXPECT_FALSE(group[1]->IsMoving());

@@ -1,10 +1,9 @@
-#include "levels/interaction/interaction_object.h"
+#include "levels/world/interaction_object.h"
 
 #include "engine/content/fields.h"
-#include "engine/scene/scene_object.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
 
-namespace Game::Interaction {
+namespace Game::World {
 
 void InteractionObject::StateInfo::Describe(Fields<StateInfo>& fields) {
     fields.Optional("state", &StateInfo::state);
@@ -13,27 +12,23 @@ void InteractionObject::StateInfo::Describe(Fields<StateInfo>& fields) {
 }
 
 void InteractionObject::StateInfo::Activate(bool immediately) const {
-    for (const Ref<SceneObject>& object : activeObjects) {
+    for (const Ref<SceneObject>& object : activeObjects)
         if (SceneObject* shown = object.Get()) shown->SetActive(true);
-    }
     for (const Ref<Veltweens::VeltweenAnimation>& animation : animations) {
-        Veltweens::VeltweenAnimation* played = animation.Get();
-        if (!played) continue;
-        if (immediately) {
-            played->SetEndState();
-        } else {
-            played->PlayForwardFromStart();
-        }
+        Veltweens::VeltweenAnimation* timeline = animation.Get();
+        if (!timeline) continue;
+        if (immediately)
+            timeline->SetEndState();
+        else
+            timeline->PlayForwardFromStart();
     }
 }
 
 void InteractionObject::StateInfo::Deactivate() const {
-    for (const Ref<Veltweens::VeltweenAnimation>& animation : animations) {
-        if (Veltweens::VeltweenAnimation* played = animation.Get()) played->Stop();
-    }
-    for (const Ref<SceneObject>& object : activeObjects) {
+    for (const Ref<Veltweens::VeltweenAnimation>& animation : animations)
+        if (Veltweens::VeltweenAnimation* timeline = animation.Get()) timeline->Stop();
+    for (const Ref<SceneObject>& object : activeObjects)
         if (SceneObject* shown = object.Get()) shown->SetActive(false);
-    }
 }
 
 void InteractionObject::Describe(Fields<InteractionObject>& fields) {
@@ -62,13 +57,12 @@ void InteractionObject::OnStateChange(InteractionObjectState state, bool immedia
         info.Activate(immediately);
         break;
     }
-    for (const Ref<InteractionObject>& child : childObjects) {
-        InteractionObject* follower = child.Get();
-        if (follower && follower->_currentState != state) {
-            follower->_currentState = state;
-            follower->OnStateChange(state, immediately);
-        }
+    for (const Ref<InteractionObject>& listed : childObjects) {
+        InteractionObject* child = listed.Get();
+        if (!child || child->_currentState == state) continue;
+        child->_currentState = state;
+        child->OnStateChange(state, immediately);
     }
 }
 
-}  // namespace Game::Interaction
+}  // namespace Game::World
