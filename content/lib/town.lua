@@ -162,6 +162,8 @@ function town.place(options)
     props.parasol { at = { -5.2, y, 33.4 }, yaw = 90, color = palette.teal },
   })
   scenery.join(children, options.extra or {})
+  -- People strolling in the park.
+  if options.people ~= false then scenery.join(children, require("town_people").park()) end
   -- The look's own sunny street: clear air, a pale blue haze.
   local look = scenery.look { fogColor = "D5EEF8", fogStartDistance = 48, fogEndDistance = 115 }
   return scenery.group { name = "Town", components = { look }, children = children }

@@ -121,6 +121,28 @@ function walkers.person(fields)
   return person, movement
 end
 
+-- The town's own strollers, in the park on the main street's south-east block, up and down its lawn, out of every
+-- street's way: what `town.place` adds unless `people = false`.
+function walkers.park()
+  local lawn = kerb + 0.06
+  local list, group = {}, {}
+  for i, walk in ipairs {
+    { look = "Women_2", from = { 11, -16 }, to = { 19, -16 }, stand = 3 },
+    { look = "Male_3", from = { 16, -8 }, to = { 16, 6 }, stand = 4 },
+  } do
+    local route, path = walkers.route { name = "ParkRoute" .. i, type = "PingPong", points = {
+      { walk.from[1], walk.from[2], walk.stand, lawn }, { walk.to[1], walk.to[2], walk.stand, lawn },
+    } }
+    local person, movement = walkers.person { look = walk.look, route = path,
+                                              at = { walk.from[1], lawn, walk.from[2] } }
+    list[#list + 1] = route
+    list[#list + 1] = person
+    group[#group + 1] = movement
+  end
+  list[#list + 1] = walkers.group { name = "ParkWalkers", walkers = group }
+  return list
+end
+
 function walkers.group(fields)
   return object { name = fields.name or "Walkers", components = {
     PedestrianController { initialState = "Activated", pedestrians = fields.walkers },

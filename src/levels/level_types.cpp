@@ -9,7 +9,6 @@
 #include "levels/flow/level_flow.h"
 #include "levels/interaction/effect_flicker.h"
 #include "levels/interaction/event_handlers.h"
-#include "levels/interaction/interaction_object.h"
 #include "levels/interaction/interaction_triggers.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_damage_handler.h"
@@ -231,9 +230,6 @@ void RegisterMiniScenarioActions(TypeRegistry& types) {
 // The scene's scripted reactions: objects that show a state, the zones that set them, one-shot events, blinkers.
 void RegisterInteraction(TypeRegistry& types) {
     using namespace Game::Interaction;
-    types.AddEnum<InteractionObjectState>("InteractionObjectState");
-    types.AddRecord<InteractionObject::StateInfo>("StateInfo");
-    types.AddComponent<InteractionObject>("InteractionObject");
     types.AddRecord<InteractionTrigger::ObjectInfo>("ObjectInfo");
     types.AddComponent<InteractionTrigger>("InteractionTrigger");
     types.AddRecord<EventTrigger::EventInfo>("EventInfo");

@@ -180,6 +180,8 @@ void Pilot::Act() {
         _walkers.clear();
         _walkersLookedFor = false;
         _astray = !_astrayWay.empty();
+        // A way to lose drives as a careless player would.
+        _careless = !_losingWay.empty();
         _step = -1;
         if (!_route) _trouble = fmt::format("no route for level {} {}", level->Id(), way);
         _losingWay.clear();
@@ -239,7 +241,7 @@ void Pilot::Drive(DriveVehicleDashboard& dashboard, const Game::Vehicle::Vehicle
     // Past its last leg the pilot waits for the step to see what it has done.
     if (_leg >= legs.size()) return LetGo();
     if (_session.GetWorld().Time().time - _stepStarted > GiveUpSeconds && Restart()) return;
-    if (PassengersOnTheMove(vehicle) || PeopleInTheWay(vehicle)) return LetGo();
+    if (PassengersOnTheMove(vehicle) || (!_careless && PeopleInTheWay(vehicle))) return LetGo();
     const RouteLeg& leg = legs[_leg];
     switch (leg.kind) {
         case RouteLeg::Kind::Drive: return DriveLeg(leg, dashboard, vehicle);

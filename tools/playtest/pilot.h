@@ -211,6 +211,7 @@ private:
     Ref<Core::LevelSystem::Level> _level;
     std::vector<Ref<Game::Pedestrians::Pedestrian>> _walkers;
     bool _walkersLookedFor = false;
+    bool _careless = false;  // drives on whoever is on the road
     const LevelRoute* _route = nullptr;
     int _step = -1;
     bool _stepPictured = false;

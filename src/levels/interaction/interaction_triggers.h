@@ -14,6 +14,7 @@
 
 namespace Game::Interaction {
 
+
 class EventHandlerBase;
 
 class InteractionTrigger final : public Component, public PhysicsListener {
