@@ -48,6 +48,7 @@ public:
         fields.Optional("color", &Lamp::color);
         fields.Optional("blink", &Lamp::blink);
         fields.Optional("palette", &Lamp::palette);
+        fields.Optional("spare", &Lamp::spare);
         fields.Optional("partner", &Lamp::partner);
         fields.Optional("aim", &Lamp::aim);
         fields.Optional("onSwitch", &Lamp::onSwitch);
@@ -58,6 +59,7 @@ public:
     Color color;
     Blink blink;
     Ref<Palette> palette;
+    DeferredAsset<Palette> spare;
     Ref<Lamp> partner;
     Ref<SceneObject> aim;
     WiredEvent onSwitch;
@@ -123,6 +125,24 @@ TEST_F(ContentTest, AFileBecomesATemplateWithItsReferencesResolvedForwardsToo) {
     EXPECT_EQ(GetWorld().Assets().Load<Template>("props/post"), post) << "a second load shares the asset";
 }
 
+TEST_F(ContentTest, ADeferredAssetIsReadOnlyWhenFirstAskedForAndNoSceneReleasesIt) {
+    WriteContent("palettes/cool", R"(return Palette { colors = { "22B8AE" } })");
+    WriteContent("props/spare",
+                 R"(return object { name = "Spare", components = { Lamp { spare = "palettes/cool" } } })");
+    SceneObject& lamp = GetWorld().Instantiate(*LoadTemplate("props/spare"));
+    EXPECT_EQ(GetWorld().Assets().FindLoaded("palettes/cool"), nullptr) << "read with the lamp";
+    AssetLibrary& assets = GetWorld().Assets();
+    // Asked for first while a scene loads, as a screen may ask in the middle of a level's build.
+    assets.SetLoadingScene(7);
+    const Palette* spare = lamp.Find<Lamp>()->spare.Get();
+    assets.SetLoadingScene(0);
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(spare->colors.size(), 1u);
+    EXPECT_EQ(lamp.Find<Lamp>()->spare.Get(), spare) << "a second call shares the asset";
+    assets.ReleaseSceneAssets(7);
+    EXPECT_EQ(assets.FindLoaded("palettes/cool"), spare);
+}
+
 TEST_F(ContentTest, AnInstanceRemapsReferencesIntoItselfAndKeepsOthers) {
     WriteContent("props/pair", R"(
         local left = Lamp { intensity = 3 }
@@ -179,6 +199,8 @@ TEST_F(ContentTest, WrongDataGivesOneMessageNamingTheFileTheObjectAndTheField) {
         {R"(return object { name = "A", components = { Switch {} } })", "A (Switch) lamp: is required"},
         {R"(return object { name = "A", components = { Lamp { palette = "palettes/none" } } })",
          "A (Lamp) palette: no Palette at \"palettes/none\""},
+        {R"(return object { name = "A", components = { Lamp { spare = "palettes/none" } } })",
+         "A (Lamp) spare: no Palette at \"palettes/none\""},
         {R"(return object { name = "A", components = { Lamp { onSwitch = { call(Lamp {}, "Explode") } } } })",
          "refers to a Lamp that is on no object"},
         {R"(return object { name = "A", components = { Lamp { color = "pink" } } })", "\"pink\" is not a colour"},
