@@ -42,7 +42,9 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, std::str
         saved.Save();
     }
     ApplicationOptions boot;
-    boot.presentation = options.shotsFolder.empty() ? Presentation::None : Presentation::Offscreen;
+    boot.presentation = options.window                ? Presentation::Desktop
+                        : options.shotsFolder.empty() ? Presentation::None
+                                                      : Presentation::Offscreen;
     boot.dataFolder = options.dataFolder;
     boot.seed = options.seed;
     std::unique_ptr<Application> game = Application::Start(boot, error);

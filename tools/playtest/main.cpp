@@ -18,6 +18,8 @@
 //   --shots DIR                    also draws, and saves a picture of each step and screen
 //   --shot-every S                 with --shots: also a picture of each step every S s of game time along the way
 //   --trace                        prints what the pilot sees every second
+//   --window                       plays in the game's own window, drawn every frame, as the player sees it (needs a
+//                                  display); the peak memory of a campaign is measured so
 #include <CLI/CLI.hpp>
 
 #include <fmt/core.h>
@@ -162,6 +164,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays Shiftwork by touch, without a window"};
     Plan plan;
     std::string data, shots, routesFile = PLAYTEST_ROUTES;
+    GameSession::Options options;
     app.add_flag("--campaign", plan.campaign, "from a first launch until every level has been won");
     app.add_option("--level", plan.level, "the Nth level, from 1")->check(CLI::PositiveNumber);
     app.add_option("--level-id", plan.levelId, "the level of this id")->check(CLI::PositiveNumber);
@@ -172,6 +175,7 @@ int main(int argc, char** argv) {
     app.add_option("--shot-every", plan.shotEvery, "with --shots: also picture each step every this many s");
     app.add_option("--routes", routesFile, "the pilot's routes");
     app.add_flag("--trace", plan.trace, "print what the pilot sees every second");
+    app.add_flag("--window", options.window, "play in the game's own window, drawn every frame");
     app.add_option("--lose", plan.losingWay, "with --level: lose it this way first, then retry and win");
     app.add_option("--astray", plan.astrayWay, "with --level: drive it this way first, then win it from there");
     app.add_option("--restarts", plan.restarts, "fail unless the level was restarted this many times");
@@ -192,7 +196,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     ScratchFolder folder(data);
-    GameSession::Options options;
     options.dataFolder = folder.Path();
     options.shotsFolder = shots;
     options.level = plan.level;
