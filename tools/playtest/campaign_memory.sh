@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The peak memory of the game in its own window over a whole campaign: the pilot plays every level from a first
-# launch in the game's desktop window (drawn every frame, as the player sees it) on a virtual display, and the
-# process's peak resident memory is read as it ends.
+# launch in the game's desktop window on a virtual display, and the process's peak resident memory is read as it
+# ends. The window is drawn every tenth frame (SHIFTWORK_DRAW_EVERY; 1 draws every frame, as the player sees it, and
+# takes hours on a software driver): every level, screen and effect is still drawn many times over, so everything
+# the drawing holds is made, while the game steps the same in between.
 #
 #   tools/playtest/campaign_memory.sh [PLAYTEST] [extra playtest options, e.g. --until 3]
 #
@@ -12,6 +14,7 @@ playtest=${1:-build/release/bin/playtest}
 [ $# -gt 0 ] && shift
 display=${SHIFTWORK_DISPLAY:-:99}
 screen=${SHIFTWORK_SCREEN:-1080x1920x24}
+drawEvery=${SHIFTWORK_DRAW_EVERY:-10}
 scratch=$(mktemp -d)
 Xvfb "$display" -screen 0 "$screen" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 xvfb=$!
@@ -21,7 +24,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 status=0
-DISPLAY=$display /usr/bin/time -f '%M %e' -o "$scratch/time" "$playtest" --campaign --window "$@" \
+DISPLAY=$display /usr/bin/time -f '%M %e' -o "$scratch/time" "$playtest" --campaign --window --draw-every "$drawEvery" "$@" \
     >"$scratch/levels" || status=$?
 read -r peakKiB seconds <"$scratch/time"
 levels=$(grep -c '"result": "won"' "$scratch/levels" || true)

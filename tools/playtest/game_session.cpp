@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 
 #include "engine/render/image.h"
@@ -53,11 +54,13 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, std::str
     session->_game = std::move(game);
     session->_shots = options.shotsFolder;
     session->_data = options.dataFolder;
+    session->_drawEvery = options.window ? std::max(options.drawEvery, 1) : 1;
     if (!session->_shots.empty()) std::filesystem::create_directories(session->_shots);
     return session;
 }
 
 void GameSession::Frame() {
+    if (_drawEvery > 1) GetWorld().System<RenderSystem>().HoldDrawing(_frames % _drawEvery != 0);
     _game->Frame(1.0 / 60);
     ++_frames;
 }

@@ -34,6 +34,8 @@ public:
         std::filesystem::path shotsFolder;
         /// Plays in the game's own desktop window, as the player sees it, drawing every frame into it.
         bool window = false;
+        /// In the window: draws only every this many frames, the game stepping the same in between.
+        int drawEvery = 1;
         uint64_t seed = 1;
         /// Above 1, the game starts at this level, from 1, as a player who has won the ones before.
         int level = 0;
@@ -67,5 +69,6 @@ private:
     std::unique_ptr<Application> _game;
     std::filesystem::path _shots;
     std::filesystem::path _data;
+    int _drawEvery = 1;
     int _frames = 0;
 };

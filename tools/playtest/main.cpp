@@ -20,6 +20,8 @@
 //   --trace                        prints what the pilot sees every second
 //   --window                       plays in the game's own window, drawn every frame, as the player sees it (needs a
 //                                  display); the peak memory of a campaign is measured so
+//   --draw-every N                 with --window: draws only every Nth frame, so that a whole campaign drawn on a
+//                                  software driver takes minutes, not hours
 #include <CLI/CLI.hpp>
 
 #include <fmt/core.h>
@@ -176,6 +178,8 @@ int main(int argc, char** argv) {
     app.add_option("--routes", routesFile, "the pilot's routes");
     app.add_flag("--trace", plan.trace, "print what the pilot sees every second");
     app.add_flag("--window", options.window, "play in the game's own window, drawn every frame");
+    app.add_option("--draw-every", options.drawEvery, "with --window: draw only every Nth frame")
+        ->check(CLI::PositiveNumber);
     app.add_option("--lose", plan.losingWay, "with --level: lose it this way first, then retry and win");
     app.add_option("--astray", plan.astrayWay, "with --level: drive it this way first, then win it from there");
     app.add_option("--restarts", plan.restarts, "fail unless the level was restarted this many times");

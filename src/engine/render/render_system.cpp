@@ -277,7 +277,7 @@ void RenderSystem::RebuildStaticBatch() {
 void RenderSystem::OnDraw() {
     DropFreedAssets();
     // Without a GL context nothing would be drawn: a game run headless spends nothing on drawing.
-    if (!IsDrawing()) return;
+    if (!IsDrawing() || _holding) return;
     if (_batchDirty) RebuildStaticBatch();
     // With no scene camera the interface may still draw: its cameras join in BeforeEndFrame.
     for (const Camera* camera : _cameras) _renderer->AddCamera(camera->View());
