@@ -512,14 +512,16 @@ local function cone_model()
 end
 
 -- A traffic cone at 125%: static, or with `loose = true` a light body (`mass` kg, default 4) that a vehicle knocks
--- about.
+-- about. A loose cone stands frozen, costing the physics nothing, until a moving body enters it; wheels push it.
 function props.cone(fields)
   if not fields.loose then return scenery.standing("Cone", fields, cone_model(), { 0.6, 0.95, 0.6 }) end
+  local body = Body { mass = fields.mass or 4 }
+  local collider = BoxCollider { size = { 0.6, 0.95, 0.6 }, center = { 0, 0.48, 0 } }
   return object {
     name = "Cone", position = fields.at, rotation = { 0, fields.yaw or 0, 0 },
     components = {
-      Body { mass = fields.mass or 4 },
-      BoxCollider { size = { 0.6, 0.95, 0.6 }, center = { 0, 0.48, 0 } },
+      body, collider,
+      PhysicalObject { rigidBody = body, forceByWheel = true, colliders = { collider } },
       MeshRenderer { model = cone_model() },
     },
   }

@@ -34,5 +34,7 @@ return AssetSingletonRegistry {
     -- The dashboard's lessons.
     "settings/tutorial_manager",
     "settings/stuck_tracker_settings",
+    -- Effects where something is hit.
+    "settings/object_storage",
   },
 }

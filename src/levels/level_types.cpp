@@ -6,6 +6,7 @@
 #include "levels/characters/character_manager.h"
 #include "levels/characters/character_passengers.h"
 #include "levels/characters/character_spawner.h"
+#include "levels/flow/level_flow.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_damage_handler.h"
 #include "levels/lifecycle/level_data.h"
@@ -173,6 +174,17 @@ void RegisterCollectables(TypeRegistry& types) {
     types.AddComponent<Core::CollectableHandler>("CollectableHandler");
 }
 
+// The designers' assets for planning the order of levels.
+void RegisterLevelFlow(TypeRegistry& types) {
+    using namespace Core::LevelSystem;
+    types.AddAsset<LevelFlow>("LevelFlow");
+    types.AddAsset<LevelList>("LevelList");
+    types.AddAsset<MissionList>("MissionList");
+    types.AddAsset<LevelFinder>("LevelFinder");
+    types.AddRecord<LevelFlowBuilder::VehicleInfo>("LevelFlowVehicleInfo");
+    types.AddAsset<LevelFlowBuilder>("LevelFlowBuilder");
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
@@ -183,4 +195,5 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterCharacters(types);
     RegisterTraffic(types);
     RegisterCollectables(types);
+    RegisterLevelFlow(types);
 }

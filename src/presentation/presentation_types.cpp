@@ -8,7 +8,9 @@
 #include "presentation/audio/audio_manager_pro.h"
 #include "presentation/audio/background_music_controller.h"
 #include "presentation/audio/game_feedbacks.h"
+#include "presentation/audio/periodic_feedback.h"
 #include "presentation/audio/taptic_controller.h"
+#include "presentation/audio/taptic_info.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/camera/camera_trigger.h"
 #include "presentation/capsules/gacha_capsule.h"
@@ -78,6 +80,10 @@ void RegisterAudio(TypeRegistry& types) {
         []() -> Game::Services::SoundOutput* { return AudioManagerPro::InstanceIfExist(); });
     Provided<Game::Services::MachineFeedbacks>::Register(
         []() -> Game::Services::MachineFeedbacks* { return &GameFeedbacks::Instance(); });
+    // Repeating feedbacks and haptic records, for designer data.
+    types.AddRecord<PeriodicFeedback>("PeriodicFeedback");
+    types.AddRecord<TapticInfo>("TapticInfo");
+    types.AddRecord<PresetTapticInfo>("PresetTapticInfo");
 }
 
 void RegisterCamera(TypeRegistry& types) {
@@ -174,7 +180,6 @@ void RegisterCapsules(TypeRegistry& types) {
     types.AddComponent<GachaCapsule>("GachaCapsule");
     types.AddComponent<ShowCapsulePoint>("ShowCapsulePoint");
     types.AddComponent<LootBoxCoin>("LootBoxCoin");
-    types.AddComponent<CapsulePath>("CapsulePath");
     types.AddComponent<GachaMachine>("GachaMachine");
     types.AddComponent<LootBoxSystem::LootBoxController>("LootBoxController");
     types.AddComponent<ScreenSystem::GachaponScreen>("GachaponScreen");

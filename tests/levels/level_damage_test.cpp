@@ -59,6 +59,28 @@ TEST_F(Health, CollisionsCostHealthAndTheLastOneFailsTheLevel) {
     EXPECT_TRUE(level->IsFinished());
 }
 
+TEST_F(Health, ACountedCrashLeavesTheShippedPuffOfDustWhichClearsItselfAway) {
+    for (const char* path :
+         {"settings/object_storage", "effects/crash_puff", "models/vehicles/coupling_puff", "materials/contact_shadow"})
+        CopyContent(path);
+    Level* level = Build(1);
+    ASSERT_TRUE(level);
+    Step(3);
+    const auto puffs = [&] {
+        int count = 0;
+        for (const SceneObject* child : level->Host().Children()) count += child->Name() == "CrashPuff";
+        return count;
+    };
+    DamageData data;
+    data.damage = 1;
+    data.contact.point = {1, 0.5f, 2};
+    level->TryTrackCollision(data);
+    Step();
+    EXPECT_EQ(puffs(), 1);
+    StepSeconds(1.6);
+    EXPECT_EQ(puffs(), 0);
+}
+
 // A vehicle's tracker hands its crash to the playing level, which counts it for the player's vehicle only.
 TEST_F(Health, ATrackedCrashCostsHealthOnlyWhenTheVehicleIsThePlayers) {
     Level* level = Build(1);

@@ -5,7 +5,9 @@
 #include "engine/audio/clip.h"
 #include "presentation/audio/background_music_controller.h"
 #include "presentation/audio/game_feedbacks.h"
+#include "presentation/audio/periodic_feedback.h"
 #include "presentation/audio/taptic_controller.h"
+#include "presentation/audio/taptic_info.h"
 #include "presentation/audio_fixture.h"
 
 namespace {
@@ -105,6 +107,59 @@ TEST_F(FeedbackTest, AFeedbackPlaysOneOfItsSoundsAndEveryPulseAtItsDelay) {
     StepSeconds(0.1);
     EXPECT_EQ(Sounds(), 6);
     EXPECT_EQ(haptics->pulses.size(), 1U);
+}
+
+TEST_F(FeedbackTest, APeriodicFeedbackRepeatsUntilStoppedAndHoldsOneLoopingSound) {
+    manager = &Manager();
+    TapticController::Instance().IsEnabled().Set(true);
+    PeriodicFeedback periodic;
+    PeriodicFeedback::AudioInfo beep;
+    beep.audioName = "abc";
+    beep.startDelay = 0.1f;
+    beep.intermediateDelay = 0.4f;
+    periodic.audioInfos = {beep};
+    periodic.tapticInfos = {{HapticPresetType::LightImpact, 0.2f, 0.5f}};
+    const double start = GetWorld().Time().time;
+    periodic.Start(*feedbacks);
+    StepSeconds(1.25);
+    // Sounds at 0.1, 0.6 and 1.1 s (each pause waits the next pick's delay too); pulses at 0.2, 0.7 and 1.2 s.
+    EXPECT_EQ(Sounds(), 3);
+    ASSERT_EQ(haptics->pulses.size(), 3U);
+    EXPECT_NEAR(haptics->pulses[2].time - start, 1.2, 1.5 / 60);
+    periodic.Stop();
+    StepSeconds(2);
+    EXPECT_EQ(Sounds(), 3);
+    EXPECT_EQ(haptics->pulses.size(), 3U);
+
+    // A looping pick is one held sound; starting again keeps it until the next looping pick, and Stop releases it.
+    beep.loop = true;
+    beep.audioName = "long";
+    periodic.audioInfos = {beep};
+    periodic.Start(*feedbacks);
+    StepSeconds(0.2);
+    ASSERT_TRUE(periodic.LoopAudioObject());
+    AudioSource* held = periodic.LoopAudioObject()->Source();
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->loop);
+    EXPECT_TRUE(held->IsPlaying());
+    const AudioHandle first = periodic.LoopAudioObject();
+    periodic.Start(*feedbacks);
+    EXPECT_EQ(periodic.LoopAudioObject(), first);
+    StepSeconds(0.2);
+    EXPECT_NE(periodic.LoopAudioObject(), first);
+    EXPECT_TRUE(first->IsDisposed());
+    periodic.Stop();
+    EXPECT_FALSE(periodic.LoopAudioObject());
+}
+
+TEST_F(FeedbackTest, AHapticRecordPlaysItsPresetWhateverTheSwitch) {
+    PresetTapticInfo pulse;
+    pulse.presetType = HapticPresetType::RigidImpact;
+    pulse.PlayImmediately();
+    pulse.presetType = HapticPresetType::None;
+    pulse.PlayImmediately();
+    ASSERT_EQ(haptics->pulses.size(), 1U);
+    EXPECT_EQ(haptics->pulses[0].preset, HapticPresetType::RigidImpact);
 }
 
 TEST_F(FeedbackTest, BurstsPlayAtMostOncePerLimitEachOnItsOwnThrottle) {

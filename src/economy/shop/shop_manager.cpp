@@ -5,6 +5,7 @@
 #include "economy/remote_text.h"
 #include "economy/wallet/currency_data.h"
 #include "engine/content/fields.h"
+#include "engine/storage/json.h"
 #include "foundation/kit/save_system/statistics.h"
 #include "foundation/shell/ovra_kit_manager.h"
 #include "presentation/screens/screen_manager.h"
@@ -183,6 +184,13 @@ std::vector<VehicleCustomizeShopItem*> ShopManager::GetVehicleCustomizeShopItem(
     std::vector<VehicleCustomizeShopItem*> skins = GetVehicleSkins();
     std::erase_if(skins, [vehicle](const VehicleCustomizeShopItem* skin) { return skin->VehicleType() != vehicle; });
     return skins;
+}
+
+std::string ShopManager::SerializeCostValues() const {
+    CostsInfosSerializable record;
+    for (const Ref<CostValue>& cost : costValues)
+        if (cost) record.data.push_back({cost->Id(), cost->Serialize()});
+    return Json::Write(WriteRecord(record, DataForm::Engine));
 }
 
 void ShopManager::DeserializeCostValues(std::string_view json) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     /// {"data": [{"id": 3, "data": "{\"currencyValue\": 300}"}]}: each price with an entry of its id applies the
     /// first such entry's text as its own record. A blank or unreadable text, or one without entries, changes nothing.
     void DeserializeCostValues(std::string_view json);
+    /// The remote text of every price, by id, for designers.
+    std::string SerializeCostValues() const;
 
 private:
     Shop* FindShop(const CostValue& cost) const;

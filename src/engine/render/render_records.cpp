@@ -29,6 +29,7 @@ void RenderState::Describe(Fields<RenderState>& fields) {
 void ShadowSettings::Describe(Fields<ShadowSettings>& fields) {
     fields.Optional("quality", &ShadowSettings::quality);
     fields.Optional("caching", &ShadowSettings::caching);
+    fields.Optional("projection", &ShadowSettings::projection);
     fields.Optional("resolution", &ShadowSettings::resolution);
     fields.Optional("distance", &ShadowSettings::distance);
     fields.Optional("softness", &ShadowSettings::softness);

@@ -19,6 +19,13 @@ NAMED_ENUM(ShadowCaching, Auto,
            /// Static casters are drawn once into a kept map; each frame copies it and adds the moving ones.
            Cached, Live);
 
+/// How the shadowed area follows the camera. A kept map always moves in its own steps.
+NAMED_ENUM(ShadowProjection,
+           /// Along the camera's sight exactly: no texel is lost, but edges crawl a little as the camera moves.
+           CloseFit,
+           /// Across the sight in whole texels, so that edges stand still as the camera moves.
+           StableFit);
+
 NAMED_ENUM(AntiAliasing, Auto, None, Fxaa);
 
 struct ShadowSettings {
@@ -26,6 +33,7 @@ struct ShadowSettings {
 
     ShadowQuality quality = ShadowQuality::Auto;
     ShadowCaching caching = ShadowCaching::Auto;
+    ShadowProjection projection = ShadowProjection::StableFit;
     int resolution = 2048;      // texels per side
     float distance = 40;        // half the width of the shadowed area, m; its depth is three quarters of that
     float softness = 0.8f;      // spread of the four taps, texels

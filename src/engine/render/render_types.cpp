@@ -27,6 +27,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.AddEnum<BlendMode>("BlendMode");
     types.AddEnum<ShadowQuality>("ShadowQuality");
     types.AddEnum<ShadowCaching>("ShadowCaching");
+    types.AddEnum<ShadowProjection>("ShadowProjection");
     types.AddEnum<AntiAliasing>("AntiAliasing");
     types.AddEnum<CameraClear>("CameraClear");
 

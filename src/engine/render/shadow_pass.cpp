@@ -106,7 +106,7 @@ const ShadowMap* Renderer::Backend::RenderShadow(size_t lightIndex, const Direct
     }
     if (cached && !map.cacheTexture) MakeDepthMap(map.cacheTexture, map.cacheFramebuffer, resolution);
 
-    // The area moves in whole texels so that shadow edges do not crawl as the camera moves.
+    // A stable fit moves the area in whole texels so that shadow edges do not crawl as the camera moves.
     const float halfWidth = settings.distance, halfHeight = settings.distance * 0.75f;
     const Quat rotation = LookRotation(-Normalized(light.direction));
     const Vec3 right = rotation * Axes::Right, up = rotation * Axes::Up, ahead = rotation * Axes::Forward;
@@ -118,8 +118,11 @@ const ShadowMap* Renderer::Backend::RenderShadow(size_t lightIndex, const Direct
         cached ? glm::max(glm::round(Vec2(settings.distance * KeptAreaStep) / texelSize), Vec2(1)) * texelSize
                : texelSize;
     const float along = glm::dot(focus, ahead);
-    const Vec3 center = right * snap(glm::dot(focus, right), step.x) + up * snap(glm::dot(focus, up), step.y) +
-                        ahead * (cached ? snap(along, step.x) : along);
+    const bool closeFit = !cached && settings.projection == ShadowProjection::CloseFit;
+    const Vec3 center = closeFit
+                            ? focus
+                            : right * snap(glm::dot(focus, right), step.x) + up * snap(glm::dot(focus, up), step.y) +
+                                  ahead * (cached ? snap(along, step.x) : along);
     const Mat4 view = glm::inverse(ComposeMatrix(center, rotation, Vec3(1)));
     map.matrix =
         glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, -2 * settings.distance, 2 * settings.distance) *

@@ -11,9 +11,11 @@
 #include "foundation/services/playing_level.h"
 #include "foundation/shell/game_manager.h"
 #include "foundation/shell/quality_controller.h"
+#include "levels/flow/level_flow.h"
 #include "levels/lifecycle/level_data.h"
 #include "levels/lifecycle/level_data_storage.h"
 #include "levels/lifecycle/level_manager.h"
+#include "levels/lifecycle/mission_manager.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/screens/ui_manager.h"
 #include "presentation/widgets/base_currency_counter.h"
@@ -104,6 +106,11 @@ void DebugOptions::DescribeRows(ConsoleRows& rows) {
     rows.Choice(
         "ShadowResolution", {.category = "Performance"}, {"Low", "Medium", "High", "VeryHigh"},
         [this] { return ShadowResolution(); }, [this](int resolution) { SetShadowResolution(resolution); });
+    // The names in the order of their values.
+    rows.Choice(
+        "ShadowProjection", {.category = "Performance"}, {"CloseFit", "StableFit"},
+        [] { return static_cast<int>(EngineShadows().projection); },
+        [](int projection) { EngineShadows().projection = static_cast<ShadowProjection>(projection); });
     rows.Int(
         "ShadowDistance", {.category = "Performance", .minimum = 0}, [this] { return ShadowDistance(); },
         [this](int metres) { SetShadowDistance(metres); });
@@ -115,6 +122,33 @@ void DebugOptions::DescribeRows(ConsoleRows& rows) {
     rows.Action("NextLevel", {}, [this] { NextLevel(); });
     rows.Action("SwitchDashboard", {}, [this] { SwitchDashboard(); });
     DescribeCapsuleRows(rows);
+    DescribeDesignerRows(rows);
+}
+
+void DebugOptions::DescribeDesignerRows(ConsoleRows& rows) {
+    using Core::MissionSystem::MissionManager;
+    const ConsoleMarkers flow{.category = "Level flow"};
+    const auto stages = [] {
+        const MissionManager* missions = MissionManager::InstanceIfExist();
+        return missions ? missions->MissionsProgressInfos() : std::vector<MissionManager::MissionsProgressInfo>{};
+    };
+    rows.Action("ShowDebugVehicleUnlock", flow, [stages] {
+        Core::LevelSystem::LevelList list;
+        list.CopyFromManager(stages());
+        list.ShowDebugVehicleUnlock({});
+    });
+    rows.Action("ShowTotalInfo", flow, [stages] {
+        Core::LevelSystem::MissionList list;
+        list.missionsProgressInfos = stages();
+        list.ShowTotalInfo();
+    });
+    rows.Action("FindDuplicatesInCycle", flow, [] {
+        if (const MissionManager* missions = MissionManager::InstanceIfExist()) missions->FindDuplicatesInCycle();
+    });
+    rows.Action("FindUnusedLevels", flow, [] { Core::LevelSystem::LevelDataStorage::Instance().FindUnusedLevels(); });
+    rows.Action("TestCurrency", {.category = "Capsules"}, [] {
+        if (GameManager* game = GameManager::InstanceIfExist()) game->TestCurrency(CurrencyType::Gears, 1);
+    });
 }
 
 void DebugOptions::DescribeCapsuleRows(ConsoleRows& rows) {

@@ -63,6 +63,8 @@ private:
     void DescribeCameraRows(ConsoleRows& rows);
     /// The capsule machine's open mode, for the next machine shown.
     void DescribeCapsuleRows(ConsoleRows& rows);
+    /// The designers' level-flow reports over the running missions, written to the log, and a currency flight.
+    void DescribeDesignerRows(ConsoleRows& rows);
 
     Subscription _resetListening;
     Subscription _levelIndexDisposable;

@@ -11,6 +11,21 @@
 #include "foundation/kit/save_system/statistics.h"
 
 namespace Managers {
+namespace {
+
+// The remote record. Keys a text leaves out take these defaults, not the designer's values.
+struct RemoteOptimizer {
+    static void Describe(Fields<RemoteOptimizer>& fields) {
+        fields.Optional("enabled", &RemoteOptimizer::enabled);
+        fields.Optional("minFPS", &RemoteOptimizer::minFPS);
+        fields.Optional("disableTrajectory", &RemoteOptimizer::disableTrajectory);
+    }
+    bool enabled = false;
+    int minFPS = 0;
+    bool disableTrajectory = true;
+};
+
+}  // namespace
 
 using Bralkit::SaveSystem::CustomPrefs;
 
@@ -61,21 +76,15 @@ void FPSOptimizer::Deserialize(std::string_view json) {
     if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
     const std::optional<Value> parsed = Json::Parse(json);
     if (!parsed) return;
-    // Keys the text leaves out take these defaults, not the designer's values.
-    struct Remote {
-        static void Describe(Fields<Remote>& fields) {
-            fields.Optional("enabled", &Remote::enabled);
-            fields.Optional("minFPS", &Remote::minFPS);
-            fields.Optional("disableTrajectory", &Remote::disableTrajectory);
-        }
-        bool enabled = false;
-        int minFPS = 0;
-        bool disableTrajectory = true;
-    } remote;
+    RemoteOptimizer remote;
     if (!ReadRecord(*parsed, remote, DataForm::Engine)) return;
     enabled = remote.enabled;
     minFPS = remote.minFPS;
     disableTrajectory = remote.disableTrajectory;
+}
+
+std::string FPSOptimizer::Serialize() const {
+    return Json::Write(WriteRecord(RemoteOptimizer{enabled, minFPS, disableTrajectory}, DataForm::Engine));
 }
 
 void FpsOptimizerCounter::Describe(Fields<FpsOptimizerCounter>& fields) {

@@ -3,6 +3,7 @@
 // replace its values.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     void StartChecking(SceneObject& level);
     void FinishChecking(SceneObject& level);
     void Deserialize(std::string_view json);
+    /// The remote text of the asset's record, for designers.
+    std::string Serialize() const;
 
     static bool IsChecked();
     static bool IsLowPerformance();

@@ -3,6 +3,7 @@
 #include "economy/wallet/currency_manager.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
+#include "engine/ui/canvas.h"
 #include "foundation/kit/asset_system/level_link.h"
 #include "foundation/services/playing_level.h"
 #include "foundation/shell/ovra_kit_game_config.h"
@@ -70,6 +71,19 @@ void GameManager::PrevMissionLevel() {
     TryCreateNextMissionLevel();
     Managers::OvraKitManager::Instance()->TryShowInterstitial(
         "ad_interstitial_level_result_restart", OvraKitGameConfig::Current().levelRestartInterstitialDelay);
+}
+
+void GameManager::CreateMissionResultScreen(const MissionSystem::MainMission&) {
+    TryCreateNextMissionLevel();
+}
+
+void GameManager::TestCurrency(CurrencySystem::CurrencyType type, float moveDuration) {
+    auto* interface = ScreenSystem::UiManager::Instance();
+    Canvas* canvas = interface ? interface->GetCanvas() : nullptr;
+    if (!canvas) return;
+    auto& currencies = CurrencySystem::CurrencyManager::Instance();
+    if (currencies.CreateCurrencyEffector(type, canvas->Host().Position()))
+        currencies.CollectCurrencyEffector(moveDuration, true);
 }
 
 void GameManager::CreateMissionLevel(const LevelLink& link, Delegate<Level*> callback) {

@@ -8,6 +8,7 @@
 // that then lifts.
 #pragma once
 
+#include "economy/wallet/currency_type.h"
 #include "foundation/kit/scene_singleton.h"
 
 namespace Bralkit::AssetSystem {
@@ -18,6 +19,10 @@ namespace Core::LevelSystem {
 class Level;
 class LevelData;
 }  // namespace Core::LevelSystem
+
+namespace Core::MissionSystem {
+class MainMission;
+}
 
 namespace Core {
 
@@ -37,6 +42,11 @@ public:
     void CreateTargetLevel(LevelSystem::LevelData& data);
     /// Completes the current level as if the player had finished it.
     void CompleteMissionLevel();
+    /// The next level of the mission manager; the mission itself is not consulted.
+    void CreateMissionResultScreen(const MissionSystem::MainMission& mission);
+    /// A check of the currency flight: one effector of the type from the middle of the interface canvas into its
+    /// counter over `moveDuration` s. Nothing without a canvas or an effector of the type.
+    void TestCurrency(CurrencySystem::CurrencyType type, float moveDuration);
     /// A switch is running; requests are dropped meanwhile.
     bool IsSwitching() const { return _isSwitching; }
 

@@ -96,25 +96,25 @@ void LoadingManager::ApplyRemote() {
     settings.DeserializeSteering(remote.steeringDataJson);
     settings.DeserializeGachaponData(remote.gachaponDataJson);
     settings.DeserializeGameScreenData(remote.gameScreenDataJson);
+    TutorialSystem::TutorialManager::Instance().Deserialize(remote.tutorialManagerJson);
     Managers::QualityController::Instance().Deserialize(remote.qualityControllerJson);
+    Game::StuckTrackerSystem::StuckTrackerSettings::Instance().DeserializeData(remote.stuckTrackerDataJson);
     Game::MovementTrajectorySystem::MovementTrajectorySettings::Instance().DeserializeData(
         remote.movementTrajectoryDataJson);
-    TutorialSystem::TutorialManager::Instance().Deserialize(remote.tutorialManagerJson);
-    Game::StuckTrackerSystem::StuckTrackerSettings::Instance().DeserializeData(remote.stuckTrackerDataJson);
     ShopSystem::ShopManager::Instance().DeserializeCostValues(remote.costInfosJson);
+    CurrencySystem::CurrencyManager::Instance().Deserialize(remote.currencyManagerJson);
     // After the prices, whose ids it resolves.
     DashboardDecorSystem::DashboardDecorCollection::Instance().DeserializeData(remote.dashboardDecorCollectionJson);
-    CurrencySystem::CurrencyManager::Instance().Deserialize(remote.currencyManagerJson);
     Core::RewardController::Instance().Deserialize(remote.rewardControllerJson);
+    Core::CollectableController::Instance().Deserialize(remote.collectableControllerJson);
+    GachaSystem::GachaponController::Instance().Deserialize(remote.gahcaponControllerJson);
+    GachaSystem::GachaponController::Instance().GachaVariantDeserialize(remote.gachaponControllerVariantJson);
     Draxel::VehiclePhysics::GlobalVehicleSettings::Instance().Deserialize(remote.globalVehicleSettingsJson);
     Game::Vehicle::DamageSettings::Instance().Deserialize(remote.damageSettingsJson);
     Managers::FPSOptimizer::Instance().Deserialize(remote.fpsOptimizerJson);
     VehicleCustomizationSystem::VehicleCustomizeController::Instance().Deserialize(
         remote.vehicleCustomizeControllerJson);
     UnlockVehicleSystem::UnlockVehicleController::Instance().Deserialize(remote.unlockVehicleControllerJson);
-    GachaSystem::GachaponController::Instance().Deserialize(remote.gahcaponControllerJson);
-    GachaSystem::GachaponController::Instance().GachaVariantDeserialize(remote.gachaponControllerVariantJson);
-    Core::CollectableController::Instance().Deserialize(remote.collectableControllerJson);
     if (remote.failOnCharacterCollision != -1)
         settings.SetFailOnCharacterCollision(remote.failOnCharacterCollision != 0);
 }

@@ -10,6 +10,16 @@
 namespace Managers {
 namespace {
 
+// The remote record. Keys a text leaves out take the record's defaults, not the designer's values.
+struct RemoteQuality {
+    static void Describe(Fields<RemoteQuality>& fields) {
+        fields.Optional("useQualityData", &RemoteQuality::useQualityData);
+        fields.Optional("qualityData", &RemoteQuality::qualityData);
+    }
+    bool useQualityData = false;
+    QualityController::QualityData qualityData;
+};
+
 // Low, Medium, High and VeryHigh.
 constexpr int ResolutionTexels[] = {512, 1024, 2048, 4096};
 
@@ -60,18 +70,15 @@ void QualityController::Deserialize(std::string_view json) {
     if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) return;
     const std::optional<Value> parsed = Json::Parse(json);
     if (!parsed) return;
-    // Keys the text leaves out take the record's defaults, not the designer's values.
-    struct Remote {
-        static void Describe(Fields<Remote>& fields) {
-            fields.Optional("useQualityData", &Remote::useQualityData);
-            fields.Optional("qualityData", &Remote::qualityData);
-        }
-        bool useQualityData = false;
-        QualityData qualityData;
-    } remote;
+    RemoteQuality remote;
     if (!ReadRecord(*parsed, remote, DataForm::Engine)) return;
     useQualityData = remote.useQualityData;
     qualityData = remote.qualityData;
+}
+
+std::string QualityController::Serialize() const {
+    return Json::Write(
+        WriteRecord(RemoteQuality{useQualityData, qualityData.value_or(QualityData{})}, DataForm::Engine));
 }
 
 }  // namespace Managers

@@ -2,6 +2,7 @@
 // own shadow distance is divided by. content/settings/quality_controller; the remote configuration may replace it.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "foundation/kit/asset_singleton.h"
@@ -34,6 +35,8 @@ public:
     float ShadowDistanceDivider() const;
     /// The remote record: a blank or unreadable text changes nothing.
     void Deserialize(std::string_view json);
+    /// The remote text of the asset's record, for designers.
+    std::string Serialize() const;
 
     bool useQualityData = false;
     std::optional<QualityData> qualityData = QualityData{};

@@ -6,6 +6,10 @@
 
 #include "foundation/kit/asset_singleton.h"
 
+namespace Core::MissionSystem {
+class MainMission;
+}
+
 namespace Core::LevelSystem {
 
 class LevelData;
@@ -21,6 +25,13 @@ public:
     const std::string& GameScene() const { return gameScene; }
     const std::vector<Ref<LevelData>>& LevelDatas() const { return levelDatas; }
     LevelData* GetLevelData(int id) const;
+
+    /// Checks for designers: logs "Unused level: id" for every level asset that no link of `missions` names, and
+    /// gives those ids in storage order.
+    std::vector<int> FindUnusedMissionManagerLevel(
+        const std::vector<const MissionSystem::MainMission*>& missions) const;
+    /// The same over the running mission manager's current missions, between "Started" and "Finished".
+    std::vector<int> FindUnusedLevels() const;
 };
 
 }  // namespace Core::LevelSystem

@@ -1,5 +1,8 @@
 #include "levels/lifecycle/mission_manager.h"
 
+#include <fmt/format.h>
+
+#include <map>
 #include <numeric>
 
 #include "economy/progress/unlock_vehicle_controller.h"
@@ -110,6 +113,42 @@ void MissionManager::DeserializeCycleMissionManager(std::string_view json) {
         return;
     }
     missionsProgressInfos = std::move(stages);
+}
+
+std::string MissionManager::SerializeCycle() const {
+    CycleMissionManagerSerializationData record;
+    for (const MissionsProgressInfo& stage : missionsProgressInfos) {
+        StageData& stageData = record.missionsProgressInfos.emplace_back();
+        stageData.completeLevelCount = stage.completeLevelCount;
+        stageData.unlockVehicleType = stage.unlockVehicleType;
+        for (const MainMission& mission : stage.missions) {
+            MainMissionSerializeData& missionData = stageData.missions.emplace_back();
+            missionData.isCycle = mission.isCycle;
+            for (const LevelLink& link : mission.levels) missionData.missionLevelsData.push_back(link.id);
+        }
+    }
+    return Json::Write(WriteRecord(record, DataForm::General));
+}
+
+int MissionManager::FindDuplicatesInCycle() const {
+    const auto place = [](size_t stage, size_t mission, size_t level) {
+        return fmt::format("ProgressInfo #{} > Mission #{} > Level #{}", stage, mission, level);
+    };
+    std::map<int, std::string> first;
+    for (size_t stage = 0; stage < missionsProgressInfos.size(); ++stage) {
+        const auto& missions = missionsProgressInfos[stage].missions;
+        for (size_t mission = 0; mission < missions.size(); ++mission) {
+            const auto& links = missions[mission].levels;
+            for (size_t level = 0; level < links.size(); ++level) {
+                const auto [found, added] = first.emplace(links[level].id, place(stage, mission, level));
+                if (added) continue;
+                Log::Warning("[Duplicate] Level with id '{}' already exists!\n- First: {}\n- Duplicated: {}",
+                             links[level].id, found->second, place(stage, mission, level));
+            }
+        }
+    }
+    Log::Info("TOTAL COUNT: {}", first.size());
+    return static_cast<int>(first.size());
 }
 
 std::optional<LevelLink> MissionManager::GetCurrentLevelLink(int collectedStars, int lastUnlockVehicleLevelIndex) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,12 @@ public:
 
     /// A blank or unreadable text, or one without stages, changes nothing.
     void DeserializeCycleMissionManager(std::string_view json);
+
+    // Designers' aids, never called while playing.
+    /// The stages in the remote record's form, for the publisher's configuration.
+    std::string SerializeCycle() const;
+    /// Logs a warning for every link whose level id came earlier, with both places; gives the count of distinct ids.
+    int FindDuplicatesInCycle() const;
 
 protected:
     void OnCreate() override;

@@ -79,6 +79,12 @@ std::string RewardController::GarageButtonRewardString() const {
     return Bralkit::Extensions::IntExtensions::ToCultureString(garageButtonReward);
 }
 
+std::string RewardController::Serialize() const {
+    const SerializationData record{levelRewardInfo, summaryLevelRewardInfo, vehicleHealthRewardInfo,
+                                   levelTimeRewardInfo, garageButtonReward};
+    return Json::Write(WriteRecord(record, DataForm::Engine));
+}
+
 void RewardController::Deserialize(std::string_view json) {
     if (json.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos) return;
     const std::optional<Value> parsed = Json::Parse(json);

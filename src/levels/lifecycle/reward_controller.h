@@ -50,6 +50,8 @@ public:
     std::string GarageButtonRewardString() const;
 
     void Deserialize(std::string_view json);
+    /// The remote text of the tables, for designers.
+    std::string Serialize() const;
 };
 
 }  // namespace Core

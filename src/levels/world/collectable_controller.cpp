@@ -2,6 +2,7 @@
 
 #include "economy/remote_text.h"
 #include "engine/content/fields.h"
+#include "engine/storage/json.h"
 #include "foundation/kit/save_system/statistics.h"
 
 namespace Core {
@@ -62,6 +63,12 @@ bool CollectableController::UseCollectableForCurrentLevel() {
 
 void CollectableController::GenerateRange() {
     _levelCountToGenerate += Period();
+}
+
+std::string CollectableController::Serialize() const {
+    const SerializationData record{useCollectableItem, skippedLevel, levelCountUsingCollectables,
+                                   levelCountNonUsingCollectables};
+    return Json::Write(WriteRecord(record, DataForm::Engine));
 }
 
 void CollectableController::Deserialize(std::string_view json) {

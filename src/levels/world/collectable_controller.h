@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "foundation/kit/asset_singleton.h"
@@ -25,6 +26,8 @@ public:
     /// {"use": bool, "skipped": int, "useCount": int, "unUseCount": int}; a blank or unreadable text changes
     /// nothing, a missing member reads false or 0.
     void Deserialize(std::string_view json);
+    /// The remote text of the switches, for designers.
+    std::string Serialize() const;
 
     bool useCollectableItem = false;
     int skippedLevel = 0;

@@ -1,13 +1,18 @@
 #include "presentation/capsules/gacha_flow.h"
 
+#include "cockpit/dashboards/dashboard_controller.h"
 #include "economy/capsules/gachapon_controller.h"
 #include "economy/wallet/currency_data.h"
 #include "engine/render/components/camera.h"
+#include "foundation/services/playing_level.h"
+#include "foundation/shell/game_settings.h"
 #include "presentation/audio/background_music_controller.h"
 #include "presentation/audio/game_feedbacks.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/capsules/gachapon_screen.h"
 #include "presentation/screens/screen_manager.h"
+#include "vehicles/model/vehicle_info.h"
+#include "vehicles/model/vehicle_variant.h"
 
 namespace GachaSystem {
 namespace {
@@ -15,6 +20,16 @@ namespace {
 void SetLevelCamera(bool enabled) {
     auto* controller = Game::CameraSystem::CameraController::InstanceIfExist();
     if (Camera* camera = controller ? controller->MainCamera() : nullptr) camera->SetEnabled(enabled);
+}
+
+/// Decorations won at the machine go onto the dashboard already showing, when the settings ask for it.
+void RefreshDashboardItems() {
+    if (!Core::GameSettings::Instance().CurrentGachaponData().updateDashboardItems) return;
+    const auto* level = Game::Services::PlayingLevel::Current();
+    const Game::Vehicle::VehicleInfo* vehicle = level ? level->PlayerVehicle() : nullptr;
+    const Game::Vehicle::VehicleVariant* skin = vehicle ? vehicle->CurrentVehicleVariant() : nullptr;
+    if (auto* dashboards = skin ? skin->Host().Find<Game::Input::DashboardController>() : nullptr)
+        dashboards->UpdateDashboardItems();
 }
 
 /// Opens the page; `leave` runs as the machine closes, before the page hides, and `next` once it has hidden.
@@ -46,6 +61,7 @@ void TryShowGachaAtStart(Callback next) {
     const bool shown = ShowGachaScreen(
         [] {
             if (auto* music = BackgroundMusicController::InstanceIfExist()) music->SetMaxVolume();
+            RefreshDashboardItems();
         },
         next);
     if (!shown) next();

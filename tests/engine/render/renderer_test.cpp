@@ -265,6 +265,14 @@ TEST_F(RendererTest, SunShadowsDarkenTheGroundAndTheKeptMapMatchesTheLiveOne) {
     EXPECT_NEAR(brightness(none, shaded), brightness(none, open), 6);
     EXPECT_EQ(live.pixels, kept.pixels);
     EXPECT_EQ(kept.pixels, keptAgain.pixels);
+
+    // A close fit follows the camera off the texel grid; the shadow still falls where it did.
+    camera.settings.shadows.projection = ShadowProjection::CloseFit;
+    camera.pose.position.x += 0.01f;
+    const Image close = draw(ShadowQuality::OneTap, ShadowCaching::Live);
+    EXPECT_LT(brightness(close, shaded), brightness(close, open) - 60);
+    camera.pose.position.x -= 0.01f;
+    camera.settings.shadows.projection = ShadowProjection::StableFit;
     EXPECT_GT(renderer->LastFrameStats().shadowDraws, 0);
 
     // On a software rasteriser the automatic choice is the kept map: once drawn, still casters cost nothing.
