@@ -26,7 +26,8 @@ done
 status=0
 DISPLAY=$display /usr/bin/time -f '%M %e' -o "$scratch/time" "$playtest" --campaign --window --draw-every "$drawEvery" "$@" \
     >"$scratch/levels" || status=$?
-read -r peakKiB seconds <"$scratch/time"
+# A run that fails has a line about its status first.
+read -r peakKiB seconds < <(tail -n 1 "$scratch/time")
 levels=$(grep -c '"result": "won"' "$scratch/levels" || true)
 echo "levels won: $levels; wall time: $seconds s; peak resident memory: $((peakKiB / 1024)) MiB"
 exit "$status"

@@ -1,5 +1,8 @@
 // Designer data: reading Lua files into objects, the messages for what is wrong, templates and their copies.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 #include "engine/content/content_reader.h"
 #include "engine/content/fields.h"
@@ -217,6 +220,29 @@ TEST_F(ContentTest, WrongDataGivesOneMessageNamingTheFileTheObjectAndTheField) {
         EXPECT_TRUE(log.Has(Log::Level::Error, c.message)) << c.lua << "\n" << log.All();
         Relaunch();
     }
+}
+
+TEST_F(ContentTest, AFileIsRunOnceButOnlyTheLastFewScenesAreKept) {
+    ContentReader& reader = GetWorld().Assets().Reader();
+    const auto write = [&](const std::string& path, char mark) {
+        WriteContent(path, fmt::format(R"(return scene {{ objects = {{ object {{ name = "{}" }} }} }})", mark));
+    };
+    // Edited behind the reader's back, with the same size and time: only a file run again shows the edit.
+    const auto editUnseen = [&](const std::string& path, char mark) {
+        const std::filesystem::path file = std::filesystem::path(content.Path()) / (path + ".lua");
+        const auto written = std::filesystem::last_write_time(file);
+        write(path, mark);
+        std::filesystem::last_write_time(file, written);
+    };
+    write("scenes/first", 'A');
+    const Value first = *reader.Read("scenes/first");
+    editUnseen("scenes/first", 'B');
+    EXPECT_EQ(*reader.Read("scenes/first"), first) << "read again, a scene costs no Lua";
+    for (const std::string later : {"scenes/second", "scenes/third", "scenes/fourth"}) {
+        write(later, 'C');
+        reader.Read(later);
+    }
+    EXPECT_NE(*reader.Read("scenes/first"), first) << "three later scenes let the first go";
 }
 
 TEST_F(ContentTest, TheSandboxReachesNothingOutsideTheContent) {
