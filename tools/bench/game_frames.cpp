@@ -51,8 +51,9 @@ constexpr int FrameLevel = 7;
 /// The crane level the crane frame figures are taken on, from 1: loading logs onto the log truck's bed in the yard,
 /// the heaviest of the crane levels by instructions a frame.
 constexpr int CraneFrameLevel = 9;
-/// The heaviest level to build.
-constexpr int HeaviestLevel = 7;
+/// The level whose switch costs most: the town's crossing with three fares (level 22), ahead of the other town and
+/// port levels in a sweep of every level's switch, built the first time and again.
+constexpr int HeaviestLevel = 22;
 /// Seconds of driving before a frame is measured: the level is up, the dashboard shown, the vehicle moving.
 constexpr double WarmUpSeconds = 4;
 /// The harvester level the harvest frame figures are taken on, by id: the heap in the tank, built in place of level 7,
@@ -298,6 +299,27 @@ void LevelSwitch(benchmark::State& state) {
 }
 BENCHMARK(LevelSwitch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
+/// The switch a player meets as the campaign moves on: from the level before to the heaviest one, whose designer
+/// data is read for the first time. Each round is a new launch, since a level once read is kept.
+void LevelSwitchFirst(benchmark::State& state) {
+    for (auto _ : state) {
+        DrivenLevel game(HeaviestLevel - 1, false, 0, 0);
+        if (!game.session || !CurrentLevel()) return state.SkipWithError("no level came up");
+        LevelManager& manager = *LevelManager::Instance();
+        if (manager.IsLevelCreating() || CurrentLevel()->Id() == HeaviestLevel)
+            return state.SkipWithError("the level before was not up");
+        bool built = false;
+        const auto started = Clock::now();
+        manager.CreateTargetLevel(Bralkit::AssetSystem::LevelLink(HeaviestLevel),
+                                  Delegate<Core::LevelSystem::Level*>(&manager, [&](auto*) { built = true; }));
+        while (!built && manager.IsLevelCreating()) game.session->Frame();
+        const std::chrono::duration<double> took = Clock::now() - started;
+        if (!built) return state.SkipWithError("the level was not built");
+        state.SetIterationTime(took.count());
+    }
+}
+BENCHMARK(LevelSwitchFirst)->Name("LevelSwitch/first")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
 /// Resident memory of this process, MiB.
 double ResidentMiB() {
     std::ifstream statm("/proc/self/statm");
@@ -306,15 +328,18 @@ double ResidentMiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-/// Fifty switches between the two heaviest levels, drawn on the software driver: the resident memory after the
+/// The second of the two levels that the memory of drawn switches is taken on: the port, and the town before it.
+constexpr int MemorySwitchLevel = 7;
+
+/// Fifty switches between two heavy levels, drawn on the software driver: the resident memory after the
 /// first switches and after the last, which must not grow.
 void LevelSwitchMemory(benchmark::State& state) {
-    DrivenLevel game(HeaviestLevel, true);
+    DrivenLevel game(MemorySwitchLevel, true);
     if (!game.session || !CurrentLevel()) return state.SkipWithError("no level came up");
     int switches = 0;
     double afterFirst = 0;
     for (auto _ : state) {
-        const int id = switches % 2 == 0 ? HeaviestLevel - 1 : HeaviestLevel;
+        const int id = switches % 2 == 0 ? MemorySwitchLevel - 1 : MemorySwitchLevel;
         bool built = false;
         LevelManager& manager = *LevelManager::Instance();
         manager.CreateTargetLevel(Bralkit::AssetSystem::LevelLink(id),

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 
 #include "engine/render/image.h"
@@ -42,7 +43,9 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, std::str
         saved.Save();
     }
     ApplicationOptions boot;
-    boot.presentation = options.shotsFolder.empty() ? Presentation::None : Presentation::Offscreen;
+    boot.presentation = options.window                ? Presentation::Desktop
+                        : options.shotsFolder.empty() ? Presentation::None
+                                                      : Presentation::Offscreen;
     boot.dataFolder = options.dataFolder;
     boot.seed = options.seed;
     std::unique_ptr<Application> game = Application::Start(boot, error);
@@ -51,11 +54,13 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, std::str
     session->_game = std::move(game);
     session->_shots = options.shotsFolder;
     session->_data = options.dataFolder;
+    session->_drawEvery = options.window ? std::max(options.drawEvery, 1) : 1;
     if (!session->_shots.empty()) std::filesystem::create_directories(session->_shots);
     return session;
 }
 
 void GameSession::Frame() {
+    if (_drawEvery > 1) GetWorld().System<RenderSystem>().HoldDrawing(_frames % _drawEvery != 0);
     _game->Frame(1.0 / 60);
     ++_frames;
 }

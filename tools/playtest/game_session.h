@@ -1,6 +1,6 @@
 // The real game, booted by the tool the way the platform boots it, stepped 1/60 s a frame and touched only through
 // the platform's touch events. Without a shots folder it draws nothing; with one, it draws off screen and saves a
-// picture on request.
+// picture on request; in the window it draws every frame into the game's own window.
 #pragma once
 
 #include <filesystem>
@@ -30,8 +30,12 @@ class GameSession {
 public:
     struct Options {
         std::filesystem::path dataFolder;
-        /// Empty: nothing is drawn.
+        /// Empty: nothing is drawn, unless `window`.
         std::filesystem::path shotsFolder;
+        /// Plays in the game's own desktop window, as the player sees it, drawing every frame into it.
+        bool window = false;
+        /// In the window: draws only every this many frames, the game stepping the same in between.
+        int drawEvery = 1;
         uint64_t seed = 1;
         /// Above 1, the game starts at this level, from 1, as a player who has won the ones before.
         int level = 0;
@@ -65,5 +69,6 @@ private:
     std::unique_ptr<Application> _game;
     std::filesystem::path _shots;
     std::filesystem::path _data;
+    int _drawEvery = 1;
     int _frames = 0;
 };

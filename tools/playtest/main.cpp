@@ -20,6 +20,10 @@
 //   --trace                        prints what the pilot sees every second
 //   --garage                       visits the vehicle garage once on the way (buys and equips skins, then checks
 //                                  that later levels show them)
+//   --window                       plays in the game's own window, drawn every frame, as the player sees it (needs a
+//                                  display); the peak memory of a campaign is measured so
+//   --draw-every N                 with --window: draws only every Nth frame, so that a whole campaign drawn on a
+//                                  software driver takes minutes, not hours
 #include <CLI/CLI.hpp>
 
 #include <fmt/core.h>
@@ -167,6 +171,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays Shiftwork by touch, without a window"};
     Plan plan;
     std::string data, shots, routesFile = PLAYTEST_ROUTES;
+    GameSession::Options options;
     app.add_flag("--campaign", plan.campaign, "from a first launch until every level has been won");
     app.add_option("--level", plan.level, "the Nth level, from 1")->check(CLI::PositiveNumber);
     app.add_option("--level-id", plan.levelId, "the level of this id")->check(CLI::PositiveNumber);
@@ -178,6 +183,9 @@ int main(int argc, char** argv) {
     app.add_option("--routes", routesFile, "the pilot's routes");
     app.add_flag("--trace", plan.trace, "print what the pilot sees every second");
     app.add_flag("--garage", plan.garage, "visit the vehicle garage once, buying and equipping a skin of each price");
+    app.add_flag("--window", options.window, "play in the game's own window, drawn every frame");
+    app.add_option("--draw-every", options.drawEvery, "with --window: draw only every Nth frame")
+        ->check(CLI::PositiveNumber);
     app.add_option("--lose", plan.losingWay, "with --level: lose it this way first, then retry and win");
     app.add_option("--astray", plan.astrayWay, "with --level: drive it this way first, then win it from there");
     app.add_option("--restarts", plan.restarts, "fail unless the level was restarted this many times");
@@ -198,7 +206,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     ScratchFolder folder(data);
-    GameSession::Options options;
     options.dataFolder = folder.Path();
     options.shotsFolder = shots;
     options.level = plan.level;

@@ -3,6 +3,7 @@
 #include "economy/progress/unlock_vehicle_screen.h"
 #include "economy/shop/content_item.h"
 #include "engine/content/fields.h"
+#include "engine/render/assets/model.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_model.h"
@@ -37,7 +38,7 @@ void UnlockedVehicle::Describe(Fields<UnlockedVehicle>& fields) {
 
 void UnlockedVehicle::Initialize(const ShopSystem::VehicleCustomizeShopItem& item, int starsLeft) {
     _vehicleType = item.VehicleType();
-    if (UiModel* picture = icon.Get()) picture->model = item.iconSprite;
+    if (UiModel* picture = icon.Get()) picture->model = item.IconSprite();
     SetIconColor(lockedColor);
     _starsLeft = starsLeft;
     WriteCounter();

@@ -47,6 +47,10 @@ void ContentItemBase::Open(OpenItemMethodType method) {
     OnOpened().Raise(*this);
 }
 
+Model* ShopItemBase::IconSprite() const {
+    return iconSprite.Get();
+}
+
 void ShopItemBase::Describe(Fields<ShopItemBase>& fields) {
     fields.Inherit<ContentItemBase>();
     fields.Optional("iconSprite", &ShopItemBase::iconSprite);

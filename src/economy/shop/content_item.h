@@ -12,6 +12,7 @@
 #include "economy/wallet/currency_type.h"
 #include "engine/reactive/event.h"
 #include "engine/scene/asset.h"
+#include "engine/scene/deferred_asset.h"
 #include "vehicles/model/vehicle_type.h"
 
 class Model;
@@ -46,9 +47,10 @@ class ShopItemBase : public ContentItemBase {
 public:
     static void Describe(Fields<ShopItemBase>& fields);
 
-    Ref<Model> iconSprite;  // the item's picture, drawn as a lit model
+    /// The item's picture, drawn as a lit model; read when first shown, since the catalogue is read at launch.
+    DeferredAsset<Model> iconSprite;
 
-    Model* IconSprite() const { return iconSprite.Get(); }
+    Model* IconSprite() const;
     virtual ShopSystem::ItemType ItemType() const = 0;
 
 protected:

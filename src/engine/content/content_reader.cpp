@@ -12,6 +12,10 @@
 
 namespace {
 
+bool IsScene(const Value& value) {
+    return value.IsRecord() && value.AsRecord().type == ContentReader::SceneType;
+}
+
 constexpr int MaxDepth = 64;
 // Registry keys.
 constexpr const char* TypesKey = "shiftwork.types";  // weak table: constructed table -> type name
@@ -312,11 +316,26 @@ std::optional<Value> ContentReader::Read(std::string_view path) {
     const auto written = std::filesystem::last_write_time(file, error);
     const uintmax_t size = std::filesystem::file_size(file, error);
     if (const auto kept = _kept.find(name); !error && kept != _kept.end()) {
-        if (kept->second.written == written && kept->second.size == size) return kept->second.value;
+        if (kept->second.written == written && kept->second.size == size) {
+            std::optional<Value> value = kept->second.value;
+            if (IsScene(*value)) KeepScene(name);
+            return value;
+        }
     }
     std::optional<Value> value = Run(name);
-    if (value && !error) _kept[name] = Kept{written, size, *value};
+    if (value && !error) {
+        _kept[name] = Kept{written, size, *value};
+        if (IsScene(*value)) KeepScene(name);
+    }
     return value;
+}
+
+void ContentReader::KeepScene(const std::string& name) {
+    std::erase(_keptScenes, name);
+    _keptScenes.push_back(name);
+    if (_keptScenes.size() <= KeptScenes) return;
+    _kept.erase(_keptScenes.front());
+    _keptScenes.erase(_keptScenes.begin());
 }
 
 std::optional<Value> ContentReader::Run(const std::string& name) {

@@ -6,7 +6,8 @@
 // capitalised name is an error. What a file returns becomes a `Value`: tables made by a constructor become records
 // of that type, a table that appears in several places keeps one identity, and record keys are sorted, since Lua
 // keeps no order of its own. A file is run once: its value is kept and given again until the file changes, so that a
-// level rebuilt or revisited costs no Lua.
+// level rebuilt or revisited costs no Lua. Of scenes, only the last few read are kept: a level's scene is by far its
+// largest value, and a whole campaign's would hold some 200 MiB.
 #pragma once
 
 #include <filesystem>
@@ -47,8 +48,15 @@ private:
     };
 
     std::optional<Value> Run(const std::string& name);
+    /// Notes that a scene's value was given, and lets the least recent go beyond `KeptScenes`.
+    void KeepScene(const std::string& name);
+
+    /// The scenes kept: the main scene, the level on screen (restarted) and the one before it (gone back to).
+    static constexpr size_t KeptScenes = 3;
 
     std::filesystem::path _folder;
     std::unique_ptr<Lua> _lua;
     std::map<std::string, Kept, std::less<>> _kept;
+    /// The kept scenes' names, the most recently given last.
+    std::vector<std::string> _keptScenes;
 };

@@ -23,3 +23,11 @@ Object* ReadContext::ResolveReference(const Value::Record&, const TypeInfo&) {
 Object* ReadContext::LoadAsset(std::string_view, const TypeInfo&) {
     return nullptr;
 }
+
+bool ReadContext::AssetExists(std::string_view) {
+    return false;
+}
+
+DeferredLoader* ReadContext::Loader() {
+    return nullptr;
+}

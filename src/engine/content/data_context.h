@@ -16,6 +16,7 @@
 
 #include "engine/content/value.h"
 
+class DeferredLoader;
 class Object;
 class TypeInfo;
 class TypeRegistry;
@@ -50,6 +51,9 @@ public:
     /// Designer data only: the object that a reference names, or an asset by its path. Null when there is none.
     virtual Object* ResolveReference(const Value::Record& reference, const TypeInfo& expected);
     virtual Object* LoadAsset(std::string_view path, const TypeInfo& expected);
+    /// Designer data only: whether an asset file is there, without reading it, and what loads it when first asked.
+    virtual bool AssetExists(std::string_view path);
+    virtual DeferredLoader* Loader();
 
     /// Names the field being read, for messages, as long as it lives.
     class FieldScope {

@@ -10,8 +10,8 @@
 //
 // A member's type decides how it is read and written, through `Codec<M>`: numbers, booleans, texts, enumerations
 // (by member name, or by value in JSON), vectors, rotations (Euler degrees), colours, lists, maps, optional values,
-// nested records that have a `Describe`, polymorphic records owned by `std::unique_ptr`, and `Ref`s (designer data
-// only). Include this header only in .cpp files.
+// nested records that have a `Describe`, polymorphic records owned by `std::unique_ptr`, and `Ref`s and
+// `DeferredAsset`s (designer data only). Include this header only in .cpp files.
 #pragma once
 
 #include <cmath>
@@ -33,6 +33,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/scene/deferred_asset.h"
 #include "engine/scene/object.h"
 
 template <class T>
@@ -412,6 +413,26 @@ struct Codec<Ref<M>> {
     }
     static bool Equal(const Ref<M>& a, const Ref<M>& b) { return a == b; }
     static bool IsWritten(const WriteContext&) { return false; }
+};
+
+/// An asset by its path, checked now and read when first asked for; designer data only.
+template <class M>
+struct Codec<DeferredAsset<M>> {
+    static bool Read(const Value& value, DeferredAsset<M>& out, ReadContext& context) {
+        if (value.IsNull()) return out = {}, true;
+        if (!context.IsContent()) return true;
+        if (!value.IsString()) return FieldDetail::WrongKind(value, "an asset path", context), false;
+        if (!context.AssetExists(value.AsString())) {
+            context.Fail("no {} at \"{}\"", TypeOf<M>().Name(), value.AsString());
+            return false;
+        }
+        out = DeferredAsset<M>(value.AsString(), context.Loader());
+        return true;
+    }
+    static Value Write(const DeferredAsset<M>& value, const WriteContext&) {
+        return value.IsNamed() ? Value(value.Path()) : Value();
+    }
+    static bool IsWritten(const WriteContext& context) { return context.form == DataForm::Content; }
 };
 
 /// Raw data, kept as it was written.

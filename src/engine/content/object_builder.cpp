@@ -204,6 +204,14 @@ Object* ObjectBuilder::LoadAsset(std::string_view path, const TypeInfo& expected
     return _world.Assets().Load(path, expected);
 }
 
+bool ObjectBuilder::AssetExists(std::string_view path) {
+    return _world.Assets().FindLoaded(path) || _world.Assets().Reader().Exists(path);
+}
+
+DeferredLoader* ObjectBuilder::Loader() {
+    return &_world.Assets();
+}
+
 void ObjectBuilder::ReadFields() {
     // By index: reading may make embedded assets, which add to the list.
     for (size_t i = 0; i < _pending.size(); ++i) {

@@ -25,6 +25,8 @@ public:
 
     Object* ResolveReference(const Value::Record& reference, const TypeInfo& expected) override;
     Object* LoadAsset(std::string_view path, const TypeInfo& expected) override;
+    bool AssetExists(std::string_view path) override;
+    DeferredLoader* Loader() override;
 
 private:
     SceneObject* CreateTree(const Value& value, SceneObject* parent);

@@ -299,7 +299,7 @@ void RenderSystem::PrepareDrawing(const SceneObject& root) {
 void RenderSystem::OnDraw() {
     DropFreedAssets();
     // Without a GL context nothing would be drawn: a game run headless spends nothing on drawing.
-    if (!IsDrawing()) return;
+    if (!IsDrawing() || _holding) return;
     if (_batchDirty) RebuildStaticBatch();
     // With no scene camera the interface may still draw: its cameras join in BeforeEndFrame.
     // By index: a listener of BeforeRender may switch cameras off.

@@ -39,6 +39,9 @@ public:
     /// uploaded again when next needed.
     void SetDrawing(bool drawing);
     bool IsDrawing() const { return _renderer->IsDrawing(); }
+    /// While held, frames draw nothing and the renderer keeps all it holds: a tool that plays many frames between
+    /// the ones it needs drawn.
+    void HoldDrawing(bool hold) { _holding = hold; }
     /// The drawable's size and the game viewport in it; 540 by 960 until told.
     void SetScreen(Vec2Int drawableSize, PixelRect gameViewport);
     Vec2Int ScreenSize() const { return _renderer->ScreenSize(); }
@@ -136,6 +139,7 @@ private:
     bool _batchDirty = false;
     int _batchBuilds = 0;
     int _rendererGeneration = 0;
+    bool _holding = false;
 };
 
 /// The mask of the named layers; every layer without a list.

@@ -1,5 +1,7 @@
 #include "engine/scene/asset_library.h"
 
+#include <utility>
+
 #include "engine/content/content_reader.h"
 #include "engine/content/object_builder.h"
 #include "engine/content/type_registry.h"
@@ -46,6 +48,13 @@ Asset* AssetLibrary::Load(std::string_view path, const TypeInfo& expected) {
     ObjectBuilder builder(_world, std::string(path));
     Asset* asset = builder.BuildAsset(*value, expected);
     --_depth;
+    return asset;
+}
+
+Asset* AssetLibrary::LoadDeferred(std::string_view path, const TypeInfo& expected) {
+    const int loadingScene = std::exchange(_loadingScene, 0);
+    Asset* asset = Load(path, expected);
+    _loadingScene = loadingScene;
     return asset;
 }
 

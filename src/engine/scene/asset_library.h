@@ -13,16 +13,17 @@
 
 #include "engine/content/type_info.h"
 #include "engine/core/ref.h"
+#include "engine/scene/deferred_asset.h"
 
 class Asset;
 class ContentReader;
 class Scene;
 class World;
 
-class AssetLibrary {
+class AssetLibrary final : public DeferredLoader {
 public:
     explicit AssetLibrary(World& world);
-    ~AssetLibrary();
+    ~AssetLibrary() override;
 
     ContentReader& Reader() { return *_reader; }
 
@@ -32,6 +33,8 @@ public:
     T* Load(std::string_view path) {
         return dynamic_cast<T*>(Load(path, TypeOf<T>()));
     }
+    /// Loaded outside any scene, as at launch, so that no scene's release takes it.
+    Asset* LoadDeferred(std::string_view path, const TypeInfo& expected) override;
     /// Already loaded, or null.
     Asset* FindLoaded(std::string_view path) const;
     /// Every loaded asset of a type, in the order they were loaded.

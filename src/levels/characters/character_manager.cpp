@@ -15,7 +15,7 @@ void CharacterManager::Describe(Fields<CharacterManager>& fields) {
 Character* CharacterManager::SpawnCharacter(CharacterType characterType) {
     const Template* chosen = nullptr;
     if (characterType != CharacterType::None) {
-        for (const Ref<Template>& entry : characters) {
+        for (const DeferredAsset<Template>& entry : characters) {
             const Template* candidate = entry.Get();
             const Character* character = candidate ? candidate->Find<Character>() : nullptr;
             if (character && character->Type() == characterType) {

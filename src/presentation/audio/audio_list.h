@@ -1,5 +1,7 @@
 // The named clips of the game: each entry is a name and its variants, of which a play picks one at random. Feedbacks
-// and music name their sounds here, so a sound is changed in one place.
+// and music name their sounds here, so a sound is changed in one place. A clip is read when first played: the list
+// is read at launch, and most of its sounds (the music's four gameplay tracks among them) are not heard before the
+// first level.
 #pragma once
 
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/asset.h"
+#include "engine/scene/deferred_asset.h"
 
 class AudioClip;
 
@@ -19,7 +22,7 @@ public:
         static void Describe(Fields<AudioInfo>& fields);
 
         std::string audioName;
-        std::vector<Ref<AudioClip>> audioClips;  // the variants
+        std::vector<DeferredAsset<AudioClip>> audioClips;  // the variants
     };
 
     static void Describe(Fields<AudioList>& fields);

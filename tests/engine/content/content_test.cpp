@@ -1,5 +1,8 @@
 // Designer data: reading Lua files into objects, the messages for what is wrong, templates and their copies.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 #include "engine/content/content_reader.h"
 #include "engine/content/fields.h"
@@ -48,6 +51,7 @@ public:
         fields.Optional("color", &Lamp::color);
         fields.Optional("blink", &Lamp::blink);
         fields.Optional("palette", &Lamp::palette);
+        fields.Optional("spare", &Lamp::spare);
         fields.Optional("partner", &Lamp::partner);
         fields.Optional("aim", &Lamp::aim);
         fields.Optional("onSwitch", &Lamp::onSwitch);
@@ -59,6 +63,7 @@ public:
     Color color;
     Blink blink;
     Ref<Palette> palette;
+    DeferredAsset<Palette> spare;
     Ref<Lamp> partner;
     Ref<SceneObject> aim;
     WiredEvent onSwitch;
@@ -123,6 +128,24 @@ TEST_F(ContentTest, AFileBecomesATemplateWithItsReferencesResolvedForwardsToo) {
     EXPECT_EQ(post->Find<Lamp>()->partner.Get(), top);
     EXPECT_NEAR(post->Root().FindChild("Foot")->LocalEulerAngles().y, 90, 1e-3f);
     EXPECT_EQ(GetWorld().Assets().Load<Template>("props/post"), post) << "a second load shares the asset";
+}
+
+TEST_F(ContentTest, ADeferredAssetIsReadOnlyWhenFirstAskedForAndNoSceneReleasesIt) {
+    WriteContent("palettes/cool", R"(return Palette { colors = { "22B8AE" } })");
+    WriteContent("props/spare",
+                 R"(return object { name = "Spare", components = { Lamp { spare = "palettes/cool" } } })");
+    SceneObject& lamp = GetWorld().Instantiate(*LoadTemplate("props/spare"));
+    EXPECT_EQ(GetWorld().Assets().FindLoaded("palettes/cool"), nullptr) << "read with the lamp";
+    AssetLibrary& assets = GetWorld().Assets();
+    // Asked for first while a scene loads, as a screen may ask in the middle of a level's build.
+    assets.SetLoadingScene(7);
+    const Palette* spare = lamp.Find<Lamp>()->spare.Get();
+    assets.SetLoadingScene(0);
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(spare->colors.size(), 1u);
+    EXPECT_EQ(lamp.Find<Lamp>()->spare.Get(), spare) << "a second call shares the asset";
+    assets.ReleaseSceneAssets(7);
+    EXPECT_EQ(assets.FindLoaded("palettes/cool"), spare);
 }
 
 TEST_F(ContentTest, AnInstanceRemapsReferencesIntoItselfAndKeepsOthers) {
@@ -204,6 +227,8 @@ TEST_F(ContentTest, WrongDataGivesOneMessageNamingTheFileTheObjectAndTheField) {
         {R"(return object { name = "A", components = { Switch {} } })", "A (Switch) lamp: is required"},
         {R"(return object { name = "A", components = { Lamp { palette = "palettes/none" } } })",
          "A (Lamp) palette: no Palette at \"palettes/none\""},
+        {R"(return object { name = "A", components = { Lamp { spare = "palettes/none" } } })",
+         "A (Lamp) spare: no Palette at \"palettes/none\""},
         {R"(return object { name = "A", components = { Lamp { onSwitch = { call(Lamp {}, "Explode") } } } })",
          "refers to a Lamp that is on no object"},
         {R"(return object { name = "A", components = { Lamp { color = "pink" } } })", "\"pink\" is not a colour"},
@@ -220,6 +245,29 @@ TEST_F(ContentTest, WrongDataGivesOneMessageNamingTheFileTheObjectAndTheField) {
         EXPECT_TRUE(log.Has(Log::Level::Error, c.message)) << c.lua << "\n" << log.All();
         Relaunch();
     }
+}
+
+TEST_F(ContentTest, AFileIsRunOnceButOnlyTheLastFewScenesAreKept) {
+    ContentReader& reader = GetWorld().Assets().Reader();
+    const auto write = [&](const std::string& path, char mark) {
+        WriteContent(path, fmt::format(R"(return scene {{ objects = {{ object {{ name = "{}" }} }} }})", mark));
+    };
+    // Edited behind the reader's back, with the same size and time: only a file run again shows the edit.
+    const auto editUnseen = [&](const std::string& path, char mark) {
+        const std::filesystem::path file = std::filesystem::path(content.Path()) / (path + ".lua");
+        const auto written = std::filesystem::last_write_time(file);
+        write(path, mark);
+        std::filesystem::last_write_time(file, written);
+    };
+    write("scenes/first", 'A');
+    const Value first = *reader.Read("scenes/first");
+    editUnseen("scenes/first", 'B');
+    EXPECT_EQ(*reader.Read("scenes/first"), first) << "read again, a scene costs no Lua";
+    for (const std::string later : {"scenes/second", "scenes/third", "scenes/fourth"}) {
+        write(later, 'C');
+        reader.Read(later);
+    }
+    EXPECT_NE(*reader.Read("scenes/first"), first) << "three later scenes let the first go";
 }
 
 TEST_F(ContentTest, TheSandboxReachesNothingOutsideTheContent) {
