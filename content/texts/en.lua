@@ -123,4 +123,13 @@ return {
   TutorialCraneUp = "Press to pick it up",
   TutorialForkliftUp = "Hold to lift the pallet",
   TutorialForkliftDown = "Hold to set the pallet down",
+  -- the dashboard customisation screen's category headers
+  DecorWheels = "Wheel Covers",
+  DecorKnobs = "Gear Knobs",
+  DecorBoards = "Dash Covers",
+  DecorBoardItems = "Dash Toys",
+  DecorStickers = "Stickers",
+  DecorWindowUp = "Mirror Charms",
+  DecorWindowLeft = "Left Window",
+  DecorWindowRight = "Right Window",
 }

@@ -18,6 +18,8 @@
 #include "presentation/capsules/machine_parts.h"
 #include "presentation/customisation/customization_button_kit.h"
 #include "presentation/customisation/customization_cell_layouts.h"
+#include "presentation/customisation/customization_page.h"
+#include "presentation/customisation/dashboard_customization_screen.h"
 #include "presentation/customisation/dashboard_preview.h"
 #include "presentation/customisation/garage_rewarded_button.h"
 #include "presentation/render/location.h"
@@ -200,6 +202,17 @@ void RegisterCustomisation(TypeRegistry& types) {
     types.AddRecord<DashboardPreviewScene::DashboardPreview>("DashboardPreviewEntry");
     types.AddComponent<DashboardPreviewScene>("DashboardPreviewScene");
     types.AddComponent<ScreenSystem::DashboardCustomizationScreen::DashboardPreview>("DashboardPreview");
+    // the dashboard customisation screen
+    types.AddComponent<ScreenSystem::CustomizationPage>("CustomizationPage");
+    types.AddComponent<ScreenSystem::PageCounter>("PageCounter");
+    types.AddComponent<DashboardDecorationCell>("DashboardDecorationCell");
+    types.AddComponent<DashboardDecorationPage>("DashboardDecorationPage");
+    types.AddComponent<DashboardDecorationCategoryView>("DashboardDecorationCategoryView");
+    types.AddRecord<DashboardDecorationGroup::HeaderInfo>("DecorationHeaderInfo");
+    types.AddComponent<DashboardDecorationGroup>("DashboardDecorationGroup");
+    types.AddComponent<DashboardDecorationCategoryButton>("DashboardDecorationCategoryButton");
+    types.AddComponent<ScreenSystem::DashboardCustomizationScreen::DashboardCustomizationScreen>(
+        "DashboardCustomizationScreen");
 }
 
 void RegisterTutorials(TypeRegistry& types) {

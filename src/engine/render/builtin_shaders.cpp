@@ -5,8 +5,11 @@ namespace {
 // Lighting happens in squared colour: a vertex colour c lights as c * c, and the result is square-rooted, which is
 // close to the screen's gamma and keeps the pastels from washing out. Ambient and sun are per vertex; shadow,
 // highlight, rim and fog per pixel.
+// "_GrayscaleFactor" takes the colour that far towards its grey of the same brightness: a greyed picture of a thing
+// not owned yet.
 constexpr const char* LitVertex = R"(
 uniform vec4 color;
+uniform float _GrayscaleFactor;
 out vec3 vAmbient, vDiffuse, vShadow, vNormal, vToEye, vWorld;
 out float vDepth, vAlpha, vWall;
 out vec2 vUv;
@@ -18,6 +21,7 @@ void main() {
     vec3 n = normalize(uNormalMatrix * aNormal);
     gl_Position = uViewProjection * vec4(world, 1.0);
     vec4 c = aColor * color;
+    c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), _GrayscaleFactor);
     vec3 albedo = c.rgb * c.rgb;
 #ifdef KIND_UNLIT
     vAmbient = albedo;
@@ -254,6 +258,7 @@ ShaderSource LitShader(std::string_view kindDefine) {
     ShaderSource source{LitVertex, LitFragment, "#define " + std::string(kindDefine) + " 1"};
     source.defaults.SetColor("color", Colors::White);
     source.defaults.SetColor("tint", Colors::Clear);
+    source.defaults.SetFloat("_GrayscaleFactor", 0);
     return source;
 }
 
