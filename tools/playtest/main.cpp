@@ -82,6 +82,8 @@ int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     pilot.SetLosingWay(plan.losingWay);
     pilot.SetAstrayWay(plan.astrayWay);
     if (plan.monkey) pilot.SetAdvertChoices(*plan.monkey);
+    // A campaign shops in the cockpit's garage on the way.
+    pilot.SetVisitGarage(plan.campaign);
     // With a way to lose, the first outcome must be a loss and the retry a win.
     std::vector<std::string> expected;
     if (!plan.losingWay.empty()) expected = {"lost", "won"};
@@ -150,6 +152,10 @@ int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     if (played == 0) std::fprintf(stderr, "playtest: no level was decided in %.0f s of play\n", plan.limit);
     if (plan.campaign && plan.until == 0 && static_cast<int>(won.size()) < LevelCount()) {
         std::fprintf(stderr, "playtest: %zu of %d levels won\n", won.size(), LevelCount());
+        allWon = false;
+    }
+    if (plan.campaign && plan.until == 0 && !pilot.GarageDone()) {
+        std::fprintf(stderr, "playtest: the cockpit's garage: %s\n", pilot.GarageReport().c_str());
         allWon = false;
     }
     if (world.ErrorCount() > 0) std::fprintf(stderr, "playtest: %d errors were logged\n", world.ErrorCount());

@@ -163,6 +163,7 @@ void Pilot::Act() {
 
     if (CloseAdvert()) return;
     if (PlayCapsules()) return;
+    if (PlayGarage()) return;
     if (PlayScreens()) return;
 
     auto* levels = Core::LevelSystem::LevelManager::InstanceIfExist();
@@ -181,6 +182,7 @@ void Pilot::Act() {
         _losingWay.clear();
         _astrayWay.clear();
     }
+    if (OpenGarage(*level)) return LetGo();
     Game::Scenario::ScenarioController& scenario = *level->ScenarioController();
     if (scenario.State().Get() != ScenarioState::StartHandler) return LetGo();
     const auto* info = scenario.CurrentScenarioInfo();

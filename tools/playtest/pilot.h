@@ -44,6 +44,9 @@ class Level;
 namespace ScreenSystem {
 class Screen;
 }
+namespace ScreenSystem::DashboardCustomizationScreen {
+class DashboardDecorationCell;
+}
 namespace Game::CargoSystem {
 class CargoContainer;
 class CargoItem;
@@ -100,6 +103,12 @@ public:
     void SetAdvertChoices(uint64_t seed) { _advertChoices.emplace(seed); }
     /// Lets go of everything, as a player who looks away.
     void LetGo();
+    /// Visits the cockpit's garage at the start of levels until it has put on a decoration bought at each kind of
+    /// price; off unless asked for.
+    void SetVisitGarage(bool visit) { _visitGarage = visit; }
+    /// It has put on a decoration bought at each kind of price in the cockpit's garage.
+    bool GarageDone() const;
+    std::string GarageReport() const;
     /// What went wrong, for the report: a level without a route, a leg that ended nowhere.
     const std::string& Trouble() const { return _trouble; }
 
@@ -160,6 +169,11 @@ private:
     /// The capsule machine's page: choose a capsule, claim what is free, then watch or decline (pilot_capsules.cpp).
     bool PlayCapsules();
     bool WatchAdvert();
+    /// The cockpit's garage (pilot_garage.cpp): at a level's start, taps the HUD's cockpit button while something is
+    /// left to put on; true while it waits for the button or has tapped it.
+    bool OpenGarage(Core::LevelSystem::Level& level);
+    /// On the garage's screen: buys and puts on, browses, leaves; false when the screen is not up.
+    bool PlayGarage();
     void TapButton(const Button& button);
     void Tap(Vec2 at);
     void NextLeg();
@@ -246,4 +260,16 @@ private:
     std::vector<std::pair<Ref<Button>, bool>> _advertDecisions;
     bool _capsuleChosen = false;
     int _capsuleTouches = 0;
+    /// The garage: visits made, the kinds of price of what it put on, the tabs seen in this visit, the cells it
+    /// acted on, the level-priced cell tapped in this visit, and the level it last looked for the button at.
+    bool _visitGarage = false;
+    int _garageVisits = 0;
+    int _garageTouches = 0;
+    double _garageTouchAt = 0;       // unscaled s
+    double _garageLevelSeenAt = -1;  // unscaled s
+    std::vector<std::string> _garageEquipped;
+    std::vector<int> _garageTabsSeen;
+    std::vector<Ref<ScreenSystem::DashboardCustomizationScreen::DashboardDecorationCell>> _garageActed;
+    Ref<ScreenSystem::DashboardCustomizationScreen::DashboardDecorationCell> _garageLevelBought;
+    int _garageAskedFor = 0;  // the level id: one visit a level
 };
