@@ -20,6 +20,7 @@
 #include "presentation/customisation/customization_cell_layouts.h"
 #include "presentation/customisation/customization_page.h"
 #include "presentation/customisation/dashboard_customization_screen.h"
+#include "presentation/customisation/dashboard_offer_button.h"
 #include "presentation/customisation/dashboard_preview.h"
 #include "presentation/customisation/garage_rewarded_button.h"
 #include "presentation/render/location.h"
@@ -211,6 +212,10 @@ void RegisterCustomisation(TypeRegistry& types) {
     types.AddRecord<DashboardDecorationGroup::HeaderInfo>("DecorationHeaderInfo");
     types.AddComponent<DashboardDecorationGroup>("DashboardDecorationGroup");
     types.AddComponent<DashboardDecorationCategoryButton>("DashboardDecorationCategoryButton");
+    types.AddComponent<ScreenSystem::DashboardOfferSystem::BaseButtonLayout>("BaseButtonLayout");
+    types.AddComponent<ScreenSystem::DashboardOfferSystem::CurrencyButtonLayout>("CurrencyButtonLayout");
+    types.AddComponent<ScreenSystem::DashboardOfferSystem::RewardButtonLayout>("RewardButtonLayout");
+    types.AddComponent<ScreenSystem::DashboardOfferSystem::DashboardOfferButton>("DashboardOfferButton");
     types.AddComponent<ScreenSystem::DashboardCustomizationScreen::DashboardCustomizationScreen>(
         "DashboardCustomizationScreen");
 }
