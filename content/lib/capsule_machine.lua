@@ -210,7 +210,7 @@ end
 
 -- A path of Bézier points (3n + 1) from the dome through the chute and out to a show point at `x`.
 local function capsulePath(name, x)
-  return at { name = name, components = { CapsulePath { points = {
+  return at { name = name, components = { ScenePath { points = {
     { 0, 2.2, 0.35 }, { 0, 1.7, 0.9 }, { -0.42, 1.1, 1.45 }, { -0.42, 0.58, 1.62 },
     { -0.42, 0.2, 2.3 }, { x * 0.5, 0.4, 3 }, { x * 0.85, -0.3, 3.6 },
   } } } }
@@ -325,7 +325,7 @@ function machine.template(fields)
   objects[#objects + 1] = coinsRoot
   local coinPaths = {}
   for i, bend in ipairs { { -0.2, 5.4 }, { 0.6, 5.0 }, { -0.6, 4.3 } } do
-    coinPaths[i] = CapsulePath { points = {
+    coinPaths[i] = ScenePath { points = {
       { -1.2, 4.75, 0.6 }, { bend[1], bend[2], 1.6 }, { 0.9, 1.6, 2.0 }, { 0.42, 0.74, 1.55 },
     } }
     objects[#objects + 1] = at { name = "CoinPath" .. i, components = { coinPaths[i] } }

@@ -1040,6 +1040,48 @@ function fleet.cityBus(at)
   return place(bus, at), skin
 end
 
+-- The school bus: the city bus's tuning on a longer wheelbase, a little slower. Its one door on the right folds open at
+-- each stop, the children getting on and off there, and they sit in pairs in sight of the windows. The boards front
+-- and back are lettered. `at.riders` start on board.
+function fleet.schoolBus(at)
+  local dims = dimensions.schoolBus
+
+  local bus, skin = rig.vehicle {
+    name = "SchoolBus", dashboard = "truck_dashboard",
+    type = "SchoolBus", dims = dims, model = "school_bus", wheel = "city_bus_wheel",
+    tuning = rig.with(rig.truck, { mass = 6500, power = 90, speed = { forward = 8 },
+                                   steering = { low = 46, high = 31 } }),
+    hulls = { { center = { 0, 2.05, -1.0 }, size = { 2.4, 2.1, 8.0 } },
+              { center = { 0, 1.2, 3.8 }, size = { 2.3, 0.7, 1.9 } } },
+    footprint = { width = 2.45, length = 9.9, z = -0.15 }, roof = 3.2,
+  }
+  for _, board in ipairs({ { z = dims.cab + 0.045, yaw = 180 }, { z = dims.tail - 0.045, yaw = 0 } }) do
+    skin.children[#skin.children + 1] = object {
+      name = "BoardLetters", layer = "Vehicle", position = { 0, 2.74, board.z }, rotation = { 0, board.yaw, 0 },
+      components = { WorldText { text = "SCHOOL BUS", fontSize = 0.22, color = palette.yellow, outlineWidth = 0 } },
+    }
+  end
+
+  local doors, door = {}, dims.doors[1]
+  for side = -1, 1, 2 do
+    local closed = { dims.width / 2 + 0.005, 1.4, door.z + side * door.width / 4 }
+    local open = { closed[1] + 0.12, closed[2], door.z + side * door.width * 0.7 }
+    local leaf = object { name = "DoorLeaf", layer = "Vehicle", position = closed,
+                          components = { MeshRenderer { model = "models/vehicles/school_bus_door" } } }
+    local timeline, slide = rig.motion("position", leaf, closed, open, 0.4)
+    skin.children[#skin.children + 1] = leaf
+    skin.components[#skin.components + 1] = slide
+    skin.components[#skin.components + 1] = timeline
+    doors[#doors + 1] = timeline
+  end
+  local inside = passengerInside(skin, dims.seats, dims.stops, at and at.riders, false)
+  local mode = doorSounds(BusController { passengersContainer = inside, doorAnimations = doors }, true)
+  skin.modes[#skin.modes + 1] = mode
+  skin.components[#skin.components + 1] = mode
+  horn(skin, "truck_horn")
+  return place(bus, at), skin
+end
+
 -- The cart train: a small tractor and `carts` (3) open carts behind it, one vehicle root with each cart a vehicle of
 -- its own below it. The carts are not trailers, which nothing would switch on: each has its own driver, driving mode
 -- and tuning, and its physics takes the tractor's steering and throttle once the chain is coupled, which each

@@ -52,6 +52,19 @@ for _, z in ipairs({ 2.3, 1.4, 0.5, -1.9, -2.8, -3.7 }) do
   if z < 1 then cityBus.seats[#cityBus.seats + 1] = { 0.65, 0.55, z } end
 end
 
+-- The school bus: a long body behind a short bonnet, the front axle under the bonnet. Its one door is on the right
+-- just behind the windscreen; the children get on and off there (`stops`), and sit in pairs along both sides.
+local schoolBus = vehicle(2.1, 6.0, 0.5, 0.45, 1)
+schoolBus.length, schoolBus.width, schoolBus.height = 9.8, 2.45, 3.0
+schoolBus.nose, schoolBus.tail, schoolBus.cab = 4.75, -5.05, 2.95
+schoolBus.doors = { { z = 2.3, width = 0.9 } }
+schoolBus.stops = { { 1.8, 0, 2.3 } }
+schoolBus.seats = {}
+for _, z in ipairs({ 1.3, 0.4, -0.5, -1.4, -2.3, -3.2 }) do
+  schoolBus.seats[#schoolBus.seats + 1] = { -0.6, 0.6, z }
+  schoolBus.seats[#schoolBus.seats + 1] = { 0.6, 0.6, z }
+end
+
 local dumpTruck = vehicle(2.0, 3.8, 0.5, 0.5, 2, 1.24)
 -- The tipping body turns about x at its hinge; a negative angle raises its front, to -50 degrees when tipped.
 dumpTruck.tipper = { hinge = { 0, 1.17, -3.24 }, maxAngle = -50 }
@@ -272,6 +285,6 @@ return {
   dashboard = dashboard, towTruck = towTruck, forklift = forklift,
   harvester = harvester, grainTractor = grainTractor,
   bulldozer = bulldozer,
-  taxi = taxi, cityBus = cityBus,
+  taxi = taxi, cityBus = cityBus, schoolBus = schoolBus,
   cartTrain = cartTrain,
 }

@@ -22,9 +22,10 @@ local announcer = AnnouncerController {
   texts = { "PraiseGreat", "PraiseAwesome", "PraiseNiceJob", "PraisePerfect", "PraiseSuper", "PraiseWellDone" },
 }
 
-local function everyLevel(count)
+local function everyLevel(count, more)
   local levels = {}
   for id = 1, count do levels[id] = { id = id } end
+  for _, id in ipairs(more or {}) do levels[#levels + 1] = { id = id } end
   return levels
 end
 
@@ -112,10 +113,10 @@ return scene {
         stage("Taxi", { { id = 27 }, { id = 28 }, { id = 29 } }),
         stage("CityBus", { { id = 30 }, { id = 31 } }),
         stage("CartTrain", { { id = 32 }, { id = 33 } }),
-        -- The last stage plays the cart train's rounds of the farm show once, then every level for ever; nobody
-        -- earns what it asks.
-        { missions = { MainMission { isCycle = false, levels = { { id = 34 }, { id = 35 } } },
-                       MainMission { levels = everyLevel(35) } },
+        stage("SchoolBus", { { id = 34 }, { id = 35 } }),
+        -- The last stage plays the school run once, then every level for ever; nobody earns what it asks.
+        { missions = { MainMission { isCycle = false, levels = { { id = 42 } } },
+                       MainMission { levels = everyLevel(35, { 42 }) } },
           completeLevelCount = 1000, unlockVehicleType = "None" },
       },
     } } },

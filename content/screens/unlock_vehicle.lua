@@ -23,7 +23,8 @@ local screen = ui.view { as = UnlockVehicleScreen, time = 0.3, with = {
                        "screens/previews/harvester",
                        "screens/previews/bulldozer",
                        "screens/previews/taxi", "screens/previews/city_bus",
-                       "screens/previews/cart_train" },
+                       "screens/previews/cart_train",
+                       "screens/previews/school_bus" },
 } }
 
 local rays = {}

@@ -19,5 +19,7 @@ return LevelDataStorage {
     -- The taxi and the city bus.
     "levels/data/level_30", "levels/data/level_31", "levels/data/level_32", "levels/data/level_33",
     -- The cart train.
-    "levels/data/level_34", "levels/data/level_35" },
+    "levels/data/level_34", "levels/data/level_35",
+    -- The school bus.
+    "levels/data/level_42" },
 }

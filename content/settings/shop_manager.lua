@@ -12,6 +12,7 @@ local manager = ShopManager {
     "shop/items/bulldozer",
     "shop/items/taxi", "shop/items/city_bus",
     "shop/items/cart_train",
+    "shop/items/school_bus",
   },
   costValues = {},
 }

@@ -14,6 +14,7 @@ return UnlockVehicleController {
     "shop/items/bulldozer",
     "shop/items/taxi", "shop/items/city_bus",
     "shop/items/cart_train",
+    "shop/items/school_bus",
   },
   delayBeforeShowFX = 0.5,
   delayBeforeShowConfetti = 0.3,

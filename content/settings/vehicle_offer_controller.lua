@@ -18,5 +18,6 @@ return VehicleOfferController {
     { type = "Taxi", name = "vehicle_taxi", panelMainColor = "FFC72E", panelShadowColor = "B8861A" },
     { type = "CityBus", name = "vehicle_city_bus", panelMainColor = "22B8AE", panelShadowColor = "137A74" },
     { type = "CartTrain", name = "vehicle_cart_train", panelMainColor = "EE3B3B", panelShadowColor = "A82430" },
+    { type = "SchoolBus", name = "vehicle_school_bus", panelMainColor = "FFC72E", panelShadowColor = "B8861A" },
   },
 }

@@ -95,6 +95,7 @@ return {
   vehicle_taxi = "Taxi",
   vehicle_city_bus = "City Bus",
   vehicle_cart_train = "Cart Train",
+  vehicle_school_bus = "School Bus",
   -- the capsule machine
   gacha_tier_common = "COMMON",
   gacha_tier_rare = "RARE",

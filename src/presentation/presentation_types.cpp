@@ -177,7 +177,6 @@ void RegisterCapsules(TypeRegistry& types) {
     types.AddComponent<GachaCapsule>("GachaCapsule");
     types.AddComponent<ShowCapsulePoint>("ShowCapsulePoint");
     types.AddComponent<LootBoxCoin>("LootBoxCoin");
-    types.AddComponent<CapsulePath>("CapsulePath");
     types.AddComponent<GachaMachine>("GachaMachine");
     types.AddComponent<LootBoxSystem::LootBoxController>("LootBoxController");
     types.AddComponent<ScreenSystem::GachaponScreen>("GachaponScreen");

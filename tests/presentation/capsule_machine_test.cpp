@@ -67,7 +67,7 @@ for i = 1, 3 do
   objects[#objects + 1] = object { name = "Point" .. i, position = { i * 2, 0, 0 }, components = { pointList[i] },
                                    children = { object { name = "Canvas", components = { UiRect {},
                                    Canvas { mode = "World" } }, children = { openObject } } } }
-  paths[i] = CapsulePath { points = { {0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0} } }
+  paths[i] = ScenePath { points = { {0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0} } }
   objects[#objects + 1] = object { name = "Path" .. i, components = { paths[i] } }
   waits[i] = object { name = "Wait" .. i, position = { i, -2, 0 } }
   objects[#objects + 1] = waits[i]

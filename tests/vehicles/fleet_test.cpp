@@ -165,12 +165,13 @@ protected:
         EXPECT_LT(seen.drift, 0.005f) << "m, the farthest it got from where it settled";
         EXPECT_LT(seen.asleepAfter, 3) << "s until it slept";
     }
-    static const char* const Drivables[10];
+    static const char* const Drivables[11];
 };
 
-const char* const Fleet::Drivables[10] = {
-    "vehicles/car",       "vehicles/pickup",     "vehicles/police_car", "vehicles/dump_truck", "vehicles/euro_truck",
-    "vehicles/car_crane", "vehicles/fire_truck", "vehicles/bulldozer",  "vehicles/taxi",       "vehicles/city_bus"};
+const char* const Fleet::Drivables[11] = {"vehicles/car",        "vehicles/pickup",     "vehicles/police_car",
+                                          "vehicles/dump_truck", "vehicles/euro_truck", "vehicles/car_crane",
+                                          "vehicles/fire_truck", "vehicles/bulldozer",  "vehicles/taxi",
+                                          "vehicles/city_bus",   "vehicles/school_bus"};
 
 TEST_F(Fleet, EveryVehicleLoadsSettlesAndStaysPut) {
     BuildGround(GetWorld(), Vec3(0), 0, 400);

@@ -10,6 +10,7 @@
 #include "economy/wallet/currency_data.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
+#include "engine/path/scene_path.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -32,6 +33,17 @@ const Game::Audio::GameFeedbacks& Feedbacks() {
 
 float Follow(const Curve& curve, float value) {
     return curve.keys.empty() ? value : curve.Evaluate(value);
+}
+
+// Where a share of a path's length lies, clamped to [0, 1]: coins and capsules follow their paths by share.
+Vec3 PointAtShare(const ScenePath& path, float share) {
+    return path.PointAt(std::clamp(share, 0.0f, 1.0f) * path.Length());
+}
+
+// Adds a straight segment from the path's end to a world point.
+void ExtendInLine(ScenePath& path, const Vec3& point) {
+    const Vec3 end = path.End();
+    path.AppendSegment(Lerp(end, point, 1.0f / 3), Lerp(end, point, 2.0f / 3), point);
 }
 
 LootBoxSystem::BaseLootBoxItem* ItemOf(GachaCapsule& capsule) {
@@ -170,15 +182,15 @@ void GachaMachine::FlyCoin(int index) {
             if (!flying) return;
             const size_t pick =
                 static_cast<size_t>(GetWorld().GetRandom().Range(0, static_cast<int>(moveCoinPaths.size())));
-            const Ref<CapsulePath> path = moveCoinPaths[pick];
+            const Ref<ScenePath> path = moveCoinPaths[pick];
             const Quat start = flying->Rotation();
             const Quat end = endCoinsTransform ? endCoinsTransform->Rotation() : start;
             Tween(this, 0.0f, 1.0f, std::max(coinsMoveDuration, 0.0f),
                   [this, coinObject, path, start, end](const float& value) {
                       SceneObject* moving = coinObject.Get();
-                      CapsulePath* along = path.Get();
+                      ScenePath* along = path.Get();
                       if (!moving || !along) return;
-                      moving->SetPosition(along->PointAt(Follow(coinsMovementCurve, value)));
+                      moving->SetPosition(PointAtShare(*along, Follow(coinsMovementCurve, value)));
                       moving->SetRotation(Slerp(start, end, value));
                   })
                 .OnComplete([this, coinObject] {
@@ -240,15 +252,15 @@ void GachaMachine::PrepareOpen(Callback callback) {
 
 void GachaMachine::MoveCapsule(size_t index) {
     GachaCapsule* capsule = Capsule(index);
-    CapsulePath* path = _capsulePaths[index].Get();
+    ScenePath* path = _capsulePaths[index].Get();
     ShowCapsulePoint* point = showCapsulePoints[index].Get();
     if (!capsule || !path || !point) return CapsuleArrived(index);
     const Quat startRotation = path->RotationAt(0);
-    path->ExtendTo(point->Host().Position());
+    ExtendInLine(*path, point->Host().Position());
     capsule->PrepareToOpen();
     const Vec3 scale = capsule->Host().LocalScale();
     const Ref<GachaCapsule> moving(capsule);
-    const Ref<CapsulePath> along(path);
+    const Ref<ScenePath> along(path);
     const Ref<ShowCapsulePoint> target(point);
     // Out of the dome: the capsule shrinks away, then grows along its path.
     Tween(this, scale, Vec3(0), 0.5f, [moving](const Vec3& value) {
@@ -261,10 +273,10 @@ void GachaMachine::MoveCapsule(size_t index) {
         Tween(this, 0.0f, 1.0f, std::max(capsuleMoveDuration, 0.0f),
               [this, moving, along, target, startRotation, scale](const float& value) {
                   GachaCapsule* on = moving.Get();
-                  CapsulePath* path = along.Get();
+                  ScenePath* path = along.Get();
                   if (!on || !path) return;
                   const float share = Follow(capsuleMovementCurve, value);
-                  on->Host().SetPosition(path->PointAt(share));
+                  on->Host().SetPosition(PointAtShare(*path, share));
                   const Quat end = target ? target->Host().Rotation() : startRotation;
                   on->Host().SetRotation(Slerp(startRotation, end, share));
                   on->Host().SetLocalScale(scale + (Vec3(1) - scale) * std::clamp(share, 0.0f, 1.0f));

@@ -17,6 +17,7 @@
 
 #include "economy/capsules/capsule_types.h"
 #include "economy/shop/shop_types.h"
+#include "engine/path/scene_path.h"
 #include "engine/reactive/event.h"
 #include "engine/scene/component.h"
 #include "engine/tween/curve.h"
@@ -35,7 +36,6 @@ class View;
 
 namespace GachaSystem {
 
-class CapsulePath;
 class ShowCapsulePoint;
 
 class GachaMachine final : public Component {
@@ -77,7 +77,7 @@ public:
     Ref<Veltweens::VeltweenAnimation> closeAnimation;
     Ref<Veltweens::VeltweenAnimation> addCoinAnimation;
     Ref<Template> coinTemplate;
-    std::vector<Ref<CapsulePath>> moveCoinPaths;
+    std::vector<Ref<ScenePath>> moveCoinPaths;
     Ref<SceneObject> coinsRoot;
     Ref<SceneObject> endCoinsTransform;
     float delayBeforeMoveCoins = 0.1f;  // s
@@ -87,7 +87,7 @@ public:
     Ref<Bralkit::UiSystem::View> coinsPanel;
     Ref<Text> coinsLabel;
     Ref<Text> coinsCounterText;
-    std::vector<Ref<CapsulePath>> moveCapsulePaths;
+    std::vector<Ref<ScenePath>> moveCapsulePaths;
     std::vector<Ref<ShowCapsulePoint>> showCapsulePoints;
     Ref<SceneObject> showRewardPoint;
     std::vector<Ref<SceneObject>> openCapsulePoints;
@@ -139,7 +139,7 @@ private:
     GachaOpenType _openMode = GachaOpenType::Default;
     std::vector<Ref<Template>> _rewards;
     std::vector<Ref<GachaCapsule>> _capsules;
-    std::vector<Ref<CapsulePath>> _capsulePaths;
+    std::vector<Ref<ScenePath>> _capsulePaths;
     Ref<GachaCapsule> _mainCapsule;
     Ref<Template> _mainReward;
     Event<> _onHideCoinPanel;

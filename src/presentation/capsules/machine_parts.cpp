@@ -56,41 +56,4 @@ void LootBoxCoin::Hide(Callback callback) {
     PlayBackThen(*this, showAnimation.Get(), _end, std::move(callback));
 }
 
-void CapsulePath::Describe(Fields<CapsulePath>& fields) {
-    fields.Inherit<Component>();
-    fields.Optional("points", &CapsulePath::points);
-}
-
-const BezierPath& CapsulePath::Path() {
-    if (!_built) {
-        std::vector<Vec3> world;
-        world.reserve(points.size() + _extra.size());
-        for (const Vec3& point : points) world.push_back(Host().TransformPoint(point));
-        world.insert(world.end(), _extra.begin(), _extra.end());
-        _path.SetPoints(std::move(world));
-        _built = true;
-    }
-    return _path;
-}
-
-Vec3 CapsulePath::PointAt(float share) {
-    const BezierPath& path = Path();
-    return path.PointAt(std::clamp(share, 0.0f, 1.0f) * path.Length());
-}
-
-Quat CapsulePath::RotationAt(float share) {
-    const BezierPath& path = Path();
-    return path.RotationAt(std::clamp(share, 0.0f, 1.0f) * path.Length());
-}
-
-void CapsulePath::ExtendTo(const Vec3& worldPoint) {
-    const BezierPath& path = Path();
-    if (path.Points().empty()) return;
-    const Vec3 end = path.Points()[static_cast<size_t>(path.SegmentCount() * 3)];
-    _extra.push_back(Lerp(end, worldPoint, 1.0f / 3));
-    _extra.push_back(Lerp(end, worldPoint, 2.0f / 3));
-    _extra.push_back(worldPoint);
-    _built = false;
-}
-
 }  // namespace GachaSystem

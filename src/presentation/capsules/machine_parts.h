@@ -1,12 +1,7 @@
 // The capsule machine's smaller parts. `ShowCapsulePoint` is where a capsule comes to rest, with the world-space
-// button that chooses it in the `Default` mode. `LootBoxCoin` is one Gear flying into the coin slot. `CapsulePath`
-// is a curved path given by its points in its own object's space (3n + 1 points for n Bézier segments), which a
-// capsule or a coin follows by the share of its length.
+// button that chooses it in the `Default` mode. `LootBoxCoin` is one Gear flying into the coin slot.
 #pragma once
 
-#include <vector>
-
-#include "engine/path/bezier_path.h"
 #include "engine/reactive/event.h"
 #include "engine/scene/component.h"
 
@@ -54,26 +49,6 @@ public:
 
 private:
     Subscription _end;
-};
-
-class CapsulePath final : public Component {
-public:
-    static void Describe(Fields<CapsulePath>& fields);
-
-    /// The path in world space as its object stands now, with any segment added since.
-    const BezierPath& Path();
-    /// The point and the facing at a share of the length, clamped to [0, 1].
-    Vec3 PointAt(float share);
-    Quat RotationAt(float share);
-    /// Adds one straight segment from the end to a world point.
-    void ExtendTo(const Vec3& worldPoint);
-
-    std::vector<Vec3> points;
-
-private:
-    std::vector<Vec3> _extra;  // world points added at run time
-    BezierPath _path;
-    bool _built = false;
 };
 
 }  // namespace GachaSystem

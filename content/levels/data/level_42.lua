@@ -1,0 +1,1 @@
+return LevelData { id = 42, scenePath = "levels/level_42", vehicles = { "SchoolBus" } }
