@@ -267,6 +267,8 @@ private:
     int _garageTouches = 0;
     double _garageTouchAt = 0;       // unscaled s
     double _garageLevelSeenAt = -1;  // unscaled s
+    double _garageWaitFrom = -1;     // unscaled s
+    bool _garageVisited = false;     // it tapped the cockpit button at this level
     std::vector<std::string> _garageEquipped;
     std::vector<int> _garageTabsSeen;
     std::vector<Ref<ScreenSystem::DashboardCustomizationScreen::DashboardDecorationCell>> _garageActed;

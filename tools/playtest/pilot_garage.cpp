@@ -1,9 +1,10 @@
 // What the pilot knows of the cockpit's garage: at the start of a level, while it has not yet put on a decoration
-// bought at each kind of price (money, an advert, a level reached), it waits a moment for the HUD's cockpit button and
-// taps it. On the screen it browses as a player does, page by page and tab by tab, looking at each cell's price tag:
-// it buys what its money covers, what an advert opens and what a level it has reached opens, puts on what it owns of
-// those kinds, and leaves by the way out once it has seen every tab. A level's price opens the decoration at the tap
-// but leaves the cell as it was until the screen is opened again, so that kind takes two visits.
+// bought at each kind of price (money, an advert, a level reached), it waits for the HUD's settings button and a
+// moment more for the cockpit button, and taps it. On the screen it browses as a player does, page by page and tab by
+// tab, looking at each cell's price tag: it buys what its money covers, what an advert opens and what a level it has
+// reached opens, puts on what it owns of those kinds, and leaves by the way out once it has seen every tab. A level's
+// price opens the decoration at the tap but leaves the cell as it was until the screen is opened again, so that kind
+// takes two visits.
 #include <fmt/core.h>
 
 #include "economy/wallet/currency_data.h"
@@ -27,8 +28,11 @@ using namespace ScreenSystem::DashboardCustomizationScreen;
 /// How long the pilot looks at the garage before its first touch, and between two touches, s.
 constexpr double LookingSeconds = 1.0;
 constexpr double BetweenTouches = 0.6;
-/// How long it waits at a level's start for the cockpit button, s.
-constexpr double WaitForButton = 1.0;
+/// How long it waits for the cockpit button once the settings button is up, how long at most for the settings
+/// button, and how long it keeps off the dashboard after its tap, s.
+constexpr double WaitForButton = 0.6;
+constexpr double WaitForSettings = 3.0;
+constexpr double AfterTheTap = 1.5;
 /// Visits after which it stops asking, whatever is left.
 constexpr int MostVisits = 12;
 
@@ -80,6 +84,9 @@ std::string Pilot::GarageReport() const {
 }
 
 bool Pilot::OpenGarage(Core::LevelSystem::Level& level) {
+    // Hands off the dashboard from the tap until the fade has covered the level: a touch would take the button away.
+    const double now = _session.GetWorld().Time().unscaledTime;
+    if (_garageAskedFor == level.Id() && _garageVisited && now - _garageTouchAt < AfterTheTap) return true;
     if (!_visitGarage || GarageDone() || _garageVisits >= MostVisits || _garageAskedFor == level.Id()) return false;
     auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
     ScreenSystem::GameScreen* hud = nullptr;
@@ -87,11 +94,17 @@ bool Pilot::OpenGarage(Core::LevelSystem::Level& level) {
         if (auto* found = dynamic_cast<ScreenSystem::GameScreen*>(screen)) hud = found;
     }
     if (!hud || !hud->ShouldCheckInteraction()) return false;
-    const double now = _session.GetWorld().Time().unscaledTime;
+    // The garage buttons come with the settings button, once the level's first step has begun.
+    if (_garageLevelSeenAt < 0 && !Answers(hud->settingsButton.Get())) {
+        if (_garageWaitFrom < 0) _garageWaitFrom = now;
+        if (now - _garageWaitFrom < WaitForSettings) return true;
+    }
+    _garageWaitFrom = -1;
     if (_garageLevelSeenAt < 0) _garageLevelSeenAt = now;
     if (Answers(hud->dashboardCustomizationButton.Get())) {
         _garageAskedFor = level.Id();
         _garageLevelSeenAt = -1;
+        _garageVisited = true;
         ++_garageVisits;
         _garageTabsSeen.clear();
         _garageTouchAt = now;
@@ -101,6 +114,7 @@ bool Pilot::OpenGarage(Core::LevelSystem::Level& level) {
     }
     if (now - _garageLevelSeenAt < WaitForButton) return true;
     // Not offered at this level: drive on.
+    _garageVisited = false;
     _garageAskedFor = level.Id();
     _garageLevelSeenAt = -1;
     return false;

@@ -8,9 +8,9 @@ local layer = "VehicleDashboard"
 local spacing = 1.45 -- m between dashboards along the row
 
 -- The dash's foot (y = 0 at z = 0) at 47% of the screen's height from its bottom, just over the category tabs, and
--- the top of the picture the game shows, where the charms hang, at 96%.
+-- the top of the picture the game shows at 90%, so that the charms hanging there show under the title.
 local eye = layout.eye
-local foot, top = 0.47, 0.96
+local foot, top = 0.47, 0.90
 local halfHeight = 1.92 / (top - foot) / 2
 local centre = -foot * 2 * halfHeight + halfHeight
 
