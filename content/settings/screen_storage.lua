@@ -4,6 +4,7 @@ return ScreenStorage {
     { key = "Game", link = { path = "screens/game" } },
     { key = "WinMission", link = { path = "screens/win_mission" } },
     { key = "LoseMission", link = { path = "screens/lose_mission" } },
+    { key = "DashboardCustomization", link = { path = "screens/dashboard_customization" } },
     { key = "Message", link = { path = "screens/message" } },
     { key = "Gachapon", link = { path = "screens/gachapon" } },
     { key = "Settings", link = { path = "screens/settings" } },

@@ -136,4 +136,13 @@ return {
   skin_EuroTruckBlueRed = "Blue Flame",
   skin_PickupFuture = "Desert Camo",
   skin_PickupOld = "Farm Two-Tone",
+  -- the dashboard customisation screen's category headers
+  DecorWheels = "Wheel Covers",
+  DecorKnobs = "Gear Knobs",
+  DecorBoards = "Dash Covers",
+  DecorBoardItems = "Dash Toys",
+  DecorStickers = "Stickers",
+  DecorWindowUp = "Mirror Charms",
+  DecorWindowLeft = "Left Window",
+  DecorWindowRight = "Right Window",
 }

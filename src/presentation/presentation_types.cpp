@@ -20,6 +20,9 @@
 #include "presentation/capsules/machine_parts.h"
 #include "presentation/customisation/customization_button_kit.h"
 #include "presentation/customisation/customization_cell_layouts.h"
+#include "presentation/customisation/customization_page.h"
+#include "presentation/customisation/dashboard_customization_screen.h"
+#include "presentation/customisation/dashboard_offer_button.h"
 #include "presentation/customisation/dashboard_preview.h"
 #include "presentation/customisation/garage_rewarded_button.h"
 #include "presentation/dressing/ferris_wheel_cabin.h"
@@ -220,6 +223,21 @@ void RegisterCustomisation(TypeRegistry& types) {
     types.AddRecord<DashboardPreviewScene::DashboardPreview>("DashboardPreviewEntry");
     types.AddComponent<DashboardPreviewScene>("DashboardPreviewScene");
     types.AddComponent<ScreenSystem::DashboardCustomizationScreen::DashboardPreview>("DashboardPreview");
+    // the dashboard customisation screen
+    types.AddComponent<ScreenSystem::CustomizationPage>("CustomizationPage");
+    types.AddComponent<ScreenSystem::PageCounter>("PageCounter");
+    types.AddComponent<DashboardDecorationCell>("DashboardDecorationCell");
+    types.AddComponent<DashboardDecorationPage>("DashboardDecorationPage");
+    types.AddComponent<DashboardDecorationCategoryView>("DashboardDecorationCategoryView");
+    types.AddRecord<DashboardDecorationGroup::HeaderInfo>("DecorationHeaderInfo");
+    types.AddComponent<DashboardDecorationGroup>("DashboardDecorationGroup");
+    types.AddComponent<DashboardDecorationCategoryButton>("DashboardDecorationCategoryButton");
+    types.AddComponent<ScreenSystem::DashboardOfferSystem::BaseButtonLayout>("BaseButtonLayout");
+    types.AddComponent<ScreenSystem::DashboardOfferSystem::CurrencyButtonLayout>("CurrencyButtonLayout");
+    types.AddComponent<ScreenSystem::DashboardOfferSystem::RewardButtonLayout>("RewardButtonLayout");
+    types.AddComponent<ScreenSystem::DashboardOfferSystem::DashboardOfferButton>("DashboardOfferButton");
+    types.AddComponent<ScreenSystem::DashboardCustomizationScreen::DashboardCustomizationScreen>(
+        "DashboardCustomizationScreen");
 }
 
 void RegisterTutorials(TypeRegistry& types) {

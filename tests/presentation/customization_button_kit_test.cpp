@@ -3,6 +3,7 @@
 // target of 0, how a cell shows its price, and the garage button's reward.
 #include <gmock/gmock.h>
 
+#include "economy/shop/content_item.h"
 #include "economy/shop/cost_value.h"
 #include "economy/wallet/currency_data.h"
 #include "engine/scene/asset_library.h"
@@ -11,10 +12,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/kit/save_system/statistics.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
 #include "presentation/customisation/customization_button_kit.h"
 #include "presentation/customisation/customization_cell_layouts.h"
+#include "presentation/customisation/dashboard_offer_button.h"
 #include "presentation/customisation/garage_rewarded_button.h"
 #include "presentation/screen_fixture.h"
 #include "publisher/sdk.h"
@@ -191,6 +194,58 @@ TEST_F(ButtonKitTest, TheGarageButtonPaysForEachAdvertThatPaidOut) {
     press.Click();
     StepSeconds(1);
     EXPECT_EQ(CurrencyData::Instance().Get(CurrencyType::Default), 1000) << "an advert that did not pay out";
+}
+
+TEST_F(ButtonKitTest, AnOfferDrawsItsMarkerAndLineToThePointAndAPriceWithoutALayoutShowsNone) {
+    WriteContent("shop/pumpkin", R"(return DashboardDecorationShopItem { id = 2237, decorationType = "Pumpkin" })");
+    WriteContent("screens/offer", R"(
+        local ui = require "interface"
+        local buttonRect = UiRect { size = { 300, 120 } }
+        local pointRect = UiRect { size = { 30, 30 } }
+        local lineRect = UiRect { pivot = { 0.5, 0 }, size = { 8, 10 } }
+        local lineImage = UiImage { fill = "Vertical", fillAmount = 0 }
+        local flagRect = UiRect { size = { 40, 40 } }
+        local flagView = ui.view { time = 0.1 }
+        local money = CurrencyButtonLayout {}
+        local view = ui.view { as = DashboardOfferButton, time = 0.2, with = {
+          buttonLayouts = { money }, buttonRectTransform = buttonRect, point = pointRect, line = lineRect,
+          lineImage = lineImage, flag = flagRect, flagView = flagView } }
+        view.button = Button {}
+        return ui.canvas { children = { object { name = "Offer", components = ui.withView({ buttonRect, view.button },
+          view), children = {
+            object { name = "Money", active = false, components = { UiRect {}, money } },
+            object { name = "Point", components = { pointRect, UiImage {} } },
+            object { name = "Line", components = { lineRect, lineImage } },
+            object { name = "Flag", components = ui.withView({ flagRect, UiImage {} }, flagView) } } } } })");
+    SceneObject& made = GetWorld().Instantiate(*GetWorld().Assets().Load<Template>("screens/offer"));
+    auto& offer = *made.FindInChildren<DashboardOfferSystem::DashboardOfferButton>();
+    Step();
+    const UiRect& rect = *offer.buttonRectTransform;
+    const Vec2 above = rect.GetRect().Center() + Vec2(0, 200);
+    const Vec2 screen = *GetWorld().System<UiSystem>().LocalToScreen(rect, above);
+    auto& pumpkin = *GetWorld().Assets().Load<ShopSystem::ShopItemBase>("shop/pumpkin");
+
+    offer.Initialize(pumpkin, *Cost("shop/video"), screen);
+    EXPECT_EQ(offer.CurrentLayout(), nullptr) << "no layout for an advert price";
+    EXPECT_FALSE(offer.Host().FindChild("Money")->IsActive());
+    EXPECT_EQ(offer.CurrentType(), DashboardDecorSystem::DashboardDecorationType::Pumpkin);
+    EXPECT_NEAR(offer.point->position.x, 0, 0.5f);
+    EXPECT_NEAR(offer.point->position.y, 200, 0.5f);
+    EXPECT_NEAR(offer.line->size.y, 200, 0.5f) << "the line reaches the point";
+    offer.Show(false);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(offer.lineImage->fillAmount, 1) << "drawn in after the show began";
+
+    offer.Initialize(pumpkin, *Cost("shop/money"), screen);
+    EXPECT_TRUE(offer.Host().FindChild("Money")->IsActive());
+    offer.SetCompleteBuyState(screen);
+    EXPECT_EQ(offer.CurrentType(), DashboardDecorSystem::DashboardDecorationType::None);
+    StepSeconds(0.3);
+    EXPECT_TRUE(offer.flagView->IsShown());
+    EXPECT_FALSE(offer.IsShown());
+    EXPECT_FLOAT_EQ(offer.lineImage->fillAmount, 0);
+    StepSeconds(0.6);
+    EXPECT_FALSE(offer.flagView->IsShown()) << "half a second after it showed";
 }
 
 }  // namespace

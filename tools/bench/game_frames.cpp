@@ -1,6 +1,7 @@
 // Whole frames of the real game: a level being driven by the pilot, simulated and drawn, the heaviest crane level
 // while the pilot works the crane, and a fire level drawn while the pilot puts its fires out; the launch up to the
-// first level; a level switch; and the capsule machine's page up to its first claim. Each boots the game as
+// first level; a level switch; the capsule machine's page up to its first claim; and the cockpit's garage from the
+// HUD's tap to its first drawn frame. Each boots the game as
 // playtest does, on a scratch data folder.
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,10 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/kit/asset_system/level_link.h"
+#include "foundation/shell/game_manager.h"
 #include "game_session.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_data.h"
@@ -30,13 +34,12 @@
 #include "levels/traffic/traffic_spawner.h"
 #include "pilot.h"
 #include "presentation/capsules/gachapon_screen.h"
+#include "presentation/customisation/dashboard_customization_screen.h"
+#include "presentation/screens/game_screen.h"
 #include "presentation/screens/screen_manager.h"
 // The vehicle garage.
-#include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_system.h"
 #include "presentation/customisation/vehicle_customization_screen.h"
 #include "presentation/customisation/vehicle_preview.h"
-#include "presentation/screens/game_screen.h"
 #include "presentation/widgets/animated_button.h"
 #include "route.h"
 #include "vehicles/tow/rigid_hitch.h"
@@ -544,5 +547,77 @@ void FrameDrawTraffic(benchmark::State& state) {
     Draw(state, game);
 }
 BENCHMARK(FrameDrawTraffic)->Name("Frame/draw_traffic")->Unit(benchmark::kMillisecond)->Iterations(120);
+
+/// The level the cockpit garage is opened from, from 1: the first that offers it.
+constexpr int CockpitGarageLevel = 3;
+
+/// The HUD's cockpit button, once it answers a touch.
+const Button* CockpitButton() {
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    for (ScreenSystem::Screen* screen : screens ? screens->ActiveScreens() : std::vector<ScreenSystem::Screen*>{}) {
+        auto* hud = dynamic_cast<ScreenSystem::GameScreen*>(screen);
+        const ScreenSystem::AnimatedButton* button = hud ? hud->dashboardCustomizationButton.Get() : nullptr;
+        if (button && button->IsShown() && button->button && button->button->IsInteractable()) {
+            return button->button.Get();
+        }
+    }
+    return nullptr;
+}
+
+bool GarageIsUp() {
+    auto* screens = ScreenSystem::ScreenManager::InstanceIfExist();
+    for (ScreenSystem::Screen* screen : screens ? screens->ActiveScreens() : std::vector<ScreenSystem::Screen*>{}) {
+        if (dynamic_cast<ScreenSystem::DashboardCustomizationScreen::DashboardCustomizationScreen*>(screen)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The cockpit's garage opened by a tap on the HUD's button, drawn: the time from the frame of the tap to the end of
+/// the first frame drawn with the screen up, the fade before it included (the iteration time), and `open_ms`, that
+/// last frame alone, in which the level goes and the screen and its row of dashboards are made. Then it leaves,
+/// which rebuilds the level for the next iteration.
+void CockpitGarageOpen(benchmark::State& state) {
+    ScratchFolder data, shots;
+    GameSession::Options options;
+    options.dataFolder = data.Path();
+    options.level = CockpitGarageLevel;
+    options.shotsFolder = shots.Path();
+    std::string error;
+    std::unique_ptr<GameSession> session = GameSession::Start(options, error);
+    if (!session) return state.SkipWithError(error.c_str());
+    World& world = session->GetWorld();
+    Renderer& renderer = world.System<RenderSystem>().GetRenderer();
+    double open = 0;
+    for (auto _ : state) {
+        const Button* button = nullptr;
+        for (int frame = 0; frame < 60 * 20 && !(button = CockpitButton()); ++frame) session->Frame();
+        if (!button) return state.SkipWithError("the HUD offered no cockpit button");
+        const UiRect& rect = *button->Host().Find<UiRect>();
+        const Vec2 at = *world.System<UiSystem>().LocalToScreen(rect, rect.GetRect().Center());
+        const auto tapped = Clock::now();
+        session->TouchDown(0, at);
+        session->Frame();
+        session->TouchUp(0, at);
+        auto frameStarted = Clock::now();
+        for (int frame = 0; frame < 60 * 5 && !GarageIsUp(); ++frame) {
+            frameStarted = Clock::now();
+            session->Frame();
+        }
+        renderer.Finish();
+        if (!GarageIsUp()) return state.SkipWithError("the garage did not open");
+        const auto drawn = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(drawn - tapped).count());
+        open = std::max(open, std::chrono::duration<double>(drawn - frameStarted).count());
+        state.PauseTiming();
+        ScreenSystem::ScreenManager::Instance()->HideAll(true);
+        if (auto* game = Core::GameManager::InstanceIfExist()) game->CreateCurrentMissionLevel();
+        for (int frame = 0; frame < 60 * 3; ++frame) session->Frame();
+        state.ResumeTiming();
+    }
+    state.counters["open_ms"] = open * 1000;
+}
+BENCHMARK(CockpitGarageOpen)->Name("Garage/cockpit_open")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace

@@ -25,6 +25,7 @@
 //   --draw-every N                 with --window: draws only every Nth frame, so that a whole campaign drawn on a
 //                                  software driver takes minutes, not hours
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 
 #include <fmt/core.h>
 
@@ -91,6 +92,9 @@ int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     pilot.SetAstrayWay(plan.astrayWay);
     if (plan.monkey) pilot.SetAdvertChoices(*plan.monkey);
     pilot.SetVisitGarage(plan.garage);
+    // Shopping in the cockpit's garage on the way is asked for with SHIFTWORK_PILOT_GARAGE: its tap does not open the
+    // screen yet, and the waits it adds cut the campaign short.
+    pilot.SetVisitCockpitGarage(plan.campaign && std::getenv("SHIFTWORK_PILOT_GARAGE"));
     // With a way to lose, the first outcome must be a loss and the retry a win.
     std::vector<std::string> expected;
     if (!plan.losingWay.empty()) expected = {"lost", "won"};
@@ -160,6 +164,9 @@ int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     if (plan.campaign && plan.until == 0 && static_cast<int>(won.size()) < LevelCount()) {
         std::fprintf(stderr, "playtest: %zu of %d levels won\n", won.size(), LevelCount());
         allWon = false;
+    }
+    if (plan.campaign && std::getenv("SHIFTWORK_PILOT_GARAGE")) {
+        std::fprintf(stderr, "playtest: the cockpit's garage: %s\n", pilot.GarageReport().c_str());
     }
     if (world.ErrorCount() > 0) std::fprintf(stderr, "playtest: %d errors were logged\n", world.ErrorCount());
     return played > 0 && allWon && world.ErrorCount() == 0 && pilot.Trouble().empty() ? 0 : 1;

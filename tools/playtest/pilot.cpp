@@ -164,6 +164,7 @@ void Pilot::Act() {
     if (CloseAdvert()) return;
     if (PlayGarage()) return;
     if (PlayCapsules()) return;
+    if (PlayCockpitGarage()) return;
     if (PlayScreens()) return;
 
     auto* levels = Core::LevelSystem::LevelManager::InstanceIfExist();
@@ -187,6 +188,7 @@ void Pilot::Act() {
         _losingWay.clear();
         _astrayWay.clear();
     }
+    if (OpenCockpitGarage(*level)) return LetGo();
     Game::Scenario::ScenarioController& scenario = *level->ScenarioController();
     if (scenario.State().Get() != ScenarioState::StartHandler) return LetGo();
     if (TryOpenGarage()) return;

@@ -52,6 +52,8 @@ class VehicleCustomizeShopItem;
 }
 namespace VehicleCustomizationSystem {
 class VehicleSkinCell;
+namespace ScreenSystem::DashboardCustomizationScreen {
+class DashboardDecorationCell;
 }
 namespace Game::CargoSystem {
 class CargoContainer;
@@ -118,6 +120,12 @@ public:
     void SetVisitGarage(bool visit) { _garageWanted = visit; }
     /// Lets go of everything, as a player who looks away.
     void LetGo();
+    /// Visits the cockpit's garage at the start of levels until it has put on a decoration bought at each kind of
+    /// price; off unless asked for.
+    void SetVisitCockpitGarage(bool visit) { _visitCockpit = visit; }
+    /// It has put on a decoration bought at each kind of price in the cockpit's garage.
+    bool GarageDone() const;
+    std::string GarageReport() const;
     /// What went wrong, for the report: a level without a route, a leg that ended nowhere.
     const std::string& Trouble() const { return _trouble; }
 
@@ -192,6 +200,11 @@ private:
     void SwipeStage();
     /// Notes a vehicle that does not wear the skin the pilot equipped for it.
     void CheckEquippedSkin(const Game::Vehicle::VehicleInfo& vehicle);
+    /// The cockpit's garage (pilot_garage.cpp): at a level's start, taps the HUD's cockpit button while something is
+    /// left to put on; true while it waits for the button or has tapped it.
+    bool OpenCockpitGarage(Core::LevelSystem::Level& level);
+    /// On the garage's screen: buys and puts on, browses, leaves; false when the screen is not up.
+    bool PlayCockpitGarage();
     void TapButton(const Button& button);
     void Tap(Vec2 at);
     void NextLeg();
@@ -302,4 +315,18 @@ private:
     int _garageAdvertTries = 0;
     std::string _garageSeen;  // the last garage traced
     std::map<VehicleType, VehicleVariantType> _garageEquipped;
+    /// The cockpit garage: visits made, the kinds of price of what it put on, the tabs seen in this visit, the cells it
+    /// acted on, the level-priced cell tapped in this visit, and the level it last looked for the button at.
+    bool _visitCockpit = false;
+    int _cockpitVisits = 0;
+    int _cockpitTouches = 0;
+    double _cockpitTouchAt = 0;       // unscaled s
+    double _cockpitLevelSeenAt = -1;  // unscaled s
+    double _cockpitWaitFrom = -1;     // unscaled s
+    bool _cockpitVisited = false;     // it tapped the cockpit button at this level
+    std::vector<std::string> _cockpitEquipped;
+    std::vector<int> _cockpitTabsSeen;
+    std::vector<Ref<ScreenSystem::DashboardCustomizationScreen::DashboardDecorationCell>> _cockpitActed;
+    Ref<ScreenSystem::DashboardCustomizationScreen::DashboardDecorationCell> _cockpitLevelBought;
+    int _cockpitAskedFor = 0;  // the level id: one visit a level
 };

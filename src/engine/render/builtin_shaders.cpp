@@ -5,12 +5,15 @@ namespace {
 // Lighting happens in squared colour: a vertex colour c lights as c * c, and the result is square-rooted, which is
 // close to the screen's gamma and keeps the pastels from washing out. Ambient and sun are per vertex; shadow,
 // highlight, rim and fog per pixel.
+// "_GrayscaleFactor" takes the colour that far towards its grey of the same brightness: a greyed picture of a thing
+// not owned yet.
 constexpr const char* LitVertex = R"(
 uniform vec4 color;
 #ifdef INTERACT_FOLIAGE
 uniform vec4 _position;
 uniform float _bendRadius, _bendAmount;
 #endif
+uniform float _GrayscaleFactor;
 out vec3 vAmbient, vDiffuse, vShadow, vNormal, vToEye, vWorld;
 out float vDepth, vAlpha, vWall;
 out vec2 vUv;
@@ -32,6 +35,7 @@ void main() {
     vec3 n = normalize(uNormalMatrix * aNormal);
     gl_Position = uViewProjection * vec4(world, 1.0);
     vec4 c = aColor * color;
+    c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), _GrayscaleFactor);
     vec3 albedo = c.rgb * c.rgb;
 #ifdef KIND_UNLIT
     vAmbient = albedo;
@@ -330,6 +334,7 @@ ShaderSource LitShader(std::string_view kindDefine) {
     source.defaults.SetFloat("_bendAmount", 0.35f);
     source.defaults.SetColor("_FoamColor", Color::FromHex(0xFBF8F1, 0.7f));
     source.defaults.SetVector("_SurfaceNoise_ST", Vec4(0.4f, 0.1f, 0, 0));
+    source.defaults.SetFloat("_GrayscaleFactor", 0);
     return source;
 }
 

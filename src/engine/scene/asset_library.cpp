@@ -33,7 +33,7 @@ std::vector<Asset*> AssetLibrary::LoadedOfType(const TypeInfo& type) const {
 
 Asset* AssetLibrary::Load(std::string_view path, const TypeInfo& expected) {
     if (Asset* loaded = FindLoaded(path)) {
-        NoteUse(*loaded);
+        NoteUseOfAllReached(*loaded);
         if (loaded->Type().IsA(expected)) return loaded;
         Log::Error("content/{}.lua holds a {}, not a {}", path, loaded->Type().Name(), expected.Name());
         return nullptr;
@@ -95,15 +95,15 @@ void VisitReferences(const TypeInfo& type, const void* record, std::vector<Asset
     }
 }
 
-}  // namespace
-
-void AssetLibrary::KeepForRun(Asset& root) {
+/// Calls `enter` on the asset and on everything it reaches, through its fields and a template's components, going on
+/// from each asset for which `enter` says so.
+template <class Enter>
+void WalkReached(Asset& root, Enter enter) {
     std::vector<Asset*> pending{&root};
     while (!pending.empty()) {
         Asset* asset = pending.back();
         pending.pop_back();
-        if (asset->_keptForRun) continue;
-        asset->_keptForRun = true;
+        if (!enter(*asset)) continue;
         VisitReferences(asset->Type(), dynamic_cast<const void*>(asset), pending);
         if (auto* made = dynamic_cast<Template*>(asset)) {
             std::vector<const SceneObject*> objects{&made->Root()};
@@ -117,6 +117,28 @@ void AssetLibrary::KeepForRun(Asset& root) {
             }
         }
     }
+}
+
+}  // namespace
+
+bool AssetLibrary::IsNotedForLoadingScene(const Asset& asset) const {
+    if (asset._keptForRun) return true;
+    if (_loadingScene == 0) return asset._usedOutsideScenes;
+    return std::find(asset._scenes.begin(), asset._scenes.end(), _loadingScene) != asset._scenes.end();
+}
+
+void AssetLibrary::NoteUseOfAllReached(Asset& root) {
+    // What the asset reaches is used with it: a template taken again from outside the scene that first loaded it
+    // must not lose its models when that scene goes.
+    WalkReached(root, [this](Asset& asset) {
+        if (IsNotedForLoadingScene(asset)) return false;
+        NoteUse(asset);
+        return true;
+    });
+}
+
+void AssetLibrary::KeepForRun(Asset& root) {
+    WalkReached(root, [](Asset& asset) { return !std::exchange(asset._keptForRun, true); });
 }
 
 void AssetLibrary::ReleaseSceneAssets(int sceneId) {

@@ -2,7 +2,8 @@
 // use, and later uses share the asset. Assets written inside another file get a path of their own ("file#n").
 //
 // Which assets are released with a scene: those that only that scene's loads used, unless they are kept for the
-// run, as settings assets and everything they reach are.
+// run, as settings assets and everything they reach are. Taking an asset again counts as a use of everything it
+// reaches, so that what outlives a scene keeps its parts.
 #pragma once
 
 #include <map>
@@ -63,6 +64,9 @@ private:
     void TakeIn(Asset& asset, const TypeInfo& type, std::string name);
     void Remember(Asset& asset, std::string path);
     void NoteUse(Asset& asset);
+    /// Notes the use of the asset and of all it reaches, as its first load did.
+    void NoteUseOfAllReached(Asset& asset);
+    bool IsNotedForLoadingScene(const Asset& asset) const;
 
     World& _world;
     std::unique_ptr<ContentReader> _reader;

@@ -47,6 +47,7 @@ void PagedScrollView::LayOut() {
     const UiRect* view = Viewport();
     if (!moved || !view) return;
     const float width = PageWidth();
+    _laidOutWidth = width;
     moved->anchorMin = moved->anchorMax = moved->pivot = {0, 0.5f};
     moved->size = {width * float(std::max(PageCount(), 1)), view->RectSize().y};
     for (size_t i = 0; i < _pages.size(); ++i) {
@@ -143,6 +144,8 @@ void PagedScrollView::OnDragEnd(PointerEvent&) {
 void PagedScrollView::OnLateFrame() {
     const float seconds = GetWorld().Time().unscaledDeltaTime;
     if (seconds <= 0 || !content) return;
+    // Pages added before the interface had sized the viewport take its width once it has one.
+    if (PageWidth() != _laidOutWidth) LayOut();
     if (_dragging) {
         const float offset = Offset();
         _speed = Lerp(_speed, (offset - _lastOffset) / seconds, std::min(seconds * 10, 1.0f));

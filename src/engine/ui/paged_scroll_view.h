@@ -35,7 +35,7 @@ public:
     int CurrentPage() const { return _targetPage; }
     int PageCount() const { return static_cast<int>(_pages.size()); }
     bool IsMoving() const { return _dragging || _moving; }
-    /// Places the content and the pages for the viewport's width now.
+    /// Places the content and the pages for the viewport's width now; done again by itself when that width changes.
     void LayOut();
 
     void OnDragPressed(PointerEvent& event) override;
@@ -65,4 +65,5 @@ private:
     int _targetPage = 0;
     int _nearestPage = 0;
     int _restedPage = 0;
+    float _laidOutWidth = 0;
 };

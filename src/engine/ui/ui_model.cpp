@@ -25,8 +25,9 @@ void UiModel::Draw(UiDrawList& list, const UiRect& rect) {
     if (const Model* asset = model.Get()) {
         RenderSystem& render = GetWorld().System<RenderSystem>();
         if (&render.GetRenderer() != list.GetRenderer()) return;
-        DrawMesh(list, rect, render.MeshFor(*asset), asset->GetBounds(), asset->SubMeshCount(),
-                 [&](int index) -> const Material& { return *render.ModelMaterial(asset, index); });
+        DrawMesh(
+            list, rect, render.MeshFor(*asset), asset->GetBounds(), asset->SubMeshCount(),
+            [&](int index) -> const Material& { return _override ? *_override : *render.ModelMaterial(asset, index); });
         return;
     }
     if (!_mesh) return;
@@ -36,6 +37,7 @@ void UiModel::Draw(UiDrawList& list, const UiRect& rect) {
     }
     static const Material matte;
     DrawMesh(list, rect, _slot.mesh, _mesh->ComputeBounds(), _mesh->SubMeshCount(), [&](int index) -> const Material& {
+        if (_override) return *_override;
         return index < int(_materials.size()) && _materials[size_t(index)] ? *_materials[size_t(index)] : matte;
     });
 }

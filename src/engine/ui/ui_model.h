@@ -4,7 +4,8 @@
 // simply stands in the scene. It turns by its object's rotation and `rotation`, about its bounds' centre, and its
 // largest side takes `fill` of the rectangle's smaller side. The colour tints it; canvas-group alpha does not fade
 // it, though a group faded out to nothing hides it. The mesh is a `Model` asset, drawn with its materials, or one given
-// from code with materials in sub-mesh order (matte for those left out).
+// from code with materials in sub-mesh order (matte for those left out). A material set with `SetMaterial` draws every
+// part in their place: a greyed picture is the same model under a material with "_GrayscaleFactor".
 #pragma once
 
 #include <memory>
@@ -26,6 +27,9 @@ public:
 
     /// In place of a model.
     void SetMesh(std::shared_ptr<const MeshData> mesh, std::vector<std::shared_ptr<Material>> materials = {});
+    /// Draws every part with this material; none gives the parts their own back.
+    void SetMaterial(std::shared_ptr<Material> material) { _override = std::move(material); }
+    const std::shared_ptr<Material>& GetMaterial() const { return _override; }
     void Draw(UiDrawList& list, const UiRect& rect) override;
 
 protected:
@@ -37,6 +41,7 @@ private:
 
     std::shared_ptr<const MeshData> _mesh;
     std::vector<std::shared_ptr<Material>> _materials;
+    std::shared_ptr<Material> _override;
     UiMeshSlot _slot;
     bool _uploaded = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/render/components/light.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "presentation/customisation/dashboard_customization_screen.h"
 
 namespace ScreenSystem::DashboardCustomizationScreen {
 namespace {
@@ -50,12 +51,16 @@ void DashboardPreviewScene::OnCreate() {
         _unEquipped =
             manager->OnUnEquipped.Add(this, [this](DashboardDecorCategory, DashboardDecorationType) { SetEquipped(); });
     }
+    _tryOn = DashboardDecorationCategoryView::OnTryOnDecor().Add(
+        this,
+        [this](DashboardDecorCategory category, DashboardDecorationType type) { TryOnDecoration(category, type); });
 }
 
 void DashboardPreviewScene::OnDestroy() {
     _move.Kill();
     _equipped = {};
     _unEquipped = {};
+    _tryOn = {};
 }
 
 void DashboardPreviewScene::CreateRow() {
@@ -73,7 +78,11 @@ void DashboardPreviewScene::CreateRow() {
         // Only the preview's own camera and light work.
         if (Camera* camera = copy.FindInChildren<Camera>()) camera->SetEnabled(false);
         if (Light* light = copy.FindInChildren<Light>()) light->SetEnabled(false);
-        if (auto* dashboard = copy.Find<Game::Input::BaseVehicleDashboard>()) _dashboards.push_back(dashboard);
+        if (auto* dashboard = copy.Find<Game::Input::BaseVehicleDashboard>()) {
+            // Risen into view, as a dashboard stands while its vehicle is driven.
+            dashboard->Show();
+            _dashboards.push_back(dashboard);
+        }
     }
     if (DashboardDecorator* windows = windowDecorator.Get()) windows->SetEquipped();
 }
@@ -153,6 +162,17 @@ void DashboardPreview::Describe(Fields<DashboardPreview>& fields) {
     fields.Inherit<View>();
     fields.Optional("sceneTemplate", &DashboardPreview::sceneTemplate);
     fields.Optional("windowUpScreenPoint", &DashboardPreview::windowUpScreenPoint);
+    // The screen's arrows, wired in data.
+    fields.Method("ShowNext", &DashboardPreview::ShowNext);
+    fields.Method("ShowPrev", &DashboardPreview::ShowPrev);
+}
+
+void DashboardPreview::ShowNext() {
+    if (DashboardPreviewScene* preview = _scene.Get()) preview->ShowNext();
+}
+
+void DashboardPreview::ShowPrev() {
+    if (DashboardPreviewScene* preview = _scene.Get()) preview->ShowPrev();
 }
 
 void DashboardPreview::CreatePreviewScene() {

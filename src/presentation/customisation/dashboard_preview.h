@@ -2,7 +2,8 @@
 // (1000, 1000, 1000), one in view at a time under the preview's own camera and light, and the window charms in front.
 // Every try-on of the screen is shown on all of them at once, and every equip and take-off with its effect. The
 // previous and next buttons slide the row a dashboard at a time; a press during a slide is kept (the last one) and
-// runs when it ends. Drive dashboards answer the finger with their wheel and lever, without a vehicle.
+// runs when it ends. Drive dashboards answer the finger with their wheel and lever, without a vehicle. It hears the
+// screen's selections from every category view (`DashboardDecorationCategoryView::OnTryOnDecor`).
 #pragma once
 
 #include <optional>
@@ -75,6 +76,7 @@ private:
     int _bufferedMove = 0;
     Subscription _equipped;
     Subscription _unEquipped;
+    Subscription _tryOn;
 };
 
 /// The screen's view that owns the preview scene: made at the screen's creation, gone once the view is disabled.
@@ -89,6 +91,9 @@ public:
 
     void CreatePreviewScene();
     DashboardPreviewScene* Scene() const { return _scene.Get(); }
+    /// The scene's row, a dashboard on; nothing without a scene.
+    void ShowNext();
+    void ShowPrev();
 
 protected:
     void OnDisable() override;

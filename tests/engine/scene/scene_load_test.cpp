@@ -118,6 +118,22 @@ TEST_F(SceneLoadTest, UnloadingReleasesTheAssetsOnlyItsLoadBroughtIn) {
         << "reached from a settings asset, so kept for the run";
 }
 
+TEST_F(SceneLoadTest, AnAssetTakenAgainOutsideItsSceneKeepsWhatItReachesWhenTheSceneGoes) {
+    WriteContent("tints/chain", R"(return Tint { next = "tints/link" })");
+    WriteContent("tints/link", "return Tint {}");
+    WriteContent("scenes/chained", R"(return scene { objects = {
+        object { name = "One", components = { Marker { tint = "tints/chain" } } } } })");
+    Scene* level = LoadAndWait("scenes/chained", World::LoadMode::Additive).GetScene();
+    ASSERT_NE(level, nullptr);
+    // A screen takes the asset while the scene is up, and keeps it after.
+    Ref<Tint> chain = GetWorld().Assets().Load<Tint>("tints/chain");
+    GetWorld().UnloadScene(*level, {});
+    Step(2);
+    ASSERT_TRUE(chain);
+    EXPECT_TRUE(chain->next) << "the part it reaches stays with it";
+    EXPECT_NE(GetWorld().Assets().FindLoaded("tints/link"), nullptr);
+}
+
 TEST_F(SceneLoadTest, AMissingSceneFailsTheLoadWithOneError) {
     LogRecorder log;
     SceneLoad& load = LoadAndWait("scenes/none", World::LoadMode::Additive);

@@ -353,6 +353,26 @@ TEST_F(UiDrawTest, ALitModelSitsBetweenTheLayersDrawnBeforeAndAfterIt) {
     EXPECT_THAT(At(hidden, {540 + 200, 960 - 200}), NearBytes(WhiteBytes, 2));
 }
 
+TEST_F(UiDrawTest, AModelUnderAGreyMaterialIsDrawnInGreyAndItsOwnColoursComeBack) {
+    Canvas& canvas = MakeCanvas();
+    auto mesh = std::make_shared<MeshData>();
+    AddBall(*mesh, 1, Red);
+    UiModel& model = MakeModel(canvas.Host(), "Ball", mesh);
+    const glm::u8vec4 own = At(Render(Blue), {540 + 200, 960 - 200});
+    auto grey = std::make_shared<Material>();
+    grey->Properties().SetFloat("_GrayscaleFactor", 1);
+    model.SetMaterial(grey);
+    const glm::u8vec4 greyed = At(Render(Blue), {540 + 200, 960 - 200});
+    EXPECT_GT(own.r, own.g + 60);
+    // Grey, but for the warm light's own tint.
+    EXPECT_NEAR(greyed.r, greyed.g, 12);
+    EXPECT_NEAR(greyed.g, greyed.b, 16);
+    grey->Properties().SetFloat("_GrayscaleFactor", 0);
+    EXPECT_THAT(At(Render(Blue), {540 + 200, 960 - 200}), NearBytes(own, 3)) << "a factor of 0 keeps the colours";
+    model.SetMaterial(nullptr);
+    EXPECT_THAT(At(Render(Blue), {540 + 200, 960 - 200}), NearBytes(own, 3));
+}
+
 TEST_F(UiDrawTest, ParticleQuadsSitBetweenTheLayersInTheObjectsSpaceAndFadeWithTheirGroup) {
     WriteContent("materials/spark", R"(return Material { kind = "unlit", keywords = { "TEXTURED" },
                                                          state = { blend = "Alpha", depthWrite = false } })");

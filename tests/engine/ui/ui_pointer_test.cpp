@@ -346,6 +346,20 @@ TEST_F(UiPagedScrollTest, ASwipeSettlesOnAWholePageAndTellsTheChangeOnce) {
     EXPECT_NEAR(content->position.x, -1600, 0.01f);
 }
 
+TEST_F(UiPagedScrollTest, PagesAddedBeforeTheViewHasItsSizeTakeItsWidthOnceItHasOne) {
+    Canvas& canvas = MakeCanvas();
+    UiImage& view = MakeImage(canvas.Host(), "Late view", {0.5f, 0.5f}, {600, 400}, Colors::White);
+    UiRect& rows = MakeRect(view.Host(), "Rows", {0, 0.5f}, {600, 400});
+    auto& late = *view.Host().Add<PagedScrollView>();
+    late.content = &rows;
+    UiRect& second = MakeRect(canvas.Host(), "Second", {}, {10, 10});
+    late.AddPage(MakeRect(canvas.Host(), "First", {}, {10, 10}));
+    late.AddPage(second);  // the interface has not laid the view out yet
+    StepSeconds(0.1);
+    EXPECT_NEAR(second.position.x, 600, 0.01f);
+    EXPECT_NEAR(second.RectSize().x, 600, 0.01f);
+}
+
 TEST_F(UiPagedScrollTest, GoingToAPageGlidesOrJumpsAndStaysInRange) {
     pages->GoToPage(2);
     EXPECT_TRUE(pages->IsMoving());
