@@ -33,5 +33,7 @@ return AudioList {
     -- the capsule machine
     entry("coin_drop", "feedback/coin_drop"),
     entry("gacha_crank", "feedback/gacha_crank"),
+    -- traffic
+    entry("traffic_crash", "traffic/crash_thud"),
   },
 }

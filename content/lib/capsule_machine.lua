@@ -218,7 +218,8 @@ end
 
 --- The template's root. `capsules` lists { colour, position } for the capsules in the dome.
 function machine.template(fields)
-  local camera = Camera { order = 5, layers = { layer }, clear = "Color", clearColor = "3A7BE8", fieldOfView = 50,
+  -- It clears only depth: the street behind shows through the backdrop's veil, blurred by the page.
+  local camera = Camera { order = 5, layers = { layer }, clear = "DepthOnly", fieldOfView = 50,
                           nearPlane = 0.5, farPlane = 60 }
   local cameraObject = at { name = "Camera", position = { 0, 2.1, 11.8 }, rotation = { 6, 180, 0 },
                             components = { camera } }
@@ -226,6 +227,9 @@ function machine.template(fields)
                                                         castsShadows = false } } }
 
   local objects = { cameraObject, sun }
+  objects[#objects + 1] = at { name = "Backdrop", position = { 0, 2.4, -8.5 }, components = {
+    MeshRenderer { model = "models/capsules/backdrop", castShadows = false },
+  } }
   local rays = at { name = "Rays", position = { 0, 2.4, -8 }, components = {
     MeshRenderer { model = "models/capsules/rays" },
   } }

@@ -41,7 +41,7 @@ end
 
 -- The pickup: a car a little heavier and stronger, on stiffer springs, with a longer body and the car's horn.
 -- A pickup that tows rides on heavy-duty springs, so that a car's front on its bar squats it little.
-local function pickupRig(name, type, hitch)
+local function pickupRig(name, type, hitch, skins)
   local springs = hitch and { spring = { force = 17000 }, damper = { bump = 900, rebound = 1080 } }
                         or { spring = { force = 11000 }, damper = { bump = 600, rebound = 720 } }
   local pickup, skin = rig.vehicle {
@@ -49,14 +49,15 @@ local function pickupRig(name, type, hitch)
     type = type, dims = dimensions.pickup, model = "pickup", wheel = "pickup_wheel",
     tuning = rig.with(rig.with(rig.car, { mass = 1800, comHeight = 0.55, power = 24, brakeTorque = 1700 }), springs),
     footprint = { width = 1.94, length = 4.3, z = -0.05 }, roof = 1.86,
-    hitch = hitch, coupling = hitch ~= nil,
+    hitch = hitch, coupling = hitch ~= nil, skins = skins,
   }
-  horn(skin, "car_horn")
+  for _, each in ipairs(skin.all) do horn(each, "car_horn") end
   return pickup, skin
 end
 
 function fleet.pickup(at)
-  local pickup, skin = pickupRig("Pickup", "Pickup")
+  local pickup, skin = pickupRig("Pickup", "Pickup", nil, {
+    { variant = "PickupFuture", model = "pickup_future" }, { variant = "PickupOld", model = "pickup_classic" } })
   return place(pickup, at), skin
 end
 
@@ -70,17 +71,22 @@ function fleet.policeCar(at)
     type = "PoliceCar", dims = dims, model = "police_car", wheel = "car_wheel",
     tuning = rig.with(rig.car, { power = 22, speed = { forward = 11 } }),
     footprint = { width = 1.88, length = 4.2, z = 0 }, roof = 1.9,
+    skins = { { variant = "PoliceFuture", model = "police_car_future" },
+               { variant = "PoliceAmericanOld", model = "police_car_classic" } },
   }
+  -- Every skin carries the vehicle's own parts.
+  for _, each in ipairs(skin.all) do
 
-  local red, redFlash = rig.flasher("police_car_lamp_red", dims.lamps.red.position, 1)
-  local blue, blueFlash = rig.flasher("police_car_lamp_blue", dims.lamps.blue.position, 2)
-  local siren = AudioInfoContainer { audioInfo = { clip = "sounds/machinery/police_siren", volume = 0.55 } }
-  skin.children[#skin.children + 1] = red
-  skin.children[#skin.children + 1] = blue
-  skin.components[#skin.components + 1] = siren
-  skin.components[#skin.components + 1] = PoliceCar {
-    vehicleVariant = skin.variant, lights = { redFlash, blueFlash }, sirenContainer = siren,
-  }
+    local red, redFlash = rig.flasher("police_car_lamp_red", dims.lamps.red.position, 1)
+    local blue, blueFlash = rig.flasher("police_car_lamp_blue", dims.lamps.blue.position, 2)
+    local siren = AudioInfoContainer { audioInfo = { clip = "sounds/machinery/police_siren", volume = 0.55 } }
+    each.children[#each.children + 1] = red
+    each.children[#each.children + 1] = blue
+    each.components[#each.components + 1] = siren
+    each.components[#each.components + 1] = PoliceCar {
+      vehicleVariant = each.variant, lights = { redFlash, blueFlash }, sirenContainer = siren,
+    }
+  end
   return place(car, at), skin
 end
 
@@ -132,8 +138,13 @@ function fleet.euroTruck(at)
     },
     footprint = { width = 2.5, length = 5.9, z = 0.02 }, roof = 3.2,
     hitch = dims.fifthWheel, coupling = true,
+    skins = { { variant = "EuroTruckFuture", model = "euro_truck_future" },
+               { variant = "EuroTruckBlueRed", model = "euro_truck_blue_flame" } },
   }
-  horn(skin, "truck_horn")
+  -- Every skin carries the vehicle's own parts.
+  for _, each in ipairs(skin.all) do
+    horn(each, "truck_horn")
+  end
   return place(truck, at), skin
 end
 
@@ -679,62 +690,67 @@ function fleet.fireTruck(at)
       { center = { 0, 1.5, (cabBack - 3.35) / 2 }, size = { 2.4, 1.9, cabBack + 3.35 } },
     },
     footprint = { width = 2.5, length = 6.8, z = -0.1 }, roof = 2.9,
+    skins = { { variant = "FireTruckFuture", model = "fire_truck_future" },
+               { variant = "FireTruckOld", model = "fire_truck_heritage" } },
   }
+  -- Every skin carries the vehicle's own parts.
+  for _, each in ipairs(skin.all) do
 
-  local red, redFlash = rig.flasher("fire_truck_lamp_red", dims.lamps.red.position, 1)
-  local blue, blueFlash = rig.flasher("fire_truck_lamp_blue", dims.lamps.blue.position, 2)
-  local siren = AudioInfoContainer { audioInfo = { clip = "sounds/machinery/fire_siren", volume = 0.5 } }
-  skin.children[#skin.children + 1] = red
-  skin.children[#skin.children + 1] = blue
-  skin.components[#skin.components + 1] = siren
-  skin.components[#skin.components + 1] = FireTruck {
-    vehicleVariant = skin.variant, lights = { redFlash, blueFlash }, sirenContainer = siren,
-  }
+    local red, redFlash = rig.flasher("fire_truck_lamp_red", dims.lamps.red.position, 1)
+    local blue, blueFlash = rig.flasher("fire_truck_lamp_blue", dims.lamps.blue.position, 2)
+    local siren = AudioInfoContainer { audioInfo = { clip = "sounds/machinery/fire_siren", volume = 0.5 } }
+    each.children[#each.children + 1] = red
+    each.children[#each.children + 1] = blue
+    each.components[#each.components + 1] = siren
+    each.components[#each.components + 1] = FireTruck {
+      vehicleVariant = each.variant, lights = { redFlash, blueFlash }, sirenContainer = siren,
+    }
 
-  -- The water: drops that fly as far as the stream reaches (the stream sets their speed to three times its length,
-  -- and they live a third of a second), the jet drawn to where it lands and the spray there.
-  local drops = ParticleSystem {
-    playOnStart = false, rate = 70, lifetime = { 0.3, 0.36 }, speed = { 30, 30 }, spread = 1.5, radius = 0.05,
-    startSize = { 0.12, 0.12, 0.12 }, sizeScale = { 0.7, 1.3 }, endSize = 2.5, maxParticles = 60,
-    startColor = "E8F6FFB0", endColor = "CFEFFF30", model = "models/droplet",
-    material = "materials/water",
-  }
-  local spray = ParticleSystem {
-    playOnStart = false, rate = 40, lifetime = { 0.35, 0.7 }, speed = { 1.5, 3.5 }, spread = 70, radius = 0.3,
-    gravity = 0.6, drag = 1, startSize = { 0.25, 0.25, 0.25 }, sizeScale = { 0.7, 1.4 }, endSize = 2.2,
-    maxParticles = 40, startColor = "F4FBFFC0", endColor = "E8F6FF00", model = "models/droplet",
-    material = "materials/water",
-  }
-  local jet = WaterJet { radius = 0.1, endRadius = 0.34, sag = 0.6, color = "E6F6FFE0", material = "materials/water",
-                         spray = spray }
-  local stream = WaterStream { mainParticle = drops, particleSystems = { drops }, jet = jet, lengthMultiplier = 3 }
-  local nozzle = object {
-    name = "Nozzle", layer = "Vehicle", position = gun.nozzle, components = { stream, jet },
-    children = {
-      object { name = "Drops", layer = "Vehicle", rotation = { 90, 0, 0 }, components = { drops } },
-      -- The spray leaves upwards from where the water lands.
-      object { name = "Spray", layer = "Vehicle", components = { spray } },
-    },
-  }
-  local barrel = object { name = "Barrel", layer = "Vehicle", position = gun.pitch,
-                          components = { MeshRenderer { model = "models/vehicles/fire_truck_barrel" } },
-                          children = { nozzle } }
-  local turret = object { name = "Turret", layer = "Vehicle", position = gun.yaw,
-                          components = { MeshRenderer { model = "models/vehicles/fire_truck_turret" } },
-                          children = { barrel } }
-  skin.children[#skin.children + 1] = turret
-  local waterGun = WaterGun {
-    horizontalRoot = turret, verticalRoot = barrel, waterStream = stream,
-    setHorizontalAnimation = { duration = 0.8 }, resetHorizontalAnimation = { duration = 0.8 },
-    resetVerticalAnimation = { duration = 0.5 }, layerMask = { "Default", "Fire" },
-  }
-  -- A full stick swings the aim 1.5 degrees a frame sideways and 1 up or down, as fast as the pivots follow, so
-  -- that the stream moves with the thumb and stops when it lets go.
-  skin.fireMode = FireController { waterGun = waterGun, waterGunSensitivity = { 1.5, -1 } }
-  skin.components[#skin.components + 1] = waterGun
-  skin.components[#skin.components + 1] = skin.fireMode
-  skin.modes[#skin.modes + 1] = skin.fireMode
-  skin.gun = { turret = turret, barrel = barrel, nozzle = nozzle }
+    -- The water: drops that fly as far as the stream reaches (the stream sets their speed to three times its length,
+    -- and they live a third of a second), the jet drawn to where it lands and the spray there.
+    local drops = ParticleSystem {
+      playOnStart = false, rate = 70, lifetime = { 0.3, 0.36 }, speed = { 30, 30 }, spread = 1.5, radius = 0.05,
+      startSize = { 0.12, 0.12, 0.12 }, sizeScale = { 0.7, 1.3 }, endSize = 2.5, maxParticles = 60,
+      startColor = "E8F6FFB0", endColor = "CFEFFF30", model = "models/droplet",
+      material = "materials/water",
+    }
+    local spray = ParticleSystem {
+      playOnStart = false, rate = 40, lifetime = { 0.35, 0.7 }, speed = { 1.5, 3.5 }, spread = 70, radius = 0.3,
+      gravity = 0.6, drag = 1, startSize = { 0.25, 0.25, 0.25 }, sizeScale = { 0.7, 1.4 }, endSize = 2.2,
+      maxParticles = 40, startColor = "F4FBFFC0", endColor = "E8F6FF00", model = "models/droplet",
+      material = "materials/water",
+    }
+    local jet = WaterJet { radius = 0.1, endRadius = 0.34, sag = 0.6, color = "E6F6FFE0", material = "materials/water",
+                           spray = spray }
+    local stream = WaterStream { mainParticle = drops, particleSystems = { drops }, jet = jet, lengthMultiplier = 3 }
+    local nozzle = object {
+      name = "Nozzle", layer = "Vehicle", position = gun.nozzle, components = { stream, jet },
+      children = {
+        object { name = "Drops", layer = "Vehicle", rotation = { 90, 0, 0 }, components = { drops } },
+        -- The spray leaves upwards from where the water lands.
+        object { name = "Spray", layer = "Vehicle", components = { spray } },
+      },
+    }
+    local barrel = object { name = "Barrel", layer = "Vehicle", position = gun.pitch,
+                            components = { MeshRenderer { model = "models/vehicles/fire_truck_barrel" } },
+                            children = { nozzle } }
+    local turret = object { name = "Turret", layer = "Vehicle", position = gun.yaw,
+                            components = { MeshRenderer { model = "models/vehicles/fire_truck_turret" } },
+                            children = { barrel } }
+    each.children[#each.children + 1] = turret
+    local waterGun = WaterGun {
+      horizontalRoot = turret, verticalRoot = barrel, waterStream = stream,
+      setHorizontalAnimation = { duration = 0.8 }, resetHorizontalAnimation = { duration = 0.8 },
+      resetVerticalAnimation = { duration = 0.5 }, layerMask = { "Default", "Fire" },
+    }
+    -- A full stick swings the aim 1.5 degrees a frame sideways and 1 up or down, as fast as the pivots follow, so
+    -- that the stream moves with the thumb and stops when it lets go.
+    each.fireMode = FireController { waterGun = waterGun, waterGunSensitivity = { 1.5, -1 } }
+    each.components[#each.components + 1] = waterGun
+    each.components[#each.components + 1] = each.fireMode
+    each.modes[#each.modes + 1] = each.fireMode
+    each.gun = { turret = turret, barrel = barrel, nozzle = nozzle }
+  end
   return place(truck, at), skin
 end
 
@@ -980,25 +996,30 @@ function fleet.taxi(at)
     type = "Taxi", dims = dims, model = "taxi", wheel = "car_wheel",
     tuning = rig.with(rig.car, { power = 21, speed = { forward = 10.5 } }),
     footprint = { width = 1.88, length = 4.2, z = 0 }, roof = 2.0,
+    skins = { { variant = "TaxiFuture", model = "taxi_future" },
+               { variant = "TaxiLondonOld", model = "taxi_classic" } },
   }
-  local sign = dims.sign.position
-  local glow, lit = steadyGlow("taxi_sign_lit", sign)
-  skin.children[#skin.children + 1] = glow
-  for _, face in ipairs({ { z = 0.18, yaw = 180 }, { z = -0.18, yaw = 0 } }) do
-    skin.children[#skin.children + 1] = object {
-      name = "SignLetters", layer = "Vehicle", position = { sign[1], sign[2], sign[3] + face.z },
-      rotation = { 0, face.yaw, 0 },
-      components = { WorldText { text = "TAXI", fontSize = 0.2, color = palette.ink, outlineWidth = 0 } },
+  -- Every skin carries the vehicle's own parts.
+  for _, each in ipairs(skin.all) do
+    local sign = dims.sign.position
+    local glow, lit = steadyGlow("taxi_sign_lit", sign)
+    each.children[#each.children + 1] = glow
+    for _, face in ipairs({ { z = 0.18, yaw = 180 }, { z = -0.18, yaw = 0 } }) do
+      each.children[#each.children + 1] = object {
+        name = "SignLetters", layer = "Vehicle", position = { sign[1], sign[2], sign[3] + face.z },
+        rotation = { 0, face.yaw, 0 },
+        components = { WorldText { text = "TAXI", fontSize = 0.2, color = palette.ink, outlineWidth = 0 } },
+      }
+    end
+    each.components[#each.components + 1] = Taxi {
+      vehicleVariant = each.variant, lights = { lit }, enableLightsOnAwake = true,
     }
+    local inside = passengerInside(each, dims.seats, dims.doors, at and at.riders, true)
+    local mode = doorSounds(TaxiVehicleController { passengersContainer = inside })
+    each.modes[#each.modes + 1] = mode
+    each.components[#each.components + 1] = mode
+    horn(each, "car_horn")
   end
-  skin.components[#skin.components + 1] = Taxi {
-    vehicleVariant = skin.variant, lights = { lit }, enableLightsOnAwake = true,
-  }
-  local inside = passengerInside(skin, dims.seats, dims.doors, at and at.riders, true)
-  local mode = doorSounds(TaxiVehicleController { passengersContainer = inside })
-  skin.modes[#skin.modes + 1] = mode
-  skin.components[#skin.components + 1] = mode
-  horn(skin, "car_horn")
   return place(car, at), skin
 end
 

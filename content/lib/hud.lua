@@ -1,5 +1,6 @@
 -- The in-level HUD as designer data: the heart row and the countdown in dark pills along the top, the settings and
--- restart buttons in the top right corner, and the task bubble, a white speech bubble with a green badge that stands
+-- restart buttons in the top right corner with the two garage buttons under them (the cockpit's decorations, the
+-- vehicles' paint), and the task bubble, a white speech bubble with a green badge that stands
 -- over the vehicle. `hud.screen()` gives the screen's root; `hud.heart()` one heart of the row.
 --
 -- Everything starts hidden and shows through its view: the screen's code decides when. `hud.screen { preview = true }`
@@ -9,7 +10,7 @@ local palette = require "palette"
 local tweens = require "tweens"
 local hud = {}
 
-local icons = { heart = "\u{e87d}", timer = "\u{e425}", flag = "\u{e153}" }
+local icons = { heart = "\u{e87d}", timer = "\u{e425}", flag = "\u{e153}", car = "\u{e531}", brush = "\u{e3ae}" }
 -- The pills' look: the ink at 85%, a white rim and a soft shadow.
 local pillColor, rim = "262B45D9", 6
 local topMargin = 40 -- reference pixels from the screen's top to the pills
@@ -190,6 +191,7 @@ end
 
 local function taskBubble(fields)
   local label = Text { text = fields.task or "", fontSize = 52, color = palette.ink, wrap = false }
+  local script = FallbackFontSetter {}
   -- The screen's code sizes both to the text and lifts the panel over the arrow; a preview gives them a guess.
   local labelRect = UiRect { size = { 520, 70 } }
   local panelRect = UiRect { size = { 560, 90 }, position = { 0, 75 } }
@@ -214,7 +216,7 @@ local function taskBubble(fields)
       }, children = {
         (text { name = "Icon", text = icons.flag, size = 64, box = { 92, 92 }, outline = "1F7A3A" }),
       } },
-      object { name = "Label", components = { labelRect, label } },
+      object { name = "Label", components = { labelRect, label, script } },
     },
   }
   local arrow = object { name = "Arrow", rotation = { 0, 0, 45 }, components = {
@@ -236,6 +238,55 @@ local function cornerButton(icon, fields)
   }, view
 end
 
+-- A small steering wheel drawn in white: rim, hub and three spokes, `size` across.
+local function wheelIcon(size)
+  local spoke = size * 0.13
+  local function bar(name, turn, length, at)
+    return object { name = name, rotation = { 0, 0, turn }, components = {
+      rect { at = at, size = { spoke, length } }, UiImage { color = "FFFFFF", cornerRadius = spoke / 2 },
+    } }
+  end
+  return object { name = "Wheel", components = { rect { size = { size, size } } }, children = {
+    object { name = "Rim", components = {
+      rect { size = { size, size } },
+      UiImage { color = "FFFFFF00", cornerRadius = size / 2, borderWidth = size * 0.14, borderColor = "FFFFFF" },
+      DropShadow { offset = { 0, -5 }, softness = 0, color = "1F4FA0" },
+    } },
+    bar("Down", 0, size * 0.42, { 0, -size * 0.2 }),
+    bar("Left", 90, size * 0.42, { -size * 0.2, size * 0.02 }),
+    bar("Right", 90, size * 0.42, { size * 0.2, size * 0.02 }),
+    object { name = "Hub", components = {
+      rect { size = { size * 0.34, size * 0.34 } },
+      UiImage { color = palette.yellow, cornerRadius = size * 0.17, borderWidth = size * 0.05, borderColor = "FFFFFF" },
+    } },
+  } }
+end
+
+-- A garage button on the right edge, under the settings button: the blue button with a small picture and a word.
+local function garageButton(name, at, picture, word, fields)
+  local view = ui.view { as = AnimatedButton, look = "pop", time = 0.3, shown = fields.shown }
+  local root = ui.button {
+    name = name, style = "secondary", size = { 150, 150 }, anchor = { 1, 1 }, at = at, view = view, animated = true,
+  }
+  local body = root.children[2]
+  body.children[#body.children + 1] = picture
+  body.children[#body.children + 1] = ui.label { text = word, size = 30, at = { 0, -46 }, box = { 150, 40 },
+                                                 outline = "1F4FA0" }
+  return root, view
+end
+
+-- The dot that says some decoration can be bought: red, white-rimmed, breathing, at the button's corner.
+local function notification(fields)
+  local view = ui.view { look = "pop", time = 0.25, shown = fields.shown }
+  return ui.panel {
+    name = "Notification", anchor = { 1, 1 }, at = { 10, 10 }, size = { 54, 54 }, color = palette.red, radius = 27,
+    border = 6, borderColor = "FFFFFF", view = view,
+    children = {
+      ui.label { text = "!", size = 40, box = { 54, 54 }, outline = "A3202A" },
+    },
+  }, view
+end
+
 --- The HUD screen. With `preview`, every piece shows sample values: `task` is the bubble's text and `taskAt` where
 --- it stands, in reference pixels from the screen's centre.
 function hud.screen(fields)
@@ -244,6 +295,19 @@ function hud.screen(fields)
   local bubble, parts = taskBubble { preview = preview, task = fields.task, at = fields.taskAt }
   local restart, restartView = cornerButton("refresh", { shown = preview })
   local settings, settingsView = cornerButton("settings", {})
+  local wheelPicture = wheelIcon(70)
+  wheelPicture.components[1].position = { 0, 14 }
+  local dashboard, dashboardView = garageButton("DashboardGarage", { -104, -topMargin - 58 - 190 }, wheelPicture,
+                                                "COCKPIT", { shown = preview })
+  local dot, dotView = notification { shown = preview }
+  dashboard.children[#dashboard.children + 1] = dot
+  local car = text { name = "Car", text = icons.car, size = 74, at = { -4, 14 }, box = { 100, 90 }, outline = "1F4FA0" }
+  local brush = text { name = "Brush", text = icons.brush, size = 40, color = palette.yellow, at = { 34, 34 },
+                       box = { 50, 50 }, outline = "1F4FA0" }
+  local vehicle, vehicleView = garageButton("VehicleGarage", { -104, -topMargin - 58 - 370 },
+                                            object { name = "Picture", components = { rect { size = { 100, 100 } } },
+                                                     children = { car, brush } },
+                                            "PAINT", { shown = preview })
   local rowObject, row = heartRow { preview = preview, shown = preview }
   local countdownObject, timer = countdown { preview = preview }
   local screen = ui.view { as = GameScreen, time = 0.2, shown = preview, with = {
@@ -251,6 +315,8 @@ function hud.screen(fields)
     taskPanel = parts.panel, bubbleArrow = parts.arrow, infoPanelOffset = 110, taskPanekYOffset = 10,
     settingsButton = settingsView, settingsButtonDelay = 0.3,
     restartButton = restartView, restartButtonDelay = 0.3,
+    vehicleCustomizationButton = vehicleView, dashboardCustomizationButton = dashboardView,
+    dashboardNotification = dotView, customizationButtonsShowDelay = 0.3,
     damageHandlerView = row, timer = timer, unlockVehicleViewTemplate = "screens/parts/unlock_overlay",
   } }
   return ui.canvas {
@@ -258,7 +324,7 @@ function hud.screen(fields)
     children = {
       object { name = "Tasks", components = { UiRect { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, size = { 0, 0 } } },
                children = { bubble } },
-      rowObject, countdownObject, settings, restart,
+      rowObject, countdownObject, settings, restart, dashboard, vehicle,
       -- the Gears and the capsule machine's progress (both pieces: it comes last)
       require("gacha_hud").pieces(),
     },

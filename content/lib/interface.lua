@@ -121,6 +121,10 @@ function interface.panel(fields)
                   children = fields.children }
 end
 
+-- The game's switch of a label to its script's font; the engine's own tests draw this vocabulary without it.
+local hasScriptFont, scriptFont = pcall(function() return FallbackFontSetter end)
+if not hasScriptFont then scriptFont = nil end
+
 --- Text in `size` reference pixels; `outline` is the outline's and the dropped copy's colour (none with `plain`).
 function interface.label(fields)
   local size = fields.size or 64
@@ -133,6 +137,8 @@ function interface.label(fields)
       outlineWidth = fields.plain and 0 or size * 0.07, outlineColor = outline,
     },
   }
+  -- In Chinese, Japanese or Korean the whole label takes that script's font.
+  if scriptFont then components[#components + 1] = scriptFont {} end
   if not fields.plain then
     components[#components + 1] = DropShadow { offset = { 0, -size * 0.07 }, softness = 0, color = outline }
   end

@@ -269,14 +269,18 @@ function level.cartTrain(desc)
 end
 
 --- The level's scene: its root with the steps in order, its `place` (a list of scenery objects), its `vehicles`,
---- its `cameraZones` and the `seconds` its countdown starts from (none without).
+--- its `cameraZones`, the `seconds` its countdown starts from (none without) and its `traffic` (town_traffic.scene).
+--- `waitForScenario` lists `SingleTrafficHandler`s that set off at the player's first touch of the first step.
 function level.scene(desc)
   local infos, stepObjects = {}, {}
   for index, entry in ipairs(desc.steps) do
     infos[index] = entry.info
     stepObjects[index] = entry.object
   end
-  local scenario = ScenarioController { scenarioInfos = infos }
+  local scenario = ScenarioController { scenarioInfos = infos,
+                                        trafficController = desc.traffic and desc.traffic.controller }
+  -- Placed traffic that waits for the player's first touch watches the scenario.
+  for _, handler in ipairs(desc.waitForScenario or {}) do handler.scenario = scenario end
   local children = { object { name = "Steps", children = stepObjects } }
   for _, vehicle in ipairs(desc.vehicles) do children[#children + 1] = vehicle end
   for _, zone in ipairs(desc.cameraZones or {}) do children[#children + 1] = zone end
@@ -285,6 +289,7 @@ function level.scene(desc)
   if desc.seconds then components[#components + 1] = LevelTimerHandler { timer = desc.seconds } end
   local objects = { object { name = desc.name, components = components, children = children } }
   for _, piece in ipairs(desc.place or {}) do objects[#objects + 1] = piece end
+  if desc.traffic then objects[#objects + 1] = desc.traffic.object end
   return scene { objects = objects }
 end
 

@@ -682,6 +682,8 @@ function port.place(options)
     props.parked_car { at = { 10, 0, 55 }, yaw = -90, color = palette.coral },
     props.parked_car { at = { 10, 0, 61 }, yaw = -90, color = palette.plum },
     port.straddle_crane { at = { -29, 0, 19 }, span = 13 },
+    -- Cars come off the ship onto a carrier parked between the cranes' rails, their wheels turning on its rollers.
+    require("dressing").show_carrier { at = { 24, 0, 23 } },
   }
   -- Stacks in rows west of the lane, aisles between them.
   local seed = 1

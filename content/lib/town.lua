@@ -44,6 +44,7 @@ local function blocks()
         props.flowers { at = { 30.4, y, 14.2 }, yaw = 0, color = palette.plum },
         props.flowers { at = { 34.1, y, 9.5 }, yaw = 90, color = palette.red },
         props.bench { at = { 34.6, y, 5.5 }, yaw = 270 },
+        require("dressing").park { y = y },
       }, gardenOptions = { margin = 14 } },
     { name = "MiddleWest", from = { -60, 24.2 }, to = { -4.2, 59.8 },
       sides = { east = { seed = 9, shops = { { sign = "BAKERY", awning = palette.red, floors = 2 },

@@ -7,9 +7,9 @@ local dimensions = require "vehicle_dimensions"
 local icons = {}
 
 --- The body of `vehicle_bodies/<body>` with a `vehicle_bodies/<wheel>` at each wheel of `dimensions[dims]` and
---- each of `extras` ({ body = ..., position = ... }) in place.
-function icons.model(body, wheel, dims, extras)
-  local group = { require("vehicle_bodies/" .. body)() }
+--- each of `extras` ({ body = ..., position = ... }) in place, the body in `look` (skin_looks) when given.
+function icons.model(body, wheel, dims, extras, look)
+  local group = { require("vehicle_bodies/" .. body)(look) }
   for _, at in ipairs(dimensions[dims].wheels) do
     local made = require("vehicle_bodies/" .. wheel)()
     if at.mirrored then placing.mirror(made) end

@@ -151,6 +151,7 @@ function parts.body(fields)
   return parts.profile {
     points = outline, width = fields.width, offset = fields.offset, bevel = fields.bevel or 0.13,
     taper = fields.taper, color = fields.color, finish = fields.finish or "gloss",
+    cornerSegments = fields.cornerSegments,
   }
 end
 
@@ -214,7 +215,7 @@ function parts.cabin(fields)
     points = { { z0, y0 - 0.12, 0 }, { z0, y0, 0 }, { z1, y1, roof }, { z2, y1, roof }, { z3, y0, 0 },
                { z3, y0 - 0.12, 0 } },
     width = bodyWidth, taper = bodyTaper, bevel = fields.bevel or 0.1, color = fields.color,
-    finish = fields.finish or "gloss",
+    finish = fields.finish or "gloss", cornerSegments = fields.cornerSegments,
   }
   local a, b, h = y0 + 0.09, y1 - 0.16, y1 - y0
   local function rear(y) return z0 + (z1 - z0) * (y - y0) / h + 0.17 + (fields.rearSolid or 0) end
@@ -227,7 +228,8 @@ function parts.cabin(fields)
     group[#group + 1] = parts.profile {
       points = { { i > 0 and l or rear(a), a, 0.06 }, { i > 0 and l or rear(b), b, 0.09 },
                  { i < n - 1 and r or front(b), b, 0.09 }, { i < n - 1 and r or front(a), a, 0.06 } },
-      cornerSegments = 2, width = glassWidth, taper = glassTaper, color = palette.glass, finish = "glass",
+      cornerSegments = fields.paneSegments or 2, width = glassWidth, taper = glassTaper, color = palette.glass,
+      finish = "glass",
     }
   end
   local top = w * (1 - k * h)

@@ -172,12 +172,40 @@ end
 --- `model` and `wheel` model (below models/vehicles/), its `hulls` ({ center, size } boxes; one box of the tuning's
 --- height across the footprint by default), its `footprint` ({ width, length, z }: the parking rectangle), the height
 --- of its `roof`, the layer its hulls stand on when not "Vehicle" (`hullLayer`), a `hitch` position for a trailer,
---- `trailer = true` for a vehicle that is towed, and `coupling = true` for one that tows trailers. It gives the root
---- object and the skin's `components`, `children` and `modes` lists with its `variant`, `physics`, `info` and
---- parking `bounds`, which the vehicle's file may add to.
+--- `trailer = true` for a vehicle that is towed, `coupling = true` for one that tows trailers, and `skins`, the
+--- looks it may wear beside its own ({ variant = "PoliceFuture", model = "police_car_future" }). It gives the root
+--- object and the own skin's `components`, `children` and `modes` lists with its `variant`, `physics`, `info` and
+--- parking `bounds`, which the vehicle's file may add to; `skin.all` lists every skin, its own first, each with the
+--- same lists, so that a vehicle's own parts go on each.
 function rig.vehicle(desc)
+  local info = VehicleInfo { type = desc.type }
+  local coupling = desc.coupling and CouplingVehicleController { currentVehicleInfo = info } or nil
+  local looks = { { variant = "Default", model = desc.model, name = "Default" } }
+  for _, look in ipairs(desc.skins or {}) do
+    looks[#looks + 1] = { variant = look.variant, model = look.model, name = look.variant }
+  end
+  local all, variants, objects = {}, {}, {}
+  for i, look in ipairs(looks) do
+    local skin = rig.skin(desc, look, info, coupling)
+    all[i], variants[i] = skin, skin.variant
+    objects[i] = object { name = look.name, layer = "Vehicle", active = i == 1, components = skin.components,
+                          children = skin.children }
+    skin.object = objects[i]
+  end
+  info.defaultVariant, info.vehicleVariants = variants[1], variants
+
+  local rootComponents = { info }
+  if coupling then rootComponents[#rootComponents + 1] = coupling end
+  local root = object { name = desc.name, layer = "Vehicle", components = rootComponents, children = objects }
+  local own = all[1]
+  own.all = all
+  return root, own
+end
+
+--- One skin of a vehicle: its body, physics, modes and points, wearing `look.model`.
+function rig.skin(desc, look, info, coupling)
   local tuning, dims, footprint = desc.tuning, desc.dims, desc.footprint
-  local skin = {}
+  local skin = { info = info, coupling = coupling }
 
   local hulls = {}
   local boxes = desc.hulls or {
@@ -220,14 +248,12 @@ function rig.vehicle(desc)
   skin.variant = VehicleVariant {
     soundType = desc.trailer and "None" or tuning.sound, useBackwardSound = tuning.beeper and not desc.trailer,
     driver = driver, followPoint = follow, taskPoint = task, vehicleController = skin.physics,
-    controllers = skin.modes,
+    controllers = skin.modes, variantType = look.variant,
   }
   local body = Body { mass = tuning.mass, centerOfMass = { 0, tuning.comHeight, desc.comZ or 0 } }
   skin.variant.vehicleRigidbody = body
 
-  skin.info = VehicleInfo { type = desc.type, defaultVariant = skin.variant, vehicleVariants = { skin.variant } }
-  local tracker = CollisionTracker { vehicleInfo = skin.info, vehicleController = skin.physics,
-                                     detectorColliders = hulls }
+  local tracker = CollisionTracker { vehicleInfo = info, vehicleController = skin.physics, detectorColliders = hulls }
 
   skin.components = { body }
   if not desc.hullLayer then append(skin.components, hulls) end
@@ -235,7 +261,7 @@ function rig.vehicle(desc)
   if driver then skin.components[#skin.components + 1] = driver end
   -- Lying on its side or roof for a moment fails the level; a trailer fails through what tows it.
   if not desc.trailer then
-    skin.components[#skin.components + 1] = FallDetector { vehicleInfo = skin.info, vehicleController = skin.physics }
+    skin.components[#skin.components + 1] = FallDetector { vehicleInfo = info, vehicleController = skin.physics }
   end
   if desc.dashboard then
     -- One name, or a list of a dashboard of each kind the vehicle's steps ask for: a log truck drives to its yard on
@@ -246,7 +272,7 @@ function rig.vehicle(desc)
     skin.components[#skin.components + 1] = DashboardController { dashboardTemplates = templates }
   end
   append(skin.components, skin.modes)
-  skin.children = { object { name = "Body", layer = "Vehicle", components = { renderer(desc.model) } }, follow, task }
+  skin.children = { object { name = "Body", layer = "Vehicle", components = { renderer(look.model) } }, follow, task }
   if hitch then skin.children[#skin.children + 1] = hitch end
   if desc.hullLayer then
     skin.children[#skin.children + 1] = object { name = "Hull", layer = desc.hullLayer, components = hulls }
@@ -259,20 +285,8 @@ function rig.vehicle(desc)
     name = "CameraSensor", layer = "IgnoreRaycast",
     components = { BoxCollider { center = hull.center, size = hull.size, trigger = true } },
   }
-
-  local rootComponents = { skin.info }
-  if desc.coupling then
-    skin.coupling = CouplingVehicleController { currentVehicleInfo = skin.info }
-    skin.modes[#skin.modes + 1] = skin.coupling
-    rootComponents[#rootComponents + 1] = skin.coupling
-  end
-
-  local root = object {
-    name = desc.name, layer = "Vehicle", components = rootComponents,
-    children = { object { name = "Default", layer = "Vehicle", components = skin.components,
-                          children = skin.children } },
-  }
-  return root, skin
+  if coupling then skin.modes[#skin.modes + 1] = coupling end
+  return skin
 end
 
 --- A timeline that turns or moves `target` from `from` to `to` over `duration` seconds, eased in and out.

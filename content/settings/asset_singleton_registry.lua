@@ -36,5 +36,7 @@ return AssetSingletonRegistry {
     "settings/stuck_tracker_settings",
     -- Effects where something is hit.
     "settings/object_storage",
+    -- The town's traffic.
+    "settings/traffic_manager",
   },
 }

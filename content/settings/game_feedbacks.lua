@@ -28,7 +28,7 @@ return GameFeedbacks {
   failTaskFeedback = feedback({ sound("task_fail") }, { pulse("Failure") }),
   winLevelFeedback = feedback({ sound("win_level") }, { pulse("Success"), pulse("LightImpact", 0.45) }),
   loseLevelFeedback = feedback({ sound("lose_level") }, { pulse("Warning") }),
-  trafficCollisionFeedback = feedback({ sound("crash", { volume = 0.7, pitch = { min = 1.05, max = 1.2 } }) },
+  trafficCollisionFeedback = feedback({ sound("traffic_crash", { volume = 0.9, pitch = { min = 0.9, max = 1.1 } }) },
                                       { pulse("MediumImpact") }),
   pedestrianCollisionFeedback = feedback({ sound("thud") }, { pulse("HeavyImpact") }),
   vehicleCollisionFeedback = feedback({ sound("crash", { pitch = { min = 0.92, max = 1.05 } }) },

@@ -32,5 +32,7 @@ return GlobalVehicleSettings {
     -- about, and a pallet riding on the fork.
     { layer = "ForkliftZone", collidesWith = { "Default", "Vehicle", "CargoItem", "IgnoreProjector" } },
     { layer = "Fire", collidesWith = {} },
+    -- The stop lines of traffic lights and blockers, which only the traffic's obstacle checks see.
+    { layer = "TrafficStop", collidesWith = {} },
   },
 }

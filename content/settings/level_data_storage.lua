@@ -21,5 +21,9 @@ return LevelDataStorage {
     -- The cart train.
     "levels/data/level_34", "levels/data/level_35",
     -- The school bus.
-    "levels/data/level_42" },
+    "levels/data/level_42",
+    -- Traffic: lights, a tram line and a level crossing.
+    "levels/data/level_36", "levels/data/level_37", "levels/data/level_38",
+    -- The chases: following a getaway car, and losing the police.
+    "levels/data/level_40", "levels/data/level_41" },
 }

@@ -8,5 +8,7 @@ return ScreenStorage {
     { key = "Gachapon", link = { path = "screens/gachapon" } },
     { key = "Settings", link = { path = "screens/settings" } },
     { key = "UnlockVehicle", link = { path = "screens/unlock_vehicle" } },
+    -- The vehicle customisation screen.
+    { key = "VehicleCustomization", link = { path = "screens/vehicle_customization" } },
   },
 }

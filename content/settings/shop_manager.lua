@@ -22,4 +22,9 @@ local decorations = require "decor_catalogue"
 for _, item in ipairs(decorations.shop_items()) do manager.shopItems[#manager.shopItems + 1] = item end
 for _, cost in ipairs(decorations.cost_paths()) do manager.costValues[#manager.costValues + 1] = cost end
 
+-- The vehicle skins on sale and their prices.
+local skins = require "skin_catalogue"
+for _, item in ipairs(skins.item_paths()) do manager.shopItems[#manager.shopItems + 1] = item end
+for _, cost in ipairs(skins.cost_paths()) do manager.costValues[#manager.costValues + 1] = cost end
+
 return manager

@@ -124,4 +124,16 @@ return {
   TutorialCraneUp = "Press to pick it up",
   TutorialForkliftUp = "Hold to lift the pallet",
   TutorialForkliftDown = "Hold to set the pallet down",
+  -- The vehicle skins, by their variant.
+  skin_Default = "Original",
+  skin_PoliceFuture = "Night Patrol",
+  skin_PoliceAmericanOld = "Classic Patrol",
+  skin_FireTruckFuture = "Hi-Vis Rescue",
+  skin_FireTruckOld = "Heritage Brigade",
+  skin_TaxiFuture = "Electric Cab",
+  skin_TaxiLondonOld = "Black Cab",
+  skin_EuroTruckFuture = "Silver Streak",
+  skin_EuroTruckBlueRed = "Blue Flame",
+  skin_PickupFuture = "Desert Camo",
+  skin_PickupOld = "Farm Two-Tone",
 }

@@ -20,6 +20,7 @@
 #include "levels/scenario/base_scenario_handler.h"
 #include "levels/scenario/detect_finish_zone.h"
 #include "levels/scenario/fail_detectors.h"
+#include "levels/scenario/mini_scenario_actions.h"
 #include "levels/scenario/mini_scenario_controller.h"
 #include "levels/scenario/scenario_controller.h"
 #include "levels/scenario/task_controller.h"
@@ -45,10 +46,13 @@
 #include "levels/steps/uncoupling_handler.h"
 #include "levels/traffic/special_traffic.h"
 #include "levels/traffic/traffic_blocker.h"
+#include "levels/traffic/traffic_light.h"
 #include "levels/traffic/traffic_spawner.h"
 #include "levels/traffic/traffic_vehicle.h"
 #include "levels/world/collectable_controller.h"
 #include "levels/world/collectable_item.h"
+#include "levels/world/interaction_object.h"
+#include "levels/world/level_props.h"
 
 namespace {
 
@@ -166,6 +170,15 @@ void RegisterTraffic(TypeRegistry& types) {
     types.AddComponent<ChaseTrafficHandler>("ChaseTrafficHandler");
     types.AddComponent<TrafficBlocker>("TrafficBlocker");
     types.AddComponent<TrafficBlockerDetector>("TrafficBlockerDetector");
+    // Lights and the detectors of crossings.
+    types.AddEnum<Game::World::InteractionObjectState>("InteractionObjectState");
+    types.AddRecord<Game::World::InteractionObject::StateInfo>("StateInfo");
+    types.AddComponent<Game::World::InteractionObject>("InteractionObject");
+    types.AddComponent<TrafficLightObject>("TrafficLightObject");
+    types.AddRecord<TrafficLightSwitcher::TrafficLightInfo>("TrafficLightInfo");
+    types.AddRecord<TrafficLightSwitcher::SwitcherInfo>("SwitcherInfo");
+    types.AddComponent<TrafficLightSwitcher>("TrafficLightSwitcher");
+    types.AddComponent<TrafficAreaDetector>("TrafficAreaDetector");
 }
 
 void RegisterCollectables(TypeRegistry& types) {
@@ -185,6 +198,28 @@ void RegisterLevelFlow(TypeRegistry& types) {
     types.AddAsset<LevelFlowBuilder>("LevelFlowBuilder");
 }
 
+// The actions of mini-scenarios, and the props designers place.
+void RegisterMiniScenarioActions(TypeRegistry& types) {
+    types.AddComponent<CameraFollowHandler>("CameraFollowHandler");
+    types.AddComponent<ChangeCameraHandler>("ChangeCameraHandler");
+    types.AddRecord<FreezeObjectsHandler::FreezeInfo>("FreezeInfo");
+    types.AddComponent<FreezeObjectsHandler>("FreezeObjectsHandler");
+    types.AddRecord<FreezeVehicleHandler::FreezeInfo>("FreezeVehicleInfo");
+    types.AddComponent<FreezeVehicleHandler>("FreezeVehicleHandler");
+    types.AddComponent<VeltweenHandler>("VeltweenHandler");
+    types.AddEnum<PauseFXHandler::StopBehavior>("EffectStopBehavior");
+    types.AddComponent<PauseFXHandler>("PauseFXHandler");
+    types.AddRecord<ReplacerHandler::ReplaceInfo>("ReplaceInfo");
+    types.AddComponent<ReplacerHandler>("ReplacerHandler");
+    types.AddComponent<StartSpecialTrafficHandler>("StartSpecialTrafficHandler");
+    types.AddComponent<StartTrafficHandler>("StartTrafficHandler");
+    types.AddComponent<SwitchBehavioursHandler>("SwitchBehavioursHandler");
+    types.AddComponent<SwitchCollidersHandler>("SwitchCollidersHandler");
+    types.AddComponent<SwitchObjectsHandler>("SwitchObjectsHandler");
+    types.AddComponent<Game::World::Compass>("Compass");
+    types.AddComponent<Game::World::ConveyorBelt>("ConveyorBelt");
+}
+
 }  // namespace
 
 void RegisterLevelTypes(TypeRegistry& types) {
@@ -196,4 +231,5 @@ void RegisterLevelTypes(TypeRegistry& types) {
     RegisterTraffic(types);
     RegisterCollectables(types);
     RegisterLevelFlow(types);
+    RegisterMiniScenarioActions(types);
 }

@@ -22,7 +22,18 @@
 #include "presentation/customisation/customization_cell_layouts.h"
 #include "presentation/customisation/dashboard_preview.h"
 #include "presentation/customisation/garage_rewarded_button.h"
+#include "presentation/dressing/ferris_wheel_cabin.h"
+#include "presentation/dressing/interact_foliage.h"
+#include "presentation/dressing/material_randomizer.h"
+#include "presentation/dressing/material_setter.h"
+#include "presentation/dressing/scroll_object.h"
+#include "presentation/dressing/slide_water_effect.h"
+#include "presentation/dressing/wheels_rotator.h"
+#include "presentation/render/camera_blur_effect.h"
+#include "presentation/render/custom_screen_shot.h"
+#include "presentation/render/fake_light.h"
 #include "presentation/render/location.h"
+#include "presentation/render/no_fog.h"
 #include "presentation/screens/damage_handler_view.h"
 #include "presentation/screens/game_screen.h"
 #include "presentation/screens/level_timer_view.h"
@@ -50,12 +61,16 @@
 #include "presentation/widgets/button_animator.h"
 #include "presentation/widgets/content_size_fitter_max_width.h"
 #include "presentation/widgets/currency_panel.h"
+#include "presentation/widgets/fallback_font_setter.h"
 #include "presentation/widgets/mission_jar.h"
 #include "presentation/widgets/money_currency_counter.h"
 #include "presentation/widgets/progress_bar_marker.h"
 #include "presentation/widgets/scenario_marker.h"
 #include "presentation/widgets/switch_animated_button.h"
 #include "presentation/widgets/ui_localized_text.h"
+// The vehicle customisation screen.
+#include "presentation/customisation/vehicle_customization_screen.h"
+#include "presentation/customisation/vehicle_preview.h"
 
 namespace {
 
@@ -233,6 +248,45 @@ void RegisterTutorials(TypeRegistry& types) {
     types.AddComponent<StuckTracker>("StuckTracker");
 }
 
+// Render effects, scene dressing and fake lights.
+void RegisterDressing(TypeRegistry& types) {
+    types.AddComponent<Game::CameraBlurEffect>("CameraBlurEffect");
+    types.AddComponent<Game::NoFog>("NoFog");
+    types.AddComponent<Game::CustomScreenShot>("CustomScreenShot");
+    types.AddComponent<Game::FallbackFontSetter>("FallbackFontSetter");
+    types.AddComponent<Game::FerrisWheelCabin>("FerrisWheelCabin");
+    types.AddComponent<Game::MaterialRandomizer>("MaterialRandomizer");
+    types.AddComponent<Game::MaterialSetter>("MaterialSetter");
+    types.AddRecord<Game::ScrollObject::ScaleInfo>("ScaleInfo");
+    types.AddComponent<Game::ScrollObject>("ScrollObject");
+    types.AddComponent<Game::ScrollObjectController>("ScrollObjectController");
+    types.AddEnum<Game::WheelsRotator::Side>("Side");
+    types.AddRecord<Game::WheelsRotator::WheelInfo>("WheelInfo");
+    types.AddComponent<Game::WheelsRotator>("WheelsRotator");
+    types.AddComponent<Game::SlideWaterEffect>("SlideWaterEffect");
+    types.AddComponent<Game::InteractFoliage>("InteractFoliage");
+    types.AddRecord<Game::FakeLightSettings>("FakeLightSettings");
+    types.AddComponent<Game::FakeLight>("FakeLight");
+    types.AddComponent<Game::FakeLightRendererHandler>("FakeLightRendererHandler");
+    types.AddEnum<Game::FakeLightRenderersController::FinalAction>("FinalAction");
+    types.AddRecord<Game::FakeLightRenderersController::LightAnimation>("LightAnimation");
+    types.AddComponent<Game::FakeLightRenderersController>("FakeLightRenderersController");
+}
+
+void RegisterVehicleCustomisation(TypeRegistry& types) {
+    using namespace VehicleCustomizationSystem;
+    types.AddComponent<SwipeHandler>("SwipeHandler");
+    types.AddRecord<VehiclePreviewScene::VehiclePreview>("VehiclePreviewEntry");
+    types.AddComponent<VehiclePreviewScene>("VehiclePreviewScene");
+    types.AddRecord<VehiclePreviewInfo>("VehiclePreviewInfo");
+    types.AddComponent<VehicleScrollbarCell>("VehicleScrollbarCell");
+    types.AddComponent<VehicleScrollbar>("VehicleScrollbar");
+    types.AddComponent<VehiclePreview>("VehiclePreview");
+    types.AddComponent<VehicleSkinCell>("VehicleSkinCell");
+    types.AddComponent<VehicleSkinScrollbar>("VehicleSkinScrollbar");
+    types.AddComponent<VehicleCustomizationScreen>("VehicleCustomizationScreen");
+}
+
 }  // namespace
 
 void RegisterPresentationTypes(TypeRegistry& types) {
@@ -247,4 +301,6 @@ void RegisterPresentationTypes(TypeRegistry& types) {
     RegisterCustomisation(types);
     RegisterCapsules(types);
     RegisterTutorials(types);
+    RegisterDressing(types);
+    RegisterVehicleCustomisation(types);
 }

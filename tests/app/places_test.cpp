@@ -11,6 +11,7 @@
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "presentation/dressing/wheels_rotator.h"
 #include "route.h"
 #include "support/game_test.h"
 #include "vehicles/model/level_border_collider.h"
@@ -38,14 +39,18 @@ protected:
         Step();
     }
 
-    /// A place is drawn as a few merged batches only while everything in it stays static.
+    /// A place is drawn as a few merged batches only while everything in it stays static, but for the wheels that a
+    /// decorative vehicle spins.
     void ExpectAllStatic(std::string_view place) {
         SceneObject* root = _scene->FindRoot(place);
         ASSERT_NE(root, nullptr) << place;
         const std::vector<MeshRenderer*> renderers = root->FindAllInChildren<MeshRenderer>();
         EXPECT_GT(renderers.size(), 100u);
-        for (const MeshRenderer* renderer : renderers)
+        for (const MeshRenderer* renderer : renderers) {
+            const SceneObject* parent = renderer->Host().Parent();
+            if (parent && parent->Find<Game::WheelsRotator>()) continue;
             EXPECT_TRUE(renderer->isStatic) << renderer->Host().Name() << " in " << place << " would be drawn alone";
+        }
     }
 
     /// The height of the first solid thing under {x, z}, from 40 m up; NaN when nothing is there.

@@ -149,4 +149,28 @@ TEST_F(FailDetectors, RightingTheVehicleWithinAThirdOfASecondResetsTheCount) {
     EXPECT_FALSE(Failed());
 }
 
+// While a scene loads or unloads no level is current: the detectors change nothing, and a flip waits for a level.
+class FailDetectorsWithoutALevel : public GameTest {};
+
+TEST_F(FailDetectorsWithoutALevel, TheyChangeNothingAndAFlipWaits) {
+    BuildGround(GetWorld(), Vec3(0, 0, 0));
+    Rig rig = BuildVehicle(GetWorld(), CarTuning, Vec3(0, 2, 0));
+    rig.object->SetRotation(glm::angleAxis(glm::radians(180.0f), Axes::Forward));
+    auto* info = rig.object->Add<VehicleInfo>();
+    auto* detector = rig.object->Add<FallDetector>();
+    detector->vehicleInfo = info;
+    detector->vehicleController = rig.controller;
+    auto* hull = rig.object->Find<Collider>();
+    auto* trigger = GetWorld().CreateObject("Pit").Add<FailTrigger>();
+    TriggerContact entry;
+    entry.other = hull;
+    trigger->OnTriggerEnter(entry);
+    Collision touch;
+    touch.other = hull;
+    GetWorld().CreateObject("Wall").Add<FailCollider>()->OnCollisionBegin(touch);
+    StepSeconds(1.5);
+    EXPECT_TRUE(detector->FlippedOver());
+    EXPECT_TRUE(detector->IsEnabled()) << "it has reported to nobody yet";
+}
+
 }  // namespace

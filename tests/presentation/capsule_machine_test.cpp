@@ -6,13 +6,16 @@
 #include "economy/capsules/gachapon_controller.h"
 #include "economy/capsules/loot_box_data.h"
 #include "economy/wallet/currency_data.h"
+#include "engine/render/components/camera.h"
 #include "engine/ui/button.h"
 #include "foundation/kit/save_system/statistics.h"
 #include "foundation/shell/game_settings.h"
+#include "presentation/camera/camera_controller.h"
 #include "presentation/capsules/gacha_capsule.h"
 #include "presentation/capsules/gacha_machine.h"
 #include "presentation/capsules/gachapon_screen.h"
 #include "presentation/capsules/machine_parts.h"
+#include "presentation/render/camera_blur_effect.h"
 #include "presentation/screen_fixture.h"
 #include "presentation/screens/screen_manager.h"
 #include "presentation/widgets/animated_button.h"
@@ -304,6 +307,29 @@ TEST_F(CapsuleMachineTest, RewardsThatCannotBeCompletedOpenNoMachineAndChargeNot
     EXPECT_EQ(errors.Count(Log::Level::Error), 1);
     EXPECT_EQ(Gears(), 12);
     EXPECT_EQ(Openings(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CapsuleMachineTest, TheStreetBehindTheMachineDrawsBlurredWhileThePageIsUp) {
+    SceneObject& eye = GetWorld().CreateObject("LevelCamera");
+    eye.SetActive(false);
+    Camera* camera = eye.Add<Camera>();
+    eye.Add<Game::CameraSystem::CameraController>()->mainCamera = camera;
+    eye.SetActive(true);
+    GachaponScreen& page = Open(GachaOpenType::Default);
+    const auto* blur = eye.Find<Game::CameraBlurEffect>();
+    ASSERT_TRUE(blur);
+    EXPECT_TRUE(blur->IsActiveAndEnabled());
+    EXPECT_EQ(blur->blur, page.backgroundBlur);
+    EXPECT_EQ(blur->resolutionFactor, page.backgroundBlurResolution);
+
+    ScreenSystem::ScreenManager::Instance()->Hide(ScreenSystem::ScreenType::Gachapon, true);
+    Step(2);
+    EXPECT_FALSE(eye.Find<Game::CameraBlurEffect>()) << "gone with the page";
+    EXPECT_TRUE(camera->IsEnabled());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "cockpit/dashboards/dashboard_controller.h"
 #include "economy/progress/unlock_vehicle_data.h"
 #include "economy/progress/unlock_vehicle_view.h"
+#include "economy/wallet/currency_data.h"
 #include "engine/render/components/particle_system.h"
 #include "engine/scene/asset_library.h"
 #include "engine/scene/template.h"
@@ -39,6 +40,17 @@ public:
     static void Describe(Fields<ProbeDashboard>& fields) { fields.Inherit<BaseVehicleDashboard>(); }
     Game::Input::VehicleInputType Type() const override { return Game::Input::VehicleInputType::SteeringInput; }
     void Finish() override {}
+};
+
+/// A garage screen for the test: it only says which one it is.
+class ProbeScreen final : public ScreenSystem::Screen {
+public:
+    static void Describe(Fields<ProbeScreen>& fields) {
+        fields.Inherit<Screen>();
+        fields.Optional("type", &ProbeScreen::type);
+    }
+    ScreenSystem::ScreenType Type() const override { return type; }
+    ScreenSystem::ScreenType type = ScreenSystem::ScreenType::None;
 };
 
 constexpr const char* LevelScene = R"(
@@ -89,6 +101,7 @@ protected:
         GameTest::RegisterTypes(types);
         types.AddComponent<ScriptedStep>("ScriptedStep");
         types.AddComponent<ProbeDashboard>("ProbeDashboard");
+        types.AddComponent<ProbeScreen>("ProbeScreen");
     }
     void SetUp() override {
         GameTest::SetUp();
@@ -148,6 +161,32 @@ protected:
         for (int frame = 0; frame < 30 && !Current()->IsFinished(); ++frame) Step();
     }
     std::string BubbleText() { return Screen()->taskBubbleLabel->text; }
+    /// Both garage screens listed, and a catalogue of one decoration at 500 in money.
+    void WriteGarage(const std::string& gameScreenData) {
+        WriteContent("screens/dashboard_garage", R"(return object { components = { ProbeScreen {
+            type = "DashboardCustomization" } } })");
+        WriteContent("screens/vehicle_garage", R"(return object { components = { ProbeScreen {
+            type = "VehicleCustomization" } } })");
+        WriteContent("settings/screen_storage", R"(return ScreenStorage { assetInfos = {
+            { key = "Game", link = { path = "screens/game" } },
+            { key = "DashboardCustomization", link = { path = "screens/dashboard_garage" } },
+            { key = "VehicleCustomization", link = { path = "screens/vehicle_garage" } } } })");
+        WriteContent("settings/game_settings", "return GameSettings { gameScreenData = " + gameScreenData + " }");
+        WriteContent("shop/cactus", R"(return DashboardDecorationShopItem { id = 410, decorationType = "Cacti" })");
+        WriteContent("shop/money", R"(return CurrencyCostValue { id = 1, currencyValue = 500 })");
+        WriteContent("settings/shop_manager",
+                     R"(return ShopManager { shopItems = { "shop/cactus" }, costValues = { "shop/money" } })");
+        WriteContent("settings/dashboard_decor_collection", R"(return DashboardDecorCollection { categoryInfos = {
+            { category = "BoardItems", maxEquipped = 2, decorations = {
+                { type = "Cacti", shopItem = "shop/cactus", costValue = "shop/money" } } } } })");
+    }
+    std::vector<ScreenSystem::ScreenType> OpenScreens() {
+        std::vector<ScreenSystem::ScreenType> types;
+        for (ScreenSystem::Screen* screen : ScreenSystem::ScreenManager::Instance()->ActiveScreens()) {
+            types.push_back(screen->Type());
+        }
+        return types;
+    }
     int Count(const std::string& event) {
         return static_cast<int>(std::count(_sdk->events.begin(), _sdk->events.end(), event));
     }
@@ -254,6 +293,65 @@ TEST_F(Hud, RestartActsOnceAndNotAfterTheLevelHasEnded) {
     ASSERT_TRUE(Current()->IsFinished()) << static_cast<int>(Current()->ScenarioController()->State().Get());
     again.restartButton->button->onClick.Raise();
     EXPECT_EQ(Count("level_restart"), 1) << "a finished level is not restarted";
+}
+
+TEST_F(Hud, TheGarageButtonsShowAsTheSettingsSayAndGoAtTheFirstTouch) {
+    WriteGarage(
+        "{ dashboardCustomizationData = { requiredLevel = 3 }, vehicleCustomizationData = { requiredLevel = 2 } "
+        "}");
+    Boot(1);
+    StepSeconds(0.5);
+    GameScreen& hud = *Screen();
+    EXPECT_FALSE(hud.dashboardCustomizationButton->IsShown()) << "the cockpit's garage opens from the third level";
+    EXPECT_TRUE(hud.vehicleCustomizationButton->IsShown());
+    Touch();
+    EXPECT_FALSE(hud.vehicleCustomizationButton->IsShown());
+}
+
+TEST_F(Hud, TheFirstGarageTapDisarmsBothAndOpensItsScreenBehindTheFade) {
+    WriteGarage("{ dashboardCustomizationData = { enabled = true } }");
+    Boot();
+    StepSeconds(0.5);
+    GameScreen& hud = *Screen();
+    ASSERT_TRUE(hud.dashboardCustomizationButton->IsShown() && hud.vehicleCustomizationButton->IsShown());
+    hud.dashboardCustomizationButton->button->onClick.Raise();
+    hud.vehicleCustomizationButton->button->onClick.Raise();
+    hud.dashboardCustomizationButton->button->onClick.Raise();
+    StepSeconds(2);
+    EXPECT_EQ(OpenScreens(), std::vector{ScreenSystem::ScreenType::DashboardCustomization})
+        << "one screen, the first tapped; the HUD has gone";
+    EXPECT_FALSE(Current()) << "the level was destroyed";
+}
+
+TEST_F(Hud, TheVehicleGarageOpensOnItsOwnScreen) {
+    WriteGarage("{ dashboardCustomizationData = { enabled = true } }");
+    Boot();
+    StepSeconds(0.5);
+    Screen()->vehicleCustomizationButton->button->onClick.Raise();
+    StepSeconds(2);
+    EXPECT_EQ(OpenScreens(), std::vector{ScreenSystem::ScreenType::VehicleCustomization});
+    EXPECT_FALSE(Current());
+}
+
+TEST_F(Hud, TheCockpitButtonsDotFollowsWhetherSomeDecorationCanBeBought) {
+    WriteGarage("{ dashboardCustomizationData = { enabled = true } }");
+    auto& wallet = CurrencySystem::CurrencyData::Instance();
+    wallet.Set(CurrencySystem::CurrencyType::Default, 100);
+    Boot();
+    StepSeconds(0.5);
+    Bralkit::UiSystem::View& dot = *Screen()->dashboardNotification;
+    EXPECT_FALSE(dot.IsShown()) << "100 does not buy the cactus at 500";
+    wallet.Increase(CurrencySystem::CurrencyType::Default, 400);
+    EXPECT_TRUE(dot.IsShown());
+    wallet.Increase(CurrencySystem::CurrencyType::Default, -1);
+    EXPECT_FALSE(dot.IsShown());
+}
+
+TEST_F(Hud, AGarageWhoseScreenIsNotListedIsNotOffered) {
+    Boot();
+    StepSeconds(0.5);
+    EXPECT_FALSE(Screen()->dashboardCustomizationButton->IsShown());
+    EXPECT_FALSE(Screen()->vehicleCustomizationButton->IsShown());
 }
 
 TEST_F(Hud, TheUnlockCongratulationIsMadeOnceBehindTheRestOfTheHud) {

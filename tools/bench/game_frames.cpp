@@ -29,6 +29,13 @@
 #include "pilot.h"
 #include "presentation/capsules/gachapon_screen.h"
 #include "presentation/screens/screen_manager.h"
+// The vehicle garage.
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
+#include "presentation/customisation/vehicle_customization_screen.h"
+#include "presentation/customisation/vehicle_preview.h"
+#include "presentation/screens/game_screen.h"
+#include "presentation/widgets/animated_button.h"
 #include "route.h"
 #include "vehicles/tow/rigid_hitch.h"
 
@@ -338,7 +345,7 @@ void CapsulesOpen(benchmark::State& state) {
     World& world = game.session->GetWorld();
     Renderer& renderer = world.System<RenderSystem>().GetRenderer();
     double worst = 0;
-    int frames = 0;
+    int frames = 0, worstFrame = 0;
     for (auto _ : state) {
         // Gears as a collectable level leaves them: in the wallet, and held back as the level's.
         auto& wallet = CurrencySystem::CurrencyData::Instance();
@@ -355,7 +362,10 @@ void CapsulesOpen(benchmark::State& state) {
             game.session->Frame();
             renderer.Finish();
             const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-            worst = std::max(worst, seconds);
+            if (seconds > worst) {
+                worst = seconds;
+                worstFrame = frame;
+            }
             total += seconds;
             ++frames;
         }
@@ -366,8 +376,68 @@ void CapsulesOpen(benchmark::State& state) {
     }
     state.counters["frames"] = frames / static_cast<double>(state.iterations());
     state.counters["worst_ms"] = worst * 1000;
+    // From 0, the page's first frame.
+    state.counters["worst_frame"] = worstFrame;
     state.counters["draws"] = renderer.LastFrameStats().drawCalls;
 }
 BENCHMARK(CapsulesOpen)->Name("Capsules/open")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+/// The vehicle garage opened by a tap on the HUD's button in a level's first seconds, drawn on the software driver:
+/// the time the frames take from the tap to the first frame that draws the garage (the fade, the level torn down,
+/// the screen made and shown), and to the frame after it, which stands the vehicles on the stage.
+void GarageOpen(benchmark::State& state) {
+    constexpr int GarageLevel = 4;  // the police car's, the first whose HUD offers the garage with skins to show
+    for (auto _ : state) {
+        DrivenLevel game(GarageLevel, true, 0, 0);
+        if (!game.session || !CurrentLevel()) return state.SkipWithError("no level came up");
+        World& world = game.session->GetWorld();
+        Renderer& renderer = world.System<RenderSystem>().GetRenderer();
+        ScreenSystem::AnimatedButton* button = nullptr;
+        for (int frame = 0; frame < 600 && !button; ++frame) {
+            game.session->Frame();
+            for (ScreenSystem::Screen* screen : ScreenSystem::ScreenManager::Instance()->ActiveScreens()) {
+                auto* hud = dynamic_cast<ScreenSystem::GameScreen*>(screen);
+                ScreenSystem::AnimatedButton* shown = hud ? hud->vehicleCustomizationButton.Get() : nullptr;
+                if (shown && shown->IsShown() && shown->button && shown->button->IsInteractable()) button = shown;
+            }
+        }
+        const UiRect* rect = button ? button->button->Host().Find<UiRect>() : nullptr;
+        const auto at = rect ? world.System<UiSystem>().LocalToScreen(*rect, rect->GetRect().Center()) : std::nullopt;
+        if (!at) return state.SkipWithError("the HUD offered no garage");
+        const auto timed = [&] {
+            const auto started = Clock::now();
+            game.session->Frame();
+            renderer.Finish();
+            return std::chrono::duration<double>(Clock::now() - started).count();
+        };
+        game.session->TouchDown(2, *at);
+        double total = timed();
+        game.session->TouchUp(2, *at);
+        VehicleCustomizationSystem::VehicleCustomizationScreen* garage = nullptr;
+        double opening = 0;
+        int frames = 1;
+        for (int frame = 0; frame < 600 && !garage; ++frame) {
+            opening = timed();
+            total += opening;
+            ++frames;
+            for (ScreenSystem::Screen* screen : ScreenSystem::ScreenManager::Instance()->ActiveScreens()) {
+                if (auto* found = dynamic_cast<VehicleCustomizationSystem::VehicleCustomizationScreen*>(screen))
+                    garage = found;
+            }
+        }
+        if (!garage) return state.SkipWithError("the garage did not open");
+        const double firstDrawn = total;
+        const double stage = timed();
+        const auto* scene = garage->preview ? garage->preview->Scene() : nullptr;
+        if (!scene || scene->MaxIndex() == 0) return state.SkipWithError("the stage has no vehicles");
+        state.SetIterationTime(firstDrawn);
+        state.counters["stage_frame_ms"] = stage * 1000;
+        // The frame that tears the level down and makes the screen, and how many frames the fade took before it.
+        state.counters["open_frame_ms"] = opening * 1000;
+        state.counters["frames"] = frames;
+        state.counters["vehicles"] = scene->MaxIndex();
+    }
+}
+BENCHMARK(GarageOpen)->Name("Garage/open")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 }  // namespace

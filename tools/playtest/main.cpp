@@ -18,6 +18,8 @@
 //   --shots DIR                    also draws, and saves a picture of each step and screen
 //   --shot-every S                 with --shots: also a picture of each step every S s of game time along the way
 //   --trace                        prints what the pilot sees every second
+//   --garage                       visits the vehicle garage once on the way (buys and equips skins, then checks
+//                                  that later levels show them)
 #include <CLI/CLI.hpp>
 
 #include <fmt/core.h>
@@ -54,6 +56,8 @@ struct Plan {
     int firstLevel = 0;
     double monkeySeconds = 60;
     bool trace = false;
+    /// Visits the vehicle garage once, buying and equipping skins.
+    bool garage = false;
     double shotEvery = 0;  // s of game time
     int level = 0;
     int levelId = 0;
@@ -82,6 +86,7 @@ int Play(GameSession& session, const Routes& routes, const Plan& plan) {
     pilot.SetLosingWay(plan.losingWay);
     pilot.SetAstrayWay(plan.astrayWay);
     if (plan.monkey) pilot.SetAdvertChoices(*plan.monkey);
+    pilot.SetVisitGarage(plan.garage);
     // With a way to lose, the first outcome must be a loss and the retry a win.
     std::vector<std::string> expected;
     if (!plan.losingWay.empty()) expected = {"lost", "won"};
@@ -172,6 +177,7 @@ int main(int argc, char** argv) {
     app.add_option("--shot-every", plan.shotEvery, "with --shots: also picture each step every this many s");
     app.add_option("--routes", routesFile, "the pilot's routes");
     app.add_flag("--trace", plan.trace, "print what the pilot sees every second");
+    app.add_flag("--garage", plan.garage, "visit the vehicle garage once, buying and equipping a skin of each price");
     app.add_option("--lose", plan.losingWay, "with --level: lose it this way first, then retry and win");
     app.add_option("--astray", plan.astrayWay, "with --level: drive it this way first, then win it from there");
     app.add_option("--restarts", plan.restarts, "fail unless the level was restarted this many times");

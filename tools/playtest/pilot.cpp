@@ -162,6 +162,7 @@ void Pilot::Act() {
     if (_tapFrames > 0 && --_tapFrames == 0) _session.TouchUp(TapFinger, _tapAt);
 
     if (CloseAdvert()) return;
+    if (PlayGarage()) return;
     if (PlayCapsules()) return;
     if (PlayScreens()) return;
 
@@ -174,6 +175,7 @@ void Pilot::Act() {
         _route = _routes.Find(level->Id(), way);
         _seats.clear();
         _people.clear();
+        _trafficLookedOver = false;
         _peopleMovedAt = -1;
         _astray = !_astrayWay.empty();
         _step = -1;
@@ -183,6 +185,7 @@ void Pilot::Act() {
     }
     Game::Scenario::ScenarioController& scenario = *level->ScenarioController();
     if (scenario.State().Get() != ScenarioState::StartHandler) return LetGo();
+    if (TryOpenGarage()) return;
     const auto* info = scenario.CurrentScenarioInfo();
     const int step = info ? static_cast<int>(info - scenario.ScenarioInfos().data()) : -1;
     if (step != _step) {
@@ -202,6 +205,7 @@ void Pilot::Act() {
 
     Game::Vehicle::VehicleInfo* vehicle = scenario.CurrentVehicle().Get().Get();
     Game::Vehicle::VehicleVariant* skin = vehicle ? vehicle->CurrentVehicleVariant() : nullptr;
+    if (vehicle) CheckEquippedSkin(*vehicle);
     auto* dashboards = skin ? skin->Host().Find<Game::Input::DashboardController>() : nullptr;
     BaseVehicleDashboard* dashboard = dashboards ? dashboards->CurrentDashboard().Get().Get() : nullptr;
     if (_trace && _session.FrameCount() % 60 == 0) Trace(dashboard, skin);
@@ -243,7 +247,7 @@ void Pilot::Drive(DriveVehicleDashboard& dashboard, const Game::Vehicle::Vehicle
         case RouteLeg::Kind::Aim: return LetGo();  // played once the joystick dashboard is up
         case RouteLeg::Kind::Wait:
             LetGo();
-            if (_session.GetWorld().Time().time - _legStarted >= leg.seconds) NextLeg();
+            if (_session.GetWorld().Time().time - _legStarted >= leg.seconds && TrafficHasPassed(leg)) NextLeg();
             return;
     }
 }
@@ -251,6 +255,7 @@ void Pilot::Drive(DriveVehicleDashboard& dashboard, const Game::Vehicle::Vehicle
 void Pilot::NextLeg() {
     ++_leg;
     _pathIndex.reset();
+    _trafficSeenNear = false;
     _legStarted = _session.GetWorld().Time().time;
     _backingOut = false;
     _backOuts = 0;
@@ -319,6 +324,7 @@ void Pilot::DriveLeg(const RouteLeg& leg, DriveVehicleDashboard& dashboard, cons
     const float steering = Clamp(bearing / 25.0f, -1.0f, 1.0f) * static_cast<float>(leg.gear);
     float allowed = leg.speed;
     if (leg.stop) allowed = std::min(allowed, std::sqrt(2 * Braking * std::max(remaining - 0.3f, 0.0f)) + 0.4f);
+    if (TrafficAhead(leg, at, heading)) allowed = 0;
     const float moving = std::abs(speed);
     const bool hold = !passedEnd && (moving < allowed - 0.3f || (_holding && moving < allowed));
     if (!IsWedged(at, hold)) return Steer(hold, steering, dashboard);

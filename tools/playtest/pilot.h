@@ -24,14 +24,17 @@
 // and down while it flies well beyond), and lets go once it splashes on them (pilot_fire.cpp).
 #pragma once
 
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "economy/shop/shop_types.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "route.h"
+#include "vehicles/model/vehicle_type.h"
 
 class Button;
 class GameSession;
@@ -44,6 +47,12 @@ class Level;
 namespace ScreenSystem {
 class Screen;
 }
+namespace ShopSystem {
+class VehicleCustomizeShopItem;
+}
+namespace VehicleCustomizationSystem {
+class VehicleSkinCell;
+}
 namespace Game::CargoSystem {
 class CargoContainer;
 class CargoItem;
@@ -53,6 +62,9 @@ class TowItem;
 }
 namespace CharacterSystem {
 class PassengerPlace;
+}
+namespace Game::Traffic {
+class BaseTrafficVehicle;
 }
 
 namespace Game::CargoSystem {
@@ -98,6 +110,8 @@ public:
     /// From this seed, watches or declines each offered advert of the capsule machine at random; without one it
     /// declines them all.
     void SetAdvertChoices(uint64_t seed) { _advertChoices.emplace(seed); }
+    /// Once a run, visits the vehicle garage and buys a skin of each kind of price (pilot_skins.cpp).
+    void SetVisitGarage(bool visit) { _garageWanted = visit; }
     /// Lets go of everything, as a player who looks away.
     void LetGo();
     /// What went wrong, for the report: a level without a route, a leg that ended nowhere.
@@ -130,6 +144,11 @@ private:
     /// Holds the stick and leans it `lean` (screen right and up, at most 1 long) from where the finger went down.
     void LeanStick(Game::Input::CraneVehicleDashboard& dashboard, Vec2 lean);
     void AimWater(Game::Input::JoystickDashboard& dashboard, const Game::Vehicle::VehicleInfo& vehicle);
+    /// The level's traffic, found once a level (pilot_chase.cpp); whether a car's tail is within the leg's
+    /// `keepBack` ahead of the vehicle; and whether a car has come by the wait leg's point and gone.
+    const std::vector<Ref<Game::Traffic::BaseTrafficVehicle>>& TrafficInSight();
+    bool TrafficAhead(const RouteLeg& leg, Vec2 at, Vec2 heading);
+    bool TrafficHasPassed(const RouteLeg& leg);
     /// Whether people near the vehicle are still getting on or off it (pilot_passengers.cpp).
     bool PassengersOnTheMove(const Game::Vehicle::VehicleInfo& vehicle);
     /// Where a dashboard widget is on screen, seen through the dashboard's own camera.
@@ -160,6 +179,13 @@ private:
     /// The capsule machine's page: choose a capsule, claim what is free, then watch or decline (pilot_capsules.cpp).
     bool PlayCapsules();
     bool WatchAdvert();
+    /// Taps the HUD's vehicle garage button once a run, waiting a moment for it at a level's start.
+    bool TryOpenGarage();
+    /// The vehicle garage: swipe, buy and equip a skin of each kind of price, leave.
+    bool PlayGarage();
+    void SwipeStage();
+    /// Notes a vehicle that does not wear the skin the pilot equipped for it.
+    void CheckEquippedSkin(const Game::Vehicle::VehicleInfo& vehicle);
     void TapButton(const Button& button);
     void Tap(Vec2 at);
     void NextLeg();
@@ -223,6 +249,10 @@ private:
     std::vector<SeenPerson> _people;
     double _peopleMovedAt = -1;
 
+    std::vector<Ref<Game::Traffic::BaseTrafficVehicle>> _traffic;
+    bool _trafficLookedOver = false;
+    bool _trafficSeenNear = false;
+
     bool _holding = false;
     /// A finger held on a dashboard button, and what the fork did since it went down.
     bool _holdingButton = false;
@@ -246,4 +276,21 @@ private:
     std::vector<std::pair<Ref<Button>, bool>> _advertDecisions;
     bool _capsuleChosen = false;
     int _capsuleTouches = 0;
+
+    bool _garageWanted = false;
+    bool _garageVisited = false;
+    Ref<Core::LevelSystem::Level> _garageWaitLevel;
+    double _garageWaitSince = 0;
+    double _garageOpenedAt = 0;  // unscaled s
+    Ref<ScreenSystem::Screen> _garageLookedAt;
+    double _garageTouchedAt = 0;
+    int _garageSwipe = 0;
+    std::optional<Quat> _garageTurn;
+    std::vector<ShopSystem::CostType> _garageBought;
+    Ref<VehicleCustomizationSystem::VehicleSkinCell> _garageChosen;
+    Ref<ShopSystem::VehicleCustomizeShopItem> _garageLevelItem;
+    bool _garageStepBack = false;
+    int _garageAdvertTries = 0;
+    std::string _garageSeen;  // the last garage traced
+    std::map<VehicleType, VehicleVariantType> _garageEquipped;
 };

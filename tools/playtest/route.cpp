@@ -24,6 +24,9 @@ struct LegData {
         fields.Optional("rise", &LegData::rise);
         fields.Optional("green", &LegData::green);
         fields.Optional("aim", &LegData::aim);
+        fields.Optional("keepBack", &LegData::keepBack);
+        fields.Optional("passed", &LegData::passed);
+        fields.Optional("radius", &LegData::radius);
     }
     std::string drive;
     std::vector<Vec2> path;
@@ -36,6 +39,9 @@ struct LegData {
     float rise = 0;
     bool green = false;
     bool aim = false;
+    float keepBack = 0;
+    std::vector<float> passed;
+    float radius = 8;
 };
 
 struct StepData {
@@ -73,6 +79,7 @@ std::optional<RouteLeg> MakeLeg(const LegData& data, std::string& error) {
         leg.speed = data.speed;
         leg.seconds = std::max(data.wait, 0.0f);
         leg.untilGreen = data.green;
+        leg.keepBack = data.keepBack;
         if (leg.path.empty()) error = "a drive leg needs a path";
     } else if (!data.hold.empty()) {
         leg.kind = RouteLeg::Kind::Hold;
@@ -88,6 +95,8 @@ std::optional<RouteLeg> MakeLeg(const LegData& data, std::string& error) {
     } else if (data.wait >= 0) {  // a drive leg's "wait" is its time limit
         leg.kind = RouteLeg::Kind::Wait;
         leg.seconds = data.wait;
+        if (data.passed.size() == 2) leg.passed = Vec2(data.passed[0], data.passed[1]);
+        leg.radius = data.radius;
     } else {
         error = "a leg drives, presses, holds, waits, works the crane or aims the water";
     }

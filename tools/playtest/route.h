@@ -3,7 +3,9 @@
 // point when it stops), presses a dashboard command, waits, or works the crane or the water gun, which need nothing
 // more: the pilot finds the loads and zones, or the fires, itself. A hold leg keeps a finger on a dashboard button,
 // as the forklift's fork needs, until the fork has moved `rise` metres, or has stopped by itself. A drive leg may
-// also end as soon as the carried pallet's footprint shows green. A level's route may also name a `way` to lose it.
+// also end as soon as the carried pallet's footprint shows green, and hang back from traffic ahead; a wait leg may
+// wait on beyond its seconds until a traffic vehicle has gone by a point. A level's route may also name a `way` to
+// lose it.
 #pragma once
 
 #include <filesystem>
@@ -33,6 +35,11 @@ struct RouteLeg {
     bool untilGreen = false;
     /// Wait: seconds. Drive: the most it may take, after which the pilot goes on (0: no limit).
     float seconds = 0;
+    /// Drive: hang back while a traffic vehicle's tail is this close ahead, m (0: drive on regardless).
+    float keepBack = 0;
+    /// Wait: after its seconds, on until a traffic vehicle has come within `radius` m of this ground point and gone.
+    std::optional<Vec2> passed;
+    float radius = 8;
 };
 
 /// One leg list per scenario step.

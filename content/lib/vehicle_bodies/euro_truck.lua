@@ -4,16 +4,19 @@
 local palette = require "palette"
 local parts = require "vehicle_parts"
 local placing = require "placing"
+local skinning = require "skin_details"
 local dims = require("vehicle_dimensions").euroTruck
 
-local paint, accent = palette.red, palette.white
+local paint, accent  -- the look's colours, set by each call
 local front, r = dims.wheelbase / 2, dims.tyreRadius
 local nose = front + 0.85
 local cabBack, cabFront = -0.6, 1.35  -- the cab's box, behind the bonnet
 local coupling = dims.fifthWheel
 
-return function()
-  return {
+return function(look)
+  look = look or {}
+  paint, accent = look.paint or palette.red, look.accent or palette.white
+  return skinning.dress({
     parts.shadow { width = 2.0, length = 5.6 },
     -- The bonnet, its stripes, its vents and the big fenders over the front wheels.
     parts.profile { points = { { front - 0.63, 0.71, 0 }, { front - 0.63, 1.79, 0 }, { front + 0.83, 1.66, 0.25 },
@@ -90,5 +93,5 @@ return function()
                   position = { coupling[1], coupling[2] - 0.23, coupling[3] } },
     parts.box { center = { 0, coupling[2] - 0.005, coupling[3] - 0.3 }, size = { 0.2, 0.012, 0.5 },
                 color = palette.ink },
-  }
+  }, look)
 end

@@ -7,9 +7,10 @@
 local palette = require "palette"
 local parts = require "vehicle_parts"
 local placing = require "placing"
+local skinning = require "skin_details"
 local dims = require("vehicle_dimensions").fireTruck
 
-local paint, roof, band = palette.red, palette.white, palette.white
+local paint, roof, band  -- the look's colours, set by each call
 local front, rear, r = dims.wheelbase / 2, -dims.wheelbase / 2, dims.tyreRadius
 local cabBack, nose, tail = front - 0.95, front + 1.2, -3.35
 local deck = 2.5
@@ -31,7 +32,9 @@ local function locker(from, to, bottom, top)
   return shapes
 end
 
-return function()
+return function(look)
+  look = look or {}
+  paint, roof, band = look.paint or palette.red, look.roof or palette.white, look.accent or palette.white
   local shapes = {
     parts.shadow { width = 2.1, length = 6.8 },
     -- The cab: a short bonnet, a tall cabin with two panes a side, a white roof with the light bar.
@@ -108,5 +111,5 @@ return function()
       parts.box { center = { 0.7, 0.45, tail - 0.15 }, size = { 0.6, 0.05, 0.3 }, color = palette.steel },
     }
   end)
-  return shapes
+  return skinning.dress(shapes, look)
 end

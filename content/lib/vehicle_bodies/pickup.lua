@@ -4,15 +4,18 @@
 local palette = require "palette"
 local parts = require "vehicle_parts"
 local placing = require "placing"
+local skinning = require "skin_details"
 local dims = require("vehicle_dimensions").pickup
 
-local paint, accent = palette.teal, palette.white
+local paint, accent  -- the look's colours, set by each call
 local front, rear, r = dims.wheelbase / 2, -dims.wheelbase / 2, dims.tyreRadius
 local nose, tail = 2.0, -2.1
 local bed, belt, cabBack = 0.9, 1.12, -0.6  -- heights of the bed floor and the cab's belt; where the cab ends
 
-return function()
-  return {
+return function(look)
+  look = look or {}
+  paint, accent = look.paint or palette.teal, look.accent or palette.white
+  return skinning.dress({
     parts.shadow { width = 1.5, length = 3.6 },
     parts.body {
       points = { { tail, 0.34, 0 }, { tail, bed, 0.06 }, { cabBack, bed, 0 }, { cabBack, belt, 0 },
@@ -75,5 +78,5 @@ return function()
       parts.box { center = { 0, 2.0, -0.08 }, size = { 1.25, 0.12, 0.12 }, bevel = 0.03, color = palette.ink },
     },
     parts.mirrors { position = { 0.98, 1.36, 0.5 }, height = 0.2, color = palette.slate },
-  }
+  }, look)
 end

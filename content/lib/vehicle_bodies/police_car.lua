@@ -6,9 +6,10 @@
 local palette = require "palette"
 local parts = require "vehicle_parts"
 local placing = require "placing"
+local skinning = require "skin_details"
 local dims = require("vehicle_dimensions").policeCar
 
-local paint, accent = palette.white, palette.blue
+local paint, accent  -- the look's colours, set by each call
 local front, rear, r = dims.wheelbase / 2, -dims.wheelbase / 2, dims.tyreRadius
 local nose, tail = 2.02, -2.02
 local bar = { 0, 1.64, -0.35 }
@@ -22,8 +23,10 @@ local function star(size)
   return points
 end
 
-return function()
-  return {
+return function(look)
+  look = look or {}
+  paint, accent = look.paint or palette.white, look.accent or palette.blue
+  return skinning.dress({
     parts.shadow { width = 1.4, length = 3.6 },
     parts.body {
       points = { { tail, 0.27, 0 }, { tail, 0.94, 0.22 }, { 0.8, 0.96, 0.26 }, { nose, 0.86, 0.28 },
@@ -50,11 +53,14 @@ return function()
     parts.box { center = { 0.39, bar[2] + 0.13, bar[3] }, size = { 0.45, 0.2, 0.28 }, bevel = 0.07,
                 color = parts.shade(palette.blue, 0.55), finish = "gloss" },
     placing.both(function()
-      return {
-        -- The band along each side and the star on the front door.
+      -- The band along each side and the star on the front door, unless the look brings its own livery.
+      local livery = look.plain and {} or {
         parts.box { center = { 0.915, 0.6, 0.05 }, size = { 0.02, 0.18, 3.1 }, color = accent, finish = "gloss" },
         parts.face { points = star(0.14), center = { 0.92, 0.8, -0.02 }, facing = "right", lift = 0.006,
                      color = palette.yellow, finish = "gloss" },
+      }
+      return {
+        livery,
         parts.lamp { position = { 0.58, 0.66, nose - 0.02 }, radius = 0.13 },
         parts.lamp_block { center = { 0.6, 0.72, tail }, size = { 0.36, 0.16, 0.08 } },
         parts.box { center = { 0.91, 0.86, -0.22 }, size = { 0.04, 0.05, 0.2 }, color = palette.chrome,
@@ -63,5 +69,5 @@ return function()
       }
     end),
     parts.mirrors { position = { 0.96, 1.04, 0.62 }, height = 0.16, color = paint },
-  }
+  }, look)
 end

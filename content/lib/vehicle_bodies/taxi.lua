@@ -5,9 +5,10 @@
 local palette = require "palette"
 local parts = require "vehicle_parts"
 local placing = require "placing"
+local skinning = require "skin_details"
 local dims = require("vehicle_dimensions").taxi
 
-local paint, trim = palette.yellow, palette.ink
+local paint, trim  -- the look's colours, set by each call
 local front, rear, r = dims.wheelbase / 2, -dims.wheelbase / 2, dims.tyreRadius
 local nose, tail = 2.02, -2.02
 local sign = dims.sign.position
@@ -29,8 +30,10 @@ local function chequers(from, to, y, size)
   return group
 end
 
-return function()
-  return {
+return function(look)
+  look = look or {}
+  paint, trim = look.paint or palette.yellow, look.accent or palette.ink
+  return skinning.dress({
     parts.shadow { width = 1.4, length = 3.6 },
     parts.body {
       points = { { tail, 0.27, 0 }, { tail, 0.94, 0.22 }, { 0.8, 0.96, 0.26 }, { nose, 0.86, 0.28 },
@@ -55,7 +58,7 @@ return function()
                 color = palette.slate },
     parts.box { center = sign, size = { 0.78, 0.3, 0.3 }, bevel = 0.06, color = palette.white, finish = "gloss" },
     placing.both(function()
-      local group = chequers(-1.45, 1.75, 0.62, 0.1)
+      local group = look.plain and {} or chequers(-1.45, 1.75, 0.62, 0.1)
       group[#group + 1] = parts.lamp { position = { 0.58, 0.66, nose - 0.02 }, radius = 0.13 }
       group[#group + 1] = parts.lamp_block { center = { 0.6, 0.72, tail }, size = { 0.36, 0.16, 0.08 } }
       group[#group + 1] = parts.box { center = { 0.91, 0.86, -0.22 }, size = { 0.04, 0.05, 0.2 },
@@ -65,5 +68,5 @@ return function()
       return group
     end),
     parts.mirrors { position = { 0.96, 1.04, 0.62 }, height = 0.16, color = paint },
-  }
+  }, look)
 end

@@ -453,6 +453,8 @@ struct Codec<WiredEvent> {
                 continue;
             }
             binding.target = target;
+            if (const Value& argument = call["argument"]; argument.IsRecord() && argument.AsRecord().identity != 0)
+                binding.reference = context.ResolveReference(argument.AsRecord(), TypeOf<Object>());
             out.bindings.push_back(std::move(binding));
         }
         return ok;
@@ -463,6 +465,7 @@ struct Codec<WiredEvent> {
         to.bindings = from.bindings;
         for (WiredEvent::Binding& binding : to.bindings) {
             if (Object* target = binding.target.Get()) binding.target = context.Remap(target);
+            if (Object* reference = binding.reference.Get()) binding.reference = context.Remap(reference);
         }
     }
     static bool Equal(const WiredEvent& a, const WiredEvent& b) {

@@ -15,6 +15,8 @@ public:
         Ref<Object> target;
         std::string method;
         Value argument;
+        /// An argument that names an object of the same file, found when the event is read.
+        Ref<Object> reference;
     };
 
     WiredEvent() = default;

@@ -7,14 +7,28 @@ namespace {
 // highlight, rim and fog per pixel.
 constexpr const char* LitVertex = R"(
 uniform vec4 color;
+#ifdef INTERACT_FOLIAGE
+uniform vec4 _position;
+uniform float _bendRadius, _bendAmount;
+#endif
 out vec3 vAmbient, vDiffuse, vShadow, vNormal, vToEye, vWorld;
 out float vDepth, vAlpha, vWall;
 out vec2 vUv;
-#ifdef KIND_GLASS
+#if defined(KIND_GLASS) || defined(SURFACE_NOISE)
 out vec3 vLocal;
 #endif
 void main() {
     vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
+#ifdef INTERACT_FOLIAGE
+    // Leaves lean away from "_position" (the vehicle), the more the nearer it is and the higher they stand above the
+    // model's foot, so that stems stay planted.
+    vec3 foot = (uModel * vec4(0.0, 0.0, 0.0, 1.0)).xyz;
+    vec2 away = world.xz - _position.xz;
+    float near = 1.0 - smoothstep(0.0, _bendRadius, length(away));
+    float height = max(world.y - foot.y, 0.0);
+    world.xz += normalize(away + vec2(0.0001)) * near * height * _bendAmount;
+    world.y -= near * height * _bendAmount * 0.35;
+#endif
     vec3 n = normalize(uNormalMatrix * aNormal);
     gl_Position = uViewProjection * vec4(world, 1.0);
     vec4 c = aColor * color;
@@ -38,7 +52,7 @@ void main() {
     vWorld = world;
     vAlpha = c.a;
     vUv = aUv;
-#ifdef KIND_GLASS
+#if defined(KIND_GLASS) || defined(SURFACE_NOISE)
     vLocal = aPosition;
 #endif
 }
@@ -49,11 +63,27 @@ uniform vec4 tint;
 #ifdef TEXTURED
 uniform sampler2D mainTexture;
 #endif
+#ifdef CUSTOM_FADE
+uniform vec4 _FadeColor;
+uniform float _FadeColorFactor;
+#endif
+#ifdef SURFACE_NOISE
+uniform vec4 _SurfaceNoise_ST, _FoamColor;
+#endif
 in vec3 vAmbient, vDiffuse, vShadow, vNormal, vToEye, vWorld;
 in float vDepth, vAlpha, vWall;
 in vec2 vUv;
-#ifdef KIND_GLASS
+#if defined(KIND_GLASS) || defined(SURFACE_NOISE)
 in vec3 vLocal;
+#endif
+#ifdef SURFACE_NOISE
+// Value noise of the mesh's metres, for the ripples of running water.
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0)), f.x), f.y);
+}
 #endif
 out vec4 fragColor;
 void main() {
@@ -82,6 +112,16 @@ void main() {
                                    0.4 * smoothstep(0.04, 0.025, abs(g - 0.42)));
 #endif
     c = sqrt(c);
+#ifdef SURFACE_NOISE
+    // Ripples: noise tiled by the first two numbers and slid by the last, along the channel's local z.
+    vec2 p = vec2(vLocal.x / max(_SurfaceNoise_ST.x, 0.01), vLocal.z * _SurfaceNoise_ST.y * 10.0 + _SurfaceNoise_ST.w * 10.0);
+    float ripple = Noise(p * 2.0) * 0.65 + Noise(p * 5.0) * 0.35;
+    c = mix(c, _FoamColor.rgb, smoothstep(0.55, 0.8, ripple) * _FoamColor.a);
+#endif
+#ifdef CUSTOM_FADE
+    // A fake light: the surface tinted towards the light's colour by its strength, lit or in shadow alike.
+    c = mix(c, c * 0.35 + _FadeColor.rgb, clamp(_FadeColorFactor, 0.0, 1.0) * _FadeColor.a);
+#endif
     float alpha = vAlpha;
 #ifdef TEXTURED
     vec4 sampled = texture(mainTexture, vUv);
@@ -132,6 +172,38 @@ uniform vec4 skyTop, skyHorizon;
 in vec2 vUv;
 out vec4 fragColor;
 void main() { fragColor = vec4(mix(skyHorizon.rgb, skyTop.rgb, smoothstep(0.0, 1.0, vUv.y)), 1.0); }
+)";
+
+// A plain copy of a picture, for a camera's picture passed on to the screen.
+constexpr const char* CopyFragment = R"(
+uniform sampler2D _MainTex;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = vec4(textureLod(_MainTex, vUv, 0.0).rgb, 1.0); }
+)";
+
+// A nine-tap Gaussian blur in two passes, across (PASS 0) and then down (PASS 1): the centre and four taps each side,
+// `_Blur` apart as a share of the picture's width; down, the step is scaled so that it spans as many pixels.
+constexpr const char* BlurFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_TexelSize;
+uniform float _Weights[5];
+uniform float _Blur;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+#if PASS == 1
+    vec2 step = vec2(0.0, _Blur * _MainTex_TexelSize.z / max(_MainTex_TexelSize.w, 1.0));
+#else
+    vec2 step = vec2(_Blur, 0.0);
+#endif
+    vec3 sum = textureLod(_MainTex, vUv, 0.0).rgb * _Weights[0];
+    for (int i = 1; i < 5; ++i) {
+        vec2 offset = step * float(i);
+        sum += (textureLod(_MainTex, vUv + offset, 0.0).rgb + textureLod(_MainTex, vUv - offset, 0.0).rgb) * _Weights[i];
+    }
+    fragColor = vec4(sum, 1.0);
+}
 )";
 
 // A light FXAA: two taps along the edge found from the luma gradient of four neighbours.
@@ -254,6 +326,10 @@ ShaderSource LitShader(std::string_view kindDefine) {
     ShaderSource source{LitVertex, LitFragment, "#define " + std::string(kindDefine) + " 1"};
     source.defaults.SetColor("color", Colors::White);
     source.defaults.SetColor("tint", Colors::Clear);
+    source.defaults.SetFloat("_bendRadius", 3);
+    source.defaults.SetFloat("_bendAmount", 0.35f);
+    source.defaults.SetColor("_FoamColor", Color::FromHex(0xFBF8F1, 0.7f));
+    source.defaults.SetVector("_SurfaceNoise_ST", Vec4(0.4f, 0.1f, 0, 0));
     return source;
 }
 
@@ -273,6 +349,16 @@ ShaderSource SkyShader() {
 
 ShaderSource FxaaShader() {
     return {FullScreenVertex, FxaaFragment};
+}
+
+ShaderSource CopyShader() {
+    return {FullScreenVertex, CopyFragment};
+}
+
+ShaderSource BlurShader() {
+    ShaderSource source{FullScreenVertex, BlurFragment};
+    source.defaults.SetFloatArray("_Weights", {1, 0, 0, 0, 0});
+    return source;
 }
 
 ShaderSource StalkShader() {

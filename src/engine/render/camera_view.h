@@ -48,6 +48,9 @@ struct CameraView {
     /// Called with the camera's target bound, before its first draw and after its last.
     std::function<void(Renderer&)> beforeDraw;
     std::function<void(Renderer&)> afterDraw;
+    /// Called once the camera has drawn and let go of its target, before the next camera draws: where a picture drawn
+    /// into a texture is passed on (`Renderer::Blit`).
+    std::function<void(Renderer&)> afterRender;
 
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix(Vec2Int targetSize) const;

@@ -90,6 +90,11 @@ GlProgram BuildProgram(const std::string& vertex, const std::string& fragment, s
             EngineUniformNames.end())
             continue;
         GlProgram::Property property{name, glGetUniformLocation(program.id, name), type};
+        // Arrays are listed by their first element, "name[0]"; materials name the whole array.
+        if (const size_t bracket = property.name.find('['); bracket != std::string::npos) {
+            property.name.resize(bracket);
+            property.count = size;
+        }
         if (IsSampler(type)) {
             property.textureUnit = nextUnit++;
             glUniform1i(property.location, property.textureUnit);

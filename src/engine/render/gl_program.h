@@ -37,6 +37,8 @@ struct GlProgram {
         GLint location = -1;
         GLenum type = 0;
         int textureUnit = -1;
+        /// Elements of an array uniform (its name without "[0]"); 1 otherwise.
+        int count = 1;
     };
 
     GLuint id = 0;

@@ -16,7 +16,9 @@
 #include "engine/render/gpu_handles.h"
 #include "engine/render/render_state.h"
 
-using MaterialValue = std::variant<float, Vec4, Color, Mat4, TextureHandle>;
+/// A uniform array of floats (a kernel's weights); as many as the shader declares are set, the rest zero.
+using FloatList = std::vector<float>;
+using MaterialValue = std::variant<float, Vec4, Color, Mat4, TextureHandle, FloatList>;
 
 /// Named values, kept in name order so that look-ups are binary searches.
 class PropertyBlock {
@@ -26,6 +28,7 @@ public:
     void SetColor(std::string_view name, const Color& value) { Set(name, value); }
     void SetVector(std::string_view name, const Vec4& value) { Set(name, value); }
     void SetTexture(std::string_view name, TextureHandle value) { Set(name, value); }
+    void SetFloatArray(std::string_view name, FloatList values) { Set(name, std::move(values)); }
     void Remove(std::string_view name);
     void Clear() { _entries.clear(); }
 
@@ -52,6 +55,8 @@ public:
     static constexpr std::string_view OutlineFill = "outline_fill";
     /// Stalks standing, bending and sinking on a paint mask (components/stalk_field.h).
     static constexpr std::string_view Stalks = "stalks";
+    /// A two-pass Gaussian blur of a picture, for `Renderer::Blit` (builtin_shaders.cpp).
+    static constexpr std::string_view Blur = "blur";
 
     explicit Material(std::string shader = std::string(Matte)) : _shader(std::move(shader)) {}
 

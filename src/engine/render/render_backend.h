@@ -97,6 +97,21 @@ struct Renderer::Backend {
 
     GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepth = 0;
     Vec2Int sceneSize{0};
+    /// Whether screen cameras draw into the scene buffer now, for FXAA to resolve once they are done.
+    bool sceneBufferInUse = false;
+    /// Whether the screen of the camera just drawn is the scene buffer (its settings ask for FXAA).
+    bool finishingThroughFxaa = false;
+    bool betweenCameras = false;
+
+    struct TemporaryTarget {
+        RenderTargetHandle handle;
+        Vec2Int size{0};
+        bool taken = false;
+        uint64_t lastUsed = 0;
+    };
+    std::vector<TemporaryTarget> temporaries;
+    uint64_t frameNumber = 0;
+    GlProgram copy;
 
     RenderState state;
     bool stateKnown = false;
@@ -134,13 +149,19 @@ struct Renderer::Backend {
     void ResolveFxaa();
     void DrawCamera(const CameraView& camera, const TargetBinding& target, size_t cameraIndex);
     void Clear(const CameraView& camera);
-    const GlProgram* ProgramFor(const Material& material, int shadowTaps);
+    /// `pass` -1 is no full-screen pass: a mesh's program.
+    const GlProgram* ProgramFor(const Material& material, int shadowTaps, int pass = -1);
     void UseProgram(const GlProgram& program);
     void ApplyState(const RenderState& state, bool mirroredWinding);
     void ForgetState() { stateKnown = false; }
     void ApplyProperties(const GlProgram& program, const Material& material, const PropertyBlock* block);
     void Draw(const DrawEntry& entry);
     void DrawFullScreen(const GlProgram& program, const PropertyBlock& properties);
+    /// The screen's binding for a camera drawing through FXAA or not: the scene buffer, or the drawable after
+    /// resolving what the scene buffer holds.
+    TargetBinding ScreenBinding(bool throughFxaa);
+    void BlitTo(const TargetBinding& target, const GpuTarget& source, const GlProgram& program,
+                const PropertyBlock* material);
     /// Scissors the camera's draws to a rectangle of its target, clipped to its viewport.
     void ClipTo(const PixelRect& rect);
 

@@ -1,5 +1,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "engine/core/log.h"
@@ -50,6 +52,15 @@ float ViewDepth(const CameraView& camera, const Bounds& bounds) {
 void SetUniform(const GlProgram::Property& property, const MaterialValue* value,
                 const std::unordered_map<uint32_t, GpuTexture>& textures) {
     const Vec4 vector = AsVector(value);
+    if (property.count > 1) {
+        if (property.type != GL_FLOAT) return;
+        std::array<float, 64> values{};
+        const size_t count = std::min(static_cast<size_t>(property.count), values.size());
+        if (const FloatList* list = value ? std::get_if<FloatList>(value) : nullptr)
+            std::copy_n(list->begin(), std::min(list->size(), count), values.begin());
+        glUniform1fv(property.location, static_cast<GLsizei>(count), values.data());
+        return;
+    }
     switch (property.type) {
         case GL_FLOAT: glUniform1f(property.location, vector.x); break;
         case GL_FLOAT_VEC2: glUniform2f(property.location, vector.x, vector.y); break;
@@ -96,26 +107,54 @@ void Renderer::Backend::DrawFrame(FrameStats& frameStats) {
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [this](size_t a, size_t b) { return cameras[a].order < cameras[b].order; });
-    bool sceneBufferInUse = false;
+    sceneBufferInUse = false;
     for (size_t index : order) {
         const CameraView& camera = cameras[index];
-        const bool throughFxaa = !camera.target && Resolve(camera.settings).antiAliasing == AntiAliasing::Fxaa;
-        if (sceneBufferInUse && !throughFxaa) {
-            ResolveFxaa();
-            sceneBufferInUse = false;
-        }
-        if (throughFxaa && !sceneBufferInUse) {
-            EnsureSceneBuffer({gameViewport.width, gameViewport.height});
-            sceneBufferInUse = true;
-        }
-        const TargetBinding target = BindingFor(camera, throughFxaa);
+        const bool screenThroughFxaa = Resolve(camera.settings).antiAliasing == AntiAliasing::Fxaa;
+        // A camera with a target of its own leaves the screen as it is.
+        const TargetBinding target = camera.target ? BindingFor(camera, false) : ScreenBinding(screenThroughFxaa);
         if (target.size.x <= 0 || target.size.y <= 0) continue;
         DrawCamera(camera, target, index);
+        if (camera.afterRender) {
+            finishingThroughFxaa = screenThroughFxaa;
+            betweenCameras = true;
+            camera.afterRender(*renderer);
+            betweenCameras = false;
+        }
     }
     if (sceneBufferInUse) ResolveFxaa();
+    sceneBufferInUse = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     stats = nullptr;
+}
+
+TargetBinding Renderer::Backend::ScreenBinding(bool throughFxaa) {
+    if (sceneBufferInUse && !throughFxaa) {
+        ResolveFxaa();
+        sceneBufferInUse = false;
+    }
+    if (throughFxaa && !sceneBufferInUse) {
+        EnsureSceneBuffer({gameViewport.width, gameViewport.height});
+        sceneBufferInUse = true;
+    }
+    const CameraView none;
+    return BindingFor(none, throughFxaa);
+}
+
+void Renderer::Backend::BlitTo(const TargetBinding& target, const GpuTarget& source, const GlProgram& program,
+                               const PropertyBlock* material) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    SetGlViewport(target, {0, 0, target.size.x, target.size.y});
+    PropertyBlock properties;
+    if (material) properties = *material;
+    properties.SetTexture("_MainTex", source.color);
+    properties.SetVector("_MainTex_TexelSize",
+                         Vec4(1.0f / source.size.x, 1.0f / source.size.y, source.size.x, source.size.y));
+    for (const auto& [name, value] : program.defaults.Entries())
+        if (!properties.Find(name)) properties.Set(name, value);
+    DrawFullScreen(program, properties);
 }
 
 TargetBinding Renderer::Backend::BindingFor(const CameraView& camera, bool throughFxaa) {
@@ -269,8 +308,9 @@ void Renderer::Backend::ClipTo(const PixelRect& rect) {
     glScissor(pass.target.glOrigin.x + clipped.x, GlY(pass.target, clipped), clipped.width, clipped.height);
 }
 
-const GlProgram* Renderer::Backend::ProgramFor(const Material& material, int shadowTaps) {
+const GlProgram* Renderer::Backend::ProgramFor(const Material& material, int shadowTaps, int fullScreenPass) {
     std::string key = material.Shader() + "|" + std::to_string(shadowTaps);
+    if (fullScreenPass >= 0) key += "|pass" + std::to_string(fullScreenPass);
     for (const std::string& keyword : material.Keywords()) key += "|" + keyword;
     auto found = programs.find(key);
     if (found == programs.end()) {
@@ -281,6 +321,7 @@ const GlProgram* Renderer::Backend::ProgramFor(const Material& material, int sha
         } else {
             std::string defines = "#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n";
             for (const std::string& keyword : material.Keywords()) defines += "#define " + keyword + " 1\n";
+            if (fullScreenPass >= 0) defines += "#define PASS " + std::to_string(fullScreenPass) + "\n";
             const std::string all = source->second.defines + "\n" + defines;
             std::string error;
             GlProgram program = BuildProgram(ProgramPrelude(true, all) + source->second.vertex,

@@ -9,6 +9,7 @@
 #include "engine/render/components/camera.h"
 #include "engine/render/components/light.h"
 #include "engine/render/components/mesh_renderer.h"
+#include "engine/render/components/particle_system.h"
 #include "engine/render/components/projector.h"
 #include "engine/scene/asset_library.h"
 
@@ -274,13 +275,40 @@ void RenderSystem::RebuildStaticBatch() {
     _batch.Build(*_renderer);
 }
 
+void RenderSystem::PrepareDrawing(const SceneObject& root) {
+    if (!IsDrawing()) return;
+    for (const MeshRenderer* renderer : root.FindAllInChildren<MeshRenderer>(true)) {
+        const Model* drawn = renderer->model.Get();
+        if (!drawn) continue;
+        MeshFor(*drawn);
+        const int count = std::max(drawn->SubMeshCount(), static_cast<int>(renderer->materials.size()));
+        for (int index = 0; index < count; ++index) {
+            const MaterialAsset* own = index < static_cast<int>(renderer->materials.size())
+                                           ? renderer->materials[static_cast<size_t>(index)].Get()
+                                           : nullptr;
+            const std::shared_ptr<Material>& material =
+                own ? const_cast<MaterialAsset*>(own)->Shared() : ModelMaterial(drawn, index);
+            if (material) _renderer->PrepareProgram(*material);
+        }
+    }
+    for (const ParticleSystem* particles : root.FindAllInChildren<ParticleSystem>(true)) {
+        if (MaterialAsset* shown = particles->ShownMaterial()) _renderer->PrepareProgram(*shown->Shared());
+    }
+}
+
 void RenderSystem::OnDraw() {
     DropFreedAssets();
     // Without a GL context nothing would be drawn: a game run headless spends nothing on drawing.
     if (!IsDrawing()) return;
     if (_batchDirty) RebuildStaticBatch();
     // With no scene camera the interface may still draw: its cameras join in BeforeEndFrame.
-    for (const Camera* camera : _cameras) _renderer->AddCamera(camera->View());
+    // By index: a listener of BeforeRender may switch cameras off.
+    for (size_t i = 0; i < _cameras.size(); ++i) {
+        Camera* camera = _cameras[i];
+        CameraView view = camera->View();
+        camera->BeforeRender.Raise(*_renderer, view);
+        _renderer->AddCamera(view);
+    }
     // The world's sun lights whatever no Light lights: the dashboard's own light leaves the street to it. It comes
     // first whenever it shines, so that it keeps its shadow maps when other lights come and go.
     uint32_t lit = 0;

@@ -55,6 +55,11 @@ public:
     /// made anew (`SetDrawing`).
     TextureHandle TextureFor(const ShapeTexture& texture);
 
+    /// Uploads the model of every renderer and particle system under `root` (itself, inactive ones and a template's
+    /// included) and builds the programs their materials draw with unshadowed, so that their first frame costs no
+    /// more than later ones. Only while drawing; what is done already costs a look-up.
+    void PrepareDrawing(const SceneObject& root);
+
     /// The rotation of the first camera (in drawing order) that draws this layer, for things that face the viewer.
     std::optional<Quat> ViewerRotation(int layer) const;
 

@@ -110,6 +110,7 @@ Renderer::Renderer(bool drawing) : _backend(std::make_unique<Backend>()) {
     b.shaders[std::string(Material::OutlineMask)] = OutlineMaskShader();
     b.shaders[std::string(Material::OutlineFill)] = OutlineFillShader();
     b.shaders[std::string(Material::Stalks)] = StalkShader();
+    b.shaders[std::string(Material::Blur)] = BlurShader();
     if (!drawing) return;
     const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string name = rendererName ? rendererName : "";
@@ -118,6 +119,7 @@ Renderer::Renderer(bool drawing) : _backend(std::make_unique<Backend>()) {
     b.shadowCaster = BuildOrLog("shadow caster", ShadowCasterShader(), "");
     b.sky = BuildOrLog("sky", SkyShader(), "");
     b.fxaa = BuildOrLog("fxaa", FxaaShader(), "");
+    b.copy = BuildOrLog("copy", CopyShader(), "");
     glGenVertexArrays(1, &b.emptyVertexArray);
 }
 
@@ -136,7 +138,7 @@ Renderer::~Renderer() {
     }
     for (auto& [id, texture] : b.textures) glDeleteTextures(1, &texture.id);
     for (auto& [key, program] : b.programs) glDeleteProgram(program.id);
-    for (const GlProgram* program : {&b.shadowCaster, &b.sky, &b.fxaa}) glDeleteProgram(program->id);
+    for (const GlProgram* program : {&b.shadowCaster, &b.sky, &b.fxaa, &b.copy}) glDeleteProgram(program->id);
     for (ShadowMap& map : b.shadowMaps) {
         const GLuint textures[] = {map.texture, map.cacheTexture},
                      framebuffers[] = {map.framebuffer, map.cacheFramebuffer};
@@ -300,6 +302,60 @@ void Renderer::Destroy(RenderTargetHandle handle) {
     b.targets.erase(found);
 }
 
+RenderTargetHandle Renderer::TakeTemporaryTarget(Vec2Int size) {
+    Backend& b = *_backend;
+    size = glm::max(size, Vec2Int(1));
+    for (Backend::TemporaryTarget& pooled : b.temporaries)
+        if (!pooled.taken && pooled.size == size) {
+            pooled.taken = true;
+            pooled.lastUsed = b.frameNumber;
+            return pooled.handle;
+        }
+    b.temporaries.push_back({CreateRenderTarget(size), size, true, b.frameNumber});
+    return b.temporaries.back().handle;
+}
+
+void Renderer::ReleaseTemporaryTarget(RenderTargetHandle target) {
+    Backend& b = *_backend;
+    for (Backend::TemporaryTarget& pooled : b.temporaries)
+        if (pooled.handle == target) {
+            pooled.taken = false;
+            pooled.lastUsed = b.frameNumber;
+            return;
+        }
+    Log::Error("A render target that the pool did not lend was given back to it");
+}
+
+int Renderer::TemporaryTargetCount() const {
+    return static_cast<int>(_backend->temporaries.size());
+}
+
+void Renderer::Blit(RenderTargetHandle source, RenderTargetHandle destination, const Material* material, int pass) {
+    Backend& b = *_backend;
+    if (!b.drawing) return;
+    if (!b.betweenCameras) {
+        Log::Error("Blit was called outside a camera's afterRender");
+        return;
+    }
+    auto from = b.targets.find(source.id);
+    if (from == b.targets.end()) return;
+    const GlProgram* program = material ? b.ProgramFor(*material, 0, pass) : &b.copy;
+    if (!program) return;
+    TargetBinding binding;
+    if (destination) {
+        auto to = b.targets.find(destination.id);
+        if (to == b.targets.end()) return;
+        binding = {to->second.framebuffer, to->second.size, {0, 0}};
+    } else {
+        binding = b.ScreenBinding(b.finishingThroughFxaa);
+    }
+    b.BlitTo(binding, from->second, *program, material ? &material->Properties() : nullptr);
+}
+
+void Renderer::PrepareProgram(const Material& material, int shadowTaps, int pass) {
+    if (_backend->drawing) _backend->ProgramFor(material, shadowTaps, pass);
+}
+
 TextureHandle Renderer::ColorTexture(RenderTargetHandle target) const {
     auto found = _backend->targets.find(target.id);
     return found == _backend->targets.end() ? TextureHandle{} : found->second.color;
@@ -355,6 +411,12 @@ void Renderer::EndFrame() {
     Backend& b = *_backend;
     _stats = {};
     if (b.drawing) b.DrawFrame(_stats);
+    ++b.frameNumber;
+    std::erase_if(b.temporaries, [&](const Backend::TemporaryTarget& pooled) {
+        if (pooled.taken || pooled.lastUsed + TemporaryKeepFrames > b.frameNumber) return false;
+        Destroy(pooled.handle);
+        return true;
+    });
     b.cameras.clear();
     b.lights.clear();
     b.items.clear();

@@ -73,6 +73,25 @@ public:
     TextureHandle ColorTexture(RenderTargetHandle target) const;
     Vec2Int TargetSize(RenderTargetHandle target) const;
 
+    /// A target of this size from the pool of temporary ones, made when none of that size is free, until it is given
+    /// back with `ReleaseTemporaryTarget`. A pooled target left untaken for `TemporaryKeepFrames` frames is freed.
+    RenderTargetHandle TakeTemporaryTarget(Vec2Int size);
+    void ReleaseTemporaryTarget(RenderTargetHandle target);
+    static constexpr int TemporaryKeepFrames = 30;
+    /// Pooled targets, taken or free.
+    int TemporaryTargetCount() const;
+
+    /// Between cameras, in a camera's `afterRender`: draws `source`'s colour over the whole of `destination` through
+    /// the variant `pass` of `material` (built with PASS defined as that number; its shader reads "_MainTex" and
+    /// "_MainTex_TexelSize": 1 / width, 1 / height, width, height), or plainly copies it without a material. An empty
+    /// destination is the screen, where the camera just drawn would have drawn without a target of its own.
+    void Blit(RenderTargetHandle source, RenderTargetHandle destination, const Material* material = nullptr,
+              int pass = 0);
+
+    /// Builds the program that draws `material` (with `shadowTaps`, or as full-screen pass `pass` when 0 or more) now
+    /// rather than at its first draw, which then costs no more than any other.
+    void PrepareProgram(const Material& material, int shadowTaps = 0, int pass = -1);
+
     /// A shader materials can name; a later one under the same name replaces it.
     void RegisterShader(const std::string& name, ShaderSource source);
 

@@ -60,7 +60,7 @@ float DistanceAlongChain(const TrafficChain& chain, const Vec3& position) {
 // ---- manager
 
 void TrafficManager::Describe(Fields<TrafficManager>& fields) {
-    fields.Inherit<Asset>();
+    fields.Inherit<BaseAssetSingleton>();
     fields.Optional("trafficVehicles", &TrafficManager::trafficVehicles);
 }
 

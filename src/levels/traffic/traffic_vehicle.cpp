@@ -170,6 +170,11 @@ void BaseTrafficVehicle::ReportDesignErrors() const {
 
 void BaseTrafficVehicle::OnCreate() {
     ReportDesignErrors();
+    // Layer numbers are handed out as names are first used, so the data names them.
+    if (!raycastLayerMask.empty()) {
+        _raycastLayers = 0;
+        for (const std::string& layer : raycastLayerMask) _raycastLayers |= 1u << GetWorld().LayerIndex(layer);
+    }
     _fullThrottleDuration = fullThrottleDurationRange.Random();
     _fullStopDuration = fullStopDurationRange.Random();
 }
@@ -305,7 +310,7 @@ void BaseTrafficVehicle::CheckObstacle() {
     bool blocked = false;
     if (const SceneObject* origin = forwardRayPoint.Get()) {
         CastFilter filter;
-        filter.layers = raycastLayerMask;
+        filter.layers = _raycastLayers;
         filter.hitTriggers = true;
         if (!frames.empty() && frames.front().root) filter.ignoredBody = frames.front().root->Id();
         blocked = static_cast<bool>(GetWorld().System<Physics>().CastSphere(Ray{origin->Position(), origin->Forward()},

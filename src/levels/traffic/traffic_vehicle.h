@@ -11,6 +11,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -102,7 +103,7 @@ public:
     bool unbreakable = false;
     bool isDetectionActive = false;
     Ref<SceneObject> forwardRayPoint;
-    uint32_t raycastLayerMask = ~0u;
+    std::vector<std::string> raycastLayerMask;          // the layers the check sees; none named: every layer
     float raycastThiccness = 0.4f;                      // m
     float raycastLength = 2;                            // m
     float raycastFrequency = 0.1f;                      // s
@@ -173,6 +174,7 @@ private:
     Subscription _movementUpdate;
     Subscription _raycastUpdate;
     bool _raycastStarted = false;
+    uint32_t _raycastLayers = ~0u;
     bool _finished = false;
     VehicleState _currentState = VehicleState::None;
     float _speedModifier = 1;

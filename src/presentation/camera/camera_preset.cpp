@@ -54,6 +54,16 @@ CameraPreset* CameraPresetStorage::GetAsset(CameraPresetType type) const {
     return nullptr;
 }
 
+CameraInfo CameraPresetStorage::Override(const CameraInfo& current, CameraPresetType preset, const float* rotateAngle,
+                                         const float* xOffset) const {
+    const CameraPreset* stored = preset != CameraPresetType::None ? GetAsset(preset) : nullptr;
+    CameraInfo info =
+        stored ? stored->ToCameraInfo(current.rotateAngle, current.additionalOffset.x) : current.GetCopy();
+    if (rotateAngle) info.rotateAngle = *rotateAngle;
+    if (xOffset) info.additionalOffset.x = *xOffset;
+    return info;
+}
+
 void StartCameraPreset::Describe(Fields<StartCameraPreset>& fields) {
     fields.Inherit<Asset>();
     fields.Optional("type", &StartCameraPreset::type);

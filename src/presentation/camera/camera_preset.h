@@ -43,6 +43,11 @@ public:
 
     /// The first preset of the type; none without one.
     CameraPreset* GetAsset(CameraPresetType type) const;
+    /// A change of the current placement, as camera zones and scripts make it: the stored preset of `preset` built
+    /// with the current rotate angle and sideways offset (the current placement when it is None or not stored), then
+    /// the new angle and offset where given.
+    CameraInfo Override(const CameraInfo& current, CameraPresetType preset, const float* rotateAngle,
+                        const float* xOffset) const;
 };
 
 class StartCameraPreset final : public Asset {

@@ -20,14 +20,9 @@ void CameraTrigger::Describe(Fields<CameraTrigger>& fields) {
 }
 
 CameraInfo CameraTrigger::MakeCameraInfo(const CameraInfo& current) const {
-    const CameraPreset* preset = overridePreset && presetType != CameraPresetType::None
-                                     ? CameraPresetStorage::Instance().GetAsset(presetType)
-                                     : nullptr;
-    CameraInfo info =
-        preset ? preset->ToCameraInfo(current.rotateAngle, current.additionalOffset.x) : current.GetCopy();
-    if (overrideRotateAngle) info.rotateAngle = rotateAngle;
-    if (overrideXOffset) info.additionalOffset.x = xOffset;
-    return info;
+    return CameraPresetStorage::Instance().Override(current, overridePreset ? presetType : CameraPresetType::None,
+                                                    overrideRotateAngle ? &rotateAngle : nullptr,
+                                                    overrideXOffset ? &xOffset : nullptr);
 }
 
 void CameraTrigger::OnTriggerEnter(const TriggerContact& contact) {

@@ -1,5 +1,6 @@
 // How a level offers the capsule machine: at its start (before every step, when the rules say the start) and after
-// its completion. While the machine's page is up the level camera is off and the music down.
+// its completion. While the machine's page is up the music is down, and the level's camera draws the street blurred
+// behind it (the page's doing).
 #pragma once
 
 #include "engine/reactive/callback.h"

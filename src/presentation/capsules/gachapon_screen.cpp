@@ -7,13 +7,16 @@
 #include "economy/capsules/gachapon_controller.h"
 #include "economy/wallet/currency_data.h"
 #include "engine/content/fields.h"
+#include "engine/render/components/camera.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/veltweens/veltween_animation.h"
 #include "foundation/shell/game_settings.h"
 #include "foundation/shell/ovra_kit_manager.h"
+#include "presentation/camera/camera_controller.h"
 #include "presentation/capsules/gacha_machine.h"
 #include "presentation/capsules/loot_box_controller.h"
+#include "presentation/render/camera_blur_effect.h"
 #include "presentation/screens/screen_manager.h"
 #include "presentation/widgets/animated_button.h"
 
@@ -47,6 +50,8 @@ void GachaponScreen::Describe(Fields<GachaponScreen>& fields) {
     fields.Optional("showClaimButtonDelay", &GachaponScreen::showClaimButtonDelay);
     fields.Optional("showRewardedClaimButtonDelay", &GachaponScreen::showRewardedClaimButtonDelay);
     fields.Optional("waitClaimRewardedAnimation", &GachaponScreen::waitClaimRewardedAnimation);
+    fields.Optional("backgroundBlur", &GachaponScreen::backgroundBlur);
+    fields.Optional("backgroundBlurResolution", &GachaponScreen::backgroundBlurResolution);
 }
 
 void GachaponScreen::Initialize(Callback onContinue) {
@@ -55,6 +60,7 @@ void GachaponScreen::Initialize(Callback onContinue) {
     GachaSystem::GachaMachine* machine = controller ? controller->CreateGachapon() : nullptr;
     if (!machine) return Continue();
     _gachapon = machine;
+    BlurTheLevelBehind();
 
     Listen(machine->OnFirstCapsuleClick(), [this] {
         if (GachaSystem::GachaMachine* live = _gachapon.Get()) live->OnFirstCapsuleClick().RemoveListenersOf(this);
@@ -99,6 +105,21 @@ void GachaponScreen::Initialize(Callback onContinue) {
 bool GachaponScreen::IsAnswerPending() const {
     GachaSystem::GachaMachine* machine = _gachapon.Get();
     return machine && machine->AdvertGate().IsPending();
+}
+
+void GachaponScreen::BlurTheLevelBehind() {
+    auto* cameras = Game::CameraSystem::CameraController::InstanceIfExist();
+    Camera* camera = cameras ? cameras->MainCamera() : nullptr;
+    if (!camera || _backgroundBlur) return;
+    auto* blur = camera->Host().Add<Game::CameraBlurEffect>();
+    blur->resolutionFactor = backgroundBlurResolution;
+    blur->SetBlur(backgroundBlur);
+    _backgroundBlur = blur;
+}
+
+void GachaponScreen::OnDestroy() {
+    if (Game::CameraBlurEffect* blur = _backgroundBlur.Get()) GetWorld().Destroy(blur);
+    Screen::OnDestroy();
 }
 
 void GachaponScreen::Continue() {

@@ -7,6 +7,9 @@
 // comes whenever capsules are left that cannot be claimed for free, so that a player without adverts can always
 // leave.
 //
+// While the machine shows, the level's camera behind it draws blurred (`backgroundBlur` thousandths of the width
+// between taps, at `backgroundBlurResolution` of the screen's size), until the page goes.
+//
 // `GachaButton` shows the progress towards the next opening, read once when it starts.
 #pragma once
 
@@ -24,6 +27,10 @@ class VeltweenAnimation;
 
 namespace GachaSystem {
 class GachaMachine;
+}
+
+namespace Game {
+class CameraBlurEffect;
 }
 
 namespace ScreenSystem {
@@ -50,8 +57,14 @@ public:
     float showClaimButtonDelay = 0.5f;          // s
     float showRewardedClaimButtonDelay = 0.5f;  // s
     Ref<Veltweens::VeltweenAnimation> waitClaimRewardedAnimation;
+    float backgroundBlur = 4;
+    float backgroundBlurResolution = 0.5f;
+
+protected:
+    void OnDestroy() override;
 
 private:
+    void BlurTheLevelBehind();
     bool IsAnswerPending() const;
     void Continue();
     void HideMachineThenContinue();
@@ -62,6 +75,7 @@ private:
     void WaitReward();
 
     Ref<GachaSystem::GachaMachine> _gachapon;
+    Ref<Game::CameraBlurEffect> _backgroundBlur;
     Callback _onCompleteAction;
     bool _continued = false;
     bool _claimed = false;

@@ -5,7 +5,9 @@
 
 #include "cockpit/dashboards/base_vehicle_dashboard.h"
 #include "cockpit/dashboards/dashboard_controller.h"
+#include "economy/decor/dashboard_decor_collection.h"
 #include "economy/progress/unlock_vehicle_view.h"
+#include "economy/wallet/currency_data.h"
 #include "engine/content/fields.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/render_system.h"
@@ -17,15 +19,21 @@
 #include "engine/ui/ui_system.h"
 #include "foundation/services/playing_level.h"
 #include "foundation/shell/game_manager.h"
+#include "foundation/shell/game_settings.h"
 #include "foundation/shell/ovra_kit_game_config.h"
 #include "foundation/shell/ovra_kit_manager.h"
 #include "levels/lifecycle/level.h"
 #include "levels/lifecycle/level_damage_handler.h"
+#include "levels/lifecycle/level_manager.h"
 #include "levels/lifecycle/level_timer_handler.h"
+#include "presentation/camera/camera_controller.h"
 #include "presentation/screens/damage_handler_view.h"
 #include "presentation/screens/level_timer_view.h"
 #include "presentation/screens/screen_manager.h"
+#include "presentation/screens/screen_storage.h"
+#include "presentation/screens/transition_manager.h"
 #include "presentation/screens/ui_manager.h"
+#include "presentation/screens/vehicle_customization_entry.h"
 #include "presentation/widgets/animated_button.h"
 #include "vehicles/model/vehicle_info.h"
 #include "vehicles/model/vehicle_variant.h"
@@ -44,6 +52,16 @@ constexpr std::string_view RestartInterstitial = "ad_interstitial_level_restart"
 /// Canvas units of the bubble's panel around its text.
 constexpr Vec2 TaskPadding{40, 20};
 
+/// A garage button is offered only when its screen is listed: the level is gone by the time the screen would open.
+bool HasScreen(ScreenType type) {
+    return ScreenStorage::Instance().IsKeyExist(type);
+}
+
+void ShowIfHidden(Bralkit::UiSystem::View* view, bool shown) {
+    if (!view || view->IsShown() == shown) return;
+    shown ? view->Show(false) : view->Hide(false);
+}
+
 }  // namespace
 
 void GameScreen::Describe(Fields<GameScreen>& fields) {
@@ -59,6 +77,10 @@ void GameScreen::Describe(Fields<GameScreen>& fields) {
     fields.Optional("settingsButtonDelay", &GameScreen::settingsButtonDelay);
     fields.Required("restartButton", &GameScreen::restartButton);
     fields.Optional("restartButtonDelay", &GameScreen::restartButtonDelay);
+    fields.Required("vehicleCustomizationButton", &GameScreen::vehicleCustomizationButton);
+    fields.Required("dashboardCustomizationButton", &GameScreen::dashboardCustomizationButton);
+    fields.Optional("dashboardNotification", &GameScreen::dashboardNotification);
+    fields.Optional("customizationButtonsShowDelay", &GameScreen::customizationButtonsShowDelay);
     fields.Optional("damageHandlerView", &GameScreen::damageHandlerView);
     fields.Optional("timer", &GameScreen::timer);
     fields.Optional("unlockVehicleViewTemplate", &GameScreen::unlockVehicleViewTemplate);
@@ -69,6 +91,7 @@ void GameScreen::Initialize(Level& level) {
     if (ReactiveProperty<ScenarioState>* state = level.ScenarioStateProperty()) {
         _scenarioStateDisposable = Observe(*state, [this](const ScenarioState& now) { OnScenarioState(now); });
     }
+    ShowCustomizationButtons();
     ShowSettingsButton();
 }
 
@@ -218,10 +241,45 @@ void GameScreen::HidePreDriveButtons() {
     _shouldCheckInteraction = false;
     _vehicleDashboardDisposable.Cancel();
     _vehicleInteractionDisposable.Cancel();
+    HideCustomizationButtons();
     _settingsButtonDisposable.Cancel();
     _settingsClick.Cancel();
     if (AnimatedButton* button = settingsButton.Get(); button && button->IsShown()) button->Hide(false);
     ShowRestartButton();
+}
+
+void GameScreen::ShowCustomizationButtons() {
+    _customizationButtonsDisposable = After(customizationButtonsShowDelay, [this] {
+        const auto& settings = Core::GameSettings::Instance().CurrentGameScreenData();
+        AnimatedButton* dashboard = dashboardCustomizationButton.Get();
+        if (dashboard && settings.IsDashboardCustomizationAvailable() &&
+            HasScreen(ScreenType::DashboardCustomization)) {
+            _dashboardCustomizationClick =
+                Listen(dashboard->OnClick(), [this] { DashboardCustomizationButton_OnClick(); });
+            dashboard->Show(false);
+        }
+        AnimatedButton* vehicle = vehicleCustomizationButton.Get();
+        if (vehicle && settings.IsVehicleCustomizationAvailable() && HasScreen(ScreenType::VehicleCustomization)) {
+            // Decorations earned by the levels behind the player open before either garage screen is entered.
+            DashboardDecorSystem::DashboardDecorCollection::Instance().CheckLevelCompletedDecoration();
+            _vehicleCustomizationClick = Listen(vehicle->OnClick(), [this] { VehicleCustomizationButton_OnClick(); });
+            vehicle->Show(false);
+        }
+    });
+}
+
+void GameScreen::HideCustomizationButtons() {
+    _customizationButtonsDisposable.Cancel();
+    _dashboardCustomizationClick.Cancel();
+    _vehicleCustomizationClick.Cancel();
+    for (AnimatedButton* button : {vehicleCustomizationButton.Get(), dashboardCustomizationButton.Get()}) {
+        if (button && button->IsShown()) button->Hide(false);
+    }
+}
+
+void GameScreen::CheckDashboardNotification() {
+    ShowIfHidden(dashboardNotification.Get(),
+                 DashboardDecorSystem::DashboardDecorCollection::Instance().CanPurchaseAnyDecoration());
 }
 
 void GameScreen::ShowSettingsButton() {
@@ -306,13 +364,54 @@ void GameScreen::SettingsButton_OnClick() {
     if (auto* screens = ScreenManager::InstanceIfExist()) screens->Show(ScreenType::Settings, false);
 }
 
+void GameScreen::DashboardCustomizationButton_OnClick() {
+    // The first garage tap disarms both: a second would open its screen too, or destroy the level under the fade.
+    if (!TryLeave()) return;
+    TransitionManager::Instance()->Show(TransitionType::Fade, false, Bind([this] {
+                                            ProcessCustomizationOpen();
+                                            if (auto* screens = ScreenManager::InstanceIfExist())
+                                                screens->Show(ScreenType::DashboardCustomization, false);
+                                            TransitionManager::Instance()->Hide(TransitionType::Fade, false);
+                                        }));
+}
+
+void GameScreen::VehicleCustomizationButton_OnClick() {
+    if (!TryLeave()) return;
+    TransitionManager::Instance()->Show(TransitionType::Fade, false, Bind([this] {
+                                            const auto* level = Game::Services::PlayingLevel::Current();
+                                            const Game::Vehicle::VehicleInfo* vehicle =
+                                                level ? level->PlayerVehicle() : nullptr;
+                                            const VehicleType type = vehicle ? vehicle->type : VehicleType::None;
+                                            ProcessCustomizationOpen();
+                                            OpenVehicleCustomization(type);
+                                            TransitionManager::Instance()->Hide(TransitionType::Fade, false);
+                                        }));
+}
+
+void GameScreen::ProcessCustomizationOpen() {
+    if (auto* screens = ScreenManager::InstanceIfExist()) screens->Hide(ScreenType::Game, true);
+    if (auto* cameras = Game::CameraSystem::CameraController::InstanceIfExist()) {
+        if (Camera* camera = cameras->MainCamera()) camera->SetEnabled(false);
+    }
+    if (auto* levels = Core::LevelSystem::LevelManager::InstanceIfExist()) levels->DestroyLevel({});
+}
+
+void GameScreen::OnEnable() {
+    Screen::OnEnable();
+    CheckDashboardNotification();
+    _walletUpdate =
+        Listen(CurrencySystem::CurrencyData::Instance().OnUpdate(), [this] { CheckDashboardNotification(); });
+}
+
 void GameScreen::OnDisable() {
+    _walletUpdate.Cancel();
     _taskBubbleDisposable.Cancel();
     _taskUpdateDisposable.Cancel();
 }
 
 void GameScreen::OnHideStart(bool immediately, Callback continuation) {
-    for (View* view : std::initializer_list<View*>{settingsButton.Get(), restartButton.Get(), damageHandlerView.Get(),
+    for (View* view : std::initializer_list<View*>{vehicleCustomizationButton.Get(), dashboardCustomizationButton.Get(),
+                                                   settingsButton.Get(), restartButton.Get(), damageHandlerView.Get(),
                                                    timer.Get()}) {
         if (view && view->IsShown()) HideView(view, immediately);
     }

@@ -1,6 +1,9 @@
 // The in-level HUD, screen type Game. The level opens it as its scene wakes and binds it with Initialize once the
-// first step runs. Before the player first touches the dashboard it shows the settings button; from that touch on the
-// restart button, the heart row and the countdown (which starts when the countdown's show has ended). For each step
+// first step runs. Before the player first touches the dashboard it shows the settings button and, as the game
+// settings allow, the two ways into the garage (decorating the cockpit, painting the vehicles); from that touch on the
+// restart button, the heart row and the countdown (which starts when the countdown's show has ended). The first tap
+// on a garage button disarms the whole HUD, so that the second garage button cannot open its screen too or tear the
+// level down behind the fade. For each step
 // that starts, a task bubble tells the step's task after showTaskBubbleDelay seconds, following the vehicle's task
 // point on screen for exactly as long as the bubble's show animation runs: that animation is its whole life (appear,
 // hold, vanish). The level's health pool builds the heart row and mirrors every loss on it; the level hides the
@@ -51,10 +54,14 @@ public:
     Ref<AnimatedButton> settingsButton;
     float settingsButtonDelay = 0.3f;  // s
     Ref<AnimatedButton> restartButton;
-    float restartButtonDelay = 0.3f;           // s
-    Ref<DamageHandlerView> damageHandlerView;  // the heart row; may be empty
-    Ref<LevelTimerView> timer;                 // the countdown; may be empty
-    Ref<Template> unlockVehicleViewTemplate;   // an UnlockVehicleView; may be empty
+    float restartButtonDelay = 0.3f;  // s
+    Ref<AnimatedButton> vehicleCustomizationButton;
+    Ref<AnimatedButton> dashboardCustomizationButton;
+    Ref<Bralkit::UiSystem::View> dashboardNotification;  // some decoration can be bought; may be empty
+    float customizationButtonsShowDelay = 0.3f;          // s
+    Ref<DamageHandlerView> damageHandlerView;            // the heart row; may be empty
+    Ref<LevelTimerView> timer;                           // the countdown; may be empty
+    Ref<Template> unlockVehicleViewTemplate;             // an UnlockVehicleView; may be empty
 
     ScreenType Type() const override { return ScreenType::Game; }
 
@@ -74,6 +81,7 @@ public:
     bool ShouldCheckInteraction() const { return _shouldCheckInteraction; }
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     void OnHideStart(bool immediately, Callback continuation) override;
 
@@ -88,6 +96,13 @@ private:
     void ShowRestartButton();
     void HideRestartButton();
     void HidePreDriveButtons();
+    void ShowCustomizationButtons();
+    void HideCustomizationButtons();
+    void CheckDashboardNotification();
+    void DashboardCustomizationButton_OnClick();
+    void VehicleCustomizationButton_OnClick();
+    /// Behind the fade: the HUD goes at once, the level camera off, the level is destroyed.
+    void ProcessCustomizationOpen();
     void OnFirstInteraction();
     void TryShowDamageHandler();
     void HideDamageHandler();
@@ -111,6 +126,10 @@ private:
     Subscription _settingsClick;
     Subscription _restartButtonDisposable;
     Subscription _restartClick;
+    Subscription _customizationButtonsDisposable;
+    Subscription _dashboardCustomizationClick;
+    Subscription _vehicleCustomizationClick;
+    Subscription _walletUpdate;
     bool _shouldCheckInteraction = true;
     Subscription _vehicleDashboardDisposable;
     Subscription _vehicleInteractionDisposable;

@@ -52,6 +52,7 @@ public:
         fields.Optional("aim", &Lamp::aim);
         fields.Optional("onSwitch", &Lamp::onSwitch);
         fields.Method("SwitchTo", &Lamp::SwitchTo);
+        fields.Method("AimAt", &Lamp::AimAt);
     }
     float intensity = 1;
     LampMode mode = LampMode::Steady;
@@ -64,6 +65,7 @@ public:
     float switchedTo = -1;
 
     void SwitchTo(float value) { switchedTo = value; }
+    void AimAt(Ref<SceneObject> target) { aim = target; }
 };
 
 class Switch : public Component {
@@ -160,6 +162,29 @@ TEST_F(ContentTest, EventsWiredInDataCallTheirTargetsMethods) {
     EXPECT_EQ(lamps[0]->switchedTo, 0.25f) << "the copy's event calls the copy, not the template";
     EXPECT_FALSE(lamps[0]->IsEnabled());
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(ContentTest, AWiredArgumentMayNameAnObjectOfTheSameFileAndEachCopyNamesItsOwn) {
+    WriteContent("props/aimed", R"(
+        local target = object { name = "Target" }
+        local lamp = Lamp {}
+        return object { name = "Aimed", components = { lamp, Lamp { onSwitch = { call(lamp, "AimAt", target) } } },
+                        children = { target } })");
+    SceneObject& first = GetWorld().Instantiate(*LoadTemplate("props/aimed"));
+    SceneObject& second = GetWorld().Instantiate(*LoadTemplate("props/aimed"));
+    for (SceneObject* copy : {&first, &second}) {
+        const std::vector<Lamp*> lamps = copy->FindAll<Lamp>();
+        lamps[1]->onSwitch.Raise();
+        EXPECT_EQ(lamps[0]->aim.Get(), copy->FindChild("Target"));
+    }
+    // Once the named object is gone, the call says so and aims at nothing.
+    const std::vector<Lamp*> lamps = first.FindAll<Lamp>();
+    GetWorld().Destroy(first.FindChild("Target"));
+    Step();
+    LogRecorder log;
+    lamps[1]->onSwitch.Raise();
+    EXPECT_TRUE(log.Has(Log::Level::Error, "refers to something")) << log.All();
+    EXPECT_EQ(lamps[0]->aim.Get(), nullptr);
 }
 
 TEST_F(ContentTest, WrongDataGivesOneMessageNamingTheFileTheObjectAndTheField) {

@@ -475,3 +475,79 @@ TEST(RendererWithoutDrawing, KeepsResourcesAndRunsFramesWithoutAContext) {
 }
 
 }  // namespace
+
+namespace {
+
+class PooledTargetTest : public RenderFixture {
+protected:
+    /// A red square over the left half of the picture, the right half black: a sharp edge down the middle.
+    void SubmitHalfRed() {
+        _half = Square(Color::FromHex(0xFF0000), 2);
+        renderer->Submit(Item(_half, _material, {-2, 0, 0}));
+    }
+
+    /// Red along the middle row, from the left.
+    static std::vector<int> RedAcross(const Image& image) {
+        std::vector<int> red;
+        for (int x = 0; x < image.width; ++x) red.push_back(image.Bytes(x, image.height / 2).r);
+        return red;
+    }
+
+    Material _material = UnlitMaterial();
+    MeshHandle _half;
+};
+
+TEST_F(PooledTargetTest, TheFreeTargetOfASizeIsLentAgainAndOneLeftUntakenIsFreedAfterAWhile) {
+    const RenderTargetHandle first = renderer->TakeTemporaryTarget({16, 16});
+    const RenderTargetHandle second = renderer->TakeTemporaryTarget({16, 16});
+    EXPECT_NE(first, second) << "a taken target is lent to no one else";
+    renderer->ReleaseTemporaryTarget(first);
+    EXPECT_EQ(renderer->TakeTemporaryTarget({16, 16}), first);
+    EXPECT_NE(renderer->TakeTemporaryTarget({8, 16}), first) << "another size is another target";
+    EXPECT_EQ(renderer->TemporaryTargetCount(), 3);
+
+    renderer->ReleaseTemporaryTarget(first);
+    renderer->ReleaseTemporaryTarget(second);
+    for (int frame = 0; frame < Renderer::TemporaryKeepFrames - 1; ++frame) renderer->EndFrame();
+    EXPECT_EQ(renderer->TemporaryTargetCount(), 3) << "kept while they may be asked for again";
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->TemporaryTargetCount(), 1) << "only the one still taken is left";
+}
+
+TEST_F(PooledTargetTest, ACameraDrawnIntoAPooledTargetReachesTheScreenCopiedOrBlurred) {
+    Material blur(std::string(Material::Blur));
+    blur.Properties().SetFloatArray("_Weights", {0.2270270f, 0.1945946f, 0.1216216f, 0.0540541f, 0.0162162f});
+    blur.Properties().SetFloat("_Blur", 0.04f);  // about two pixels between taps
+    for (const Material* through : std::initializer_list<const Material*>{nullptr, &blur}) {
+        CameraView camera = FlatCamera();
+        const RenderTargetHandle drawn = renderer->TakeTemporaryTarget(Size);
+        camera.target = drawn;
+        camera.afterRender = [&](Renderer& r) {
+            if (!through) {
+                r.Blit(drawn, {});
+            } else {
+                const RenderTargetHandle across = r.TakeTemporaryTarget(Size);
+                r.Blit(drawn, across, through, 0);
+                r.Blit(across, drawn, through, 1);
+                r.Blit(drawn, {});
+                r.ReleaseTemporaryTarget(across);
+            }
+        };
+        renderer->AddCamera(camera);
+        SubmitHalfRed();
+        const std::vector<int> red = RedAcross(Draw());
+        renderer->ReleaseTemporaryTarget(drawn);
+        const int middle = Size.x / 2;
+        if (!through) {
+            EXPECT_EQ(red[middle - 2], 255) << "copied as drawn";
+            EXPECT_EQ(red[middle + 1], 0);
+        } else {
+            EXPECT_GT(red[middle + 1], 20) << "the red runs over the edge";
+            EXPECT_LT(red[middle - 2], 250) << "and the black into the red";
+            EXPECT_EQ(red[2], 255) << "far from the edge nothing changes";
+            EXPECT_EQ(red[Size.x - 3], 0);
+        }
+    }
+}
+
+}  // namespace

@@ -309,3 +309,21 @@ TEST_F(SceneRenderTest, ACameraDrawsIntoItsRenderTextureAndCallsItsHooksThere) {
 }
 
 }  // namespace
+
+namespace {
+
+class PrepareDrawingTest : public SceneRenderTest {};
+
+TEST_F(PrepareDrawingTest, PreparingAnInactiveTreeDrawsNothingOfItUntilItIsActive) {
+    FlatCamera();
+    MeshRenderer& square = Place("models/square", Vec3(0));
+    SceneObject& later = square.Host();
+    later.SetActive(false);
+    Render().PrepareDrawing(later);
+    Render().PrepareDrawing(later);  // what is ready costs a look-up
+    EXPECT_THAT(At(Frame(), {0, 0}), NearColor(Black, 2));
+    later.SetActive(true);
+    EXPECT_THAT(At(Frame(), {0, 0}), NearColor(Red, 2));
+}
+
+}  // namespace

@@ -62,6 +62,8 @@ CameraView Camera::View() const {
         view.beforeDraw = [this](Renderer& renderer) { const_cast<Camera*>(this)->BeforeDraw.Raise(renderer); };
     if (AfterDraw.ListenerCount() > 0)
         view.afterDraw = [this](Renderer& renderer) { const_cast<Camera*>(this)->AfterDraw.Raise(renderer); };
+    if (AfterRender.ListenerCount() > 0)
+        view.afterRender = [this](Renderer& renderer) { const_cast<Camera*>(this)->AfterRender.Raise(renderer); };
     return view;
 }
 

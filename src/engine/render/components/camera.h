@@ -45,6 +45,10 @@ public:
     /// With the camera's target bound, before its first draw and after its last; `Renderer::DrawNow` draws there.
     Event<Renderer&> BeforeDraw;
     Event<Renderer&> AfterDraw;
+    /// As the frame's view is handed to the renderer, which a listener may change (point it at a target of its own).
+    Event<Renderer&, CameraView&> BeforeRender;
+    /// Once the camera has drawn, with no target bound, before the next camera: `Renderer::Blit` passes a picture on.
+    Event<Renderer&> AfterRender;
 
     uint32_t LayerMask() const { return _layerMask; }
     /// Overrides `layers` until the camera is enabled again.

@@ -67,6 +67,11 @@ const Material* MeshRenderer::GetMaterial(int index) const {
     return nullptr;
 }
 
+const std::vector<std::shared_ptr<Material>>& MeshRenderer::SharedMaterials() {
+    if (_stale) Rebuild(_system ? *_system : GetWorld().System<RenderSystem>());
+    return _materials;
+}
+
 void MeshRenderer::SetSharedMaterial(int index, std::shared_ptr<Material> material) {
     if (index < 0) return;
     if (index >= static_cast<int>(_overrides.size())) {

@@ -48,6 +48,8 @@ public:
     void SetMaterials(std::vector<Ref<MaterialAsset>> list);
     /// The material that draws item `index`, shared with whoever else uses it.
     const Material* GetMaterial(int index) const;
+    /// The materials its items draw with as the lists stand now, shared with whoever else uses them.
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials();
     /// Replaces the material of item `index` for this renderer only; beyond the list it adds items.
     void SetSharedMaterial(int index, std::shared_ptr<Material> material);
     /// This renderer's own copy of item `index`'s material, made on first use; changes to it touch no one else.

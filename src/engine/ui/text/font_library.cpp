@@ -1,5 +1,7 @@
 #include "engine/ui/text/font_library.h"
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/ui/text/font.h"
@@ -14,7 +16,9 @@ Font* FontLibrary::Find(std::string_view name) {
         if (known == name) return font.get();
     }
     std::string error;
-    std::unique_ptr<Font> font = Font::Open(_folder + std::string(name) + ".ttf", std::string(name), error);
+    const std::string path = _folder + std::string(name);
+    const bool outlinesInCff = !std::filesystem::exists(path + ".ttf") && std::filesystem::exists(path + ".otf");
+    std::unique_ptr<Font> font = Font::Open(path + (outlinesInCff ? ".otf" : ".ttf"), std::string(name), error);
     if (!font) Log::Error("Font {} is missing: {}", name, error);
     _fonts.emplace_back(std::string(name), std::move(font));
     return _fonts.back().second.get();

@@ -1,6 +1,7 @@
-// The fonts the interface draws with, found by name in a folder (the program's fonts/ by default) and opened on
-// first use. A letter that a font lacks is drawn from the first fallback that has it: the icon font by default, so
-// that icon code points can sit inside any text.
+// The fonts the interface draws with, found by name in a folder (the program's fonts/ by default, "name.ttf", else
+// "name.otf") and opened on first use. A letter that a font lacks is drawn from the first fallback that has it: the
+// icon font by default, so that icon code points can sit inside any text, then the fonts of scripts that the default
+// font lacks, each named with its script's flag ("-JP"), for a label to switch to whole (a fallback font setter).
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@ class FontLibrary {
 public:
     static constexpr std::string_view DefaultFont = "Quicksand-Bold";
     static constexpr std::string_view IconFont = "MaterialIcons-Regular";
+    static constexpr std::string_view JapaneseFont = "Mplus1-Bold-JP";
 
     /// Empty: the program's fonts/ folder.
     explicit FontLibrary(std::string folder = {});
@@ -28,6 +30,6 @@ public:
 
 private:
     std::string _folder;
-    std::vector<std::string> _fallbacks{std::string(IconFont)};
+    std::vector<std::string> _fallbacks{std::string(IconFont), std::string(JapaneseFont)};
     std::vector<std::pair<std::string, std::unique_ptr<Font>>> _fonts;  // null when it failed to open
 };

@@ -1,0 +1,1 @@
+return LevelData { id = 36, scenePath = "levels/level_36", vehicles = { "Car" } }

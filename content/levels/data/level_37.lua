@@ -1,0 +1,1 @@
+return LevelData { id = 37, scenePath = "levels/level_37", vehicles = { "Car" } }

@@ -1,0 +1,2 @@
+-- A balloon's paint.
+return Material { kind = "gloss", color = "3688EE" }

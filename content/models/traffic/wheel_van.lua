@@ -1,0 +1,5 @@
+-- A traffic van's wheel, built for the right side.
+local parts = require "vehicle_parts"
+local bodies = require "traffic_bodies"
+
+return parts.model(bodies.wheel(0.38, 0.3))

@@ -1,0 +1,4 @@
+-- The police car in its "policeFuture" skin (skin_looks), the body alone.
+local parts = require "vehicle_parts"
+
+return parts.model(require("vehicle_bodies/police_car")(require("skin_looks").policeFuture))

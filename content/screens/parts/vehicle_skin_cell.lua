@@ -1,0 +1,2 @@
+-- A skin of the vehicle customisation screen's list.
+return require("vehicle_garage").skinCell()

@@ -1,0 +1,1 @@
+return require("skin_catalogue").cost("advert")

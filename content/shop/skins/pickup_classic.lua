@@ -1,0 +1,1 @@
+return require("skin_catalogue").item("pickup_classic")

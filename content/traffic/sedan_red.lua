@@ -1,0 +1,6 @@
+-- A red saloon in the town's traffic.
+local traffic = require "traffic"
+
+return traffic.car { name = "Saloon", kind = "sedan", type = "Car",
+                     model = "models/traffic/sedan_red", wheel = "models/traffic/wheel_car",
+                     speed = { 7, 8.5 } }
