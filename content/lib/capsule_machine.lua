@@ -272,7 +272,9 @@ function machine.template(fields)
   local points, paths, waits = {}, {}, {}
   for i, x in ipairs { 1.4, 0, -1.4 } do
     local press = Button {}
-    local open = AnimatedButton { button = press }
+    -- Hidden once a capsule is chosen, the touch area goes away: left in place, unseen, it would take the taps meant
+    -- for the capsule's claim button, whose top it covers.
+    local open = AnimatedButton { button = press, setObjectActive = true }
     local touch = at { name = "Touch", components = {
       UiRect { size = { 300, 300 } }, UiImage { color = "FFFFFF00" }, press, open,
     } }

@@ -269,6 +269,20 @@ TEST_F(CapsuleMachineTest, AnAllVideoOpeningIsPaidAtOnceAndAClosingMachineTakesN
     EXPECT_THAT(log, testing::ElementsAre("continue"));
 }
 
+TEST_F(CapsuleMachineTest, OnlyTheDefaultModeLeavesTheCapsuleTouchAreasOverTheClaimButtons) {
+    for (GachaOpenType mode : {GachaOpenType::Default, GachaOpenType::AllOpen, GachaOpenType::AllClose,
+                               GachaOpenType::OpenAfterBuy, GachaOpenType::OpenAfterBuyWithShow}) {
+        CurrencyData::Instance().Set(CurrencyType::Gears, 12);
+        GachaponScreen& page = Open(mode);
+        for (const auto& point : Machine(page).showCapsulePoints) {
+            EXPECT_EQ(Shown(point->openCapsuleButton), mode == GachaOpenType::Default)
+                << "mode " << static_cast<int>(mode) << ": a touch area left over a claim button takes its taps";
+        }
+        ScreenSystem::ScreenManager::Instance()->Hide(ScreenSystem::ScreenType::Gachapon, true);
+        StepSeconds(1);
+    }
+}
+
 TEST_F(CapsuleMachineTest, RewardAfterFreeTurnsIntoVideoAfterTheFirstClaim) {
     GachaponScreen& page = Open(GachaOpenType::AllClose, {B::RewardAfterFree, B::RewardAfterFree, B::RewardAfterFree});
     Claim(page, 2);

@@ -296,6 +296,11 @@ void GachaMachine::CapsuleArrived(size_t index) {
 
 void GachaMachine::SetupOpenMode() {
     if (_openMode == GachaOpenType::Default) return SetupDefault();
+    // Only the default mode chooses a capsule by touching it; elsewhere the touch areas would lie over the claim
+    // buttons and swallow their taps.
+    for (const Ref<ShowCapsulePoint>& point : showCapsulePoints) {
+        if (ShowCapsulePoint* each = point.Get()) each->ResetButton();
+    }
     const std::vector<GachaCapsuleButtonType> types = GachaponController::Instance().GetCurrentCostValues();
     for (size_t i = 0; i < _capsules.size(); ++i) {
         if (GachaCapsule* capsule = Capsule(i))
