@@ -22,10 +22,9 @@ local announcer = AnnouncerController {
   texts = { "PraiseGreat", "PraiseAwesome", "PraiseNiceJob", "PraisePerfect", "PraiseSuper", "PraiseWellDone" },
 }
 
-local function everyLevel(count, more)
+local function everyLevel(count)
   local levels = {}
   for id = 1, count do levels[id] = { id = id } end
-  for _, id in ipairs(more or {}) do levels[#levels + 1] = { id = id } end
   return levels
 end
 
@@ -98,10 +97,10 @@ return scene {
     object { name = "GameManager", components = { GameManager {} } },
     object { name = "MissionManager", components = { MissionManager {
       missionsProgressInfos = {
-        stage("PoliceCar", { { id = 1 }, { id = 2 }, { id = 3 } }),
-        stage("DumpTruck", { { id = 4 } }),
+        stage("PoliceCar", { { id = 1 }, { id = 2 }, { id = 3 }, { id = 36 }, { id = 37 } }),
+        stage("DumpTruck", { { id = 4 }, { id = 40 } }),
         stage("EuroTruck", { { id = 5 } }),
-        stage("Pickup", { { id = 6 }, { id = 7 } }),
+        stage("Pickup", { { id = 6 }, { id = 7 }, { id = 38 } }),
         stage("LogTruck", { { id = 8 } }),
         stage("CarCrane", { { id = 9 }, { id = 10 }, { id = 11 }, { id = 12 } }),
         stage("TowTruck", { { id = 13 }, { id = 14 } }),
@@ -114,9 +113,10 @@ return scene {
         stage("CityBus", { { id = 30 }, { id = 31 } }),
         stage("CartTrain", { { id = 32 }, { id = 33 } }),
         stage("SchoolBus", { { id = 34 }, { id = 35 } }),
-        -- The last stage plays the school run once, then every level for ever; nobody earns what it asks.
-        { missions = { MainMission { isCycle = false, levels = { { id = 42 } } },
-                       MainMission { levels = everyLevel(35, { 42 }) } },
+        -- The last stage plays the market day, the getaway from the police and the school run once, then every
+        -- level for ever; nobody earns what it asks.
+        { missions = { MainMission { isCycle = false, levels = { { id = 39 }, { id = 41 }, { id = 42 } } },
+                       MainMission { levels = everyLevel(42) } },
           completeLevelCount = 1000, unlockVehicleType = "None" },
       },
     } } },

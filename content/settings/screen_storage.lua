@@ -5,11 +5,10 @@ return ScreenStorage {
     { key = "WinMission", link = { path = "screens/win_mission" } },
     { key = "LoseMission", link = { path = "screens/lose_mission" } },
     { key = "DashboardCustomization", link = { path = "screens/dashboard_customization" } },
+    { key = "VehicleCustomization", link = { path = "screens/vehicle_customization" } },
     { key = "Message", link = { path = "screens/message" } },
     { key = "Gachapon", link = { path = "screens/gachapon" } },
     { key = "Settings", link = { path = "screens/settings" } },
     { key = "UnlockVehicle", link = { path = "screens/unlock_vehicle" } },
-    -- The vehicle customisation screen.
-    { key = "VehicleCustomization", link = { path = "screens/vehicle_customization" } },
   },
 }

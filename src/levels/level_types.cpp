@@ -230,6 +230,9 @@ void RegisterMiniScenarioActions(TypeRegistry& types) {
 // The scene's scripted reactions: objects that show a state, the zones that set them, one-shot events, blinkers.
 void RegisterInteraction(TypeRegistry& types) {
     using namespace Game::Interaction;
+    types.AddEnum<InteractionObjectState>("InteractionObjectState");
+    types.AddRecord<InteractionObject::StateInfo>("StateInfo");
+    types.AddComponent<InteractionObject>("InteractionObject");
     types.AddRecord<InteractionTrigger::ObjectInfo>("ObjectInfo");
     types.AddComponent<InteractionTrigger>("InteractionTrigger");
     types.AddRecord<EventTrigger::EventInfo>("EventInfo");

@@ -90,8 +90,8 @@ TEST_F(GameWinTest, TheFirstLevelWonOpensTheStarTrackAndNextBuildsTheSecond) {
 
 TEST_F(GameWinTest, AfterTheUnlockIsClaimedTheNextLevelComesWithoutTheWinScreenShowingAgain) {
     ASSERT_TRUE(Boot());
-    // The first stage costs 9 stars: the first level's 3 unlock its vehicle.
-    UnlockVehicleSystem::UnlockVehicleData::Instance().CollectStars(6);
+    // The first stage costs 15 stars (five levels of three): the first level's 3 unlock its vehicle.
+    UnlockVehicleSystem::UnlockVehicleData::Instance().CollectStars(12);
     StepSeconds(3);
     Core::GameManager::Instance()->CompleteMissionLevel();
     auto* screens = ScreenSystem::ScreenManager::Instance();

@@ -52,6 +52,7 @@ class VehicleCustomizeShopItem;
 }
 namespace VehicleCustomizationSystem {
 class VehicleSkinCell;
+}
 namespace ScreenSystem::DashboardCustomizationScreen {
 class DashboardDecorationCell;
 }

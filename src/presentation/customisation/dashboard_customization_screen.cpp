@@ -10,6 +10,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/render/assets/material_asset.h"
+#include "engine/render/assets/model.h"
 #include "engine/render/components/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/template.h"
@@ -153,7 +154,7 @@ void DashboardDecorationCell::Initialize(const DashboardDecorationInfo* decorati
         _type = decoration->type;
         _shopItem = decoration->shopItem;
         _costValue = decoration->costValue;
-        if (UiModel* icon = openSpriteImage.Get()) icon->model = _shopItem ? _shopItem->iconSprite : Ref<Model>();
+        if (UiModel* icon = openSpriteImage.Get()) icon->model = _shopItem ? _shopItem->IconSprite() : nullptr;
         const ShopSystem::CostValue* cost = _costValue.Get();
         _layout = nullptr;
         for (const Ref<Customization::BaseCustomizationCellLayout>& layout : cellLayouts) {

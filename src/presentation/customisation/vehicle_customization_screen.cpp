@@ -10,6 +10,7 @@
 #include "economy/wallet/currency_data.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
+#include "engine/render/assets/model.h"
 #include "engine/render/components/camera.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -101,7 +102,7 @@ void VehicleSkinCell::Initialize(VehicleCustomizeShopItem& item) {
     // A reused cell would otherwise keep the last skin's state, price and button.
     Reset();
     _shopItem = &item;
-    if (UiModel* picture = openSpriteImage.Get()) picture->model = item.iconSprite;
+    if (UiModel* picture = openSpriteImage.Get()) picture->model = item.IconSprite();
     if (Text* name = skinName.Get()) {
         const std::string* variant =
             TypeOf<VehicleVariantType>().EnumName(static_cast<int64_t>(item.VehicleVariantType()));
