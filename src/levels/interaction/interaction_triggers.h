@@ -14,7 +14,6 @@
 
 namespace Game::Interaction {
 
-
 class EventHandlerBase;
 
 class InteractionTrigger final : public Component, public PhysicsListener {
