@@ -618,6 +618,10 @@ void CockpitGarageOpen(benchmark::State& state) {
     }
     state.counters["open_ms"] = open * 1000;
 }
-BENCHMARK(CockpitGarageOpen)->Name("Garage/cockpit_open")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(CockpitGarageOpen)
+    ->Name("Garage/cockpit_open")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 }  // namespace

@@ -201,7 +201,8 @@ bool Pilot::PlayCockpitGarage() {
     }
     for (const Ref<DashboardDecorationCategoryButton>& other : garage->categoryButtons) {
         if (!other || !Answers(other.Get())) continue;
-        if (std::find(_cockpitTabsSeen.begin(), _cockpitTabsSeen.end(), int(other->category)) != _cockpitTabsSeen.end()) {
+        if (std::find(_cockpitTabsSeen.begin(), _cockpitTabsSeen.end(), int(other->category)) !=
+            _cockpitTabsSeen.end()) {
             continue;
         }
         tap(*other->button);
